@@ -1,0 +1,52 @@
+#pragma once
+
+// The stable core that every component is written on. This is also the precompiled header.
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/core/collections.h"
+#include "engine/core/color.h"
+#include "engine/core/curve.h"
+#include "engine/core/enum.h"
+#include "engine/core/event.h"
+#include "engine/core/geometry.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/core/record.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/screen.h"
+#include "engine/core/services.h"
+#include "engine/core/shared.h"
+#include "engine/core/time.h"
+#include "engine/core/type.h"
+#include "engine/scene/call_list.h"
+#include "engine/scene/component.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"

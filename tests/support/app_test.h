@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "engine/engine.h"
+#include "engine/scene/app.h"
+
+namespace testing_support {
+
+using namespace std::chrono_literals;
+using namespace engine;
+
+/// An app with no window on a scratch profile, stepped at exactly 1/60 s with a set clock and seed. It starts in an
+/// empty scene. An error that the test does not expect fails it.
+class AppTest : public ::testing::Test {
+ public:
+  using Duration = std::chrono::duration<double>;
+
+  /// What the calendar shows at the first launch, in UTC.
+  static constexpr DateTime kLaunchTime{2026, 3, 14, 10, 0, 0};
+
+  AppTest();
+  ~AppTest() override;
+
+  // Time
+  void Step(int frames = 1);
+  void Advance(Duration time);
+  /// Steps until the condition holds. Fails the test and gives false when it takes longer.
+  bool AdvanceUntil(const std::function<bool()>& condition, Duration limit = 10s);
+
+  // Lifecycle
+  void Pause();
+  void Resume();
+  void Quit();
+  /// Quits if need be, and starts again on the same profile.
+  void Relaunch();
+
+  // Content
+  /// Adds a file to the content for the rest of the test, relaunches included.
+  void AddFile(std::string path, std::string bytes);
+  void AddScene(std::string_view name, std::string json);
+  void AddTemplate(std::string_view path, std::string json);
+  /// Loads it directly and runs its first frame.
+  void LoadScene(std::string_view name);
+  /// Makes an object in the active scene, from JSON in the format of a template.
+  SceneObject& Spawn(std::string_view json, const Placement& placement = {});
+
+  /// By name or by the end of its path, inactive objects too. Throws, failing the test, when there is none.
+  static Ref<SceneObject> Find(std::string_view path);
+  template <class T>
+  static Ref<T> Find(std::string_view path) {
+    return Find(path)->GetComponent<T>();
+  }
+
+  // The log
+  /// Accepts the errors logged so far that contain the text. Fails the test when there is none; gives their number.
+  int ExpectError(std::string_view part);
+  /// Accepts all errors logged so far, and gives them.
+  std::vector<std::string> TakeErrors();
+  /// Whether a line of any level contained the text.
+  bool WasLogged(std::string_view part) const;
+
+  const std::filesystem::path& GetProfile() const { return _profile; }
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  /// Runs at every launch, once the services stand. Where a fixture makes what its tests share.
+  virtual void OnLaunched() {}
+
+  /// May be changed in a fixture's constructor, or before a relaunch.
+  AppConfig _config;
+
+ private:
+  void Launch();
+  void ProvideServices();
+
+  std::filesystem::path _profile;
+  std::unique_ptr<App> _app;
+  DateTime _nextLaunchTime = kLaunchTime;
+  std::map<std::string, std::string> _files;
+
+  mutable std::mutex _logMutex;
+  std::vector<std::string> _errors;
+  std::vector<std::string> _log;
+};
+
+/// `EXPECT_THAT(object.GetPosition(), IsNear({1, 2}))`
+::testing::Matcher<Vector2> IsNear(Vector2 expected, float tolerance = 1e-3f);
+
+}  // namespace testing_support
+
+using namespace testing_support;
+
+namespace glm {
+void PrintTo(const vec2& v, std::ostream* out);
+}
+namespace engine {
+void PrintTo(const Color& color, std::ostream* out);
+}
