@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class Surface;
+
+/// A vertex as the device takes it. All that materials differ in travels here, so that they can share a draw call.
+struct GpuVertex {
+  Vector2 position;
+  Vector2 uv;
+  /// Premultiplied.
+  Color32 color;
+  /// The two ends of a recolouring, and how much of it multiplies (r), overlays (g) and replaces (b).
+  Color32 top;
+  Color32 bottom;
+  Color32 recolorWeights;
+  Color32 water;
+  /// See `Feature`.
+  Vector4 effect;
+};
+
+/// The work that a fragment shader does beyond texture times colour, and what each reads of a vertex's `effect`.
+enum Feature : uint8_t {
+  /// x: from the bottom colour to the top one.
+  kRecolor = 1 << 0,
+  /// y: the depth under the surface; z: squared, how far the surface curves up here.
+  kWater = 1 << 1,
+  /// w: what the texture coordinates are divided by.
+  kPerspective = 1 << 2,
+  /// x: the shift of every other row.
+  kBondPattern = 1 << 3,
+  kGrey = 1 << 4,
+  /// xy: from the hole's centre; z: its radius; w: its softness.
+  kSpotlight = 1 << 5,
+  /// xy: from the centre, in radii; zw: the pull on it.
+  kCircleMask = 1 << 6,
+  /// Leaves out what is transparent in the texture, so that it does not write the stencil.
+  kCutout = 1 << 7,
+};
+
+/// All that shapes must have in common to be drawn by one call.
+struct DrawState {
+  /// Null for plain white.
+  Surface* surface = nullptr;
+  WrapMode wrapMode = WrapMode::Clamp;
+  /// How many times an atlas page is halved, for art that is shown much smaller than it was baked.
+  uint8_t level = 0;
+  uint8_t features = 0;
+  bool blends = true;
+  Stencil stencil;
+  PixelRect clip;
+
+  bool operator==(const DrawState&) const = default;
+};
+
+/// Gathers shapes into few draw calls. A shape joins the earliest call of its state that it can reach without passing
+/// under something that it overlaps, so the picture is the same as if all were drawn in order.
+class Batcher {
+ public:
+  struct Batch {
+    DrawState state;
+    std::vector<uint32_t> indices;
+    /// The cells of a 64 by 64 grid over the view that its shapes touch.
+    std::array<uint64_t, 64> cells;
+  };
+
+  void Begin(const Rect& view, Vector2Int pixels);
+
+  /// Room for the next shape's vertices, good until `Commit` or `Discard`.
+  std::span<GpuVertex> Reserve(size_t count);
+  /// Without indices, the vertices are quads. `area` is what they cover on the target.
+  void Commit(const DrawState& state, const PixelRect& area, std::span<const uint16_t> indices);
+  void Discard() { _vertices.resize(_shapeStart); }
+
+  const Rect& GetView() const { return _view; }
+  Vector2Int GetPixels() const { return _pixels; }
+  std::span<const GpuVertex> GetVertices() const { return _vertices; }
+  std::span<const Batch> GetAll() const { return {_batches.data(), _batchCount}; }
+
+ private:
+  Batch& Place(const DrawState& state, const PixelRect& area);
+  Batch& Open(const DrawState& state);
+
+  Rect _view;
+  Vector2Int _pixels;
+  std::vector<GpuVertex> _vertices;
+  size_t _shapeStart = 0;
+  /// Those beyond the count keep their memory for later frames.
+  std::vector<Batch> _batches;
+  size_t _batchCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/batcher.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// What a shape is filled with.
+struct Paint {
+  Color color = Color::White();
+  /// Null for the plain look.
+  const Material* material = nullptr;
+  /// Where this is null the sprite's serves, else the material's, else plain white.
+  const Texture* texture = nullptr;
+  /// False keeps the material's recolouring off this shape; its other effects stay.
+  bool recolor = true;
+};
+
+/// What holds for all shapes that are added while it is set.
+struct DrawScope {
+  /// In the world; in an overlay, the world is the screen in pixels.
+  std::optional<Rect> clip;
+  float alpha = 1;
+  /// For shapes whose material does not use the stencil itself.
+  Stencil stencil;
+  /// Where the renderer stands: the water line curves around it.
+  Vector2 origin;
+};
+
+/// The shapes of one view, back to front. Positions are local, and `toWorld` maps them. Textures must live until the
+/// frame is drawn.
+class DrawList {
+ public:
+  /// Empties the list and keeps its memory. `target` is what it will be drawn into, which cannot also be drawn from.
+  void Begin(const Rect& view, Vector2Int pixels, bool isOverlay = false, const Surface* target = nullptr);
+
+  const Rect& GetView() const { return _batcher.GetView(); }
+  bool IsOverlay() const { return _isOverlay; }
+  /// Screen pixels to one unit of the world.
+  float GetPixelsPerUnit() const { return _pixelsPerUnit; }
+
+  const DrawScope& GetScope() const { return _scope; }
+  void SetScope(const DrawScope& scope) { _scope = scope; }
+
+  /// At its own size, around its pivot.
+  void AddSprite(const Sprite& sprite, const Matrix& toWorld, const Paint& paint = {});
+  /// Fills an area. `pixelSize` is the local size of one of the sprite's pixels, in borders and tiles.
+  void AddSprite(const Sprite& sprite, const Rect& area, SpriteDrawMode mode, float pixelSize, const Matrix& toWorld,
+                 const Paint& paint = {});
+  void AddQuad(const Rect& area, const Rect& uv, const Matrix& toWorld, const Paint& paint = {});
+  /// Each four vertices, in order around it, are a quad.
+  void AddQuads(std::span<const MeshVertex> vertices, const Matrix& toWorld, const Paint& paint = {});
+  /// Throws for an index out of range.
+  void AddTriangles(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices, const Matrix& toWorld,
+                    const Paint& paint = {});
+
+  const Batcher& GetBatches() const { return _batcher; }
+
+ private:
+  /// Without indices, the vertices are quads.
+  void Add(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices, const Matrix& toWorld,
+           const Paint& paint);
+  void MapTexture(const Texture& texture, std::span<GpuVertex> vertices, DrawState& state) const;
+
+  Batcher _batcher;
+  DrawScope _scope;
+  bool _isOverlay = false;
+  float _pixelsPerUnit = 1;
+  const Surface* _target = nullptr;
+  std::vector<MeshVertex> _pieces;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Camera;
+
+/// Draws the frame: the cameras by depth, then the overlays.
+namespace Graphics {
+
+struct Statistics {
+  int drawCalls = 0;
+  int vertices = 0;
+};
+
+/// The screen as it would be drawn now. Throws in a run without a render device.
+Image CaptureScreen();
+/// Draws one camera's view into its target now.
+void DrawToTarget(const Camera& camera);
+/// Of the last frame that was drawn or captured.
+Statistics GetStatistics();
+
+}  // namespace Graphics
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// The pixels behind one texture, or behind all those of an atlas page. The render device keeps its own copy of each
+/// surface that it draws.
+class Surface : public std::enable_shared_from_this<Surface> {
+ public:
+  explicit Surface(Image image);
+  /// A page in the content, which is not read until it is needed.
+  Surface(std::string file, Vector2Int size);
+
+  Vector2Int GetSize() const { return _size; }
+  bool IsPage() const { return !_file.empty(); }
+
+  const Image& GetImage();
+  /// The caller changes nothing outside `block`.
+  Image& Edit(const PixelRect& block);
+
+  // For the render device.
+
+  /// Reads a page without keeping its pixels here, unless they already are.
+  Image CopyPage() const;
+  /// What was edited since the last call.
+  PixelRect TakeChanges();
+  /// From now on the device's copy is the newer one.
+  void MarkDrawnInto() { _isDrawnInto = true; }
+
+ private:
+  std::string _file;
+  Vector2Int _size;
+  Image _image;
+  PixelRect _changes;
+  bool _isDrawnInto = false;
+};
+
+}  // namespace engine

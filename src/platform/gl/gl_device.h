@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/render_device.h"
+
+namespace platform {
+
+class GlPrograms;
+class GlSurfaces;
+
+/// Draws with OpenGL ES 3.0. A context must be current for as long as it lives. The screen is that context's own
+/// framebuffer, which needs 8 stencil bits; whoever owns it shows it after `Phase::Draw`.
+class GlDevice : public engine::RenderDevice {
+ public:
+  GlDevice();
+  ~GlDevice() override;
+
+  /// Where the screen's lower left corner lies in the framebuffer. What is around the screen stays black.
+  void SetScreenOrigin(engine::Vector2Int origin) { _screenOrigin = origin; }
+
+  bool DrawsEveryFrame() const override { return true; }
+  void Draw(const engine::Batcher& batches, engine::Surface* target, std::optional<engine::Color> background) override;
+  engine::Image ReadBack(engine::Surface& target) override;
+  void EndFrame() override;
+
+ private:
+  void Upload(const engine::Batcher& batches);
+
+  std::unique_ptr<GlPrograms> _programs;
+  std::unique_ptr<GlSurfaces> _surfaces;
+  unsigned _vertexArray = 0;
+  unsigned _vertexBuffer = 0;
+  unsigned _indexBuffer = 0;
+  engine::Vector2Int _screenOrigin;
+};
+
+}  // namespace platform

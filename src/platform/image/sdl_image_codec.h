@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+namespace platform {
+
+/// Reads PNG and JPEG and writes PNG. Every run needs it: `Services::Provide<ImageCodec, SdlImageCodec>()`.
+class SdlImageCodec : public engine::ImageCodec {
+ public:
+  engine::Image Decode(std::string_view bytes) override;
+  std::string EncodePng(const engine::Image& image) override;
+};
+
+}  // namespace platform
