@@ -27,7 +27,6 @@ struct Wait {
 };
 
 void Suspend(RoutineRun& run, std::coroutine_handle<> at, Wait wait, std::function<bool()> condition = {});
-bool IsStopped(const RoutineRun& run);
 
 }  // namespace detail
 

@@ -112,6 +112,7 @@ class Component : public Reflected {
   SceneObject* _object = nullptr;
   bool _enabled = true;
   bool _isCreated = false;
+  bool _isInCreate = false;
   bool _isLive = false;
   bool _isStarted = false;
   bool _isDoomed = false;

@@ -42,6 +42,9 @@ class Shorthand {
 };
 
 namespace detail {
+std::string TemplateFileOf(std::string_view path);
+/// Hands the root to `keep` once its objects stand, and then reads its settings.
+void ReadTemplateFile(std::string_view path, const std::function<void(std::unique_ptr<SceneObject>)>& keep);
 /// Resolves "@" paths only, for files that hold no objects.
 const RefResolver& GetTemplateResolver();
 void UnloadTemplates();

@@ -194,6 +194,9 @@ class SceneObject final : public Reflected, public Transform {
   bool _isActiveSelf = true;
   bool _isActiveInHierarchy = false;
   bool _isDoomed = false;
+  /// Its destruction has begun, and it cannot wake again.
+  bool _isDying = false;
+  /// Its own or an ancestor's teardown has begun, and it cannot be moved out.
   bool _isTearingDown = false;
 };
 
