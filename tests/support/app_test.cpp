@@ -136,7 +136,8 @@ bool AppTest::WasLogged(std::string_view part) const {
 ::testing::Matcher<Vector2> IsNear(Vector2 expected, float tolerance) {
   using ::testing::FloatNear;
   using ::testing::ResultOf;
-  return ::testing::AllOf(ResultOf("x", [](Vector2 v) { return v.x; }, FloatNear(expected.x, tolerance)),
+  return ::testing::AllOf(ResultOf(
+                              "x", [](Vector2 v) { return v.x; }, FloatNear(expected.x, tolerance)),
                           ResultOf("y", [](Vector2 v) { return v.y; }, FloatNear(expected.y, tolerance)));
 }
 

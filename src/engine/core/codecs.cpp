@@ -126,10 +126,16 @@ void Codec<std::string>::Read(const DataReader& data, std::string& value) {
 void Codec<std::string>::Write(const DataWriter& out, const std::string& value) { out.SetText(value); }
 
 void Codec<Vector2>::Read(const DataReader& data, Vector2& v) { ReadParts<float>(data, 2, {{"x", &v.x}, {"y", &v.y}}); }
-void Codec<Vector2>::Write(const DataWriter& out, const Vector2& v) { WriteParts<float>(out, {{"x", v.x}, {"y", v.y}}); }
+void Codec<Vector2>::Write(const DataWriter& out, const Vector2& v) {
+  WriteParts<float>(out, {{"x", v.x}, {"y", v.y}});
+}
 
-void Codec<Vector2Int>::Read(const DataReader& data, Vector2Int& v) { ReadParts<int>(data, 2, {{"x", &v.x}, {"y", &v.y}}); }
-void Codec<Vector2Int>::Write(const DataWriter& out, const Vector2Int& v) { WriteParts<int>(out, {{"x", v.x}, {"y", v.y}}); }
+void Codec<Vector2Int>::Read(const DataReader& data, Vector2Int& v) {
+  ReadParts<int>(data, 2, {{"x", &v.x}, {"y", &v.y}});
+}
+void Codec<Vector2Int>::Write(const DataWriter& out, const Vector2Int& v) {
+  WriteParts<int>(out, {{"x", v.x}, {"y", v.y}});
+}
 
 void Codec<Vector3>::Read(const DataReader& data, Vector3& v) {
   ReadParts<float>(data, 2, {{"x", &v.x}, {"y", &v.y}, {"z", &v.z}});
@@ -170,7 +176,9 @@ void Codec<Curve>::Read(const DataReader& data, Curve& curve) {
   std::vector<Curve::Key> keys(data.GetSize());
   for (size_t i = 0; i < keys.size(); ++i) {
     Curve::Key& key = keys[i];
-    ReadParts<float>(data[i], 2, {{"time", &key.time}, {"value", &key.value}, {"inSlope", &key.inSlope}, {"outSlope", &key.outSlope}});
+    ReadParts<float>(
+        data[i], 2,
+        {{"time", &key.time}, {"value", &key.value}, {"inSlope", &key.inSlope}, {"outSlope", &key.outSlope}});
     if (i == 0) continue;
     if (key.time <= keys[i - 1].time) data[i].Fail("the times of a curve must rise");
     const float slope = SlopeBetween(keys[i - 1], key);

@@ -16,7 +16,8 @@ namespace {
 /// An element of a list goes by its "name" where it has one, which is how people find it in the file.
 std::string LabelOfElement(const Json& element, size_t index) {
   const auto name = element.find("name");
-  return fmt::format("[{}]", name != element.end() && name->is_string() ? name->get<std::string>() : std::to_string(index));
+  return fmt::format("[{}]",
+                     name != element.end() && name->is_string() ? name->get<std::string>() : std::to_string(index));
 }
 
 /// The way from `from` down to `target`. Only errors pay for this search.

@@ -10,7 +10,8 @@ constexpr float kTinyLength = 1e-5f;
 
 bool Approximately(float a, float b) {
   constexpr float kRelativeSlack = 1e-6f;
-  return std::abs(b - a) < std::max(kRelativeSlack * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
+  return std::abs(b - a) <
+         std::max(kRelativeSlack * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
 }
 
 float MoveTowards(float from, float to, float maxStep) {

@@ -19,7 +19,8 @@ Ref<SceneObject> ReadTargetObject(const DataReader& call) {
 void CallList::operator()(const CallArgument& argument) const {
   for (const Call& call : _calls) {
     const bool hasConstant = !std::holds_alternative<std::monostate>(call.constant);
-    if (call.target) Guarded(call.target, [&] { call.method->call(*call.target, hasConstant ? call.constant : argument); });
+    if (call.target)
+      Guarded(call.target, [&] { call.method->call(*call.target, hasConstant ? call.constant : argument); });
   }
 }
 
@@ -40,7 +41,9 @@ void Codec<CallList>::Read(const DataReader& data, CallList& list) {
     if (!call.method) name.Fail(fmt::format("{} has no such registered method", type->GetName()));
 
     const Ref<SceneObject> object = ReadTargetObject(entry);
-    if (object) call.target = type == &SceneObject::StaticType() ? Ref<Reflected>(object) : Ref<Reflected>(object->GetComponent(*type));
+    if (object)
+      call.target =
+          type == &SceneObject::StaticType() ? Ref<Reflected>(object) : Ref<Reflected>(object->GetComponent(*type));
     if (!call.target) entry.Fail(fmt::format("the target has no {}", type->GetName()));
 
     if (const auto constant = entry.Find("with")) {

@@ -61,7 +61,8 @@ void OverlayComponent(ObjectPlan& plan, const std::string& key, const DataReader
   settings.ForEachMember([&](const std::string& name, const DataReader& value) {
     if (name == "replaces") return;
     // What is overridden whole is never read, so it may point at something that has since been removed.
-    if (!value.IsObject()) std::erase_if(component->settings, [&](const PlannedSetting& old) { return old.name == name; });
+    if (!value.IsObject())
+      std::erase_if(component->settings, [&](const PlannedSetting& old) { return old.name == name; });
     component->settings.push_back({name, nullptr, value, depthInFile});
   });
 }

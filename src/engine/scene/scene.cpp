@@ -158,7 +158,8 @@ std::vector<Ref<Scene>> Scenes::GetLoaded() {
 
 std::vector<Ref<SceneObject>> Scenes::GetAllRoots() {
   std::vector<Ref<SceneObject>> roots = GetPersistent().GetRoots();
-  for (const auto& scene : state.loaded) roots.insert(roots.end(), scene->ViewRoots().begin(), scene->ViewRoots().end());
+  for (const auto& scene : state.loaded)
+    roots.insert(roots.end(), scene->ViewRoots().begin(), scene->ViewRoots().end());
   return roots;
 }
 

@@ -86,7 +86,8 @@ void ReadSettings(const ObjectPlan& plan, SceneObject& object) {
 /// Turns one file into inert objects.
 class FileLoader {
  public:
-  FileLoader(DataDocument document, std::string name, bool isScene) : _document(std::move(document)), _isScene(isScene) {
+  FileLoader(DataDocument document, std::string name, bool isScene)
+      : _document(std::move(document)), _isScene(isScene) {
     _plan.Overlay(_document.GetRoot());
     if (!_document.GetRoot().Find("name")) _plan.name = std::move(name);
     if (isScene && !_plan.components.empty()) _document.GetRoot().Fail("a scene has children, but no components");
@@ -112,7 +113,8 @@ class FileLoader {
     const Origin origin{StableId(identity), plan.templatePath, _isScene};
     if (!_ids.insert(origin.objectId).second) Fail(object, "another object has the same id");
     try {
-      for (size_t i = 0; i < plan.components.size(); ++i) Lifecycle::NotifyAuthored(*object.ViewComponents()[i], origin);
+      for (size_t i = 0; i < plan.components.size(); ++i)
+        Lifecycle::NotifyAuthored(*object.ViewComponents()[i], origin);
     } catch (const std::exception& error) {
       Fail(object, error.what());
     }
@@ -121,8 +123,10 @@ class FileLoader {
     for (int i = 0; i < Count(plan.children); ++i) {
       const ObjectPlan& child = plan.children[i];
       const int ordinal = ++namesakes[child.name];
-      const std::string own = child.id.empty() ? fmt::format("{}/{}", identity, child.name) : fmt::format("{}/{}", GetFile(), child.id);
-      NotifyAuthored(child, object.GetChild(i), ordinal > 1 && child.id.empty() ? fmt::format("{}#{}", own, ordinal) : own);
+      const std::string own =
+          child.id.empty() ? fmt::format("{}/{}", identity, child.name) : fmt::format("{}/{}", GetFile(), child.id);
+      NotifyAuthored(child, object.GetChild(i),
+                     ordinal > 1 && child.id.empty() ? fmt::format("{}#{}", own, ordinal) : own);
     }
   }
 
@@ -184,7 +188,8 @@ Shorthand::Shorthand(std::string_view key, std::string_view component, std::stri
   GetShorthands().emplace(key, this);
 }
 
-Shorthand::Shorthand(std::string_view key, std::string_view component, Reader read) : _component(component), _read(read) {
+Shorthand::Shorthand(std::string_view key, std::string_view component, Reader read)
+    : _component(component), _read(read) {
   GetShorthands().emplace(key, this);
 }
 

@@ -42,7 +42,8 @@ float DivideOr(float value, float divisor, float fallback) {
 }
 
 Vector3 DivideOr(Vector3 v, Vector3 divisor, Vector3 fallback) {
-  return {DivideOr(v.x, divisor.x, fallback.x), DivideOr(v.y, divisor.y, fallback.y), DivideOr(v.z, divisor.z, fallback.z)};
+  return {DivideOr(v.x, divisor.x, fallback.x), DivideOr(v.y, divisor.y, fallback.y),
+          DivideOr(v.z, divisor.z, fallback.z)};
 }
 
 Matrix RotationMatrix(Vector3 angles) {

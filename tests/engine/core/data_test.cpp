@@ -47,8 +47,10 @@ TEST(RecordTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
 
 TEST(RecordTest, BadTextIsAnErrorAndNeverACrash) {
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-  for (const std::string& text : std::vector<std::string>{"", "{", R"({"weight": 1)", "[]", "\xff\xfe", R"({"weight": "heavy"})",
-        R"({"weight": 1e300})", R"({"weight": 1e999})", R"({"fruit": [3000000000]})", R"({"packedAt": 1.5})", "{} {}", R"({"x":)" + deep + "}"}) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "{", R"({"weight": 1)", "[]", "\xff\xfe", R"({"weight": "heavy"})",
+                                R"({"weight": 1e300})", R"({"weight": 1e999})", R"({"fruit": [3000000000]})",
+                                R"({"packedAt": 1.5})", "{} {}", R"({"x":)" + deep + "}"}) {
     EXPECT_EQ(TryFromJson<Basket>(text).has_value(), false) << text.substr(0, 30);
   }
 }

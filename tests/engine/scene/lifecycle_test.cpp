@@ -84,8 +84,9 @@ TEST_F(LifecycleTest, HooksMayCreateDeactivateAndDestroyFromInsideThemselves) {
   EXPECT_EQ(TakeCalls(), "A.create B.create B.activate B.resume A.activate A.resume");
 
   Step();
-  EXPECT_EQ(TakeCalls(), "A.start B.start A.frame A.deactivate B.deactivate A.teardown B.teardown "
-                         "C.create C.activate C.resume C.deactivate C.teardown");
+  EXPECT_EQ(TakeCalls(),
+            "A.start B.start A.frame A.deactivate B.deactivate A.teardown B.teardown "
+            "C.create C.activate C.resume C.deactivate C.teardown");
   EXPECT_FALSE(Find("C")->HasComponent<HookProbe>());
 }
 
@@ -130,8 +131,9 @@ TEST_F(LifecycleTest, TheOldSceneIsGoneBeforeTheNewOneWakes) {
   EXPECT_THAT(calls, IsEmpty());
   Step();
 
-  EXPECT_EQ(TakeCalls(), "Old.deactivate Old.teardown A.create A.activate A.resume B.create B.activate B.resume "
-                         "loaded A.start B.start A.frame B.frame A.late B.late");
+  EXPECT_EQ(TakeCalls(),
+            "Old.deactivate Old.teardown A.create A.activate A.resume B.create B.activate B.resume "
+            "loaded A.start B.start A.frame B.frame A.late B.late");
   EXPECT_TRUE(load.IsDone());
   EXPECT_TRUE(kept);
 }
