@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -12,8 +11,9 @@
 
 namespace engine {
 
-class Texture;
+class DrawList;
 class Typeface;
+struct Paint;
 
 /// A glyph at its place in a laid-out text.
 struct PlacedGlyph {
@@ -24,14 +24,6 @@ struct PlacedGlyph {
   bool italic = false;
   /// Set inside a colour tag.
   std::optional<Color> color;
-};
-
-/// A glyph ready to draw. Corners run bottom left, top left, top right, bottom right.
-struct GlyphQuad {
-  const Shared<Texture>& texture;
-  std::array<Vector2, 4> corners;
-  Rect uv;
-  Color color;
 };
 
 /// A UTF-8 text set into a box, strictly from left to right. Layout is free of any resolution and touches no pixels.
@@ -53,20 +45,10 @@ class TextLayout {
   int GetLineCount() const { return _lineCount; }
   std::span<const PlacedGlyph> GetGlyphs() const { return _glyphs; }
 
-  /// Hands out a quad per visible glyph, sharp at that many screen pixels to a unit of the box. Call it on every frame
-  /// that draws the text: it allocates nothing once the glyphs are in the atlas, and quads do not outlast the frame.
-  template <typename Visit>
-  void ForEachQuad(float pixelsPerUnit, Color color, Visit&& visit) const {
-    const int rasterSize = RasterSize(pixelsPerUnit);
-    for (const PlacedGlyph& glyph : _glyphs) {
-      if (const auto quad = QuadOf(glyph, rasterSize, color)) visit(*quad);
-    }
-  }
+  /// Draws it sharp at the size that it has in the list's view. Allocates nothing once its glyphs are in the atlas.
+  void Draw(DrawList& list, const Matrix& toWorld, const Paint& paint) const;
 
  private:
-  int RasterSize(float pixelsPerUnit) const;
-  std::optional<GlyphQuad> QuadOf(const PlacedGlyph& glyph, int rasterSize, Color color) const;
-
   std::vector<PlacedGlyph> _glyphs;
   Rect _extent;
   int _fontSize = 0;
