@@ -1,0 +1,70 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/skeleton/bone.h"
+#include "engine/skeleton/rig.h"
+
+namespace engine {
+
+/// A picture where a pose puts it.
+struct PosedSprite {
+  Shared<const Attachment> attachment;
+  /// From the sprite's own space (world units from its pivot, y up) to the figure's.
+  Matrix matrix;
+  Color color;
+};
+
+/// A rig, dressed and posed. It knows nothing of time or drawing.
+class Figure {
+ public:
+  /// At rest, in the default skin alone.
+  explicit Figure(Shared<const Rig> rig);
+
+  /// What a rig shows in these skins, back to front, at a time of an animation or at rest: for thumbnails.
+  /// It loads no sprite. Throws `std::invalid_argument` for a skin or an animation that the rig lacks.
+  static std::vector<PosedSprite> ListPosedSprites(const Shared<const Rig>& rig, std::span<const std::string> skins,
+                                                   std::string_view animation = {}, float time = 0);
+
+  const Shared<const Skin>& GetSkin() const { return _skin; }
+  void SetSkin(Shared<const Skin> skin);
+  /// In the skin that is worn, or else in the default one.
+  Shared<const Attachment> FindAttachment(int slot, std::string_view name) const;
+  void SetSlotTint(int slot, Color tint) { _slots.at(slot).tint = tint; }
+
+  Pose MakeRestPose() const;
+  void SetPose(const Pose& pose);
+
+  const std::vector<Bone>& GetBones() const { return _bones; }
+  /// These go back to front, and leave out empty slots.
+  std::vector<PosedSprite> ListPosedSprites() const;
+  template <class F>
+  void ForEachPosedSprite(F visit) const {
+    for (int slot = 0; slot < Count(_slots); ++slot) {
+      if (_slots[slot].attachment) visit(GetPosedSprite(slot));
+    }
+  }
+
+ private:
+  struct Slot {
+    std::string shown;
+    Shared<const Attachment> attachment;
+    Color color;
+    Color tint = Color::White();
+  };
+
+  PosedSprite GetPosedSprite(int slot) const;
+  void PoseBones(const Pose& pose);
+  void PoseSlots(const Pose& pose);
+
+  Shared<const Rig> _rig;
+  std::vector<Bone> _bones;
+  std::vector<Slot> _slots;
+  Shared<const Skin> _skin;
+  /// The version of the skin in which the slots' attachments were looked up.
+  std::optional<uint32_t> _skinVersion;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Attachment;
+class SkeletonRenderer;
+
+/// Draws some of a skeleton's slots in its stead, at a sorting order of its own, so that other things can lie between.
+/// It stands on a child of the skeleton, at the origin. While it is disabled or inactive those slots are hidden.
+class SkeletonPart : public Renderer {
+  ENGINE_TYPE(SkeletonPart);
+
+ public:
+  Bounds GetLocalBounds() const override;
+  bool Draws(const Attachment& attachment) const;
+
+ private:
+  void OnAuthored(const Origin&) override;
+  void OnCreate() override;
+  void OnTeardown() override;
+  void OnDraw(DrawList& list) override;
+
+  // Settings
+  Ref<SkeletonRenderer> _skeleton;
+  std::vector<std::string> _slots;
+};
+
+}  // namespace engine
