@@ -1,0 +1,118 @@
+#include "bake/art/atlas.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bake/art/outline.h"
+#include "bake/art/packer.h"
+#include "bake/art/picture.h"
+#include "bake/art/png.h"
+#include "bake/job.h"
+#include "engine/core/data.h"
+
+namespace bake {
+namespace {
+
+using engine::DataWriter;
+
+/// Pages are kept smaller than they may be, because the game decodes a whole page to draw one sprite of it.
+constexpr int kPageSide = 2048;
+/// How far an outline may stray from the ink, in the game's pixels.
+constexpr float kOutlineTolerance = 3;
+
+void CopyWithPadding(const Picture& picture, glm::ivec2 corner, Bitmap& page) {
+  const Bitmap& source = picture.bitmap;
+  const auto inside = [&](int at, int size) {
+    if (at >= 0 && at < size) return at;
+    return picture.tiles ? (at % size + size) % size : std::clamp(at, 0, size - 1);
+  };
+  for (int y = -kSpritePadding; y < source.Height() + kSpritePadding; ++y) {
+    const int row = inside(y, source.Height());
+    for (int x = -kSpritePadding; x < source.Width() + kSpritePadding; ++x) {
+      page.At(corner.x + x, corner.y + y) = source.At(inside(x, source.Width()), row);
+    }
+  }
+}
+
+template <class T>
+void WriteNumbers(const DataWriter& out, std::initializer_list<T> numbers) {
+  out.SetList();
+  for (const T number : numbers) {
+    const double rounded = std::round(number * 100.0) / 100;
+    const DataWriter element = out.AddElement();
+    rounded == std::floor(rounded) ? element.SetInteger(std::lround(rounded)) : element.SetDouble(rounded);
+  }
+}
+
+void WriteOutlines(const DataWriter& sprite, const Picture& picture) {
+  const glm::vec2 texels(picture.bitmap.Width(), picture.bitmap.Height());
+  const glm::vec2 texelSize = glm::vec2(picture.size) / texels;
+  const std::vector<Polygon> outlines = TraceOutlines(picture.bitmap, kOutlineTolerance / texelSize.x);
+  if (outlines.empty()) return;
+  const DataWriter list = sprite.AddMember("outline");
+  list.SetList();
+  for (const Polygon& outline : outlines) {
+    const DataWriter points = list.AddElement();
+    points.SetList();
+    // Backwards, so that it runs anticlockwise.
+    for (auto point = outline.rbegin(); point != outline.rend(); ++point) {
+      WriteNumbers(points.AddElement(), {point->x * texelSize.x, (texels.y - point->y) * texelSize.y});
+    }
+  }
+}
+
+void WriteSprite(const DataWriter& out, const Picture& picture, int page, glm::ivec2 corner) {
+  out.SetObject();
+  out.AddMember("page").SetInteger(page);
+  WriteNumbers(out.AddMember("rect"), {corner.x, corner.y, picture.bitmap.Width(), picture.bitmap.Height()});
+  WriteNumbers(out.AddMember("size"), {picture.size.x, picture.size.y});
+  WriteNumbers(out.AddMember("pivot"), {picture.pivot.x, picture.pivot.y});
+  if (const auto& border = picture.border; border != std::array<float, 4>{}) {
+    WriteNumbers(out.AddMember("border"), {border[0], border[1], border[2], border[3]});
+  }
+  if (picture.tiles) out.AddMember("tile").SetBool(true);
+  if (picture.bitmap.IsOpaque()) {
+    out.AddMember("opaque").SetBool(true);
+  } else {
+    WriteOutlines(out, picture);
+  }
+}
+
+}  // namespace
+
+void WriteAtlas(const std::string& sheet, std::span<const Picture> pictures, Output& output) {
+  std::vector<glm::ivec2> boxes;
+  for (const Picture& picture : pictures) {
+    boxes.push_back(glm::ivec2(picture.bitmap.Width(), picture.bitmap.Height()) + 2 * kSpritePadding);
+  }
+  const Packing packing = Pack(boxes, kPageSide);
+  std::vector<Bitmap> pages;
+  for (const glm::ivec2& size : packing.pageSizes) pages.emplace_back(size.x, size.y);
+
+  const auto json = engine::NewJson();
+  const DataWriter index(*json);
+  index.SetObject();
+  const DataWriter sprites = index.AddMember("sprites");
+  sprites.SetObject();
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const auto [page, corner] = packing.places[i];
+    CopyWithPadding(pictures[i], corner + kSpritePadding, pages[page]);
+    WriteSprite(sprites.AddMember(pictures[i].id), pictures[i], page, corner + kSpritePadding);
+  }
+
+  const DataWriter pageList = index.AddMember("pages");
+  pageList.SetList();
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const std::string file = fmt::format("atlas/{}.{}.png", sheet, i);
+    const DataWriter entry = pageList.AddElement();
+    entry.SetObject();
+    entry.AddMember("file").SetText(file);
+    WriteNumbers(entry.AddMember("size"), {pages[i].Width(), pages[i].Height()});
+    output.Write(file, EncodePng(std::move(pages[i])));
+  }
+  output.Write(fmt::format("atlas/{}.json", sheet), engine::WriteJson(*json));
+}
+
+}  // namespace bake
