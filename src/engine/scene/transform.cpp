@@ -115,6 +115,7 @@ void Transform::Link(Transform* parent, bool keepWorldPose) {
 
   if (_parent) RemoveFirst(_parent->_children, this);
   _parent = parent;
+  _keptWorldPose = keepWorldPose;
   if (_parent) _parent->_children.push_back(this);
   MarkChanged();
 

@@ -63,6 +63,8 @@ class Transform {
   void SetChanged(bool hasChanged) { _hasChanged = hasChanged; }
   /// Grows with every such change, for caches that must not touch the flag.
   uint32_t GetPoseVersion() const { return _poseVersion; }
+  /// Whether the latest change of parent left it where it was in the world.
+  bool KeptWorldPose() const { return _keptWorldPose; }
 
  protected:
   Transform() = default;
@@ -85,6 +87,7 @@ class Transform {
   mutable Matrix _world;
   mutable bool _isWorldStale = true;
   bool _hasChanged = true;
+  bool _keptWorldPose = false;
   uint32_t _poseVersion = 1;
 };
 
