@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/render_device.h"
 
@@ -32,6 +34,7 @@ class GlDevice : public engine::RenderDevice {
   unsigned _vertexArray = 0;
   unsigned _vertexBuffer = 0;
   unsigned _indexBuffer = 0;
+  std::vector<uint32_t> _indices;
   engine::Vector2Int _screenOrigin;
 };
 

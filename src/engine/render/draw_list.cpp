@@ -1,0 +1,211 @@
+#include "engine/render/draw_list.h"
+
+#include <stdexcept>
+
+#include "engine/render/shading.h"
+#include "engine/render/surface.h"
+
+namespace engine {
+
+namespace {
+
+/// Below this many pixels, a draw call of its own costs more than blending does.
+constexpr int kMinUnblendedArea = 160 * 160;
+/// The margin around a sprite in its page lasts for two halvings.
+constexpr uint8_t kMaxLevel = 2;
+constexpr float kUvTolerance = 1e-4f;
+constexpr int kMaxTilesPerSide = 256;
+
+/// A stretch of one axis, and the stretch of the texture that fills it.
+struct Strip {
+  float from, to, uvFrom, uvTo;
+};
+
+/// Divides one axis of an area into the sprite's two borders and what lies between them.
+class Strips {
+ public:
+  /// `borders` and `spriteSize` are in the area's units.
+  Strips(const Strip& whole, Vector2 borders, float spriteSize, bool tiles) {
+    const Vector2 uvBorders = borders * ((whole.uvTo - whole.uvFrom) / spriteSize);
+    const float tileSize = spriteSize - borders.x - borders.y;
+    const float size = whole.to - whole.from;
+    if (borders.x + borders.y > size) borders *= size / (borders.x + borders.y);
+
+    const Strip middle{whole.from + borders.x, whole.to - borders.y, whole.uvFrom + uvBorders.x,
+                       whole.uvTo - uvBorders.y};
+    Add({whole.from, middle.from, whole.uvFrom, middle.uvFrom});
+    tiles && tileSize > 0 ? AddTiles(middle, tileSize) : Add(middle);
+    Add({middle.to, whole.to, middle.uvTo, whole.uvTo});
+  }
+
+  const Strip* begin() const { return _strips; }
+  const Strip* end() const { return _strips + _count; }
+
+ private:
+  void Add(const Strip& strip) {
+    if (strip.to > strip.from) _strips[_count++] = strip;
+  }
+  void AddTiles(const Strip& middle, float tileSize) {
+    tileSize = std::max(tileSize, (middle.to - middle.from) / kMaxTilesPerSide);
+    for (int i = 0; i < kMaxTilesPerSide && middle.from + i * tileSize < middle.to; ++i) {
+      const float from = middle.from + i * tileSize;
+      const float to = std::min(middle.from + (i + 1) * tileSize, middle.to);
+      Add({from, to, middle.uvFrom, Lerp(middle.uvFrom, middle.uvTo, (to - from) / tileSize)});
+    }
+  }
+
+  Strip _strips[kMaxTilesPerSide + 2];
+  int _count = 0;
+};
+
+std::array<MeshVertex, 4> MakeQuad(const Strip& x, const Strip& y) {
+  return {{{{x.from, y.from}, {x.uvFrom, y.uvFrom}},
+           {{x.from, y.to}, {x.uvFrom, y.uvTo}},
+           {{x.to, y.to}, {x.uvTo, y.uvTo}},
+           {{x.to, y.from}, {x.uvTo, y.uvFrom}}}};
+}
+
+Strip Across(const Rect& area, const Rect& uv) { return {area.x, area.x + area.width, uv.x, uv.x + uv.width}; }
+Strip Upward(const Rect& area, const Rect& uv) { return {area.y, area.y + area.height, uv.y, uv.y + uv.height}; }
+
+Paint WithTexture(Paint paint, const Sprite& sprite) {
+  if (!paint.texture) paint.texture = sprite.GetTexture().get();
+  return paint;
+}
+
+/// The pixels of the target whose centres lie in a part of the world, grown by `margin`.
+PixelRect ToPixels(Vector2 min, Vector2 max, const Batcher& target, float margin) {
+  const Rect& view = target.GetView();
+  const Vector2Int size = target.GetPixels();
+  const auto edge = [](float share, int count, float shift) {
+    return static_cast<int>(Clamp01(share + shift / count) * count + 0.5f);
+  };
+  const int left = edge((min.x - view.x) / view.width, size.x, -margin);
+  const int bottom = edge((min.y - view.y) / view.height, size.y, -margin);
+  return {left, bottom, edge((max.x - view.x) / view.width, size.x, margin) - left,
+          edge((max.y - view.y) / view.height, size.y, margin) - bottom};
+}
+
+PixelRect GetCoveredPixels(std::span<const GpuVertex> vertices, const Batcher& target) {
+  Vector2 min = vertices[0].position;
+  Vector2 max = min;
+  for (const GpuVertex& vertex : vertices) {
+    min = Min(min, vertex.position);
+    max = Max(max, vertex.position);
+  }
+  return ToPixels(min, max, target, 1);
+}
+
+bool LeavesTexture(const GpuVertex& vertex) {
+  return vertex.uv.x < -kUvTolerance || vertex.uv.y < -kUvTolerance || vertex.uv.x > 1 + kUvTolerance ||
+         vertex.uv.y > 1 + kUvTolerance;
+}
+
+/// Plain bilinear sampling holds up to about two texels a pixel. Choosing here spares the shader choosing per pixel.
+uint8_t ChooseLevel(std::span<const GpuVertex> vertices, Vector2 pageSize, float pixelsPerUnit) {
+  const GpuVertex& a = vertices[0];
+  const GpuVertex& b = vertices[2];
+  const float texelsSquared = LengthSquared((a.uv - b.uv) * pageSize);
+  float pixelsSquared = LengthSquared(a.position - b.position) * pixelsPerUnit * pixelsPerUnit;
+  uint8_t level = 0;
+  while (level < kMaxLevel && texelsSquared > (pixelsSquared *= 4) * 1.1f) ++level;
+  return level;
+}
+
+bool HidesWhatIsBehind(const Shape& shape, const Texture* texture) {
+  return (!texture || texture->IsOpaque()) && !(shape.state.features & (kRecolor | kSpotlight | kCircleMask)) &&
+         std::ranges::all_of(shape.vertices, [](const GpuVertex& vertex) { return vertex.color.a == 255; });
+}
+
+bool ChangesNothing(const Shape& shape) {
+  return shape.state.stencil.operation == Stencil::Operation::Keep &&
+         std::ranges::all_of(shape.vertices, [](const GpuVertex& vertex) { return vertex.color == Color32{}; });
+}
+
+}  // namespace
+
+void DrawList::Begin(const Rect& view, Vector2Int pixels, bool isOverlay, const Surface* target) {
+  _batcher.Begin(view, pixels);
+  _scope = {};
+  _isOverlay = isOverlay;
+  _pixelsPerUnit = pixels.y / view.height;
+  _target = target;
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Matrix& toWorld, const Paint& paint) {
+  AddQuad(sprite.GetArea(), sprite.GetUv(), toWorld, WithTexture(paint, sprite));
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& area, SpriteDrawMode mode, float pixelSize,
+                         const Matrix& toWorld, const Paint& paint) {
+  if (mode == SpriteDrawMode::Simple) return AddQuad(area, sprite.GetUv(), toWorld, WithTexture(paint, sprite));
+
+  const Sprite::Border& border = sprite.GetBorder();
+  const Vector2 size = sprite.GetRect().GetSize() * pixelSize;
+  const bool tiles = mode == SpriteDrawMode::Tiled;
+  const Strips columns(Across(area, sprite.GetUv()), Vector2(border.left, border.right) * pixelSize, size.x, tiles);
+  const Strips rows(Upward(area, sprite.GetUv()), Vector2(border.bottom, border.top) * pixelSize, size.y, tiles);
+  _pieces.clear();
+  for (const Strip& row : rows) {
+    for (const Strip& column : columns) std::ranges::copy(MakeQuad(column, row), std::back_inserter(_pieces));
+  }
+  AddQuads(_pieces, toWorld, WithTexture(paint, sprite));
+}
+
+void DrawList::AddQuad(const Rect& area, const Rect& uv, const Matrix& toWorld, const Paint& paint) {
+  AddQuads(MakeQuad(Across(area, uv), Upward(area, uv)), toWorld, paint);
+}
+
+void DrawList::AddQuads(std::span<const MeshVertex> vertices, const Matrix& toWorld, const Paint& paint) {
+  Add(vertices, {}, toWorld, paint);
+}
+
+void DrawList::AddTriangles(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices,
+                            const Matrix& toWorld, const Paint& paint) {
+  if (indices.empty()) return;
+  if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) {
+    throw std::out_of_range("a mesh's indices do not make triangles of its vertices");
+  }
+  Add(vertices, indices, toWorld, paint);
+}
+
+void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices, const Matrix& toWorld,
+                   const Paint& paint) {
+  if (vertices.size() < 3) return;
+  Shape shape{vertices, _batcher.Reserve(vertices.size()), {}};
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    GpuVertex& vertex = shape.vertices[i];
+    vertex.position = toWorld.TransformPoint(vertices[i].position);
+    vertex.uv = vertices[i].uv;
+    vertex.effect.w = vertices[i].q;
+    if (vertices[i].q != 1) shape.state.features |= kPerspective;
+  }
+  Shade(shape, paint, *this);
+
+  shape.state.clip = _scope.clip ? ToPixels(_scope.clip->GetMin(), _scope.clip->GetMax(), _batcher, 0)
+                                 : PixelRect{0, 0, _batcher.GetPixels().x, _batcher.GetPixels().y};
+  const PixelRect area = GetCoveredPixels(shape.vertices, _batcher).Intersection(shape.state.clip);
+  if (area.IsEmpty() || ChangesNothing(shape)) return _batcher.Discard();
+
+  const Texture* texture = paint.texture || !paint.material ? paint.texture : paint.material->GetTexture().get();
+  if (texture) MapTexture(*texture, shape.vertices, shape.state);
+  if (_target && shape.state.surface == _target) return _batcher.Discard();
+
+  shape.state.blends = area.width * area.height < kMinUnblendedArea || !HidesWhatIsBehind(shape, texture);
+  _batcher.Commit(shape.state, area, indices);
+}
+
+void DrawList::MapTexture(const Texture& texture, std::span<GpuVertex> vertices, DrawState& state) const {
+  if (state.features & (kPerspective | kBondPattern) || std::ranges::any_of(vertices, LeavesTexture)) {
+    state.surface = &texture.GetWholeSurface();
+    state.wrapMode = texture.GetWrapMode();
+    return;
+  }
+  const auto& [surface, uv] = texture.GetRegion();
+  state.surface = surface;
+  if (!surface->IsPage()) return;
+  for (GpuVertex& vertex : vertices) vertex.uv = {uv.x + vertex.uv.x * uv.width, uv.y + vertex.uv.y * uv.height};
+  state.level = ChooseLevel(vertices, surface->GetSize(), _pixelsPerUnit);
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/render/draw_order.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+
+bool IsInView(const Renderer& renderer) {
+  return renderer.IsOverlay() ||
+         std::ranges::any_of(Camera::GetAll(), [&](const Ref<Camera>& camera) { return renderer.IsSeenBy(*camera); });
+}
+
+bool IsDrawnBy(const Renderer& renderer, const Camera* camera) {
+  if (!renderer.IsEnabled() || renderer.IsEmbedded()) return false;
+  return renderer.IsOverlay() ? !camera : camera && renderer.IsSeenBy(*camera);
+}
+
+}  // namespace
+
+std::span<Renderer* const> DrawOrder::Collect(const Camera* camera) {
+  Refresh();
+  _keys.clear();
+  _sorted.clear();
+  for (int i = 0; i < static_cast<int>(_nodes.size()); ++i) {
+    Node& node = _nodes[i];
+    node.firstMember = -1;
+    if (!node.renderer || !IsDrawnBy(*node.renderer, camera)) continue;
+    node.isMask ? _sorted.push_back(node.renderer) : AddKey(i);
+  }
+  std::sort(_keys.begin(), _keys.end());
+  for (int i = static_cast<int>(_keys.size()) - 1; i >= 0; --i) _nodes[_keys[i].group].firstMember = i;
+  if (!_keys.empty()) Emit(kRoot);
+  return _sorted;
+}
+
+void DrawOrder::AddKey(int index) {
+  const Node& node = _nodes[index];
+  const float y = node.sortable->GetObject().GetPosition().y;
+  _keys.push_back({node.group, static_cast<int>(node.sortable->GetSortingLayer()), node.sortable->GetSortingOrder(),
+                   std::isnan(y) ? 0 : -y, index});
+  // A group takes part once it has a member.
+  if (std::exchange(_nodes[node.group].firstMember, 0) < 0 && node.group != kRoot) AddKey(node.group);
+}
+
+void DrawOrder::Emit(int group) {
+  for (size_t i = _nodes[group].firstMember; i < _keys.size() && _keys[i].group == group; ++i) {
+    Renderer* renderer = _nodes[_keys[i].node].renderer;
+    renderer ? _sorted.push_back(renderer) : Emit(_keys[i].node);
+  }
+}
+
+void DrawOrder::UpdateVisibility() {
+  Refresh();
+  _changed.clear();
+  for (const Ref<Renderer>& renderer : _visible) {
+    if (renderer && !renderer->GetObject().IsActiveInHierarchy()) _changed.push_back(renderer);
+  }
+  _visible.clear();
+  for (const Node& node : _nodes) {
+    if (!node.renderer) continue;
+    const bool isVisible = IsInView(*node.renderer);
+    if (isVisible) _visible.emplace_back(node.renderer);
+    if (isVisible != node.renderer->_isVisible) _changed.emplace_back(node.renderer);
+  }
+  // The hooks may change the hierarchy, so they run last.
+  for (const Ref<Renderer>& renderer : _changed) renderer->_isVisible = !renderer->_isVisible;
+  for (const Ref<Renderer>& renderer : _changed) {
+    if (renderer) renderer->GetObject().NotifyVisibility(renderer->_isVisible);
+  }
+}
+
+void DrawOrder::Refresh() {
+  const uint64_t version = SceneObject::GetStructureVersion();
+  if (std::exchange(_structureVersion, version) == version) return;
+  _nodes.assign(1, Node{});
+  for (const Ref<SceneObject>& root : Scenes::GetAllRoots()) AddNodes(*root, kRoot);
+}
+
+void DrawOrder::AddNodes(const SceneObject& object, int group) {
+  if (!object.IsActiveInHierarchy()) return;
+  const size_t firstOwn = _nodes.size();
+  Sortable* ownGroup = nullptr;
+  for (const auto& component : object.ViewComponents()) {
+    const Type& type = component->GetType();
+    if (type.IsA(Renderer::StaticType())) {
+      auto* renderer = static_cast<Renderer*>(component.get());
+      _nodes.push_back({renderer, renderer, group, &type == &SpriteMask::StaticType()});
+    } else if (&type == &SortingGroup::StaticType() && component->IsEnabled()) {
+      ownGroup = static_cast<Sortable*>(component.get());
+    }
+  }
+  if (ownGroup) {
+    // A group's node stands before its members, its own object's renderers among them.
+    _nodes.insert(_nodes.begin() + firstOwn, {ownGroup, nullptr, group});
+    group = static_cast<int>(firstOwn);
+    for (size_t i = firstOwn + 1; i < _nodes.size(); ++i) _nodes[i].group = group;
+  }
+  for (int i = 0; i < object.GetChildCount(); ++i) AddNodes(object.GetChild(i), group);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/surface.h"
+
+#include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "engine/render/render_device.h"
+#include "engine/scene/content.h"
+
+namespace engine {
+
+Surface::Surface(Image image) : _size(image.GetSize()), _image(std::move(image)) {}
+
+Surface::Surface(std::string file, Vector2Int size) : _file(std::move(file)), _size(size) {}
+
+const Image& Surface::GetImage() {
+  if (std::exchange(_isDrawnInto, false)) _image = Services::Get<RenderDevice>().ReadBack(*this);
+  if (IsPage() && _image.pixels.empty()) _image = CopyPage();
+  return _image;
+}
+
+Image& Surface::Edit(const PixelRect& block) {
+  GetImage();
+  _changes = _changes.Union(block.Intersection(_image.GetRect()));
+  return _image;
+}
+
+Image Surface::CopyPage() const {
+  if (!_image.pixels.empty()) return _image;
+  std::optional<Image> page = Image::Decode(Content::Read(_file).value_or(""), _file);
+  if (page && page->GetSize() == _size) return std::move(*page);
+  Log::ErrorOnce(fmt::format("The atlas page \"{}\" is missing or damaged", _file));
+  return Image(_size);
+}
+
+PixelRect Surface::TakeChanges() { return std::exchange(_changes, {}); }
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "platform/gl/gl_device.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/batcher.h"
+#include "platform/gl/gl_programs.h"
+#include "platform/gl/gl_surfaces.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+struct Attribute {
+  GLint size;
+  GLenum type;
+  size_t offset;
+};
+
+/// In the order of the shader's locations.
+constexpr Attribute kAttributes[] = {
+    {2, GL_FLOAT, offsetof(GpuVertex, position)},       {2, GL_FLOAT, offsetof(GpuVertex, uv)},
+    {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color)},  {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, top)},
+    {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, bottom)}, {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, recolorWeights)},
+    {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, water)},  {4, GL_FLOAT, offsetof(GpuVertex, effect)},
+};
+
+const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void SetEnabled(GLenum capability, bool isEnabled) { isEnabled ? glEnable(capability) : glDisable(capability); }
+
+void SetStencil(const Stencil& stencil) {
+  SetEnabled(GL_STENCIL_TEST, stencil.IsUsed());
+  if (!stencil.IsUsed()) return;
+  const GLenum compare = stencil.compare == Stencil::Compare::Equal      ? GL_EQUAL
+                         : stencil.compare == Stencil::Compare::NotEqual ? GL_NOTEQUAL
+                                                                         : GL_ALWAYS;
+  glStencilFunc(compare, stencil.reference, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, stencil.operation == Stencil::Operation::Replace ? GL_REPLACE : GL_KEEP);
+}
+
+void SetClip(const PixelRect& clip, Vector2Int origin) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(origin.x + clip.x, origin.y + clip.y, clip.width, clip.height);
+}
+
+void ClearColor(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Clear(const Batcher& batches, Vector2Int origin, std::optional<Color> background) {
+  glDisable(GL_SCISSOR_TEST);
+  if (std::ranges::any_of(batches.GetAll(), [](const auto& batch) { return batch.state.stencil.IsUsed(); })) {
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+  if (!background) return;
+  if (origin != Vector2Int()) {
+    ClearColor(Color::Black());
+    SetClip({0, 0, batches.GetPixels().x, batches.GetPixels().y}, origin);
+  }
+  ClearColor(*background);
+}
+
+}  // namespace
+
+GlDevice::GlDevice() : _programs(std::make_unique<GlPrograms>()), _surfaces(std::make_unique<GlSurfaces>()) {
+  glGenVertexArrays(1, &_vertexArray);
+  glGenBuffers(1, &_vertexBuffer);
+  glGenBuffers(1, &_indexBuffer);
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+  for (GLuint location = 0; const Attribute& attribute : kAttributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, attribute.size, attribute.type, attribute.type != GL_FLOAT, sizeof(GpuVertex),
+                          BufferOffset(attribute.offset));
+  }
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlDevice::~GlDevice() {
+  glDeleteVertexArrays(1, &_vertexArray);
+  glDeleteBuffers(1, &_vertexBuffer);
+  glDeleteBuffers(1, &_indexBuffer);
+}
+
+void GlDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color> background) {
+  target ? _surfaces->BindFramebuffer(*target) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const Vector2Int origin = target ? Vector2Int() : _screenOrigin;
+  glViewport(origin.x, origin.y, batches.GetPixels().x, batches.GetPixels().y);
+  Clear(batches, origin, background);
+  Upload(batches);
+
+  size_t firstIndex = 0;
+  for (const Batcher::Batch& batch : batches.GetAll()) {
+    const DrawState& state = batch.state;
+    _programs->Use(state.features, state.surface != nullptr, batches.GetView());
+    if (state.surface) _surfaces->BindTexture(*state.surface, state.wrapMode, state.level);
+    SetEnabled(GL_BLEND, state.blends);
+    SetStencil(state.stencil);
+    SetClip(state.clip, origin);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                   BufferOffset(firstIndex * sizeof(uint32_t)));
+    firstIndex += batch.indices.size();
+  }
+}
+
+void GlDevice::Upload(const Batcher& batches) {
+  _indices.clear();
+  for (const Batcher::Batch& batch : batches.GetAll()) {
+    _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+  }
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, batches.GetVertices().size_bytes(), batches.GetVertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof(uint32_t), _indices.data(), GL_STREAM_DRAW);
+}
+
+Image GlDevice::ReadBack(Surface& target) { return _surfaces->ReadBack(target); }
+
+void GlDevice::EndFrame() { _surfaces->Sweep(); }
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/gl/gl_surfaces.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_surface.h>
+
+#include <bit>
+
+#include "engine/core/time.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPageLifeInFrames = 60 * Time::kFramesPerSecond;
+constexpr int kLevels = 3;
+
+Image Premultiplied(Image image) {
+  // SDL offers this for one format only, but all that matters of it is that alpha comes last in memory.
+  static_assert(std::endian::native == std::endian::little);
+  const int pitch = image.width * static_cast<int>(sizeof(Color32));
+  SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch,
+                       SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch);
+  return image;
+}
+
+void Unpremultiply(Image& image) {
+  for (Color32 *pixel = image.pixels.data(), *end = pixel + image.pixels.size(); pixel != end; ++pixel) {
+    const int alpha = pixel->a;
+    if (alpha == 0 || alpha == 255) continue;
+    for (uint8_t* channel : {&pixel->r, &pixel->g, &pixel->b}) *channel = std::min(255, *channel * 255 / alpha);
+  }
+}
+
+void SetWrapMode(WrapMode mode) {
+  const GLint wrap = mode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+GLuint CreateTexture(const Image& image) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
+  SetWrapMode(WrapMode::Clamp);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  return texture;
+}
+
+}  // namespace
+
+GlSurfaces::Copy::~Copy() {
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &stencil);
+  glDeleteTextures(1, &texture);
+}
+
+GlSurfaces::Copy& GlSurfaces::Update(Surface& surface) {
+  // A new surface may stand at the address of one that is gone.
+  if (const auto old = _copies.find(&surface); old != _copies.end() && old->second.original.expired()) _copies.erase(old);
+  Copy& copy = _copies[&surface];
+  copy.idleFrames = 0;
+
+  const PixelRect changes = surface.TakeChanges();
+  if (!copy.texture) {
+    copy.original = surface.weak_from_this();
+    copy.texture = CreateTexture(Premultiplied(surface.IsPage() ? surface.CopyPage() : surface.GetImage()));
+    return copy;
+  }
+  glBindTexture(GL_TEXTURE_2D, copy.texture);
+  if (!changes.IsEmpty()) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changes.x, changes.y, changes.width, changes.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    Premultiplied(surface.GetImage().Cut(changes)).pixels.data());
+  }
+  return copy;
+}
+
+void GlSurfaces::BindTexture(Surface& surface, WrapMode wrapMode, int level) {
+  Copy& copy = Update(surface);
+  if (std::exchange(copy.wrapMode, wrapMode) != wrapMode) SetWrapMode(wrapMode);
+  if (level > 0 && !std::exchange(copy.hasLevels, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (std::exchange(copy.level, level) != level) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
+}
+
+void GlSurfaces::BindFramebuffer(Surface& surface) {
+  Copy& copy = Update(surface);
+  if (copy.framebuffer) return glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+
+  glGenRenderbuffers(1, &copy.stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, copy.stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, surface.GetSize().x, surface.GetSize().y);
+  glGenFramebuffers(1, &copy.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
+}
+
+Image GlSurfaces::ReadBack(Surface& surface) {
+  Image image(surface.GetSize());
+  BindFramebuffer(surface);
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  Unpremultiply(image);
+  return image;
+}
+
+void GlSurfaces::Sweep() {
+  for (auto entry = _copies.begin(); entry != _copies.end();) {
+    const std::shared_ptr<Surface> original = entry->second.original.lock();
+    const bool isStale = !original || (original->IsPage() && ++entry->second.idleFrames > kPageLifeInFrames);
+    entry = isStale ? _copies.erase(entry) : std::next(entry);
+  }
+}
+
+}  // namespace platform
