@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scene_file.h"
+#include "platform/image/sdl_image_codec.h"
 
 namespace testing_support {
 
@@ -54,7 +55,7 @@ void AppTest::Launch() {
   OnLaunched();
 }
 
-void AppTest::ProvideServices() {}
+void AppTest::ProvideServices() { Services::Provide<ImageCodec, platform::SdlImageCodec>(); }
 
 void AppTest::Step(int frames) {
   for (int i = 0; i < frames; ++i) _app->Step();

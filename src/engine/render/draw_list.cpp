@@ -34,7 +34,7 @@ class Strips {
     const Strip middle{whole.from + borders.x, whole.to - borders.y, whole.uvFrom + uvBorders.x,
                        whole.uvTo - uvBorders.y};
     Add({whole.from, middle.from, whole.uvFrom, middle.uvFrom});
-    tiles && tileSize > 0 ? AddTiles(middle, tileSize) : Add(middle);
+    tiles&& tileSize > 0 ? AddTiles(middle, tileSize) : Add(middle);
     Add({middle.to, whole.to, middle.uvTo, whole.uvTo});
   }
 

@@ -83,7 +83,8 @@ void Submerge(Shape& shape, const Material& material, float centerX) {
 
 void Wobble(Shape& shape, const Material& material) {
   for (GpuVertex& vertex : shape.vertices) {
-    vertex.position.x += (vertex.position.y - material.Get(Value::WorldPosition).y) * material.Get(Value::WobbleAmount).x;
+    vertex.position.x +=
+        (vertex.position.y - material.Get(Value::WorldPosition).y) * material.Get(Value::WobbleAmount).x;
   }
 }
 
@@ -113,7 +114,8 @@ void CutCircle(Shape& shape, const Material& material) {
   for (size_t i = 0; i < shape.vertices.size(); ++i) {
     GpuVertex& vertex = shape.vertices[i];
     vertex.position = center + (vertex.position - center) * kCircleMaskMargin;
-    vertex.effect = {(shape.source[i].uv * 2.0f - 1.0f) * kCircleMaskMargin, Vector2(material.Get(Value::DeformVector))};
+    vertex.effect = {(shape.source[i].uv * 2.0f - 1.0f) * kCircleMaskMargin,
+                     Vector2(material.Get(Value::DeformVector))};
   }
 }
 
@@ -145,8 +147,8 @@ void SetVertexColors(Shape& shape, Color tint, const Material* material) {
     }
     Color color = shape.source[i].color * tint;
     if (shader == Shader::Sky) {
-      color = color * Lerp(material->GetColor(Value::BottomColor), material->GetColor(Value::TopColor),
-                           shape.source[i].uv.y);
+      color = color *
+              Lerp(material->GetColor(Value::BottomColor), material->GetColor(Value::TopColor), shape.source[i].uv.y);
     }
     // Premultiplied light that covers nothing adds to what is behind it.
     const float alpha = Clamp01(color.a);

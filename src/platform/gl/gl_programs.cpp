@@ -104,7 +104,8 @@ void main() {
 
 std::string MakePreamble(uint8_t features, bool isTextured) {
   std::string text = fmt::format("#version 300 es\n#define TEXTURED {:d}\n", isTextured);
-  for (const auto& [feature, name] : kFeatureNames) text += fmt::format("#define {} {:d}\n", name, (features & feature) != 0);
+  for (const auto& [feature, name] : kFeatureNames)
+    text += fmt::format("#define {} {:d}\n", name, (features & feature) != 0);
   return text;
 }
 

@@ -61,7 +61,8 @@ GlSurfaces::Copy::~Copy() {
 
 GlSurfaces::Copy& GlSurfaces::Update(Surface& surface) {
   // A new surface may stand at the address of one that is gone.
-  if (const auto old = _copies.find(&surface); old != _copies.end() && old->second.original.expired()) _copies.erase(old);
+  if (const auto old = _copies.find(&surface); old != _copies.end() && old->second.original.expired())
+    _copies.erase(old);
   Copy& copy = _copies[&surface];
   copy.idleFrames = 0;
 

@@ -1,0 +1,232 @@
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/pixel_test.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kWhite{1, 1, 1}, kBlack{0, 0, 0};
+
+/// Draws its embedded children in screen pixels under a clip, as a canvas would.
+class TestOverlay : public Renderer {
+  ENGINE_TYPE(TestOverlay);
+
+ public:
+  Bounds GetLocalBounds() const override { return {}; }
+  bool IsOverlay() const override { return true; }
+
+ private:
+  void OnDraw(DrawList& list) override {
+    list.SetScope({Rect{0, 0, 20, 100}, 0.5f, {}, {}});
+    for (const Ref<SpriteRenderer>& child : GetComponentsInChildren<SpriteRenderer>()) child->Draw(list);
+  }
+};
+REGISTER_COMPONENT(TestOverlay, Renderer);
+
+class TestViewWatcher : public Component {
+  ENGINE_TYPE(TestViewWatcher);
+
+ public:
+  std::string seen;
+
+ private:
+  void OnVisible() override { seen += "+"; }
+  void OnInvisible() override { seen += "-"; }
+};
+REGISTER_COMPONENT(TestViewWatcher, Component);
+
+class DrawingTest : public PixelTest {
+ protected:
+  void OnLaunched() override {
+    PixelTest::OnLaunched();
+    AddSprite("white/square", Stripes({kWhite}));
+    AddSprite("flag/rgb", Stripes({kRed, kGreen, kBlue}), R"({"border": [20, 0, 20, 0]})");
+  }
+};
+
+TEST_F(DrawingTest, SortsByLayerThenOrderThenHeightThenHierarchy) {
+  Spawn(R"({"name": "Red", "sprite": "white/square", "color": "#f00"})");
+  Spawn(R"({"name": "Blue", "sprite": "white/square", "color": "#00f"})");
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
+  Find("Red")->SetY(-0.02f);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+  Find<Renderer>("Blue")->SetSortingOrder(1);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
+  Find<Renderer>("Red")->SetSortingLayer(SortingLayer::UI);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+  Find<Renderer>("Red")->SetEnabled(false);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
+  Find("Blue")->Destroy();
+  Step();
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlack));
+}
+
+TEST_F(DrawingTest, NestedGroupsSortAsOneAndFollowChangesAtRunTime) {
+  Spawn(R"({"name": "Outer", "group": 1, "sprite": "white/square", "color": "#0f0", "order": 5, "children": [
+      {"name": "Inner", "children": [{"name": "Red", "sprite": "white/square", "color": "#f00", "order": 90}]}]})");
+  Spawn(R"({"name": "Blue", "sprite": "white/square", "color": "#00f", "order": 2})");
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
+  Find<SortingGroup>("Outer")->SetSortingOrder(3);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+
+  SortingGroup& inner = Find("Inner")->AddComponent<SortingGroup>();
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kGreen));
+  inner.SetEnabled(false);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+  inner.SetEnabled(true);
+  Find("Inner")->SetParent(nullptr);
+  Find<SortingGroup>("Outer")->SetSortingOrder(-1);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
+}
+
+TEST_F(DrawingTest, AGroupStandsWhereItsOwnObjectDoes) {
+  Spawn(R"({"name": "Tall", "group": 0, "position": [0, -0.4], "children": [
+      {"name": "Head", "position": [0, 0.42], "sprite": "white/square", "color": "#f00"}]})");
+  Spawn(R"({"name": "Blue", "sprite": "white/square", "color": "#00f"})");
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+}
+
+TEST_F(DrawingTest, BatchesAcrossMaterialsAndTexturesWithoutChangingThePicture) {
+  for (const float x : {-0.7f, 0.0f, 0.7f}) {
+    SceneObject& pile = Spawn(R"({"name": "Pile", "group": 0, "sprite": "white/square", "scale": 2, "children": [
+        {"name": "Flag", "sprite": "flag/rgb", "scale": 0.5},
+        {"name": "Dot", "sprite": "white/square", "scale": 0.25, "order": 1}]})");
+    pile.SetX(x);
+    pile.Find("Dot")->GetComponent<Renderer>()->GetMaterial()->SetColor("_Color", {1, std::abs(x), 1});
+  }
+  EXPECT_THAT(ColorAt({0.7f, 0.15f}), IsColor(kWhite));
+  EXPECT_THAT(ColorAt({0.7f, 0.08f}), IsColor(kGreen));
+  EXPECT_THAT(ColorAt({0.7f, 0}), IsColor({1, 0.7f, 1}));
+  EXPECT_THAT(ColorAt({0, 0}), IsColor({1, 0, 1}));
+  EXPECT_EQ(Graphics::GetStatistics().drawCalls, 3);
+
+  Find("Camera")->SetX(50);
+  Graphics::CaptureScreen();
+  EXPECT_EQ(Graphics::GetStatistics().vertices, 0);
+}
+
+TEST_F(DrawingTest, FlipsSlicesAndTiles) {
+  const auto flag = Spawn(R"({"name": "Flag", "sprite": "flag/rgb"})").GetComponent<SpriteRenderer>();
+  EXPECT_THAT(ColorAt({-0.2f, 0}), IsColor(kRed));
+  flag->SetFlipX(true);
+  EXPECT_THAT(ColorAt({-0.2f, 0}), IsColor(kBlue));
+  flag->SetFlipX(false);
+
+  flag->SetDrawMode(SpriteDrawMode::Sliced);
+  flag->SetSize({1.8f, 0.4f});
+  EXPECT_THAT(flag->GetBounds().GetSize(), IsNear({1.8f, 0.4f}));
+  EXPECT_THAT(ColorAt({-0.75f, 0.15f}), IsColor(kRed));
+  EXPECT_THAT(ColorAt({-0.6f, 0}), IsColor(kGreen));
+  EXPECT_THAT(ColorAt({0.75f, 0}), IsColor(kBlue));
+
+  flag->GetSprite()->SetBorder({});
+  flag->SetDrawMode(SpriteDrawMode::Tiled);
+  flag->SetSize({1.5f, 0.2f});
+  EXPECT_THAT(ColorAt({-0.05f, 0}), IsColor(kRed));
+  EXPECT_THAT(ColorAt({0.7f, 0}), IsColor(kGreen));
+  EXPECT_THAT(ColorAt({0.8f, 0}), IsColor(kBlack));
+}
+
+TEST_F(DrawingTest, AnOpaqueSpriteStillFades) {
+  Screen::SetSize({400, 200});
+  AddSprite("wall/plain", Stripes({kWhite}), R"({"opaque": true})");
+  Find<Camera>("Camera")->SetBackground(kBlue);
+  const auto wall = Spawn(R"({"name": "Wall", "sprite": "wall/plain", "scale": 10})").GetComponent<Renderer>();
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kWhite));
+  wall->SetAlpha(0.5f);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor({0.5f, 0.5f, 1}));
+}
+
+TEST_F(DrawingTest, FineArtShownSmallIsAveraged) {
+  Image lines({64, 64}, Color32::From(kBlack));
+  for (int x = 0; x < 64; x += 4) lines.Paste(Image({1, 64}, Color32::From(kWhite)), {x, 0});
+  AddSprite("fine/lines", lines, R"({"size": [12, 12], "pivot": [6, 6]})");
+  Spawn(R"({"name": "Lines", "sprite": "fine/lines"})");
+  for (int x = 96; x < 104; ++x) EXPECT_THAT(ColorAtPixel(x, 50), IsColor({0.25f, 0.25f, 0.25f}, 0.05f));
+}
+
+TEST_F(DrawingTest, MasksShowWhatIsInsideOrOutsideTheirInk) {
+  AddSprite("mask/left", Stripes({kWhite, Color::Clear()}));
+  Spawn(R"({"name": "Mask", "group": 9, "components": {"SpriteMask": {"_sprite": "mask/left"}}})");
+  const auto red =
+      Spawn(R"({"name": "Red", "sprite": "white/square", "color": "#f00", "scale": 4})").GetComponent<Renderer>();
+  red->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  EXPECT_THAT(ColorAt({-0.1f, 0}), IsColor(kRed));
+  EXPECT_THAT(ColorAt({0.1f, 0}), IsColor(kBlack));
+
+  red->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+  EXPECT_THAT(ColorAt({-0.1f, 0}), IsColor(kBlack));
+  EXPECT_THAT(ColorAt({0.1f, 0}), IsColor(kRed));
+
+  red->GetMaterial()->SetFloat("_StencilRef", 1);
+  red->GetMaterial()->SetFloat("_StencilCompare", 3);
+  EXPECT_THAT(ColorAt({-0.1f, 0}), IsColor(kRed)) << "a material can test for masks too";
+}
+
+TEST_F(DrawingTest, AnOverlayCoversTheWorldAndClipsAndFadesWhatItEmbeds) {
+  Spawn(R"({"name": "World", "sprite": "white/square", "color": "#00f", "scale": 10, "order": 99})");
+  Spawn(R"({"name": "Overlay", "components": {"TestOverlay": {}}, "children": [
+      {"name": "Red", "position": [20, 50], "scale": 100, "sprite": "white/square", "color": "#f00",
+       "components": {"SpriteRenderer": {"_embedded": true}}}]})");
+  EXPECT_THAT(ColorAtPixel(19, 50), IsColor({0.5f, 0, 0.5f}));
+  EXPECT_THAT(ColorAtPixel(20, 50), IsColor(kBlue));
+}
+
+TEST_F(DrawingTest, ACameraCapturesItsLayersUpright) {
+  Spawn(R"({"name": "Top", "sprite": "white/square", "color": "#f00", "position": [5, 0.1]})");
+  Spawn(R"({"name": "Hidden", "sprite": "white/square", "position": [5, -0.1], "layer": "UI"})");
+  const auto camera = Spawn(R"({"name": "Photo", "position": [5, 0], "components": {"Camera":
+      {"_enabled": false, "_size": 0.2, "_background": "#00f", "_cullingMask": ["Default"]}}})")
+                          .GetComponent<Camera>();
+  const Shared<Texture> photo = camera->Capture({10, 20});
+  EXPECT_THAT(photo->GetPixel(5, 15), IsColor(kRed));
+  EXPECT_THAT(photo->GetPixel(5, 5), IsColor(kBlue));
+  EXPECT_FALSE(camera->GetTarget());
+}
+
+TEST_F(DrawingTest, ATargetShowsLiveOnAScreenThatItsOwnCameraSees) {
+  const auto picture = MakeShared<Texture>(Vector2Int(20, 20));
+  Spawn(R"({"name": "Spy", "components": {"Camera": {"_size": 0.1, "_depth": -1}}})")
+      .GetComponent<Camera>()
+      ->SetTarget(picture);
+  Spawn(R"({"name": "Actor", "sprite": "white/square", "color": "#f00"})");
+  Spawn(R"({"name": "Tv", "order": 1, "components": {"MeshRenderer": {"_mesh": [1, 1]}}})");
+  Find<Renderer>("Tv")->GetMaterial()->SetTexture(picture);
+  EXPECT_THAT(ColorAt({0.4f, 0.4f}), IsColor(kRed));
+  Find<Renderer>("Actor")->SetColor(kGreen);
+  EXPECT_THAT(ColorAt({0.4f, 0.4f}), IsColor(kGreen));
+}
+
+TEST_F(DrawingTest, WhatIsWrittenToATextureShowsAndKeepsItsEdgesClean) {
+  const auto canvas = MakeShared<Texture>(Vector2Int(4, 4), Color(0, 1, 0, 0));
+  Spawn(R"({"name": "Canvas"})").AddComponent<SpriteRenderer>().SetSprite(Sprite::Create(canvas, {0.5f, 0.5f}, 4));
+  EXPECT_THAT(ColorAt({0.4f, 0.4f}), IsColor(kBlack));
+  canvas->SetPixel(3, 3, kRed);
+  EXPECT_THAT(ColorAt({0.4f, 0.4f}), IsColor(kRed));
+  EXPECT_THAT(ColorAt({0.25f, 0.4f}), IsColor({0.5f, 0, 0}, 0.05f)) << "no colour from what is transparent";
+}
+
+TEST_F(DrawingTest, VisibilityIsGeometricAndHoldsForADisabledRenderer) {
+  SceneObject& object = Spawn(R"({"name": "Walker", "position": [1.2, 0], "sprite": "white/square",
+      "components": {"SpriteRenderer": {"_enabled": false}, "TestViewWatcher": {}}})");
+  const std::string& seen = object.GetComponent<TestViewWatcher>()->seen;
+  Step();
+  EXPECT_EQ(seen, "");
+  object.SetX(1.05f);
+  Step(2);
+  EXPECT_EQ(seen, "+");
+  EXPECT_TRUE(object.GetComponent<Renderer>()->IsVisible());
+  Find("Camera")->SetX(-1);
+  Step();
+  EXPECT_EQ(seen, "+-");
+
+  Find("Camera")->SetX(0);
+  Step();
+  object.SetActive(false);
+  Step();
+  EXPECT_FALSE(object.GetComponent<Renderer>()->IsVisible());
+}
+
+}  // namespace

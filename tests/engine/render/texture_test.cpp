@@ -1,0 +1,105 @@
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "engine/render/sprite_renderer.h"
+#include "support/pixel_test.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+class TextureTest : public PixelTest {
+ protected:
+  /// Red above blue, written by a library that knows nothing of our rows.
+  std::string MakeFile(bool isJpeg) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 24, SDL_PIXELFORMAT_RGB24);
+    const SDL_Rect top{0, 0, 32, 16};
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 255));
+    SDL_FillRect(surface, &top, SDL_MapRGB(surface->format, 255, 0, 0));
+    const std::filesystem::path path = GetProfile() / "picture";
+    isJpeg ? IMG_SaveJPG(surface, path.c_str(), 95) : IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+  }
+};
+
+TEST_F(TextureTest, ASpritesTextureIsThatSpriteAloneAtTheGamesSize) {
+  AddSprite("sheet/toys/flag", Stripes({kRed, kBlue}),
+            R"({"size": [20, 10], "pivot": [5, 0], "outline": [[[5, 0], [15, 0], [5, 10]]]})");
+  const auto sprite = Resources::Load<Sprite>("sheet/toys/flag");
+  EXPECT_EQ(sprite->GetName(), "flag");
+  EXPECT_THAT(sprite->GetBounds().GetMin(), IsNear({-0.05f, 0}));
+  EXPECT_THAT(sprite->GetOutline()[0][1], IsNear({0.1f, 0}));
+  EXPECT_THAT(Resources::LoadAll<Sprite>("sheet/toys"), testing::ElementsAre(sprite));
+  EXPECT_THAT(Resources::LoadAll<Sprite>("sheet/to"), testing::IsEmpty());
+
+  const Shared<Texture>& texture = sprite->GetTexture();
+  EXPECT_EQ(texture->GetSize(), Vector2Int(20, 10));
+  EXPECT_EQ(texture->GetPixel(9, 0), kRed);
+  EXPECT_EQ(texture->GetPixel(10, 0), kBlue);
+
+  const auto rightHalf = MakeShared<Sprite>(texture, Rect{10, 0, 10, 10}, Vector2(0.5f));
+  Spawn(R"({"name": "Half"})").AddComponent<SpriteRenderer>().SetSprite(rightHalf);
+  EXPECT_THAT(ColorAt({-0.03f, 0}), IsColor(kBlue));
+  texture->SetPixels({10, 0, 10, 10}, std::vector(100, Color32::From(kGreen)));
+  EXPECT_THAT(ColorAt({-0.03f, 0}), IsColor(kGreen));
+}
+
+TEST_F(TextureTest, APageIsNotReadUntilItIsDrawn) {
+  AddSprite("sheet/flag", Stripes({kRed}));
+  AddFile("atlas/sheet.png", "damaged");
+  Spawn(R"({"name": "Flag", "sprite": "sheet/flag"})");
+  Step();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  ColorAt({0, 0});
+  ColorAt({0, 0});
+  EXPECT_EQ(ExpectError("atlas/sheet.png"), 1);
+}
+
+TEST_F(TextureTest, SamplesWrapsAndGuardsItsBlocks) {
+  Texture texture({2, 1}, kRed);
+  texture.SetPixel(1, 0, kBlue);
+  EXPECT_THAT(texture.SampleBilinear({0.5f, 0.5f}), IsColor({0.5f, 0, 0.5f}));
+  EXPECT_THAT(texture.SampleBilinear({0, 0}), IsColor(kRed));
+  texture.SetWrapMode(WrapMode::Repeat);
+  EXPECT_THAT(texture.SampleBilinear({0, 0}), IsColor({0.5f, 0, 0.5f}));
+  EXPECT_EQ(texture.GetPixel(-1, 0), kBlue);
+
+  EXPECT_THROW(texture.GetPixels({1, 0, 2, 1}), std::out_of_range);
+  EXPECT_THROW(texture.SetPixels({-1, 0, 2, 1}, std::vector<Color32>(2)), std::out_of_range);
+  EXPECT_THROW(texture.SetPixels({0, 0, 2, 1}, std::vector<Color32>(1)), std::invalid_argument);
+  texture.Resize({1, 1});
+  EXPECT_THAT(texture.GetPixel(0, 0), IsColor({0.5f, 0, 0.5f}));
+}
+
+TEST_F(TextureTest, ReadsPngAndJpegFromTheBottomRowAndWritesPngExactly) {
+  for (const bool isJpeg : {false, true}) {
+    const Shared<Texture> texture = Texture::Decode(MakeFile(isJpeg));
+    EXPECT_THAT(texture->GetPixel(0, 0), IsColor(kBlue));
+    EXPECT_THAT(texture->GetPixel(0, 31), IsColor(kRed));
+    texture->SetPixel(3, 1, {1, 0.5f, 0, 0.25f});
+    EXPECT_TRUE(Texture::Decode(texture->EncodePng())->GetImage().pixels == texture->GetImage().pixels);
+  }
+}
+
+TEST_F(TextureTest, RefusesCorruptAndHugePictures) {
+  const std::string png = MakeFile(false);
+  const std::string jpeg = MakeFile(true);
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"", "neither"},
+      {"GIF89a", "neither"},
+      {png.substr(0, png.size() / 2), "Cannot read"},
+      {jpeg.substr(0, jpeg.size() - 10), "cut short"},
+      {std::string(png).replace(16, 8, "\x01\x01\x01\x01\x01\x01\x01\x01"), "16843009x16843009"},
+      {std::string(jpeg).replace(jpeg.find("\xff\xc0") + 5, 4, "\x1f\x40\x1f\x40"), "8000x8000"},
+  };
+  for (const auto& [bytes, reason] : cases) {
+    EXPECT_FALSE(Texture::Decode(bytes)) << reason;
+    EXPECT_TRUE(WasLogged(reason)) << reason;
+  }
+}
+
+}  // namespace
