@@ -129,7 +129,7 @@ void ParticleSystem::Emit(int count) {
   _birthplaces.resize(count);
   _settings.shape.Sample(GetObject(), effectRandom, _birthplaces);
   const Vector2 center = _settings.shape.GetCenter(GetObject());
-  for (const Vector2 position : _birthplaces) {
+  for (const Vector2& position : _birthplaces) {
     Particle particle = MakeParticle(position, center);
     if (particle.lifetime > 0) _particles.push_back(std::move(particle));
   }
@@ -140,8 +140,8 @@ ParticleSystem::Particle ParticleSystem::MakeParticle(Vector2 position, Vector2 
   const SceneObject& object = GetObject();
   const float scale = std::abs(object.GetWorldScale().y);
 
-  Vector2 heading =
-      _settings.direction ? object.TransformVector(Heading(_settings.direction->Pick(random))) : position - shapeCenter;
+  Vector2 heading = _settings.direction ? object.TransformVector(Heading(_settings.direction->Pick(random)))
+                                        : position - shapeCenter;
   if (Approximately(heading, {})) heading = Heading(random.Range(0.0f, 360.0f));
 
   return {.position = position,
