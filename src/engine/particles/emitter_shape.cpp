@@ -102,7 +102,8 @@ void EmitterShape::Sample(const SceneObject& emitter, RandomStream& random, std:
   if (type == Type::Sprite && renderer) return SampleSprite(*renderer, random, points);
   if (type == Type::Mesh && renderer) return SampleMesh(*renderer, random, points);
   for (Vector2& point : points) {
-    point = emitter.TransformPoint(type == Type::Box ? SampleBox({}, size, random) : random.InsideUnitCircle() * radius);
+    point =
+        emitter.TransformPoint(type == Type::Box ? SampleBox({}, size, random) : random.InsideUnitCircle() * radius);
   }
 }
 

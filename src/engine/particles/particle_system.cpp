@@ -140,8 +140,8 @@ ParticleSystem::Particle ParticleSystem::MakeParticle(Vector2 position, Vector2 
   const SceneObject& object = GetObject();
   const float scale = std::abs(object.GetWorldScale().y);
 
-  Vector2 heading = _settings.direction ? object.TransformVector(Heading(_settings.direction->Pick(random)))
-                                        : position - shapeCenter;
+  Vector2 heading =
+      _settings.direction ? object.TransformVector(Heading(_settings.direction->Pick(random))) : position - shapeCenter;
   if (Approximately(heading, {})) heading = Heading(random.Range(0.0f, 360.0f));
 
   return {.position = position,

@@ -33,7 +33,8 @@ Rect Divided(const PixelRect& rect, float by) {
 GlyphAtlas& GlyphAtlas::Get() { return atlas; }
 
 int GlyphAtlas::GetRasterSize(float pixelsPerEm) {
-  const auto enough = std::ranges::find_if(kRasterSizes, [&](int size) { return float(size) >= pixelsPerEm * kOversampling; });
+  const auto enough =
+      std::ranges::find_if(kRasterSizes, [&](int size) { return float(size) >= pixelsPerEm * kOversampling; });
   return enough != kRasterSizes.end() ? *enough : kRasterSizes.back();
 }
 

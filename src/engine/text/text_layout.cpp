@@ -27,8 +27,8 @@ bool FitsHeight(const ShapedText& text, size_t lineCount, Vector2 room) {
 bool Fits(const ShapedText& text, const TextStyle& style, Vector2 room) {
   const Lines lines = BreakLines(text, style, room);
   return FitsHeight(text, lines.size(), room) && std::ranges::none_of(lines, [&](const ShapedText::Line& line) {
-    return line.splitsWord || line.width > room.x + kFitTolerance;
-  });
+           return line.splitsWord || line.width > room.x + kFitTolerance;
+         });
 }
 
 int FindBestSize(const ShapedText& text, const TextStyle& style, Vector2 box) {
@@ -103,7 +103,8 @@ void TextLayout::Draw(DrawList& list, const Matrix& toWorld, const Paint& paint)
     glyphPaint.texture = entry.page;
     // A tagged word still fades with the rest of the text.
     if (glyph.color) glyphPaint.color = glyph.color->WithAlpha(glyph.color->a * paint.color.a);
-    const Matrix toBox{.x = {em, 0, 0}, .y = {glyph.italic ? kItalicSlant * em : 0, em, 0}, .origin = {glyph.origin, 0}};
+    const Matrix toBox{
+        .x = {em, 0, 0}, .y = {glyph.italic ? kItalicSlant * em : 0, em, 0}, .origin = {glyph.origin, 0}};
     list.AddQuad(entry.area, entry.uv, toWorld * toBox, glyphPaint);
   }
 }

@@ -7,7 +7,9 @@ namespace {
 
 class TextLayoutTest : public AppTest {
  protected:
-  TextLayout Lay(std::string_view text, Vector2 box = {1000, 1000}) const { return {text, _style, {0, 0, box.x, box.y}}; }
+  TextLayout Lay(std::string_view text, Vector2 box = {1000, 1000}) const {
+    return {text, _style, {0, 0, box.x, box.y}};
+  }
   float WidthOf(std::string_view text) const { return TextLayout::GetPreferredWidth(text, _style); }
   std::vector<uint32_t> GlyphsOf(std::u32string_view text) const {
     const TextLayout layout = Lay(utf8::Encode(text));
@@ -56,7 +58,8 @@ TEST_F(TextLayoutTest, AlignsTheBlockAndEachLine) {
     const float up = name.starts_with("Lower") ? 0 : name.starts_with("Upper") ? 1 : 0.5f;
     const TextLayout layout("a long line\no", _style, box);
     const Rect& extent = layout.GetExtent();
-    EXPECT_THAT(extent.GetMin(), IsNear(box.GetMin() + (box.GetSize() - extent.GetSize()) * Vector2(across, up))) << name;
+    EXPECT_THAT(extent.GetMin(), IsNear(box.GetMin() + (box.GetSize() - extent.GetSize()) * Vector2(across, up)))
+        << name;
 
     const Vector2 last = layout.GetGlyphs().back().origin;
     EXPECT_NEAR(last.x, box.x + (box.width - WidthOf("o")) * across, 0.01f) << name;
