@@ -1,0 +1,39 @@
+#include "engine/skeleton/skeleton_part.h"
+
+#include "engine/skeleton/skeleton_renderer.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(SkeletonPart, Renderer, _skeleton, _slots);
+
+Bounds SkeletonPart::GetLocalBounds() const {
+  if (!_skeleton) return {};
+  return _skeleton->GetPoseBounds([this](const Attachment& attachment) { return Draws(attachment); });
+}
+
+bool SkeletonPart::Draws(const Attachment& attachment) const {
+  return Contains(_slots, _skeleton->GetRig()->GetSlots().at(attachment.slot).name);
+}
+
+void SkeletonPart::OnAuthored(const Origin&) {
+  if (!_skeleton || !_skeleton->GetRig()) throw DataError("a SkeletonPart needs a skeleton with a rig");
+  for (const std::string& slot : _slots) {
+    if (!_skeleton->GetRig()->FindSlot(slot)) throw DataError(_skeleton->DescribeMissing("slot", slot));
+  }
+}
+
+void SkeletonPart::OnCreate() { _skeleton->_parts.emplace_back(this); }
+
+void SkeletonPart::OnTeardown() {
+  if (_skeleton) std::erase(_skeleton->_parts, Ref(this));
+}
+
+void SkeletonPart::OnDraw(DrawList& list) {
+  if (!_skeleton) return;
+  const Color tint = _skeleton->GetColor() * GetColor();
+  _skeleton->GetFigure().ForEachPosedSprite([&](const PosedSprite& posed) {
+    if (Draws(*posed.attachment)) _skeleton->DrawPicture(list, posed, GetObject().GetWorldMatrix(), tint);
+  });
+}
+
+}  // namespace engine
