@@ -55,7 +55,10 @@ void AppTest::Launch() {
   OnLaunched();
 }
 
-void AppTest::ProvideServices() { Services::Provide<ImageCodec, platform::SdlImageCodec>(); }
+void AppTest::ProvideServices() {
+  Services::Provide<ImageCodec, platform::SdlImageCodec>();
+  ProvideDevice();
+}
 
 void AppTest::Step(int frames) {
   for (int i = 0; i < frames; ++i) _app->Step();

@@ -8,8 +8,10 @@
 #include <memory>
 #include <mutex>
 
+#include "app/manifest.h"
 #include "engine/engine.h"
 #include "engine/scene/app.h"
+#include "platform/desktop/shell.h"
 
 namespace testing_support {
 
@@ -58,6 +60,25 @@ class AppTest : public ::testing::Test {
     return Find(path)->GetComponent<T>();
   }
 
+  // Sound
+  /// Adds sounds/PATH.wav to the content.
+  void AddSound(std::string_view path, float seconds = 1);
+  /// The names of the clips started so far, in order. `TakeSounds` also forgets them.
+  const std::vector<std::string>& GetSounds() const { return _sounds; }
+  std::vector<std::string> TakeSounds() { return std::exchange(_sounds, {}); }
+
+  // The device. Its profile is the phone, and no address but a `LoopbackServer`'s can be reached.
+  /// The addresses opened, apps started and dialogs shown.
+  platform::RecordingShell& GetShell() { return *_shell; }
+  void InstallApp(const AppManifest& app);
+  void UninstallApp(std::string_view package);
+  /// Quits, and starts as another app on the same phone.
+  void RelaunchAs(AppManifest app);
+  /// As `AdvanceUntil`, for what takes real time, such as a server. How many frames pass is not fixed.
+  bool WaitUntil(const std::function<bool()>& condition);
+  /// Until every request has its answer.
+  void WaitForNetwork();
+
   // The log
   /// Accepts the errors logged so far that contain the text. Fails the test when there is none; gives their number.
   int ExpectError(std::string_view part);
@@ -77,15 +98,20 @@ class AppTest : public ::testing::Test {
 
   /// May be changed in a fixture's constructor, or before a relaunch.
   AppConfig _config;
+  AppManifest _manifest = app::TavroManifest();
+  DeviceFacts _facts;
 
  private:
   void Launch();
   void ProvideServices();
+  void ProvideDevice();
 
   std::filesystem::path _profile;
   std::unique_ptr<App> _app;
   DateTime _nextLaunchTime = kLaunchTime;
   std::map<std::string, std::string> _files;
+  std::shared_ptr<platform::RecordingShell> _shell = std::make_shared<platform::RecordingShell>();
+  std::vector<std::string> _sounds;
 
   mutable std::mutex _logMutex;
   std::vector<std::string> _errors;
