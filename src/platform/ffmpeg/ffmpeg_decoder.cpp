@@ -9,6 +9,8 @@ extern "C" {
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/ffmpeg/ffmpeg_track.h"
@@ -30,30 +32,37 @@ constexpr int kRowSlackBytes = 128;
 class SoundGatherer {
  public:
   void Add(const AVFrame& frame) {
-    const Frame converted(av_frame_alloc(), [](AVFrame* unused) { av_frame_free(&unused); });
-    av_channel_layout_default(&converted->ch_layout, _samples.channels);
-    converted->format = AV_SAMPLE_FMT_S16;
-    converted->sample_rate = _samples.rate;
+    const std::tuple format(frame.format, frame.sample_rate, frame.ch_layout.nb_channels);
+    if (std::exchange(_format, format) != format) MakeConverter(frame);
 
-    const Frame source(av_frame_clone(&frame), converted.get_deleter());
-    // The converter would take a layout with unnamed channels for a change of format at every frame.
-    if (source->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-      av_channel_layout_default(&source->ch_layout, frame.ch_layout.nb_channels);
-      source->channel_layout = source->ch_layout.u.mask;
-    }
-    FfmpegTrack::Check(swr_convert_frame(_converter.get(), converted.get(), source.get()));
-
-    const auto* values = reinterpret_cast<const int16_t*>(converted->data[0]);
-    _samples.values.insert(_samples.values.end(), values, values + converted->nb_samples * _samples.channels);
-    if (_samples.values.size() > Samples::kMaxValues) throw std::runtime_error("Its sound is too long");
+    std::vector<int16_t>& values = _samples.values;
+    const size_t filled = values.size();
+    const int room = FfmpegTrack::Check(swr_get_out_samples(_converter.get(), frame.nb_samples));
+    const size_t needed = filled + static_cast<size_t>(room) * _samples.channels;
+    if (needed > Samples::kMaxValues) throw std::runtime_error("Its sound is too long");
+    values.resize(needed);
+    auto* target = reinterpret_cast<uint8_t*>(values.data() + filled);
+    const int count = FfmpegTrack::Check(swr_convert(
+        _converter.get(), &target, room, const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples));
+    values.resize(filled + count * _samples.channels);
   }
 
   Samples Take() { return std::move(_samples); }
 
  private:
-  using Frame = std::unique_ptr<AVFrame, void (*)(AVFrame*)>;
+  void MakeConverter(const AVFrame& frame) {
+    AVChannelLayout from, to;
+    av_channel_layout_default(&from, frame.ch_layout.nb_channels);
+    av_channel_layout_default(&to, _samples.channels);
+    SwrContext* converter = nullptr;
+    FfmpegTrack::Check(swr_alloc_set_opts2(&converter, &to, AV_SAMPLE_FMT_S16, _samples.rate, &from,
+                                           static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr));
+    _converter.reset(converter);
+    FfmpegTrack::Check(swr_init(converter));
+  }
 
-  std::unique_ptr<SwrContext, void (*)(SwrContext*)> _converter{swr_alloc(), [](SwrContext* old) { swr_free(&old); }};
+  std::optional<std::tuple<int, int, int>> _format;
+  std::unique_ptr<SwrContext, void (*)(SwrContext*)> _converter{nullptr, [](SwrContext* old) { swr_free(&old); }};
   Samples _samples{kSoundRate, 2, {}};
 };
 
