@@ -46,8 +46,8 @@ void AppTest::ProvideDevice() {
   Services::Provide<SoundDecoder, platform::SndfileDecoder>();
   Services::Provide<VideoDecoder, TestVideoDecoder>();
   Orientation::TurnScreenWithoutWindow();
-  AudioSource::OnAnyPlayed.Add(TheRun(),
-                               [this](const AudioSource&, const AudioClip& clip) { _sounds.push_back(clip.GetName()); });
+  AudioSource::OnAnyPlayed.Add(
+      TheRun(), [this](const AudioSource&, const AudioClip& clip) { _sounds.push_back(clip.GetName()); });
 }
 
 void AppTest::InstallApp(const AppManifest& app) { platform::PhoneFolder(Folder(_profile)).Install(app); }

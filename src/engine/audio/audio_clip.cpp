@@ -32,7 +32,9 @@ Shared<AudioClip> AudioClip::Decode(std::string name, std::string_view bytes) {
 AudioClip::AudioClip(std::string name, std::string file) : _name(std::move(name)), _file(std::move(file)) {}
 
 AudioClip::AudioClip(std::string name, Samples samples)
-    : _name(std::move(name)), _samples(std::make_shared<Samples>(std::move(samples))), _length(_samples->GetSeconds()) {}
+    : _name(std::move(name)),
+      _samples(std::make_shared<Samples>(std::move(samples))),
+      _length(_samples->GetSeconds()) {}
 
 float AudioClip::GetLength() const {
   if (_length) return *_length;

@@ -31,8 +31,7 @@ bool Device::HasSameSignature(std::string_view package) const {
   return app && !app->signature.empty() && app->signature == _app.signature;
 }
 
-void Device::ReadSharedFile(std::string package, std::string name,
-                            Callback<const std::optional<std::string>&> onDone) {
+void Device::ReadSharedFile(std::string package, std::string name, Callback<const std::optional<std::string>&> onDone) {
   AnswerNextFrame([=, this] {
     std::optional<std::string> bytes;
     try {

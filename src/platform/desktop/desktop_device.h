@@ -24,7 +24,9 @@ class DesktopDevice : public engine::Device {
   engine::Keychain& GetKeychain() override { return _keychain; }
 
   std::vector<engine::AppManifest> ListApps() const override { return _phone.ListApps(); }
-  std::optional<engine::AppManifest> FindApp(std::string_view package) const override { return _phone.FindApp(package); }
+  std::optional<engine::AppManifest> FindApp(std::string_view package) const override {
+    return _phone.FindApp(package);
+  }
   engine::Folder GetSharedFiles(std::string_view package) const override;
 
   bool OpenLinkInApp(std::string_view link, std::string_view package) override;

@@ -5,7 +5,6 @@
 
 #include "engine/audio/audio_output.h"
 
-
 namespace platform {
 
 /// Sound through OpenAL.

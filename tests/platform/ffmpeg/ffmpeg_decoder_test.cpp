@@ -158,9 +158,9 @@ TEST_F(FfmpegDecoderTest, TheSoundTrackKeepsItsLength) {
 
 TEST_F(FfmpegDecoderTest, WhatIsNoVideoOrHugeOrNamesOtherFilesIsRefused) {
   ASSERT_TRUE(Plays("YUV4MPEG2 W2 H2 F10:1\nFRAME\n123456"));
-  for (const char* bytes : {"", "<html>", "YUV4MPEG2 W8000 H8000 F10:1\nFRAME\n123456",
-                            "ffconcat version 1.0\nfile /etc/passwd\n",
-                            "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile:///etc/passwd\n#EXT-X-ENDLIST\n"}) {
+  for (const char* bytes :
+       {"", "<html>", "YUV4MPEG2 W8000 H8000 F10:1\nFRAME\n123456", "ffconcat version 1.0\nfile /etc/passwd\n",
+        "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile:///etc/passwd\n#EXT-X-ENDLIST\n"}) {
     EXPECT_FALSE(Plays(bytes)) << bytes;
   }
 }

@@ -15,8 +15,8 @@ class OpenAlOutputTest : public AppTest {
 
   void OnLaunched() override {
     _device = alcLoopbackOpenDeviceSOFT(nullptr);
-    const ALCint format[] = {
-        ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0};
+    const ALCint format[] = {ALC_FREQUENCY,  kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT, 0};
     Services::Adopt<AudioOutput>(platform::OpenAlOutput::Open(_device, format));
     AddSound("test/Tone", 0.5f);
     _source = Spawn(R"({"name": "Radio", "components": {"AudioSource": {"_clip": "test/Tone"}}})")
