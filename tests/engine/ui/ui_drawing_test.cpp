@@ -1,0 +1,113 @@
+#include "engine/render/graphics.h"
+#include "engine/ui/text.h"
+#include "support/pixel_test.h"
+#include "ui_test.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Color kBlack = Color::Black();
+
+class UiDrawingTest : public WithCanvas<PixelTest> {
+ protected:
+  /// From the middle of the screen.
+  static Color At(int x, int y = 0) { return ColorAtPixel(500 + x, 250 + y); }
+};
+
+TEST_F(UiDrawingTest, LaterSiblingsCoverEarlierOnesUnlessACanvasSortsOnItsOwn) {
+  SceneObject& red = Add(R"({"rect": [100, 100], "image": "#f00"})");
+  Add(R"({"rect": [50, 50], "image": "#00f"})");
+  EXPECT_THAT(At(0), IsColor(kBlue));
+  EXPECT_THAT(At(40), IsColor(kRed));
+
+  auto& nested = red.AddComponent<Canvas>();
+  nested.SetSortingOrder(1);
+  EXPECT_THAT(At(0), IsColor(kBlue));
+  nested.SetOverrideSorting(true);
+  EXPECT_THAT(At(0), IsColor(kRed));
+
+  _canvas->GetComponent<Canvas>()->SetEnabled(false);
+  EXPECT_THAT(At(0), IsColor(kBlack));
+}
+
+TEST_F(UiDrawingTest, MasksAndGroupsCombineOverGraphicsAndEmbeddedSprites) {
+  AddSprite("test/green", Image({200, 200}, Color32::From(kGreen)));
+  Add(R"({"rect": [100, 400], "mask": {}, "components": {"CanvasGroup": {"_alpha": 0.5}}, "children": [
+    {"name": "Inner", "rect": [400, 100], "mask": {}, "components": {"CanvasGroup": {"_alpha": 0.5}}, "children": [
+      {"name": "Image", "rect": {"size": [200, 200], "position": [-100, 0]}, "image": "#f00"},
+      {"name": "Sprite", "position": [100, 0], "scale": 100, "sprite": "test/green",
+       "components": {"SpriteRenderer": {"_embedded": true}}}
+    ]}]})");
+  EXPECT_THAT(At(-45, 45), IsColor({0.25f, 0, 0}));
+  EXPECT_THAT(At(45, 45), IsColor({0, 0.25f, 0}));
+  for (const Vector2Int outside : {Vector2Int(-55, 0), {55, 0}, {-20, 55}, {20, -55}}) {
+    EXPECT_THAT(At(outside.x, outside.y), IsColor(kBlack));
+  }
+}
+
+TEST_F(UiDrawingTest, ACameraCanvasSortsAmongSprites) {
+  AddSprite("test/green", Image({20, 20}, Color32::From(kGreen)));
+  Spawn(R"({"sprite": "test/green", "order": 5})");
+  Add(R"({"rect": "stretch", "image": "#f00"})");
+  EXPECT_THAT(At(0), IsColor(kRed));
+  _canvas->GetComponent<Canvas>()->SetMode(Canvas::Mode::Camera);
+  EXPECT_THAT(At(0), IsColor(kGreen));
+  EXPECT_THAT(At(495, 245), IsColor(kRed));
+}
+
+TEST_F(UiDrawingTest, AnImageTakesStretchesSlicesOrFillsItsSprite) {
+  AddSprite("test/flag", Stripes({kRed, kGreen, kBlue}));
+  AddSprite("framed/flag", Stripes({kRed, kGreen, kBlue}), R"({"border": [20, 0, 20, 0]})");
+  struct Case {
+    std::string json;
+    std::vector<std::pair<Vector2Int, Color>> pixels;
+  };
+  const Case cases[] = {
+      {R"("image": "test/flag")", {{{-25, 0}, kRed}, {{25, 5}, kBlue}, {{35, 0}, kBlack}, {{0, 15}, kBlack}}},
+      {R"("rect": [300, 300], "image": "test/flag")", {{{-100, 140}, kRed}, {{100, 0}, kBlue}}},
+      {R"("rect": [300, 300], "image": "framed/flag")", {{{-140, 0}, kRed}, {{-40, 0}, kGreen}, {{140, 0}, kBlue}}},
+      {R"("rect": [300, 300], "image": {"sprite": "test/flag", "keepAspect": true})",
+       {{{-100, 45}, kRed}, {{-100, 55}, kBlack}}},
+      {R"("rect": [300, 300], "image": {"sprite": "test/flag", "fill": "Right", "fillAmount": 0.5})",
+       {{{-10, 0}, kBlack}, {{10, 0}, kGreen}, {{100, 0}, kBlue}}},
+      {R"("rect": [300, 300], "image": {"sprite": "test/flag", "fill": "Clockwise", "fillAmount": 0.625})",
+       {{{145, 145}, kBlue}, {{-100, -140}, kRed}, {{-140, -100}, kBlack}, {{-10, 100}, kBlack}}},
+      {R"("rect": [300, 300], "components": {"RawImage": {"_texture": "test/flag", "_uvRect": [0.5, 0, 0.5, 1]}})",
+       {{{-120, 0}, kGreen}, {{50, 0}, kBlue}}},
+  };
+  for (const auto& [json, pixels] : cases) {
+    SceneObject& image = Add("{" + json + "}");
+    for (const auto& [at, color] : pixels) EXPECT_THAT(At(at.x, at.y), IsColor(color)) << json << " at " << at.x;
+    image.SetActive(false);
+  }
+}
+
+TEST_F(UiDrawingTest, AnImageThatWritesTheStencilShapesThoseThatTestIt) {
+  Add(R"({"rect": [100, 100], "image": {"color": "#f00",
+          "material": {"_values": {"_StencilRef": 130, "_StencilOperation": 2}}}})");
+  Add(R"({"rect": [400, 20], "image": {"color": "#00f",
+          "material": {"_values": {"_StencilRef": 130, "_StencilCompare": 3}}}})");
+  EXPECT_THAT(At(45), IsColor(kBlue));
+  EXPECT_THAT(At(55), IsColor(kBlack));
+}
+
+TEST_F(UiDrawingTest, ATextIsInkedWhereItIsAlignedAndFollowsAChange) {
+  const auto text = Add(R"({"rect": "stretch", "text": {"text": "Hat", "fontSize": 80, "color": "#f00",
+                                                         "alignment": "UpperLeft"}})")
+                        .GetComponent<Text>();
+  const auto redIn = [](const PixelRect& area) {
+    return std::ranges::count(Graphics::CaptureScreen().Cut(area).pixels, Color32::From(kRed));
+  };
+  const PixelRect upperLeft{0, 380, 200, 120};
+  const PixelRect lowerRight{800, 0, 200, 120};
+  EXPECT_GT(redIn(upperLeft), 300);
+  EXPECT_EQ(redIn(lowerRight), 0);
+
+  text->SetAlignment(TextAlignment::LowerRight);
+  EXPECT_EQ(redIn(upperLeft), 0);
+  EXPECT_GT(redIn(lowerRight), 300);
+}
+
+}  // namespace
