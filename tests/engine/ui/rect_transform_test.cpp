@@ -27,9 +27,9 @@ TEST_F(RectTransformTest, TheShorthandPlacesItInItsParent) {
 }
 
 TEST_F(RectTransformTest, MistakesInAFileAreErrors) {
-  for (const char* json : {R"({"rect": "middle"})", R"({"rect": {"sise": [1, 1]}})",
-                           R"({"rect": {"anchor": "top", "margin": 5}})", R"({"image": {"colour": "#fff"}})",
-                           R"({"text": {"size": 3}})", R"({"row": {"padding": {"up": 1}}})"}) {
+  for (const char* json :
+       {R"({"rect": "middle"})", R"({"rect": {"sise": [1, 1]}})", R"({"rect": {"anchor": "top", "margin": 5}})",
+        R"({"image": {"colour": "#fff"}})", R"({"text": {"size": 3}})", R"({"row": {"padding": {"up": 1}}})"}) {
     EXPECT_THROW(ReadObject(json, "ui.json"), DataError) << json;
   }
 }

@@ -22,7 +22,9 @@ void Dropdown::SetValue(int index) {
   OnValueChanged(_value);
 }
 
-std::string Dropdown::GetCaption() const { return _value >= 0 && _value < std::ssize(_options) ? _options[_value] : ""; }
+std::string Dropdown::GetCaption() const {
+  return _value >= 0 && _value < std::ssize(_options) ? _options[_value] : "";
+}
 
 void Dropdown::Open() {
   while (_rows.size() < _options.size()) AddRow();

@@ -54,7 +54,8 @@ void ScrollView::SetNormalizedPosition(UiAxis axis, float position) {
 
 Vector2 ScrollView::GetCenteringPosition(const RectTransform& item) const {
   Layout::Flush();
-  const Vector2 offset = GetViewport().GetRectIn(ContentSpace()).GetCenter() - item.GetRectIn(ContentSpace()).GetCenter();
+  const Vector2 offset =
+      GetViewport().GetRectIn(ContentSpace()).GetCenter() - item.GetRectIn(ContentSpace()).GetCenter();
   return Limit(_content->GetAnchoredPosition() + offset);
 }
 

@@ -28,12 +28,12 @@ void GridLayout::Arrange(UiAxis axis) {
   const int count = static_cast<int>(items.size());
   const Vector2Int cells = CountCells(count);
   const float start = GetAlignedOffset(axis, GetInnerLength(axis) - LengthOf(axis, cells[axis]));
-  const bool isMirrored = axis == kHorizontal
-                              ? _startCorner == Corner::UpperRight || _startCorner == Corner::LowerRight
-                              : _startCorner == Corner::LowerLeft || _startCorner == Corner::LowerRight;
+  const bool isMirrored = axis == kHorizontal ? _startCorner == Corner::UpperRight || _startCorner == Corner::LowerRight
+                                              : _startCorner == Corner::LowerLeft || _startCorner == Corner::LowerRight;
 
   for (int i = 0; i < count; ++i) {
-    const Vector2Int cell = FillsByColumn() ? Vector2Int(i / cells.y, i % cells.y) : Vector2Int(i % cells.x, i / cells.x);
+    const Vector2Int cell =
+        FillsByColumn() ? Vector2Int(i / cells.y, i % cells.y) : Vector2Int(i % cells.x, i / cells.x);
     const int index = isMirrored ? cells[axis] - 1 - cell[axis] : cell[axis];
     PlaceItem(*items[i], axis, start + static_cast<float>(index) * (_cellSize + _spacing)[axis], _cellSize[axis]);
   }
