@@ -58,7 +58,9 @@ int PageWidth(std::span<const glm::ivec2> boxes, int pageSide) {
     area += static_cast<double>(box.x) * box.y;
     widest = std::max(widest, box.x);
   }
-  return std::clamp(static_cast<int>(std::sqrt(area * kSlack)), widest, pageSide);
+  const auto width = static_cast<int>(std::sqrt(area * kSlack));
+  // Close to a full page, a narrow one would spill onto a second.
+  return width > pageSide * 3 / 4 ? pageSide : std::max(width, widest);
 }
 
 }  // namespace
