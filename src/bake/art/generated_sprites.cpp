@@ -9,14 +9,13 @@
 #include "bake/baker.h"
 #include "bake/files.h"
 #include "engine/core/codecs.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/content.h"
 
 namespace bake {
 namespace {
 
 using namespace engine;
-
-constexpr float kPixelsPerUnit = 100;
 
 /// Where a sprite's texels lie in the baked content.
 struct BakedSprite {
@@ -50,10 +49,10 @@ class SpriteFinder {
 
   static BakedSprite Read(const DataReader& entry, const DataReader& pages) {
     const auto rect = entry["rect"].As<std::vector<int>>();
-    const Vector2 corner = -entry["pivot"].As<Vector2>() / kPixelsPerUnit;
+    const Vector2 corner = -entry["pivot"].As<Vector2>() / Sprite::kPixelsPerUnit;
     return {PageFile(pages[static_cast<size_t>(entry["page"].AsInteger())]),
             {rect.at(0), rect.at(1), rect.at(2), rect.at(3)},
-            Bounds::FromMinMax(corner, corner + entry["size"].As<Vector2>() / kPixelsPerUnit)};
+            Bounds::FromMinMax(corner, corner + entry["size"].As<Vector2>() / Sprite::kPixelsPerUnit)};
   }
 
   const DataDocument* Index(const std::string& path) {
