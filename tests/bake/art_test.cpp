@@ -31,9 +31,13 @@ TEST(SheetTest, ASpriteIsMeasuredAroundItsOriginWhereverItIsPlaced) {
       {"<g id='a' data-bounds='-50 -50 100 60' data-scale='.5'>" + box + "</g>", {100, 60}, {50, 30}, {50, 10}},
       {"<g id='a' opacity='.5'><g transform='translate(500 500)'>" + box + "</g></g>", {40, 30}, {40, 30}, {-490, 500}},
       {"<clipPath id='c'>" + box + "</clipPath><g id='a'><circle r='99' clip-path='url(#c)'/></g>",
-       {40, 30}, {40, 30}, {10, 0}},
+       {40, 30},
+       {40, 30},
+       {10, 0}},
       {"<filter id='f' width='2'><feOffset dx='20'/></filter><g id='a' filter='url(#f)'>" + box + "</g>",
-       {40, 30}, {40, 30}, {-10, 0}},
+       {40, 30},
+       {40, 30},
+       {-10, 0}},
       {"<g id='a'><rect width='8000' height='10'/></g>", {8000, 10}, {4088, 10}, {0, 10}},
   };
   for (const auto& [body, size, texels, pivot] : cases) {
