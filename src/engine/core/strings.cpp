@@ -71,6 +71,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::rang
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 std::optional<int64_t> ParseLong(std::string_view text) { return ParseNumber<int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
 std::string ClassName(const std::type_info& type) {
   const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),

@@ -27,6 +27,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
 
 /// The class's name as the source writes it, without its namespaces.
 std::string ClassName(const std::type_info& type);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/mivo.h"
+
+namespace mivo {
+
+/// The cloud's environments. Stored data that belongs to one carries its name.
+ENGINE_ENUM(EnvType, LocalHost, Dev, Prod, Staging);
+
+/// Chosen once for the run: by a stored setting in the editor, and by the kind of build on a device.
+EnvType GetEnvironment();
+
+namespace Utils {
+inline bool CanShowUrlLog() { return GetEnvironment() == EnvType::Dev; }
+}  // namespace Utils
+
+}  // namespace mivo

@@ -1,0 +1,9 @@
+#include "framework/app/game_extra_settings.h"
+
+namespace mivo {
+
+REGISTER_TYPE(GameExtraSettings, DataAsset, defaultCloseWindowSound, keepAliveObjects, multiTouchEnabled, sceneMap,
+              useCloudGameData, gameDataVersion, useNewEndSession, useAnalytics, useActionBarHomePlayButton,
+              useActionBarNextGameWidget);
+
+}  // namespace mivo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/app/scene_map.h"
+
+namespace mivo {
+
+/// How the framework behaves in this app.
+class GameExtraSettings : public DataAsset {
+  ENGINE_TYPE(GameExtraSettings);
+
+ public:
+  // Windows
+  /// For a window that has no sound of its own. "__NO_SOUND__" is silence.
+  std::string defaultCloseWindowSound;
+
+  // Start-up
+  /// Templates that the loader makes once, after the managers.
+  std::vector<Ref<SceneObject>> keepAliveObjects;
+  bool multiTouchEnabled = false;
+  SceneMap sceneMap;
+
+  // The cloud and its screens
+  bool useCloudGameData = false;
+  int gameDataVersion = 0;
+  bool useNewEndSession = false;
+  bool useAnalytics = false;
+  bool useActionBarHomePlayButton = false;
+  bool useActionBarNextGameWidget = false;
+};
+
+}  // namespace mivo
