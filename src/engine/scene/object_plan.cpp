@@ -79,6 +79,12 @@ void OverlayShorthand(ObjectPlan& plan, const std::string& key, const DataReader
   component->settings.push_back({"", shorthand, value, depthInFile});
 }
 
+/// Such a shorthand cannot add its component, so it waits for those that can, wherever they stand in the object.
+bool IsShorthandOfAbstractClass(const std::string& key, const DataReader& value) {
+  const Shorthand* shorthand = Shorthand::Find(key);
+  return shorthand && ReadComponentType(shorthand->GetComponentName(), value).IsAbstract();
+}
+
 void OverlayChildren(ObjectPlan& plan, const DataReader& list, int depthInFile) {
   // An entry overrides an inherited child of its name once. Any further one of that name is a new child.
   std::vector<bool> isOpenToOverride(plan.children.size(), true);
@@ -140,9 +146,12 @@ void ObjectPlan::Overlay(const DataReader& description, int depthInFile) {
     });
   }
   description.ForEachMember([&](const std::string& key, const DataReader& value) {
-    if (key == "from" || key == "components") return;
+    if (key == "from" || key == "components" || IsShorthandOfAbstractClass(key, value)) return;
     if (key == "children") return OverlayChildren(*this, value, depthInFile);
     if (!OverlayProperty(*this, key, value)) OverlayShorthand(*this, key, value, depthInFile);
+  });
+  description.ForEachMember([&](const std::string& key, const DataReader& value) {
+    if (IsShorthandOfAbstractClass(key, value)) OverlayShorthand(*this, key, value, depthInFile);
   });
 }
 

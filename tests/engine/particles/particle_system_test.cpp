@@ -125,7 +125,8 @@ TEST_F(ParticleSystemTest, ColoursComeFromTheGradientWithoutTouchingTheGamesRand
 using ParticleDrawingTest = PixelTest;
 
 TEST_F(ParticleDrawingTest, AParticleIsDrawnAtItsSizeColourAndAge) {
-  Spawn(R"({"name": "Effect", "position": [0.5, 0], "particles": {"bursts": [{"count": 1}], "color": "#ff0000",
+  Spawn(R"({"name": "Effect", "position": [0.5, 0], "color": "#ffff00",
+            "particles": {"bursts": [{"count": 1}], "color": "#ff00ff",
             "size": 0.8, "sizeOverLife": [[0, 1], [1, 0]], "alphaOverLife": [[0, 1], [1, 0]]}})");
   Step();
   EXPECT_THAT(ColorAt({0.8f, 0}), IsColor({1, 0, 0}));
