@@ -135,4 +135,17 @@ TEST_F(ParticleDrawingTest, AParticleIsDrawnAtItsSizeColourAndAge) {
   EXPECT_THAT(ColorAt({0.8f, 0}), IsColor(Color::Black()));
 }
 
+TEST_F(ParticleDrawingTest, ASpriteShapeFromDataKeepsToTheOutline) {
+  AddSprite("props/wedge", Image({100, 100}), R"({"pivot": [0, 0], "outline": [[[0, 0], [100, 0], [0, 100]]]})");
+  const auto system = Spawn(R"({"name": "Effect", "particles": {"shape": {"type": "Sprite", "renderer": "Wedge"}},
+                                "children": [{"name": "Wedge", "sprite": "props/wedge", "position": [3, 0]}]})")
+                          .GetComponent<ParticleSystem>();
+  system->Emit(200);
+  ASSERT_EQ(system->GetParticles().size(), 200u);
+  for (const auto& particle : system->GetParticles()) {
+    ASSERT_GE(particle.position.x, 3);
+    ASSERT_LE(particle.position.x + particle.position.y, 4.001f);
+  }
+}
+
 }  // namespace
