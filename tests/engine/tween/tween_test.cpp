@@ -37,11 +37,13 @@ TEST(EaseTest, EveryEaseRunsFromItsStartToItsEndWithoutAJump) {
 }
 
 TEST(EaseTest, CurvesHaveTheirShapes) {
-  const std::tuple<Ease, float, float> points[] = {
-      {Ease(21), 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InOutQuart, 0.75f, 0.969f}, {Ease::OutBack, 0.58f, 1.1f}, {Ease::InBack, 0.42f, -0.1f},
-      {Ease::OutBounce, 1 / 2.75f, 1},   {Ease::Shake, 0.125f, 1},     {Ease::Punch, 0.1f, 1}};
-  for (const auto& [ease, time, progress] : points) EXPECT_NEAR(Evaluate(ease, time), progress, 1e-3f) << ToString(ease);
+  const std::tuple<Ease, float, float> points[] = {{Ease(21), 0.3f, 0.3f},          {Ease::InQuad, 0.5f, 0.25f},
+                                                   {Ease::OutCubic, 0.5f, 0.875f},  {Ease::InOutQuart, 0.75f, 0.969f},
+                                                   {Ease::OutBack, 0.58f, 1.1f},    {Ease::InBack, 0.42f, -0.1f},
+                                                   {Ease::OutBounce, 1 / 2.75f, 1}, {Ease::Shake, 0.125f, 1},
+                                                   {Ease::Punch, 0.1f, 1}};
+  for (const auto& [ease, time, progress] : points)
+    EXPECT_NEAR(Evaluate(ease, time), progress, 1e-3f) << ToString(ease);
 }
 
 TEST_F(TweenTest, LandsExactlyAndCompletesOnTheFrameThatItsTimeIsUp) {
