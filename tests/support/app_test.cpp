@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "app/script_player.h"
 #include "engine/core/strings.h"
+#include "engine/input/event_system.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scene_file.h"
 #include "platform/image/sdl_image_codec.h"
@@ -52,6 +54,7 @@ void AppTest::Launch() {
   Clock::Set(_nextLaunchTime);
   for (const auto& [path, bytes] : _files) Content::AddFile(path, bytes);
   ProvideServices();
+  _gestures.emplace([this] { Step(); });
   OnLaunched();
 }
 
@@ -75,6 +78,19 @@ bool AppTest::AdvanceUntil(const std::function<bool()>& condition, Duration limi
     Step();
   }
   return true;
+}
+
+app::Gestures& AppTest::Fingers() {
+  // A scene from a file must bring its own, as it must in the game.
+  if (Scenes::GetActive().GetName().empty() && !Scenes::FindFirst<EventSystem>(Include::Inactive)) {
+    SceneObject::Create("EventSystem").AddComponent<EventSystem>();
+  }
+  return *_gestures;
+}
+
+void AppTest::Play(std::string_view script) {
+  const auto failure = app::ScriptPlayer(*_app, [this] { Step(); }, kSeed).Play(script);
+  if (failure) ADD_FAILURE() << "Line " << failure->line << ": " << failure->message;
 }
 
 void AppTest::Pause() { _app->SetPaused(true); }

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "app/manifest.h"
+#include "app/gestures.h"
 #include "engine/engine.h"
 #include "engine/scene/app.h"
 #include "platform/desktop/shell.h"
@@ -17,6 +18,7 @@ namespace testing_support {
 
 using namespace std::chrono_literals;
 using namespace engine;
+using app::Target;
 
 /// An app with no window on a scratch profile, stepped at exactly 1/60 s with a set clock and seed. It starts in an
 /// empty scene. An error that the test does not expect fails it.
@@ -35,6 +37,16 @@ class AppTest : public ::testing::Test {
   void Advance(Duration time);
   /// Steps until the condition holds. Fails the test and gives false when it takes longer.
   bool AdvanceUntil(const std::function<bool()>& condition, Duration limit = 10s);
+
+  // Input, through the real path; see `app::Gestures`. The empty scene gets an event system at the first press.
+  void Tap(const Target& target, int finger = 0) { Fingers().Tap(target, finger); }
+  void Drag(const Target& from, const Target& to, int finger = 0) { Fingers().Drag(from, to, finger); }
+  void Press(const Target& target, int finger = 0) { Fingers().Press(target, finger); }
+  void Move(const Target& target, int finger = 0, int frames = 1) { _gestures->Move(target, finger, frames); }
+  void Release(int finger = 0) { _gestures->Release(finger); }
+  void Back() { _gestures->Back(); }
+  /// Plays the commands of a script. One that fails, fails the test.
+  void Play(std::string_view script);
 
   // Lifecycle
   void Pause();
@@ -96,6 +108,8 @@ class AppTest : public ::testing::Test {
   /// Runs at every launch, once the services stand. Where a fixture makes what its tests share.
   virtual void OnLaunched() {}
 
+  App& GetApp() { return *_app; }
+
   /// May be changed in a fixture's constructor, or before a relaunch.
   AppConfig _config;
   AppManifest _manifest = app::TavroManifest();
@@ -105,9 +119,11 @@ class AppTest : public ::testing::Test {
   void Launch();
   void ProvideServices();
   void ProvideDevice();
+  app::Gestures& Fingers();
 
   std::filesystem::path _profile;
   std::unique_ptr<App> _app;
+  std::optional<app::Gestures> _gestures;
   DateTime _nextLaunchTime = kLaunchTime;
   std::map<std::string, std::string> _files;
   std::shared_ptr<platform::RecordingShell> _shell = std::make_shared<platform::RecordingShell>();

@@ -119,9 +119,9 @@ void EventSystem::Drag(Press& press) {
     event.dragging = true;
     Send(press.dragTarget, &IBeginDragHandler::OnBeginDrag, event);
     // A list that begins to scroll takes the pointer away from the button that it was pressed on.
+    if (press.dragTarget && press.clickTarget != press.dragTarget) press.clickTarget = nullptr;
     if (press.dragTarget && press.upTarget != press.dragTarget) {
       Send(std::exchange(press.upTarget, nullptr), &IPointerUpHandler::OnPointerUp, event);
-      if (press.clickTarget != press.dragTarget) press.clickTarget = nullptr;
     }
   }
   Send(press.dragTarget, &IDragHandler::OnDrag, event);

@@ -48,17 +48,17 @@ void DrawScreen(RenderDevice& device, Surface* target) {
   DrawView(device, nullptr, target, isCleared ? std::nullopt : std::optional(Color::Black()));
 }
 
-void DrawFrame() {
+const PhaseStep kVisibility(Phase::Visibility, [] { drawOrder.UpdateVisibility(); });
+const PhaseStep kDraw(Phase::Draw, &Graphics::DrawFrame);
+
+}  // namespace
+
+void Graphics::DrawFrame() {
   RenderDevice* device = Services::Find<RenderDevice>();
   if (!device) return;
   if (device->DrawsEveryFrame()) DrawScreen(*device, nullptr);
   device->EndFrame();
 }
-
-const PhaseStep kVisibility(Phase::Visibility, [] { drawOrder.UpdateVisibility(); });
-const PhaseStep kDraw(Phase::Draw, &DrawFrame);
-
-}  // namespace
 
 Image Graphics::CaptureScreen() {
   const auto screen = std::make_shared<Surface>(Image(Screen::GetSize()));

@@ -14,6 +14,8 @@ struct Statistics {
   int vertices = 0;
 };
 
+/// Called by the frame loop, and for a window that is uncovered while the app is paused.
+void DrawFrame();
 /// The screen as it would be drawn now. Throws in a run without a render device.
 Image CaptureScreen();
 /// Draws one camera's view into its target now.

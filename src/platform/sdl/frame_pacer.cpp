@@ -1,9 +1,11 @@
 #include "platform/sdl/frame_pacer.h"
 
-namespace engine {
+#include "engine/core/time.h"
+
+namespace platform {
 namespace {
 
-constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / FramePacer::kFramesPerSecond;
+constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / engine::Time::kFramesPerSecond;
 
 }  // namespace
 
@@ -14,4 +16,4 @@ FramePacer::TimePoint FramePacer::NextFrameTime(TimePoint now) {
   return _due;
 }
 
-}  // namespace engine
+}  // namespace platform

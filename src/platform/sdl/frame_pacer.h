@@ -2,14 +2,12 @@
 
 #include <chrono>
 
-namespace engine {
+namespace platform {
 
 /// Schedules 60 frames a second whatever the display's rate, because gravity and springs are tuned per frame.
 class FramePacer {
  public:
   using TimePoint = std::chrono::steady_clock::time_point;
-
-  static constexpr int kFramesPerSecond = 60;
 
   /// When the next frame should begin, given that the last one ended at `now`.
   TimePoint NextFrameTime(TimePoint now);
@@ -18,4 +16,4 @@ class FramePacer {
   TimePoint _due;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace platform {
 
 Letterbox Letterbox::Fit(int windowWidth, int windowHeight, bool isPortraitForced) {
   const int height = std::max(windowHeight, 1);
@@ -11,9 +11,9 @@ Letterbox Letterbox::Fit(int windowWidth, int windowHeight, bool isPortraitForce
   return {.x = (windowWidth - width) / 2, .y = 0, .width = width, .height = height};
 }
 
-bool Letterbox::Contains(Vector2 windowPoint) const {
-  const Vector2 point = ToScreen(windowPoint);
+bool Letterbox::Contains(engine::Vector2 windowPoint) const {
+  const engine::Vector2 point = ToScreen(windowPoint);
   return point.x >= 0 && point.y >= 0 && point.x <= width && point.y <= height;
 }
 
-}  // namespace engine
+}  // namespace platform

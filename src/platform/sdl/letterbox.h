@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 
-namespace engine {
+namespace platform {
 
 /// The part of a window that is the game's screen, in pixels from the window's bottom left corner.
 struct Letterbox {
@@ -14,10 +14,10 @@ struct Letterbox {
   /// All of the window; or, when portrait is forced on a wide window, its shape turned upright in the middle.
   static Letterbox Fit(int windowWidth, int windowHeight, bool isPortraitForced);
 
-  bool Contains(Vector2 windowPoint) const;
-  Vector2 ToScreen(Vector2 windowPoint) const { return windowPoint - Vector2(x, y); }
+  bool Contains(engine::Vector2 windowPoint) const;
+  engine::Vector2 ToScreen(engine::Vector2 windowPoint) const { return windowPoint - engine::Vector2(x, y); }
 
   bool operator==(const Letterbox&) const = default;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -1,22 +1,26 @@
 #include "platform/sdl/quit_signal.h"
 
 #include <atomic>
-#include <csignal>
 
-namespace engine {
+namespace platform {
 namespace {
 
 std::atomic<bool> wasReceived = false;
 
 }  // namespace
 
-void QuitSignal::Install() {
+QuitSignal::QuitSignal() {
+  wasReceived = false;
   struct sigaction action = {};
   action.sa_handler = [](int) { wasReceived = true; };
   action.sa_flags = SA_RESTART;
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+  for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &_previousActions[i]);
 }
 
-bool QuitSignal::WasReceived() { return wasReceived; }
+QuitSignal::~QuitSignal() {
+  for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &_previousActions[i], nullptr);
+}
 
-}  // namespace engine
+bool QuitSignal::WasReceived() const { return wasReceived; }
+
+}  // namespace platform

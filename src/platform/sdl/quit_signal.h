@@ -1,12 +1,23 @@
 #pragma once
 
-namespace engine {
+#include <array>
+#include <csignal>
 
-/// Turns SIGTERM, SIGINT and SIGHUP into a request that the main loop answers, so that the game saves before it ends.
+namespace platform {
+
+/// While one lives, SIGTERM, SIGINT and SIGHUP only set a flag, so that the main loop can save the game before it ends.
 class QuitSignal {
  public:
-  static void Install();
-  static bool WasReceived();
+  QuitSignal();
+  QuitSignal(const QuitSignal&) = delete;
+  ~QuitSignal();
+
+  bool WasReceived() const;
+
+ private:
+  static constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
+
+  std::array<struct sigaction, kSignals.size()> _previousActions{};
 };
 
-}  // namespace engine
+}  // namespace platform

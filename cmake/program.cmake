@@ -1,0 +1,23 @@
+# The program. All of it but main() is a library, so that tests can play scripts and gestures too.
+glob_sources(sources src/app)
+list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(app OBJECT ${sources})
+target_precompile_headers(app REUSE_FROM engine)
+configure_file(src/app/version.h.in generated/app/version.h)
+target_include_directories(app PRIVATE ${CMAKE_BINARY_DIR}/generated)
+
+add_executable(tavro src/app/main.cpp)
+target_precompile_headers(tavro REUSE_FROM engine)
+target_link_libraries(tavro PRIVATE ${GAME_LAYERS} app video)
+
+# Each whole-game script plays on a new profile, in a folder of its own for its pictures.
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.txt)
+foreach(script ${scripts})
+  cmake_path(GET script STEM name)
+  set(folder ${CMAKE_BINARY_DIR}/play/${name})
+  file(MAKE_DIRECTORY ${folder})
+  add_test(NAME play.${name} WORKING_DIRECTORY ${folder}
+           COMMAND sh -c "rm -rf profile && exec \"$0\" --headless --profile profile --script \"$1\""
+                   $<TARGET_FILE:tavro> ${script})
+  set_tests_properties(play.${name} PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)error: " TIMEOUT 600)
+endforeach()

@@ -1,0 +1,37 @@
+#include "app/backends.h"
+
+#include "app/command_line.h"
+#include "app/manifest.h"
+#include "engine/storage/profile.h"
+#include "platform/curl/curl_transport.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_shell.h"
+#include "platform/image/sdl_image_codec.h"
+#include "platform/openal/openal_output.h"
+#include "platform/sndfile/sndfile_decoder.h"
+
+namespace app {
+
+using namespace engine;
+using namespace platform;
+
+void ProvideBackends(const Options& options) {
+  // With nobody there, no browser may open and no dialog wait for an answer.
+  const bool isAttended = !options.isHeadless && options.script.empty();
+  std::shared_ptr<Shell> shell = std::make_shared<RecordingShell>();
+  if (isAttended) shell = std::make_shared<DesktopShell>();
+
+  AppManifest manifest = TavroManifest();
+  manifest.program = std::filesystem::read_symlink("/proc/self/exe");
+  const Profile& profile = Services::Provide<Profile>(options.profile.string(), manifest.package);
+  Services::Provide<Device, DesktopDevice>(profile.GetRoot(), manifest, DesktopDevice::ReadHostFacts(), shell);
+  Services::Provide<HttpTransport, CurlTransport>();
+  Services::Provide<ImageCodec, SdlImageCodec>();
+  Services::Provide<SoundDecoder, SndfileDecoder>();
+}
+
+void ProvideSoundOutput() {
+  if (const auto output = OpenAlOutput::Open()) Services::Adopt<AudioOutput>(output);
+}
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace app {
+
+/// Begins the move to a scene that exists, by the road that the game itself takes there.
+void GoToScene(std::string_view name);
+
+}  // namespace app

@@ -1,0 +1,186 @@
+#include "app/script_player.h"
+
+#include <fstream>
+
+#include "app/play_error.h"
+#include "app/scene_dump.h"
+#include "app/scene_route.h"
+#include "app/script_line.h"
+#include "engine/core/strings.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/app.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPatienceSeconds = 30;
+
+/// Leaves the running command when the app is asked to quit in the middle of it.
+struct QuitRequested {};
+
+int FingerAt(std::span<const std::string> arguments, size_t index) {
+  return index < arguments.size() ? ParseFinger(arguments[index]) : 0;
+}
+
+bool IsActive(std::string_view path) { return static_cast<bool>(Scenes::FindObject(path)); }
+
+bool FitsParameters(size_t argumentCount, std::string_view parameters) {
+  const size_t most = SplitScriptLine(parameters).size();
+  return argumentCount <= most && argumentCount + std::ranges::count(parameters, '[') >= most;
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  std::ofstream file(path, std::ios::binary);
+  file << bytes;
+  file.close();
+  if (!file) throw PlayError(fmt::format("cannot write {}", path.string()));
+}
+
+}  // namespace
+
+std::span<const ScriptPlayer::Command> ScriptPlayer::GetCommands() {
+  static constexpr Command kCommands[] = {
+      {"wait", "SECONDS", "let time pass", &ScriptPlayer::Wait},
+      {"until-scene", "NAME", "wait until that scene is the active one", &ScriptPlayer::UntilScene},
+      {"until", "OBJECT", "wait until such an object is active", &ScriptPlayer::Until},
+      {"expect", "OBJECT", "fail unless such an object is active", &ScriptPlayer::Expect},
+      {"expect-not", "OBJECT", "fail if such an object is active", &ScriptPlayer::ExpectNot},
+      {"tap", "TARGET [FINGER]", "press and release", &ScriptPlayer::Tap},
+      {"drag", "TARGET TARGET [FINGER]", "press, glide, rest and release", &ScriptPlayer::Drag},
+      {"press", "TARGET [FINGER]", "put a finger down", &ScriptPlayer::Press},
+      {"move", "TARGET [FINGER]", "glide a finger that is down", &ScriptPlayer::Move},
+      {"release", "[FINGER]", "lift a finger", &ScriptPlayer::Release},
+      {"back", "", "press the back key", &ScriptPlayer::Back},
+      {"pause", "", "send the app to the background", &ScriptPlayer::Pause},
+      {"resume", "", "bring it back", &ScriptPlayer::Resume},
+      {"scene", "NAME", "go to a scene as the game would", &ScriptPlayer::LoadScene},
+      {"monkey", "SECONDS", "tap and drag at random", &ScriptPlayer::RunMonkey},
+      {"shot", "FILE.png", "save a picture of the screen", &ScriptPlayer::Shot},
+      {"dump", "FILE.json", "save a list of all objects", &ScriptPlayer::Dump},
+      {"quit", "", "pause and quit, as the end of a script does", &ScriptPlayer::Quit},
+  };
+  return kCommands;
+}
+
+std::string ScriptPlayer::DescribeCommands() {
+  std::string text = "Script commands, one a line (# starts a comment):\n";
+  for (const Command& command : GetCommands()) {
+    text += fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.parameters), command.description);
+  }
+  return text +
+         "An OBJECT is a name or a path. A TARGET is an OBJECT, x,y in pixels from the lower left corner, or @x,y in "
+         "the world.";
+}
+
+ScriptPlayer::ScriptPlayer(App& app, std::function<void()> stepFrame, uint64_t seed)
+    : _app(app), _stepFrame(std::move(stepFrame)), _gestures([this] { Step(); }), _monkey([this] { Step(); }, seed) {}
+
+std::optional<ScriptPlayer::Failure> ScriptPlayer::Play(std::string_view script) {
+  int number = 0;
+  for (const std::string& line : Split(script, '\n')) {
+    ++number;
+    if (App::IsQuitRequested()) break;
+    try {
+      Run(line);
+    } catch (const QuitRequested&) {
+      break;
+    } catch (const std::exception& error) {
+      return Failure{number, fmt::format("{}: {}", Trim(line), error.what())};
+    }
+  }
+  return std::nullopt;
+}
+
+void ScriptPlayer::Run(std::string_view line) {
+  const std::vector<std::string> words = SplitScriptLine(line);
+  if (words.empty()) return;
+  const std::span<const Command> commands = GetCommands();
+  const auto command = std::ranges::find(commands, words.front(), &Command::name);
+  if (command == commands.end()) throw PlayError("there is no such command");
+  const Arguments arguments = std::span(words).subspan(1);
+  if (!FitsParameters(arguments.size(), command->parameters)) {
+    throw PlayError(fmt::format("expected \"{}\"", Trim(fmt::format("{} {}", command->name, command->parameters))));
+  }
+  (this->*command->run)(arguments);
+}
+
+void ScriptPlayer::Step() {
+  if (App::IsQuitRequested()) throw QuitRequested();
+  _stepFrame();
+}
+
+void ScriptPlayer::StepUntil(const std::function<bool()>& condition) {
+  for (int frames = kPatienceSeconds * Time::kFramesPerSecond; !condition(); --frames) {
+    if (App::IsPaused()) throw PlayError("the app is paused");
+    if (frames == 0) {
+      throw PlayError(fmt::format("gave up after {} s, in the scene \"{}\"", kPatienceSeconds,
+                                  Scenes::GetActive().GetName()));
+    }
+    Step();
+  }
+}
+
+void ScriptPlayer::Wait(Arguments arguments) {
+  for (int frames = RoundToInt(ParseSeconds(arguments[0]) * Time::kFramesPerSecond); frames > 0; --frames) Step();
+}
+
+void ScriptPlayer::UntilScene(Arguments arguments) {
+  StepUntil([&] { return Scenes::GetActive().GetName() == arguments[0]; });
+}
+
+void ScriptPlayer::Until(Arguments arguments) {
+  StepUntil([&] { return IsActive(arguments[0]); });
+}
+
+void ScriptPlayer::Expect(Arguments arguments) {
+  if (!IsActive(arguments[0])) throw PlayError("no such object is active");
+}
+
+void ScriptPlayer::ExpectNot(Arguments arguments) {
+  if (const auto object = Scenes::FindObject(arguments[0])) {
+    throw PlayError(fmt::format("\"{}\" is active", object->GetPath()));
+  }
+}
+
+void ScriptPlayer::Tap(Arguments arguments) { _gestures.Tap(ParseTarget(arguments[0]), FingerAt(arguments, 1)); }
+
+void ScriptPlayer::Drag(Arguments arguments) {
+  _gestures.Drag(ParseTarget(arguments[0]), ParseTarget(arguments[1]), FingerAt(arguments, 2));
+}
+
+void ScriptPlayer::Press(Arguments arguments) { _gestures.Press(ParseTarget(arguments[0]), FingerAt(arguments, 1)); }
+
+void ScriptPlayer::Move(Arguments arguments) {
+  _gestures.Move(ParseTarget(arguments[0]), FingerAt(arguments, 1), Gestures::kGlideFrames);
+}
+
+void ScriptPlayer::Release(Arguments arguments) { _gestures.Release(FingerAt(arguments, 0)); }
+
+void ScriptPlayer::Back(Arguments) { _gestures.Back(); }
+
+void ScriptPlayer::Pause(Arguments) { _app.SetPaused(true); }
+
+void ScriptPlayer::Resume(Arguments) { _app.SetPaused(false); }
+
+void ScriptPlayer::LoadScene(Arguments arguments) {
+  const std::string& name = arguments[0];
+  if (!Scenes::Exists(name)) throw PlayError("there is no such scene");
+  // Going to the scene that is already active loads it anew.
+  const Ref<Scene> left = Scenes::GetActive();
+  GoToScene(name);
+  StepUntil([&] { return Scenes::GetActive().GetName() == name && left != &Scenes::GetActive(); });
+}
+
+void ScriptPlayer::RunMonkey(Arguments arguments) { _monkey.Play(ParseSeconds(arguments[0])); }
+
+void ScriptPlayer::Shot(Arguments arguments) { WriteFile(arguments[0], Graphics::CaptureScreen().EncodePng()); }
+
+void ScriptPlayer::Dump(Arguments arguments) { WriteFile(arguments[0], DumpScenes()); }
+
+void ScriptPlayer::Quit(Arguments) { App::RequestQuit(); }
+
+}  // namespace app
