@@ -10,7 +10,7 @@
 namespace platform {
 class GlDevice;
 class Window;
-}
+}  // namespace platform
 
 namespace app {
 

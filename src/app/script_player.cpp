@@ -117,8 +117,8 @@ void ScriptPlayer::StepUntil(const std::function<bool()>& condition) {
   for (int frames = kPatienceSeconds * Time::kFramesPerSecond; !condition(); --frames) {
     if (App::IsPaused()) throw PlayError("the app is paused");
     if (frames == 0) {
-      throw PlayError(fmt::format("gave up after {} s, in the scene \"{}\"", kPatienceSeconds,
-                                  Scenes::GetActive().GetName()));
+      throw PlayError(
+          fmt::format("gave up after {} s, in the scene \"{}\"", kPatienceSeconds, Scenes::GetActive().GetName()));
     }
     Step();
   }

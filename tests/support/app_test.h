@@ -8,8 +8,8 @@
 #include <memory>
 #include <mutex>
 
-#include "app/manifest.h"
 #include "app/gestures.h"
+#include "app/manifest.h"
 #include "engine/engine.h"
 #include "engine/scene/app.h"
 #include "platform/desktop/shell.h"

@@ -16,7 +16,8 @@ void ColliderRaycaster::Raycast(const PointerEvent& event, std::vector<RaycastHi
   if (_maxHits > 0 && std::ssize(colliders) > _maxHits) colliders.resize(_maxHits);
 
   for (const Ref<Collider>& collider : colliders) {
-    RaycastHit hit{.object = collider->GetObject(), .index = static_cast<int>(hits.size()), .worldPosition = {point, 0}};
+    RaycastHit hit{
+        .object = collider->GetObject(), .index = static_cast<int>(hits.size()), .worldPosition = {point, 0}};
     hit.distance = hit.object->GetPosition3D().z - camera->GetObject().GetPosition3D().z;
     if (const Ref<Renderer> renderer = collider->GetComponent<Renderer>()) {
       hit.sortingLayer = static_cast<int>(renderer->GetSortingLayer());

@@ -30,7 +30,8 @@ TEST_F(ColliderTest, ATapGoesToTheFrontColliderOnALayerThatTakesRays) {
   Spawn(R"({"components": {"Camera": {}, "ColliderRaycaster": {}}})");
   for (const auto& [name, order] : {std::pair("Back", 1), {"Front", 2}, {"Glass", 3}}) {
     Spawn(fmt::format(R"({{"name": "{}", "components": {{"SpriteRenderer": {{"_sortingOrder": {}}},
-      "BoxCollider": {{}}, "PointerProbe": {{}}}}}})", name, order));
+      "BoxCollider": {{}}, "PointerProbe": {{}}}}}})",
+                      name, order));
   }
   Find("Glass")->SetLayer(Layer::IgnoreRaycast);
   Tap("Back");

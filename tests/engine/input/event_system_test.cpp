@@ -148,14 +148,10 @@ TEST_F(EventSystemTest, RaycastersRunOnlyFromThePressToTheRelease) {
 
 TEST_F(EventSystemTest, HitsRankByOverlayLayerOrderDepthDistanceAndIndex) {
   constexpr int kMost = std::numeric_limits<int>::max();
-  std::vector<RaycastHit> frontFirst = {{.isOverlay = true},
-                                        {.sortingLayer = 1, .sortingOrder = -kMost},
-                                        {.sortingOrder = kMost},
-                                        {.sortingOrder = 1, .depth = -1},
-                                        {.depth = 1, .distance = 9},
-                                        {.distance = 1, .index = 9},
-                                        {.distance = 2, .index = -5},
-                                        {.distance = 2, .index = 0}};
+  std::vector<RaycastHit> frontFirst = {{.isOverlay = true},          {.sortingLayer = 1, .sortingOrder = -kMost},
+                                        {.sortingOrder = kMost},      {.sortingOrder = 1, .depth = -1},
+                                        {.depth = 1, .distance = 9},  {.distance = 1, .index = 9},
+                                        {.distance = 2, .index = -5}, {.distance = 2, .index = 0}};
   for (RaycastHit& hit : frontFirst) hit.object = SceneObject::Create("Hit");
   Find("Camera")->AddComponent<ListedHits>().hits.assign(frontFirst.rbegin(), frontFirst.rend());
 
