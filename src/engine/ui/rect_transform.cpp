@@ -84,7 +84,7 @@ Bounds RectTransform::GetWorldBounds() const {
 Rect RectTransform::GetRectIn(const SceneObject& space) const {
   Vector2 min(std::numeric_limits<float>::max());
   Vector2 max = -min;
-  for (const Vector2 corner : GetWorldCorners()) {
+  for (const Vector2& corner : GetWorldCorners()) {
     const Vector2 point = space.InverseTransformPoint(corner);
     min = Min(min, point);
     max = Max(max, point);

@@ -42,7 +42,7 @@ TEST_F(UiDrawingTest, MasksAndGroupsCombineOverGraphicsAndEmbeddedSprites) {
     ]}]})");
   EXPECT_THAT(At(-45, 45), IsColor({0.25f, 0, 0}));
   EXPECT_THAT(At(45, 45), IsColor({0, 0.25f, 0}));
-  for (const Vector2Int outside : {Vector2Int(-55, 0), {55, 0}, {-20, 55}, {20, -55}}) {
+  for (const Vector2Int& outside : {Vector2Int(-55, 0), {55, 0}, {-20, 55}, {20, -55}}) {
     EXPECT_THAT(At(outside.x, outside.y), IsColor(kBlack));
   }
 }

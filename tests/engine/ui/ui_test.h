@@ -13,7 +13,6 @@ class WithCanvas : public Base {
 
   void OnLaunched() override {
     Base::OnLaunched();
-    this->Spawn(R"({"name": "Events", "components": {"EventSystem": {}}})");
     _canvas = this->Spawn(R"({"name": "Canvas", "canvas": {"referenceSize": [1000, 500]}})");
   }
 
