@@ -76,6 +76,7 @@ TEST_F(HttpTest, AServerThatMisbehavesIsAFailedRequest) {
 
   const std::string stalling = _server.Serve("/", Reply{.manner = Manner::Stalls});
   EXPECT_EQ(Finish(Http::Send({.url = stalling, .timeoutSeconds = 0.05f})).failure, ConnectionFailure::TimedOut);
+  EXPECT_EQ(Finish(Http::Send({.url = stalling, .stallSeconds = 1})).failure, ConnectionFailure::TimedOut);
 }
 
 TEST_F(HttpTest, ARedirectIsFollowed) {
