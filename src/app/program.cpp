@@ -6,6 +6,7 @@
 
 #include "app/backends.h"
 #include "app/script_player.h"
+#include "engine/device/device.h"
 #include "engine/device/orientation.h"
 #include "engine/render/graphics.h"
 #include "platform/gl/gl_device.h"
@@ -99,6 +100,7 @@ void Program::OpenWindow() {
   _renderDevice = &Services::Provide<RenderDevice, platform::GlDevice>();
   if (_options.script.empty()) {
     ProvideSoundOutput();
+    Device::Current().EditFacts().dpi = _window->GetDpi();
   } else {
     _window->HandOverToScript();
   }

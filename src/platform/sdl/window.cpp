@@ -77,6 +77,12 @@ void Window::PollEvents() {
 
 void Window::WaitForEvents() { SDL_WaitEventTimeout(nullptr, kRestMilliseconds); }
 
+float Window::GetDpi() const {
+  float dpi = 0;
+  SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr);
+  return dpi;
+}
+
 void Window::Present() {
   SDL_GL_SwapWindow(_window.get());
   _needsRedraw = false;

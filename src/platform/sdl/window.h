@@ -30,6 +30,9 @@ class Window {
   /// Where the screen's lower left corner lies in the framebuffer.
   engine::Vector2Int GetScreenOrigin() const { return {_letterbox.x, _letterbox.y}; }
 
+  /// Of the display that it is on; 0 when unknown.
+  float GetDpi() const;
+
   bool IsCloseRequested() const { return _isCloseRequested; }
   /// Minimised, or another window has taken the focus.
   bool IsInBackground() const { return _isMinimised || _hasLostFocus; }
