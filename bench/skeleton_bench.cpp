@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/scene/app.h"
+#include "engine/scene/content.h"
 #include "engine/skeleton/skeleton_renderer.h"
 
 namespace engine {

@@ -11,7 +11,7 @@ class Attachment;
 class SkeletonRenderer;
 
 /// Draws some of a skeleton's slots in its stead, at a sorting order of its own, so that other things can lie between.
-/// It stands on a child of the skeleton, at the origin. While it is disabled or inactive those slots are hidden.
+/// It stands on a child of the skeleton, at the origin. Disabling it later hides those slots.
 class SkeletonPart : public Renderer {
   ENGINE_TYPE(SkeletonPart);
 

@@ -35,6 +35,9 @@ PoseReader::PoseReader(const Rig& rig, const std::vector<Definition>& definition
         ReadInto(pose.data, values);
         return values;
       }) {
+  for (const auto& [name, skin] : rig.GetSkins()) {
+    for (const Shared<const Attachment>& attachment : skin->GetAttachments()) _attachmentNames.insert(attachment->name);
+  }
   for (const Definition& pose : definitions) {
     if (pose.name == "rest" || pose.name == "hold") pose.data.Fail("this name has a meaning of its own");
     _poses.Add(pose);
@@ -91,7 +94,11 @@ void PoseReader::ReadTarget(const Definition& target, PoseValues& values) const 
 
 void PoseReader::ReadShow(const Definition& target, PoseValues& values) const {
   const int slot = RequireSlot(_rig, target.name, target.data);
-  values[{PoseProperty::Show, slot}] = target.data.IsNull() ? std::string() : target.data.AsText();
+  const std::string name = target.data.IsNull() ? std::string() : target.data.AsText();
+  if (!name.empty() && !_attachmentNames.contains(name)) {
+    target.data.Fail(fmt::format("no skin has an attachment \"{}\"", name));
+  }
+  values[{PoseProperty::Show, slot}] = name;
 }
 
 void PoseReader::ReadColor(const Definition& target, PoseValues& values) const {

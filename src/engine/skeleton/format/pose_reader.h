@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <variant>
 
 #include "engine/skeleton/format/definitions.h"
@@ -22,7 +23,7 @@ struct PoseChannel {
 /// What a written pose sets: numbers, and for Show an attachment's name.
 using PoseValues = std::map<PoseChannel, std::variant<float, std::string>>;
 
-/// Reads poses, named ones and those written in place, for a rig whose bones and slots are known.
+/// Reads poses, named ones and those written in place, for a rig whose bones, slots and skins are known.
 class PoseReader {
  public:
   PoseReader(const Rig& rig, const std::vector<Definition>& definitions);
@@ -39,6 +40,8 @@ class PoseReader {
   void ReadColor(const Definition& target, PoseValues& values) const;
 
   const Rig& _rig;
+  /// Of all skins and slots: a pose may well name one that its slot lacks, to empty it.
+  std::set<std::string> _attachmentNames;
   Definitions<PoseValues> _poses;
 };
 

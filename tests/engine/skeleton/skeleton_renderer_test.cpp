@@ -1,0 +1,131 @@
+#include "engine/skeleton/skeleton_renderer.h"
+
+#include "engine/render/sprite.h"
+#include "engine/skeleton/bone_follower.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/skeleton_part.h"
+#include "support/pixel_test.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// The rig "Jar" is two white squares of 20 pixels, side by side: the jar at the origin and its lid to the right.
+class SkeletonRendererTest : public PixelTest {
+ protected:
+  void SetUp() override {
+    PixelTest::SetUp();
+    AddSprite("white/square", Stripes({Color::White()}));
+    AddSprite("blue/square", Stripes({kBlue}));
+    AddFile("rigs/Jar.json", R"({
+      "bones": { "Jar": {}, "Lid": { "parent": "Jar", "at": [20, 0] } },
+      "slots": { "Jar": "Jar", "Lid": "Lid" },
+      "skins": { "default": { "Jar": "white/square", "Lid": { "sprite": "white/square", "recolor": false } } },
+      "animations": {
+        "Open": { "keys": [[1, { "Lid": { "y": 30, "rotate": 30, "scale": 0.5 } }, "linear"]] },
+        "Shut": { "pose": { "Lid": { "x": -20, "color": "#f00" } } }
+      }
+    })");
+  }
+
+  SkeletonRenderer& SpawnJar(Vector2 position = {}) {
+    SceneObject& jar = Spawn(R"({ "name": "Jar", "components": { "SkeletonRenderer": { "_rig": "Jar" } } })");
+    jar.SetPosition(position);
+    return *jar.GetComponent<SkeletonRenderer>();
+  }
+};
+
+TEST_F(SkeletonRendererTest, OverridesColoursAndTexturesReachOneSkeletonAlone) {
+  SkeletonRenderer& recolored = SpawnJar({-0.8, 0});
+  for (const Shared<Material>& source : recolored.GetSourceMaterials()) {
+    const Shared<Material> copy = recolored.GetMaterialOverrides()[source] = source->Clone();
+    copy->SetShader(Shader::SkeletonSingleColor);
+    copy->EnableKeyword("VRELCOLOR_MULTIPLY");
+    copy->SetColor("_SingleColor", kRed);
+  }
+  SpawnJar().SetSlotColor("Lid", kGreen);
+  SpawnJar({0.6, 0}).OverrideTexture(Resources::Load<Sprite>("white/square")->GetTexture(),
+                                     Resources::Load<Sprite>("blue/square")->GetTexture());
+  Step();
+  EXPECT_THAT(ColorAt({-0.8, 0}), IsColor(kRed));
+  EXPECT_THAT(ColorAt({-0.6, 0}), IsColor(Color::White())) << "the lid keeps its own colours";
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(Color::White()));
+  EXPECT_THAT(ColorAt({0.2, 0}), IsColor(kGreen));
+  EXPECT_THAT(ColorAt({0.6, 0}), IsColor(kBlue));
+}
+
+TEST_F(SkeletonRendererTest, APartDrawsItsSlotsAtItsOwnOrder) {
+  Spawn(R"({ "name": "Jar",
+    "components": { "SkeletonRenderer": { "_rig": "Jar", "_initialAnimation": "Shut" } },
+    "children": [
+      { "name": "Lid", "components": { "SkeletonPart": { "_skeleton": "..", "_slots": ["Lid"], "_sortingOrder": 2 } } },
+      { "name": "Food", "components": { "SpriteRenderer": { "_sprite": "blue/square", "_sortingOrder": 1 } } }
+    ] })");
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+  Find<SkeletonPart>("Lid")->SetSortingOrder(-1);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
+  Find("Food")->SetActive(false);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(Color::White()));
+  Find("Lid")->Destroy();
+  Step();
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+}
+
+TEST_F(SkeletonRendererTest, PlaysWithTheFramesWhileActiveAndHasFreshBoundsOnDemand) {
+  SkeletonRenderer& jar = SpawnJar({1, 0});
+  EXPECT_THAT(jar.GetBounds().GetMax(), IsNear({1.3, 0.1}));
+  jar.SetAnimation(0, "Shut");
+  jar.Refresh();
+  EXPECT_THAT(jar.GetBounds().GetMax(), IsNear({1.1, 0.1}));
+
+  const Shared<TrackEntry> entry = jar.SetAnimation(0, "Open");
+  jar.GetObject().SetActive(false);
+  Advance(1s);
+  jar.GetObject().SetActive(true);
+  jar.SetEnabled(false);
+  Advance(0.5s);
+  EXPECT_NEAR(entry->GetTrackTime(), 0.5, 1e-4);
+}
+
+TEST_F(SkeletonRendererTest, AFollowerIsOnItsBoneInTheSameFrameAlsoWhenTheFigureIsFlipped) {
+  SceneObject& holder = SceneObject::Create("Holder");
+  SkeletonRenderer& jar = SpawnJar();
+  jar.GetObject().SetParent(holder);
+  jar.GetObject().SetLocalScale(2);
+  holder.SetLocalScale({-1, 1});
+  SceneObject& hand = SceneObject::Create("Hand", holder);
+  hand.AddComponent<BoneFollower>().Follow(jar, "Lid", true, true);
+  EXPECT_THAT(hand.GetPosition(), IsNear({-0.4, 0}));
+
+  jar.SetAnimation(0, "Open");
+  Advance(0.5s);
+  EXPECT_THAT(hand.GetPosition(), IsNear({-0.4, 0.3}));
+  EXPECT_NEAR(hand.GetLocalRotation(), 15, 1e-2);
+  EXPECT_THAT(hand.GetLocalScale(), IsNear({0.75, 0.75}));
+
+  jar.GetObject().Destroy();
+  Step(2);
+  EXPECT_LT(hand.GetPosition().y, 0.315f);
+}
+
+TEST_F(SkeletonRendererTest, OnACanvasAPixelIsAUnitUnlessItIsFitted) {
+  Spawn(R"({ "name": "Canvas", "components": { "Canvas": {} }, "children": [
+    { "name": "Jar", "components": { "SkeletonGraphic": { "_rig": "Jar", "_color": "#0f0" } } } ] })");
+  const Ref<SkeletonGraphic> jar = Find<SkeletonGraphic>("Jar");
+  jar->GetRectTransform().SetSizeDelta({120, 100});
+  Step();
+  EXPECT_THAT(ColorAtPixel(127, 57), IsColor(kGreen));
+  EXPECT_THAT(ColorAtPixel(87, 50), IsColor(Color::Black()));
+
+  jar->FitToRect();
+  EXPECT_THAT(ColorAtPixel(45, 75), IsColor(kGreen));
+  EXPECT_THAT(ColorAtPixel(165, 50), IsColor(Color::Black()));
+}
+
+TEST_F(SkeletonRendererTest, ASettingThatTheRigLacksFailsTheLoad) {
+  EXPECT_ANY_THROW(Spawn(R"({ "components": { "SkeletonRenderer": { "_rig": "Jar", "_initialSkin": "Gold" } } })"));
+}
+
+}  // namespace
