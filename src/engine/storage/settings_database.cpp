@@ -91,10 +91,12 @@ void SettingsDatabase::Open() {
   _connection.reset(connection);
   Check(connection, code);
   if (sqlite3_db_readonly(connection, "main")) throw StorageError(fmt::format("Cannot write {}", _path));
+  // Set before the first read, this needs no shared-memory file, so the settings can be read on a full disk.
+  Execute(connection, "PRAGMA locking_mode = EXCLUSIVE");
   Execute(connection, DiskSync::IsEnabled() ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   // The value column has no declared type, so each value keeps its own.
   Execute(connection,
-          "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
+          "PRAGMA journal_mode = WAL;"
           "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 

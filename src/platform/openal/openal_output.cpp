@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -28,6 +30,18 @@ bool Try(Call call) {
   alGetError();
   call();
   return alGetError() == AL_NO_ERROR;
+}
+
+/// Without a sound card, the system's libraries print a screenful of complaints that nobody can act on.
+ALCdevice* OpenDeviceQuietly() {
+  const int errors = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(errors);
+  close(nowhere);
+  return device;
 }
 
 }  // namespace
@@ -74,7 +88,7 @@ class OpenAlOutput::SourceVoice : public Voice {
 std::shared_ptr<OpenAlOutput> OpenAlOutput::Open() {
   // Without this, headphones would get a simulated room that dulls every sound.
   const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MONO_SOURCES, 192, ALC_STEREO_SOURCES, 64, 0};
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = OpenDeviceQuietly();
   auto output = device ? Open(device, attributes) : nullptr;
   if (!output) Log::Info("There is no sound device, so the game is silent");
   return output;

@@ -191,6 +191,16 @@ TEST_F(StorageTest, SettingsThatAFullDiskRefusedAreReportedOnceAndSavedLater) {
   EXPECT_EQ(StoredOnDisk("coins"), 2);
 }
 
+TEST_F(StorageTest, TheGameStartsWithItsSettingsOnAFullDisk) {
+  StoredSettings::SetInt("coins", 1);
+  Quit();
+  {
+    const FullDisk full(0);
+    Relaunch();
+  }
+  EXPECT_EQ(StoredSettings::GetInt("coins"), 1);
+}
+
 TEST_F(StorageTest, AKilledCommitIsAllOrNothing) {
   Quit();
   const std::string path = Home().PathOf("settings.db");
