@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/manifest.h"
+#include "engine/core/services.h"
 #include "engine/storage/profile.h"
 #include "platform/curl/curl_transport.h"
 #include "platform/desktop/desktop_device.h"

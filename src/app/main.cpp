@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/program.h"
+#include "engine/core/services.h"
 #include "platform/ffmpeg/ffmpeg_decoder.h"
 
 namespace {
