@@ -1,11 +1,23 @@
 #include "engine/render/surface.h"
 
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/core/services.h"
 #include "engine/render/render_device.h"
 #include "engine/scene/content.h"
 
 namespace engine {
+
+namespace {
+
+struct DecodedPage {
+  std::string file;
+  Image image;
+};
+
+PerRun<DecodedPage> lastPage;
+
+}  // namespace
 
 Surface::Surface(Image image) : _size(image.GetSize()), _image(std::move(image)) {}
 
@@ -13,7 +25,6 @@ Surface::Surface(std::string file, Vector2Int size) : _file(std::move(file)), _s
 
 const Image& Surface::GetImage() {
   if (std::exchange(_isDrawnInto, false)) _image = Services::Get<RenderDevice>().ReadBack(*this);
-  if (IsPage() && _image.pixels.empty()) _image = CopyPage();
   return _image;
 }
 
@@ -23,8 +34,12 @@ Image& Surface::Edit(const PixelRect& block) {
   return _image;
 }
 
-Image Surface::CopyPage() const {
-  if (!_image.pixels.empty()) return _image;
+Image Surface::CutFromPage(const PixelRect& block) const {
+  if (lastPage.file != _file) lastPage = DecodedPage{_file, ReadPage()};
+  return lastPage.image.Cut(block);
+}
+
+Image Surface::ReadPage() const {
   std::optional<Image> page = Image::Decode(Content::Read(_file).value_or(""), _file);
   if (page && page->GetSize() == _size) return std::move(*page);
   Log::ErrorOnce(fmt::format("The atlas page \"{}\" is missing or damaged", _file));

@@ -18,14 +18,17 @@ class Surface : public std::enable_shared_from_this<Surface> {
   Vector2Int GetSize() const { return _size; }
   bool IsPage() const { return !_file.empty(); }
 
+  /// A page keeps no pixels in memory, so each of these reads its file; only the page last cut from is remembered.
+  Image ReadPage() const;
+  Image CutFromPage(const PixelRect& block) const;
+
+  /// These two are not for pages.
   const Image& GetImage();
   /// The caller changes nothing outside `block`.
   Image& Edit(const PixelRect& block);
 
   // For the render device.
 
-  /// Reads a page without keeping its pixels here, unless they already are.
-  Image CopyPage() const;
   /// What was edited since the last call.
   PixelRect TakeChanges();
   /// From now on the device's copy is the newer one.

@@ -95,7 +95,7 @@ void Texture::SetPixels(const PixelRect& block, std::span<const Color32> pixels)
 
 Surface& Texture::GetWholeSurface() const {
   if (!_surface->IsPage()) return *_surface;
-  if (!_cutOut) _cutOut = std::make_shared<Surface>(_surface->GetImage().Cut(_texels));
+  if (!_cutOut) _cutOut = std::make_shared<Surface>(_surface->CutFromPage(_texels));
   return *_cutOut;
 }
 

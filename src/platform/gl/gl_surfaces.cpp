@@ -69,7 +69,7 @@ GlSurfaces::Copy& GlSurfaces::Update(Surface& surface) {
   const PixelRect changes = surface.TakeChanges();
   if (!copy.texture) {
     copy.original = surface.weak_from_this();
-    copy.texture = CreateTexture(Premultiplied(surface.IsPage() ? surface.CopyPage() : surface.GetImage()));
+    copy.texture = CreateTexture(Premultiplied(surface.IsPage() ? surface.ReadPage() : surface.GetImage()));
     return copy;
   }
   glBindTexture(GL_TEXTURE_2D, copy.texture);
