@@ -12,7 +12,6 @@
 #include "engine/skeleton/skin.h"
 #include "platform/gl/offscreen_device.h"
 #include "platform/image/sdl_image_codec.h"
-#include <fstream>
 
 namespace {
 
@@ -88,8 +87,7 @@ void CrowdedRoom(benchmark::State& state) {
   app.Step();
   for ([[maybe_unused]] auto _ : state) app.Step();
   state.counters["draw_calls"] = Graphics::GetStatistics().drawCalls;
-  std::ofstream("/tmp/render-room.png") << Graphics::CaptureScreen().EncodePng();
 }
-BENCHMARK(CrowdedRoom)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdedRoom)->MeasureProcessCPUTime()->UseRealTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

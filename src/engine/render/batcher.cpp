@@ -38,6 +38,7 @@ class CellBlock {
 }  // namespace
 
 void Batcher::Begin(const Rect& view, Vector2Int pixels) {
+  _cache.Begin();
   _view = view;
   _pixels = pixels;
   _vertices.clear();

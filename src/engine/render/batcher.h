@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite_cache.h"
 
 namespace engine {
 
@@ -80,6 +81,8 @@ class Batcher {
   void Commit(const DrawState& state, const PixelRect& area, std::span<const uint16_t> indices);
   void Discard() { _vertices.resize(_shapeStart); }
 
+  SpriteCache& GetCache() { return _cache; }
+  const SpriteCache& GetCache() const { return _cache; }
   const Rect& GetView() const { return _view; }
   Vector2Int GetPixels() const { return _pixels; }
   std::span<const GpuVertex> GetVertices() const { return _vertices; }
@@ -89,6 +92,7 @@ class Batcher {
   Batch& Place(const DrawState& state, const PixelRect& area);
   Batch& Open(const DrawState& state);
 
+  SpriteCache _cache;
   Rect _view;
   Vector2Int _pixels;
   std::vector<GpuVertex> _vertices;

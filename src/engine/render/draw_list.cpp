@@ -11,8 +11,6 @@ namespace {
 
 /// Below this many pixels, a draw call of its own costs more than blending does.
 constexpr int kMinUnblendedArea = 160 * 160;
-/// The margin around a sprite in its page lasts for two halvings.
-constexpr uint8_t kMaxLevel = 2;
 constexpr float kUvTolerance = 1e-4f;
 constexpr int kMaxTilesPerSide = 256;
 
@@ -102,13 +100,13 @@ bool LeavesTexture(const GpuVertex& vertex) {
 }
 
 /// Plain bilinear sampling holds up to about two texels a pixel. Choosing here spares the shader choosing per pixel.
-uint8_t ChooseLevel(std::span<const GpuVertex> vertices, Vector2 pageSize, float pixelsPerUnit) {
+uint8_t ChooseLevel(std::span<const GpuVertex> vertices, Vector2 texels, float pixelsPerUnit) {
   const GpuVertex& a = vertices[0];
   const GpuVertex& b = vertices[2];
-  const float texelsSquared = LengthSquared((a.uv - b.uv) * pageSize);
+  const float texelsSquared = LengthSquared((a.uv - b.uv) * texels);
   float pixelsSquared = LengthSquared(a.position - b.position) * pixelsPerUnit * pixelsPerUnit;
   uint8_t level = 0;
-  while (level < kMaxLevel && texelsSquared > (pixelsSquared *= 4) * 1.1f) ++level;
+  while (level < SpriteCache::kMaxLevel && texelsSquared > (pixelsSquared *= 4) * 1.1f) ++level;
   return level;
 }
 
@@ -195,17 +193,23 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
   _batcher.Commit(shape.state, area, indices);
 }
 
-void DrawList::MapTexture(const Texture& texture, std::span<GpuVertex> vertices, DrawState& state) const {
+void DrawList::MapTexture(const Texture& texture, std::span<GpuVertex> vertices, DrawState& state) {
   if (state.features & (kPerspective | kBondPattern) || std::ranges::any_of(vertices, LeavesTexture)) {
     state.surface = &texture.GetWholeSurface();
     state.wrapMode = texture.GetWrapMode();
     return;
   }
-  const auto& [surface, uv] = texture.GetRegion();
-  state.surface = surface;
-  if (!surface->IsPage()) return;
+  Texture::Region region = texture.GetRegion();
+  if (region.surface->IsPage()) {
+    const uint8_t level =
+        ChooseLevel(vertices, region.uv.GetSize() * Vector2(region.surface->GetSize()), _pixelsPerUnit);
+    const std::optional<Texture::Region> cached = _batcher.GetCache().Place(texture, level);
+    region = cached.value_or(region);
+    state.level = cached ? 0 : level;
+  }
+  state.surface = region.surface;
+  const Rect& uv = region.uv;
   for (GpuVertex& vertex : vertices) vertex.uv = {uv.x + vertex.uv.x * uv.width, uv.y + vertex.uv.y * uv.height};
-  state.level = ChooseLevel(vertices, surface->GetSize(), _pixelsPerUnit);
 }
 
 }  // namespace engine

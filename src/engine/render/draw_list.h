@@ -67,7 +67,7 @@ class DrawList {
   /// Without indices, the vertices are quads.
   void Add(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices, const Matrix& toWorld,
            const Paint& paint);
-  void MapTexture(const Texture& texture, std::span<GpuVertex> vertices, DrawState& state) const;
+  void MapTexture(const Texture& texture, std::span<GpuVertex> vertices, DrawState& state);
 
   Batcher _batcher;
   DrawScope _scope;

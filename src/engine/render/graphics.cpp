@@ -61,7 +61,7 @@ void Graphics::DrawFrame() {
 }
 
 Image Graphics::CaptureScreen() {
-  const auto screen = std::make_shared<Surface>(Image(Screen::GetSize()));
+  const auto screen = std::make_shared<Surface>(Screen::GetSize());
   DrawScreen(Services::Get<RenderDevice>(), screen.get());
   return screen->GetImage();
 }

@@ -12,6 +12,8 @@ namespace engine {
 class Surface : public std::enable_shared_from_this<Surface> {
  public:
   explicit Surface(Image image);
+  /// One that is only drawn or copied into, and holds anything until then.
+  explicit Surface(Vector2Int size) : _size(size) {}
   /// A page in the content, which is not read until it is needed.
   Surface(std::string file, Vector2Int size);
 
@@ -22,7 +24,7 @@ class Surface : public std::enable_shared_from_this<Surface> {
   Image ReadPage() const;
   Image CutFromPage(const PixelRect& block) const;
 
-  /// These two are not for pages.
+  /// These two are not for pages. The image is empty while the pixels are the device's alone.
   const Image& GetImage();
   /// The caller changes nothing outside `block`.
   Image& Edit(const PixelRect& block);

@@ -87,6 +87,7 @@ GlDevice::~GlDevice() {
 }
 
 void GlDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color> background) {
+  for (const SpriteCache::Copy& copy : batches.GetCache().GetCopies()) _surfaces->CopyBlock(copy);
   target ? _surfaces->BindFramebuffer(*target) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const Vector2Int origin = target ? Vector2Int() : _screenOrigin;
   glViewport(origin.x, origin.y, batches.GetPixels().x, batches.GetPixels().y);

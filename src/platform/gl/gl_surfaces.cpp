@@ -14,9 +14,9 @@ using namespace engine;
 namespace {
 
 constexpr int kPageLifeInFrames = 60 * Time::kFramesPerSecond;
-constexpr int kLevels = 3;
 
 Image Premultiplied(Image image) {
+  if (image.pixels.empty()) return image;
   // SDL offers this for one format only, but all that matters of it is that alpha comes last in memory.
   static_assert(std::endian::native == std::endian::little);
   const int pitch = image.width * static_cast<int>(sizeof(Color32));
@@ -39,15 +39,15 @@ void SetWrapMode(WrapMode mode) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-GLuint CreateTexture(const Image& image) {
+/// An empty image leaves its pixels unset.
+GLuint CreateTexture(Vector2Int size, const Image& image) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLevels - 1);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpriteCache::kMaxLevel);
   SetWrapMode(WrapMode::Clamp);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   return texture;
 }
 
@@ -69,7 +69,8 @@ GlSurfaces::Copy& GlSurfaces::Update(Surface& surface) {
   const PixelRect changes = surface.TakeChanges();
   if (!copy.texture) {
     copy.original = surface.weak_from_this();
-    copy.texture = CreateTexture(Premultiplied(surface.IsPage() ? surface.ReadPage() : surface.GetImage()));
+    copy.texture =
+        CreateTexture(surface.GetSize(), Premultiplied(surface.IsPage() ? surface.ReadPage() : surface.GetImage()));
     return copy;
   }
   glBindTexture(GL_TEXTURE_2D, copy.texture);
@@ -98,6 +99,19 @@ void GlSurfaces::BindFramebuffer(Surface& surface) {
   glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
+}
+
+void GlSurfaces::CopyBlock(const SpriteCache::Copy& order) {
+  BindTexture(*order.page, WrapMode::Clamp, order.level);
+  GLuint source = 0;
+  glGenFramebuffers(1, &source);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _copies[order.page].texture,
+                         order.level);
+  Update(*order.destination);
+  const PixelRect& block = order.block;
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, order.corner.x, order.corner.y, block.x, block.y, block.width, block.height);
+  glDeleteFramebuffers(1, &source);
 }
 
 Image GlSurfaces::ReadBack(Surface& surface) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/sprite_cache.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
 
@@ -13,6 +14,8 @@ class GlSurfaces {
  public:
   void BindTexture(engine::Surface& surface, engine::WrapMode wrapMode, int level);
   void BindFramebuffer(engine::Surface& surface);
+  /// Leaves no framebuffer bound for reading.
+  void CopyBlock(const engine::SpriteCache::Copy& order);
   engine::Image ReadBack(engine::Surface& surface);
 
   /// Frees the copies of surfaces that are gone, and of atlas pages that were long unused. Once a frame.

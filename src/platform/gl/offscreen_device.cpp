@@ -11,7 +11,7 @@ using namespace engine;
 
 void OffscreenDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color> background) {
   if (!target && (!_screen || _screen->GetSize() != batches.GetPixels())) {
-    _screen = std::make_shared<Surface>(Image(batches.GetPixels()));
+    _screen = std::make_shared<Surface>(batches.GetPixels());
   }
   GlDevice::Draw(batches, target ? target : _screen.get(), background);
 }

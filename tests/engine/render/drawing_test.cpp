@@ -100,11 +100,39 @@ TEST_F(DrawingTest, BatchesAcrossMaterialsAndTexturesWithoutChangingThePicture) 
   EXPECT_THAT(ColorAt({0.7f, 0.08f}), IsColor(kGreen));
   EXPECT_THAT(ColorAt({0.7f, 0}), IsColor({1, 0.7f, 1}));
   EXPECT_THAT(ColorAt({0, 0}), IsColor({1, 0, 1}));
-  EXPECT_EQ(Graphics::GetStatistics().drawCalls, 3);
+  EXPECT_EQ(Graphics::GetStatistics().drawCalls, 1);
+
+  for (const auto& flag : Scenes::FindAll<Renderer>()) {
+    if (flag->GetName() == "Flag") flag->GetMaterial()->SetShader(Shader::Grey);
+  }
+  EXPECT_THAT(ColorAt({0.7f, 0.08f}), IsColor({0.59f, 0.59f, 0.59f}));
+  EXPECT_THAT(ColorAt({0.7f, 0}), IsColor({1, 0.7f, 1}));
+  EXPECT_EQ(Graphics::GetStatistics().drawCalls, 3) << "one for each layer of the piles, not for each pile";
 
   Find("Camera")->SetX(50);
   Graphics::CaptureScreen();
   EXPECT_EQ(Graphics::GetStatistics().vertices, 0);
+}
+
+TEST_F(DrawingTest, GoesOnDrawingRightWhenMoreSpritesAreShownThanTheCacheHolds) {
+  constexpr int kSprites = 30;
+  constexpr int kSide = 600;
+  Image page({kSide + kSprites * 4, kSide + 8}, Color32::From(kRed));
+  std::string entries;
+  for (int i = 0; i < kSprites; ++i) {
+    page.Paste(Image({4, page.height}, Color32::From({0, i / 30.0f, 1})), {kSide / 2 + i * 4, 0});
+    entries += fmt::format(R"({}"{}": {{"page": 0, "rect": [{}, 4, {}, {}], "size": [{}, {}], "pivot": [300, 300]}})",
+                           i ? "," : "", i, i * 4 + 1, kSide, kSide, kSide, kSide);
+  }
+  AddFile("atlas/big.png", page.EncodePng());
+  AddFile("atlas/big.json",
+          fmt::format(R"({{"pages": [{{"file": "atlas/big.png", "size": [{}, {}]}}], "sprites": {{{}}}}})", page.width,
+                      page.height, entries));
+  SpriteRenderer& renderer = Spawn(R"({"name": "Slide"})").AddComponent<SpriteRenderer>();
+  for (int shown = 0; shown < kSprites * 3; ++shown) {
+    renderer.SetSprite(Resources::Load<Sprite>(fmt::format("big/{}", shown % kSprites)));
+    ASSERT_THAT(ColorAtPixel(100, 50), IsColor({0, shown % kSprites / 30.0f, 1}, 0.01f)) << shown;
+  }
 }
 
 TEST_F(DrawingTest, FlipsSlicesAndTiles) {

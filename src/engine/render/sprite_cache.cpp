@@ -1,0 +1,72 @@
+#include "engine/render/sprite_cache.h"
+
+#include "engine/render/surface.h"
+
+namespace engine {
+
+namespace {
+
+/// No power of two, or the rows of a sprite would compete for the same lines of a processor's cache.
+constexpr int kSide = 3008;
+constexpr int kMaxBlockArea = 640 * 640;
+constexpr int kShelfStep = 16;
+/// A single view that does not fit must not refill the cache in every frame.
+constexpr int kMinViewsBetweenResets = 120;
+
+}  // namespace
+
+void SpriteCache::Begin() {
+  _copies.clear();
+  _viewsSinceReset = std::min(_viewsSinceReset + 1, kMinViewsBetweenResets);
+  if (!_isFull || _viewsSinceReset < kMinViewsBetweenResets) return;
+  _places.clear();
+  _shelves.clear();
+  _isFull = false;
+  _viewsSinceReset = 0;
+}
+
+std::optional<Texture::Region> SpriteCache::Place(const Texture& texture, int level) {
+  std::optional<Texture::Region>& place = _places[&texture][level];
+  if (!place) place = Add(texture.GetRegion(), level);
+  return place;
+}
+
+std::optional<Texture::Region> SpriteCache::Add(const Texture::Region& source, int level) {
+  const Vector2Int pageSize = source.surface->GetSize() >> level;
+  const Vector2 min = source.uv.GetMin() * Vector2(pageSize);
+  const Vector2 max = source.uv.GetMax() * Vector2(pageSize);
+  // With the texels around it that bilinear sampling reaches.
+  const Vector2Int first(FloorToInt(min.x - 0.5f), FloorToInt(min.y - 0.5f));
+  const PixelRect block =
+      PixelRect{first.x, first.y, CeilToInt(max.x + 0.5f) - first.x, CeilToInt(max.y + 0.5f) - first.y}.Intersection(
+          {0, 0, pageSize.x, pageSize.y});
+  if (block.IsEmpty() || block.width * block.height > kMaxBlockArea ||
+      std::max(block.width, block.height) > kSide / 2) {
+    return std::nullopt;
+  }
+  const std::optional<Vector2Int> corner = Allocate(block.width, block.height);
+  if (!corner) {
+    _isFull = true;
+    return std::nullopt;
+  }
+
+  if (!_surface) _surface = std::make_shared<Surface>(Vector2Int(kSide));
+  _copies.push_back({source.surface, level, block, _surface.get(), *corner});
+  const Vector2 shift = *corner - Vector2Int(block.x, block.y);
+  return Texture::Region{_surface.get(), Rect::FromMinMax((min + shift) / float{kSide}, (max + shift) / float{kSide})};
+}
+
+std::optional<Vector2Int> SpriteCache::Allocate(int width, int height) {
+  for (Shelf& shelf : _shelves) {
+    const bool suits = height <= shelf.height && shelf.height <= height * 3 / 2 + kShelfStep;
+    if (!suits || shelf.usedWidth + width > kSide) continue;
+    return Vector2Int(std::exchange(shelf.usedWidth, shelf.usedWidth + width), shelf.y);
+  }
+  const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+  const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  if (y + shelfHeight > kSide) return std::nullopt;
+  _shelves.push_back({y, shelfHeight, width});
+  return Vector2Int(0, y);
+}
+
+}  // namespace engine
