@@ -10,6 +10,16 @@ ENGINE_ENUM(ScreenType, LandscapeTablet, Wide, VeryWide, PortraitTablet, Tall, V
 /// The same shapes, whichever way the screen is held.
 ENGINE_ENUM(UScreenType, Tablet, Long, VeryLong);
 
+namespace ScreenTypeExtensionMethods {
+
+constexpr bool IsLandscape(ScreenType type) { return type <= ScreenType::VeryWide; }
+constexpr bool IsPortrait(ScreenType type) { return !IsLandscape(type); }
+constexpr bool IsTablet(ScreenType type) {
+  return type == ScreenType::LandscapeTablet || type == ScreenType::PortraitTablet;
+}
+
+}  // namespace ScreenTypeExtensionMethods
+
 namespace Utils {
 
 /// A square screen is neither of these.
