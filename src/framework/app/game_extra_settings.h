@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/app/scene_map.h"
+#include "framework/localization/game_localization_settings.h"
+#include "framework/sound/audio_configs.h"
 
 namespace mivo {
 
@@ -12,6 +14,13 @@ class GameExtraSettings : public DataAsset {
   // Windows
   /// For a window that has no sound of its own. "__NO_SOUND__" is silence.
   std::string defaultCloseWindowSound;
+
+  // Sound and words
+  Name_Audio backgroundMusics;
+  Name_AudioEvent audioEvents;
+  /// The path of the table of clip names.
+  std::string audiolClipPaths{AudioClipPaths::kBakedPath};
+  GameLocalizationSettings localizationSettings;
 
   // Start-up
   /// Templates that the loader makes once, after the managers.

@@ -2,6 +2,9 @@
 
 #include "engine/input/input.h"
 #include "framework/app/manager.h"
+#include "framework/localization/localization_manager.h"
+#include "framework/sound/background_music.h"
+#include "framework/sound/sound_manager.h"
 
 namespace mivo {
 
@@ -9,6 +12,11 @@ REGISTER_COMPONENT(SettingsManager, Component, _settings, _extraSettings);
 
 void SettingsManager::OnCreate() { BecomeTheInstance(*this, instance); }
 
-void SettingsManager::InitExtraSettings() { Input::SetMultiTouchEnabled(_extraSettings->multiTouchEnabled); }
+void SettingsManager::InitExtraSettings() {
+  Input::SetMultiTouchEnabled(_extraSettings->multiTouchEnabled);
+  BackgroundMusic::instance->AddAudio(_extraSettings->backgroundMusics);
+  SoundManager::instance->AddAudioEvents(_extraSettings->audioEvents);
+  LocalizationManager::instance->InitSettings(_extraSettings->localizationSettings);
+}
 
 }  // namespace mivo

@@ -1,0 +1,34 @@
+#include "framework/app/app_lifecycle_listener.h"
+
+#include "engine/scene/app.h"
+#include "framework/app/ios_bridges.h"
+#include "framework/app/loader.h"
+#include "framework/app/manager.h"
+#include "framework/localization/localization_info.h"
+#include "framework/utils/logging.h"
+#include "framework/utils/platform.h"
+
+namespace mivo {
+
+REGISTER_COMPONENT(AppLifecycleListener, Component);
+
+bool AppLifecycleListener::IsApplicationQuitting() { return App::IsQuitting(); }
+
+void AppLifecycleListener::OnCreate() { BecomeTheInstance(*this, Instance); }
+
+void AppLifecycleListener::OnAppPause(bool isPaused) {
+  if (Instance != this) return;
+  Utils::SystemLog(fmt::format("OnAppPause[{}] Count[{}]", isPaused, ++*ApplicationPauseCounter));
+  if (Scenes::GetActive().GetName() == Loader::kSceneName) return;
+  isPaused ? OnGamePause() : OnGameResume();
+}
+
+void AppLifecycleListener::OnGamePause() { OnGamePauseAction(); }
+
+void AppLifecycleListener::OnGameResume() {
+  LocalizationInfo::OnGameResume();
+  if (Utils::IsIOS()) IOSMivoAPI::OnGameResume();
+  OnGameResumeAction();
+}
+
+}  // namespace mivo

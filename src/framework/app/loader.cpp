@@ -1,0 +1,45 @@
+#include "framework/app/loader.h"
+
+#include "framework/app/settings_manager.h"
+#include "framework/utils/platform.h"
+#include "framework/utils/stored_data.h"
+
+namespace mivo {
+
+namespace {
+
+/// The editor counts as the platform that it is told to behave as.
+bool RunsOn(Platform platform) {
+  if (platform == Platform::Editor) return Utils::IsEditor();
+  return platform == Platform::IOS ? Utils::IsIOS() : Utils::IsAndroid();
+}
+
+bool IsMadeAlready(const SceneObject& manager) {
+  return std::ranges::any_of(Scenes::GetPersistent().ViewRoots(),
+                             [&](const SceneObject* root) { return root->GetName() == manager.GetName(); });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Loader, Component, _managers);
+
+void Loader::OnCreate() {
+  Utils::SetMainThreadID();
+  if (Utils::IsEditor()) Utils::LoadEditorForcePlatformIfNeeded();
+  for (const auto& [manager, only] : _managers) {
+    if ((!only || RunsOn(*only)) && !IsMadeAlready(*manager)) Instantiate(*manager);
+  }
+}
+
+Routine Loader::Launch() {
+  // What is made below relies on the managers having started.
+  co_await NextFrame();
+  for (const Ref<SceneObject>& original : SettingsManager::ExtraSettings().keepAliveObjects)
+    Instantiate(*original).KeepAcrossScenes();
+
+  if (Scenes::GetActive().GetIndex() != 0) co_return;
+  Utils::IncrementStoredSettingInt(Utils::APP_LAUNCH_KEY);
+  if (!OverrideLoadCompanySplash().value_or(false)) Scenes::Load("CompanySplash");
+}
+
+}  // namespace mivo

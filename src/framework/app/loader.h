@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/device/device_facts.h"
+#include "framework/mivo.h"
+
+namespace mivo {
+
+/// Starts the app: makes the managers and the game's keep-alive objects, counts the launch and goes on to the splash.
+/// When its scene is loaded on top of another, it stops before the count.
+class Loader : public Component {
+  ENGINE_TYPE(Loader);
+
+ public:
+  static constexpr std::string_view kSceneName = "Start";
+
+  /// Answering true keeps the splash from being loaded.
+  static inline StaticHook<bool()> OverrideLoadCompanySplash;
+
+ private:
+  /// The template of a manager, whose object has the template's name.
+  struct Entry {
+    Ref<SceneObject> manager;
+    /// The one platform that needs it.
+    std::optional<Platform> only;
+
+    ENGINE_RECORD(Entry, manager, only);
+  };
+
+  void OnCreate() override;
+  void OnStart() override { StartRoutine(Launch()); }
+  Routine Launch();
+
+  // Settings
+  /// Each may use those before it from its `OnCreate` on.
+  std::vector<Entry> _managers;
+};
+
+}  // namespace mivo
