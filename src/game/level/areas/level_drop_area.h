@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "game/core/persistence/records/item_records.h"
 #include "game/level/areas/level_consumer_area_base.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 namespace game {
 
 /// What kind of thing an item is, for the areas and tools that take only some kinds. Add to the end only.
-ENGINE_ENUM(LevelTagType, None, Food, Drink, Toy, Book, Plant, Dish, Tool, Trash, Currency_Bill_Single, IceCreamCone = 10,
-            IcecreamTopping, PopcornCup = 13, SpecialIceCreamCone = 22);
+ENGINE_ENUM(LevelTagType, None, Food, Drink, Toy, Book, Plant, Dish, Tool, Trash, Currency_Bill_Single,
+            IceCreamCone = 10, IcecreamTopping, PopcornCup = 13, SpecialIceCreamCone = 22);
 
 ENGINE_ENUM(LevelTagTestType, None, Equal, NotEqual, Contain, NotContain);
 
