@@ -36,8 +36,8 @@ std::string ListOf(const std::vector<std::string>& keys) { return keys.empty() ?
 bool Report(const FileKeys& file, const OrderedSet<std::string>& expected) {
   std::vector<std::string> missing = expected.Values();
   std::erase_if(missing, [&](const std::string& key) { return file.keys.Contains(key); });
-  Utils::SystemLog(fmt::format("File {} has {} entries ({} duplicates), {} missing:\n{}\n\nDUPLICATES = {}\n", file.name,
-                               file.keys.size(), file.duplicates.size(), missing.size(), ListOf(missing),
+  Utils::SystemLog(fmt::format("File {} has {} entries ({} duplicates), {} missing:\n{}\n\nDUPLICATES = {}\n",
+                               file.name, file.keys.size(), file.duplicates.size(), missing.size(), ListOf(missing),
                                ListOf(file.duplicates)));
   return missing.empty() && file.duplicates.empty();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-/// For developers: these log, for each language's file, the keys that it lacks or repeats. They are true when none does.
+/// For developers: these log, for each language's file, the keys that it lacks or repeats. They are true when none
+/// does.
 namespace mivo::LanguageChecks {
 
 /// Against the keys of all the files.

@@ -84,7 +84,8 @@ TEST_F(LocalizationTest, TheGameWinsOverTheFrameworkAndEnglishFillsTheGaps) {
   EXPECT_EQ(Manager().GetLocalizedSentence("no such key").sentence, "no such key");
 
   EXPECT_FALSE(LanguageChecks::ValidateGameEnglish());
-  EXPECT_TRUE(WasLogged("File localizedText_he has 1 entries (1 duplicates), 1 missing:\n cake\n\nDUPLICATES =  languages\n"));
+  EXPECT_TRUE(
+      WasLogged("File localizedText_he has 1 entries (1 duplicates), 1 missing:\n cake\n\nDUPLICATES =  languages\n"));
 }
 
 TEST_F(LocalizationTest, EveryFrameworkTextIsInEveryLanguage) { EXPECT_TRUE(LanguageChecks::ValidateCoreLanguages()); }
@@ -106,7 +107,8 @@ TEST_F(LocalizationTest, ChoosingHebrewIsStoredAndTurnsTheTextsRound) {
 }
 
 TEST_F(LocalizationTest, TheCurrentLanguageOnlyClosesTheScreenAndAComingOneDoesNothing) {
-  AddTemplate("MivoCore/Managers/LocalizationManager", R"({ "components": { "LocalizationManager": { "_supportedCountries": [
+  AddTemplate("MivoCore/Managers/LocalizationManager",
+              R"({ "components": { "LocalizationManager": { "_supportedCountries": [
       [{ "title": "Here", "flagAssetName": "flag_us" }, [{ "languageKey": "localizedText_en" }]],
       [{ "title": "Nowhere" }, []],
       [{ "title": "There", "flagAssetName": "flag_il" }, [{ "systemLanguage": "Thai", "isLocalaized": false }]]] } } })");

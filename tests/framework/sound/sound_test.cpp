@@ -15,7 +15,7 @@ const std::string kLong = "MMMMIvo";
 const std::string kShort = "MIVO_Voice_8";
 const std::string kTrack = "Music Meadow";
 
-class SoundTest : public GameTest {
+class SoundManagerTest : public GameTest {
  protected:
   static SoundManager& Sounds() { return *SoundManager::instance; }
   static AudioSource& Channel(int number) { return *Sounds().GetAudioSources().At(number); }
@@ -30,7 +30,7 @@ class SoundTest : public GameTest {
   }
 };
 
-TEST_F(SoundTest, OneShotsOverlapAndOutliveTheSceneWhileALoopReplacesTheChannelsClip) {
+TEST_F(SoundManagerTest, OneShotsOverlapAndOutliveTheSceneWhileALoopReplacesTheChannelsClip) {
   Sounds().Play(kLong);
   Sounds().Play(kShort);
   Sounds().Play(kLong, {.channel = kAmbience, .loop = true});
@@ -54,7 +54,7 @@ TEST_F(SoundTest, OneShotsOverlapAndOutliveTheSceneWhileALoopReplacesTheChannels
   EXPECT_TRUE(Sounds().IsPlaying(kAmbience));
 }
 
-TEST_F(SoundTest, WhatIsUnknownIsLoggedAndMakesNoChannel) {
+TEST_F(SoundManagerTest, WhatIsUnknownIsLoggedAndMakesNoChannel) {
   Sounds().Play("Kazoo", {.channel = 7});
   EXPECT_EQ(ExpectError("No AudioClip path found for clipName[Kazoo]"), 1);
   EXPECT_FALSE(Sounds().GetAudioSources().Contains(7));
@@ -64,7 +64,7 @@ TEST_F(SoundTest, WhatIsUnknownIsLoggedAndMakesNoChannel) {
   ExpectError("The eventName [Parade] was not found!");
 }
 
-TEST_F(SoundTest, AnEventWalksItsVariantsOrJumpsWithoutRepeating) {
+TEST_F(SoundManagerTest, AnEventWalksItsVariantsOrJumpsWithoutRepeating) {
   const std::vector<AudioConfig> steps = {{kLong}, {kShort}, {kTrack}};
   const std::vector<std::string> walked = PlayVariants(steps, 6, false);
   EXPECT_EQ(std::set(walked.begin(), walked.end()).size(), 3u);
@@ -76,7 +76,7 @@ TEST_F(SoundTest, AnEventWalksItsVariantsOrJumpsWithoutRepeating) {
   EXPECT_THAT(PlayVariants({{kShort}}, 2, true), ElementsAre(kShort, kShort));
 }
 
-TEST_F(SoundTest, AnEventSkipsAnEmptySoundAndTakesOnlyPositiveOverrides) {
+TEST_F(SoundManagerTest, AnEventSkipsAnEmptySoundAndTakesOnlyPositiveOverrides) {
   Sounds().AddAudioEvents(FromJson<Name_AudioEvent>(R"({ "Door": { "simultaneousConfigs": [
       {}, { "stepConfigs": [{ "audioClipId": "MMMMIvo", "volume": 0.5, "pitch": 1.5 }] }] } })"));
   EXPECT_EQ(Sounds().PlayEvent("Door", {.overrideVolume = -1, .overridePitch = 2}).size(), 1u);
@@ -85,7 +85,7 @@ TEST_F(SoundTest, AnEventSkipsAnEmptySoundAndTakesOnlyPositiveOverrides) {
   EXPECT_EQ(Channel(0).GetPitch(), 2);
 }
 
-TEST_F(SoundTest, MutingTheGameSparesTheOverlaysChannel) {
+TEST_F(SoundManagerTest, MutingTheGameSparesTheOverlaysChannel) {
   Sounds().Play(kShort, {.channel = Constants::EXCLUDE_SOUND_CHANNEL});
   Utils::SetGameSoundMute(true, {Constants::EXCLUDE_SOUND_CHANNEL});
   EXPECT_TRUE(Music().IsMuted());
@@ -93,7 +93,7 @@ TEST_F(SoundTest, MutingTheGameSparesTheOverlaysChannel) {
   EXPECT_FALSE(Channel(Constants::EXCLUDE_SOUND_CHANNEL).IsMuted());
 }
 
-TEST_F(SoundTest, MusicRunsOnUntilASceneAsksForAnotherTrackOrForSilence) {
+TEST_F(SoundManagerTest, MusicRunsOnUntilASceneAsksForAnotherTrackOrForSilence) {
   const Shared<AudioClip> track = Sounds().GetAudioClip(kTrack);
   BackgroundMusic::instance->AddAudio({{"Hall", {track, 0.5f}}, {"Yard", {track, 1}}, {"Cellar", {}}});
   for (const char* scene : {"Hall", "Yard", "Attic"}) {
@@ -109,7 +109,7 @@ TEST_F(SoundTest, MusicRunsOnUntilASceneAsksForAnotherTrackOrForSilence) {
   EXPECT_FALSE(Music().IsPlaying());
 }
 
-TEST_F(SoundTest, OneInputOrThreeToggleInputsAreTakenPerFrame) {
+TEST_F(SoundManagerTest, OneInputOrThreeToggleInputsAreTakenPerFrame) {
   using namespace MultiTouchProtection;
   EXPECT_TRUE(TryReceiveInput());
   EXPECT_FALSE(TryReceiveInput());
