@@ -34,7 +34,6 @@ class AndroidFileManager : public Component {
   /// A background load or save. It belongs to the routines that wait for it, so it ends when they are stopped.
   struct Transfer {
     bool isDone = false;
-    bool isSucceeded = false;
     Shared<Texture> texture;
   };
   /// By file name.

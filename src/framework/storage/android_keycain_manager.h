@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/device/keychain.h"
 #include "framework/mivo.h"
 
 namespace mivo {

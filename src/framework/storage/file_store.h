@@ -16,7 +16,6 @@ class FileStore {
   FileStore(std::optional<Folder> folder, std::string_view operation)
       : _folder(std::move(folder)), _operation(operation) {}
 
-  explicit operator bool() const { return _folder.has_value(); }
   /// For messages.
   std::string DescribePath(std::string_view name) const;
 

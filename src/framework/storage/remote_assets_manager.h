@@ -60,7 +60,7 @@ class RemoteAssetsManager : public Component {
   std::string Enqueue(Type type, const std::string& url, OnFinish onFinish, bool isSharedAsset);
   void StartQueuedDownloads();
   Routine Download(Shared<AssetDownloadRequest> request);
-  void Finish(AssetDownloadRequest& request);
+  void Finish(AssetDownloadRequest& request, bool isSuccess);
   Routine WaitForAsset(std::string assetName, AssignName assign, Callback<> onFailure);
 
   std::deque<Shared<AssetDownloadRequest>> _assetDownloadRequestsQueue;
