@@ -5,6 +5,10 @@
 #include "framework/app/loader.h"
 #include "framework/app/manager.h"
 #include "framework/localization/localization_info.h"
+#include "framework/storage/android_file_manager.h"
+#include "framework/storage/android_rada_vovud_on_device_getter.h"
+#include "framework/storage/file_manager.h"
+#include "framework/storage/keychain_manager.h"
 #include "framework/utils/logging.h"
 #include "framework/utils/platform.h"
 
@@ -27,6 +31,12 @@ void AppLifecycleListener::OnGamePause() { OnGamePauseAction(); }
 
 void AppLifecycleListener::OnGameResume() {
   LocalizationInfo::OnGameResume();
+  KeychainManager::OnGameResume();
+  FileManager::instance->OnGameResume();
+  if (Utils::IsAndroidBuild()) {
+    AndroidRadaVovudOnDeviceGetter::Instance->OnGameResume();
+    AndroidFileManager::Instance->OnGameResume();
+  }
   if (Utils::IsIOS()) IOSMivoAPI::OnGameResume();
   OnGameResumeAction();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/app.h"
 #include "engine/storage/profile.h"
 #include "engine/storage/stored_settings.h"
+#include "framework/app/ios_bridges.h"
 #include "framework/app/manager.h"
 #include "framework/storage/android_file_manager.h"
 #include "framework/storage/downloads.h"
@@ -38,7 +39,8 @@ std::optional<Folder> OpenSharedFolder(const Folder& dataFolder) {
                               [&] { folder.Create(); });
     return folder;
   }
-  return std::nullopt;
+  const std::string appGroupPath = Utils::IsIOS() ? IOSMivoAPI::GetAppGroupSharedFolder() : "";
+  return appGroupPath.empty() ? std::nullopt : std::optional(Folder(appGroupPath));
 }
 
 Shared<Texture> ReadTexture(const FileStore& files, const std::string& textureName, std::string_view namePrefix) {
@@ -58,7 +60,8 @@ Routine LoadAudioClip(FileStore files, std::string fileName, FileManager::AudioC
   std::optional<std::string> path;
   if (Require(!fileName.empty(), "fileName is null or empty")) path = files.Find(AudioFileOf(fileName));
   if (path) {
-    const Utils::AssignAudioClip keep(TheRun(), [&](const Shared<AudioClip>& read, const std::string&) { clip = read; });
+    const Utils::AssignAudioClip keep(TheRun(),
+                                      [&](const Shared<AudioClip>& read, const std::string&) { clip = read; });
     co_await Utils::ReadAudioClipFile(*path, keep);
     if (!clip) Log::Info("TryLoadAudioClip: audioClip is null for fileName[{}] in path[{}]", fileName, *path);
   }

@@ -50,7 +50,8 @@ bool FileStore::Delete(std::string_view name, bool logErrorIfNotExist) const {
 }
 
 bool FileStore::Try(std::string_view name, const std::function<void()>& work) const {
-  return _folder && Utils::CallLoggingFailure(fmt::format("{}: Failed! path[{}]", _operation, DescribePath(name)), work);
+  return _folder &&
+         Utils::CallLoggingFailure(fmt::format("{}: Failed! path[{}]", _operation, DescribePath(name)), work);
 }
 
 }  // namespace mivo

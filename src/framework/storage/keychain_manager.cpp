@@ -1,6 +1,7 @@
 #include "framework/storage/keychain_manager.h"
 
 #include "engine/storage/profile.h"
+#include "framework/app/ios_bridges.h"
 #include "framework/storage/android_keycain_manager.h"
 #include "framework/utils/json_access.h"
 #include "framework/utils/logging.h"
@@ -56,16 +57,19 @@ bool EditorDeleteKey(const std::string& key) {
 
 std::string ReadEntry(const std::string& key) {
   if (Utils::IsEditor()) return EditorLoadData().GetOr(key);
+  if (Utils::IsIOS()) return IOSMivoAPI::GetKeychainString(key);
   return AndroidKeycainManager::Instance->GetString(key);
 }
 
 bool WriteEntry(const std::string& key, std::string_view value) {
   if (Utils::IsEditor()) return EditorSetString(key, value);
+  if (Utils::IsIOS()) return IOSMivoAPI::SetKeychainString(key, value);
   return AndroidKeycainManager::Instance->SetString(key, value);
 }
 
 bool DeleteEntry(const std::string& key) {
   if (Utils::IsEditor()) return EditorDeleteKey(key);
+  if (Utils::IsIOS()) return IOSMivoAPI::RemoveKeychain(key);
   return AndroidKeycainManager::Instance->DeleteKey(key);
 }
 
