@@ -10,14 +10,19 @@ add_executable(tavro src/app/main.cpp)
 target_precompile_headers(tavro REUSE_FROM engine)
 target_link_libraries(tavro PRIVATE ${GAME_LAYERS} app video)
 
-# Each whole-game script plays on a new profile, in a folder of its own for its pictures.
-file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.txt)
-foreach(script ${scripts})
-  cmake_path(GET script STEM name)
+# Each whole-game script plays on a new profile, in a folder of its own for its pictures. A folder of scripts is one test
+# of several launches on one profile.
+file(GLOB plays CONFIGURE_DEPENDS tests/play/*)
+foreach(play ${plays})
+  cmake_path(GET play STEM name)
+  set(scripts ${play})
+  if(IS_DIRECTORY ${play})
+    file(GLOB scripts CONFIGURE_DEPENDS ${play}/*.txt)
+  endif()
   set(folder ${CMAKE_BINARY_DIR}/play/${name})
   file(MAKE_DIRECTORY ${folder})
   add_test(NAME play.${name} WORKING_DIRECTORY ${folder}
-           COMMAND sh -c "rm -rf profile && exec \"$0\" --headless --profile profile --script \"$1\""
-                   $<TARGET_FILE:tavro> ${script})
+           COMMAND sh -ec "rm -rf profile; for script; do \"$0\" --headless --profile profile --script \"$script\"; done"
+                   $<TARGET_FILE:tavro> ${scripts})
   set_tests_properties(play.${name} PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)error: " TIMEOUT 600)
 endforeach()

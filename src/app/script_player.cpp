@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/app.h"
+#include "framework/app/loader.h"
 
 namespace app {
 
@@ -169,6 +170,8 @@ void ScriptPlayer::Resume(Arguments) { _app.SetPaused(false); }
 void ScriptPlayer::LoadScene(Arguments arguments) {
   const std::string& name = arguments[0];
   if (!Scenes::Exists(name)) throw PlayError("there is no such scene");
+  // Leaving the first scene early would cut the start-up short.
+  StepUntil([] { return Scenes::GetActive().GetName() != mivo::Loader::kSceneName; });
   // Going to the scene that is already active loads it anew.
   const Ref<Scene> left = Scenes::GetActive();
   GoToScene(name);
