@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/core/shapes/bounds_1d.h"
+
+namespace game {
+
+class GameShape;
+class ILevelEntity;
+class LevelItem;
+class LevelUndroppableArea;
+
+/// Whether something's body is in an item's way.
+namespace LevelUndroppableAreaQuery {
+
+/// The two overlap in x, and the area minds this item.
+bool PerformBasicTests(LevelUndroppableArea& area, LevelItem& item, Bounds1D itemXBounds);
+bool IsItemHeightFitAreaNeeds(const LevelItem& item, const LevelUndroppableArea& area);
+
+/// At a release. Unless the area forbids it, only the middle of the item's base has to be clear.
+bool CanAffectItemOnDrop(LevelItem& item, LevelUndroppableArea& area, Bounds1D itemXBounds, float y);
+/// At the end of a fall, where the whole base has to be clear.
+bool CanAreaAffectItemStrict(LevelItem& item, LevelUndroppableArea& area, Bounds1D itemXBounds, float y);
+
+bool IsXBoundsTouching(LevelUndroppableArea& area, Bounds1D xBounds, float y);
+bool IsPointOfItemTouching(const LevelItem& item, LevelUndroppableArea& area, Vector2 point);
+bool IsGameShapeOfItemTouching(const LevelItem& item, LevelUndroppableArea& area, GameShape& shape);
+
+/// The first in the registry that the item would stand in. Items that rest on a drop area are not in the way.
+Ref<LevelUndroppableArea> GetMostRelevantUndroppableAreaUnderPosition(LevelItem& item, Vector2 position,
+                                                                      Ref<ILevelEntity> ownerToIgnore = {});
+/// Lowers the point until it is clear of them all, and gives the last one that was in the way.
+Ref<LevelUndroppableArea> GetDownmostUndroppableArea(LevelItem& item, Vector2& point,
+                                                     Ref<ILevelEntity> ownerToIgnore = {});
+
+}  // namespace LevelUndroppableAreaQuery
+
+}  // namespace game
