@@ -48,7 +48,9 @@ class PersistentDataManager : public Component {
   void OnTeardown() override;
 
   void SaveProgressIfLoaded();
-  SceneObjectMap Restore(const SceneSave& save);
+  SceneObjectMap Restore(SceneSave& save);
+  /// Gives the guids of those that stay although the save does not hold them.
+  std::vector<std::string> DestroySceneObjectsThatAreNotInTheSavedData(const SceneSave& save, SceneObjectMap& sceneObjects);
 
   /// None until a load has read data.
   std::optional<OrderedSet<std::string>> _newAndSyncedSceneGuids;
