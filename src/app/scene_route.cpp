@@ -1,9 +1,19 @@
 #include "app/scene_route.h"
 
-#include "engine/scene/scene.h"
+#include "game/core/flow/game_scene_manager.h"
+#include "game/core/flow/loading_screen_manager.h"
+#include "game/core/persistence/persistent_data_manager.h"
 
 namespace app {
 
-void GoToScene(std::string_view name) { engine::Scenes::Load(name); }
+using namespace game;
+
+void GoToScene(std::string_view name) {
+  const bool isGameScene = ParseEnum<SceneType>(name) || name.starts_with("Level_");
+  if (isGameScene || PersistentDataManager::Instance) return GameSceneManager::LoadScene(name);
+  Scenes::Load(name);
+}
+
+bool IsLoadingScreenShown() { return LoadingScreenManager::Instance && LoadingScreenManager::Instance->IsScreenShown(); }
 
 }  // namespace app

@@ -6,5 +6,7 @@ namespace app {
 
 /// Begins the move to a scene that exists, by the road that the game itself takes there.
 void GoToScene(std::string_view name);
+/// While the loading screen swallows touches.
+bool IsLoadingScreenShown();
 
 }  // namespace app

@@ -176,6 +176,7 @@ void ScriptPlayer::LoadScene(Arguments arguments) {
   const Ref<Scene> left = Scenes::GetActive();
   GoToScene(name);
   StepUntil([&] { return Scenes::GetActive().GetName() == name && left != &Scenes::GetActive(); });
+  if (IsLoadingScreenShown()) StepUntil([] { return !IsLoadingScreenShown(); });
 }
 
 void ScriptPlayer::RunMonkey(Arguments arguments) { _monkey.Play(ParseSeconds(arguments[0])); }

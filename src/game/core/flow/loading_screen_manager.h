@@ -17,6 +17,8 @@ class LoadingScreenManager : public Component {
   void StartSceneTransition(Callback<> onFadeComplete);
   /// Gives the current scene back to the player.
   void CancelSceneTransition();
+  /// Until it has faded out.
+  bool IsScreenShown() const { return GetObject().GetChildCount() > 0; }
 
  private:
   void OnCreate() override;

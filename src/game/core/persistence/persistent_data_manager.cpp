@@ -36,7 +36,7 @@ OrderedSet<std::string>& GetKeepList() {
 
 void StoreKeepList() { StoredSettings::SetString(kKeepListKey, ToJson(StringList{GetKeepList()})); }
 
-int GetBuildNumber() { return SettingsManager::GetGameSettings()->bundleVersionCode; }
+int GetBuildNumber() { return SettingsManager::MainSettings().bundleVersionCode; }
 
 std::string GetSceneFolder() {
   const std::optional<std::string> name = PersistentDataManager::OverrideGetFolderNameAction();
