@@ -9,8 +9,7 @@
 
 namespace game {
 
-REGISTER_COMPONENT(BackButton, GameUIElement, _sceneType);
-REGISTER_METHOD(BackButton, OnButtonClick);
+REGISTER_COMPONENT(BackButton, GameUIElement, _sceneType, OnButtonClick);
 
 namespace {
 constexpr float kPopSeconds = 0.25f;
