@@ -1,6 +1,5 @@
 #include "game/core/persistence/persistent_data_manager.h"
 
-#include "engine/storage/profile.h"
 #include "framework/app/settings_manager.h"
 #include "framework/storage/file_manager.h"
 #include "framework/utils/logging.h"
@@ -45,13 +44,13 @@ std::string GetSceneFolder() {
 
 void WriteSceneFile(std::string_view text, std::string_view ending = {}) {
   Utils::CallLoggingFailure("PersistentDataManager: EnsureFolder Failed",
-                            [] { Profile::Current().GetFiles().Subfolder(GetSceneFolder()).Create(); });
-  FileManager::SaveTextFile(PersistentDataManager::GetCurrentSceneFileName().append(ending), text);
+                            [] { FileManager::instance->GetFolder().Subfolder(GetSceneFolder()).Create(); });
+  FileManager::instance->SaveTextFile(PersistentDataManager::GetCurrentSceneFileName().append(ending), text);
 }
 
 std::string ReadSceneFile() {
   const std::string name = PersistentDataManager::GetCurrentSceneFileName();
-  const std::optional<std::string> text = FileManager::TryLoadTextFile(name);
+  const std::optional<std::string> text = FileManager::instance->TryLoadTextFile(name);
   if (text == "") Log::Info("The save [{}] is empty, so the scene starts as new", name);
   return text.value_or("");
 }

@@ -1,7 +1,7 @@
 #include "game/core/persistence/separated_pd_manager.h"
 
-#include "engine/storage/profile.h"
 #include "framework/storage/file_manager.h"
+#include "framework/storage/record_files.h"
 #include "framework/utils/logging.h"
 #include "game/core/persistence/has_persistent_data.h"
 
@@ -14,7 +14,7 @@ using SceneObjectData = ItemData::SceneObjectData;
 
 PerRun<OrderedMap<std::string, Shared<BulkData>>> bulks;
 
-Folder GetFolder() { return Profile::Current().GetFiles().Subfolder(FOLDER); }
+Folder GetFolder() { return FileManager::instance->GetFolder().Subfolder(FOLDER); }
 
 std::string WriteRecords(const PersistentData& records, PDSceneObject& part) {
   try {
@@ -147,8 +147,8 @@ Ref<PDPrefab> SpawnObjectFromData(const ObjectData& objectData) {
 void DeleteKey(const std::string& key, bool makeDeleteFileCommand) {
   EnsureFolder();
   bulks.Remove(key);
-  FileManager::SaveTextFile(GetFileKey(key), "");
-  if (makeDeleteFileCommand) FileManager::DeleteTextFile(GetFileKey(key));
+  FileManager::instance->SaveTextFile(GetFileKey(key), "");
+  if (makeDeleteFileCommand) FileManager::instance->DeleteTextFile(GetFileKey(key), true);
 }
 
 void DeleteAllData() {
@@ -167,7 +167,7 @@ void OnSavePersistentData() {
     if (!bulk->isDirty) continue;
     // The file holds the flag too. A write that fails is tried again with the next save.
     bulk->isDirty = false;
-    bulk->isDirty = !FileManager::SaveTextFile(GetFileKey(key), ToJson(*bulk));
+    bulk->isDirty = !FileManager::instance->SaveTextFile(GetFileKey(key), ToJson(*bulk));
   }
 }
 
