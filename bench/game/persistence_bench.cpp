@@ -33,7 +33,8 @@ void FillScene() {
   Content::Mount(Content::BesideProgram());
   Content::AddFile("templates/Item.json", R"({"components": {"PDSceneObject": {}, "PDPrefab": {}, "BenchmarkItem": {}},
     "children": [{"name": "Top", "components": {"PDSceneObject": {}}}]})");
-  for (int i = 0; i < kItemCount; ++i) PDPrefabReference::FromPath("Item").Spawn(Random::Range(0.0f, 30.0f) * Vector2(1));
+  for (int i = 0; i < kItemCount; ++i)
+    PDPrefabReference::FromPath("Item").Spawn(Random::Range(0.0f, 30.0f) * Vector2(1));
 }
 
 void BuildSaveText(benchmark::State& state) {

@@ -14,6 +14,8 @@ void GoToScene(std::string_view name) {
   Scenes::Load(name);
 }
 
-bool IsLoadingScreenShown() { return LoadingScreenManager::Instance && LoadingScreenManager::Instance->IsScreenShown(); }
+bool IsLoadingScreenShown() {
+  return LoadingScreenManager::Instance && LoadingScreenManager::Instance->IsScreenShown();
+}
 
 }  // namespace app

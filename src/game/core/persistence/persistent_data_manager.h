@@ -50,7 +50,8 @@ class PersistentDataManager : public Component {
   void SaveProgressIfLoaded();
   SceneObjectMap Restore(SceneSave& save);
   /// Gives the guids of those that stay although the save does not hold them.
-  std::vector<std::string> DestroySceneObjectsThatAreNotInTheSavedData(const SceneSave& save, SceneObjectMap& sceneObjects);
+  std::vector<std::string> DestroySceneObjectsThatAreNotInTheSavedData(const SceneSave& save,
+                                                                       SceneObjectMap& sceneObjects);
 
   /// None until a load has read data.
   std::optional<OrderedSet<std::string>> _newAndSyncedSceneGuids;

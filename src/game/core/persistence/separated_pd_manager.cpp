@@ -84,7 +84,9 @@ void RestorePart(PDSceneObject& part, const SceneObjectData& data) {
 Shared<BulkData> AddToBulkData(const std::string& key, Ref<PDPrefab> pdPrefab) {
   const Ref<PDSceneObject> identity = pdPrefab ? pdPrefab->GetComponent<PDSceneObject>() : nullptr;
   if (key.empty() || !identity) {
-    const char* problem = key.empty() ? "key is null or empty" : pdPrefab ? "pdSceneObject is null" : "pdPrefab is null";
+    const char* problem = key.empty() ? "key is null or empty"
+                          : pdPrefab  ? "pdSceneObject is null"
+                                      : "pdPrefab is null";
     Utils::SystemLogError(fmt::format("AddToBulkData: {}!", problem), pdPrefab);
     return nullptr;
   }
@@ -140,7 +142,8 @@ Ref<PDPrefab> SpawnObjectFromData(const ObjectData& objectData) {
     Log::Error("Didn't find PDPrefab without a parent!");
     return nullptr;
   }
-  const auto root = std::ranges::find_if(copies, [](const Ref<PDPrefab>& copy) { return !copy->GetObject().GetParent(); });
+  const auto root =
+      std::ranges::find_if(copies, [](const Ref<PDPrefab>& copy) { return !copy->GetObject().GetParent(); });
   return root == copies.end() ? copies.front() : *root;
 }
 

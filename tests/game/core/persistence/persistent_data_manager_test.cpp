@@ -90,6 +90,7 @@ TEST_F(SceneSaveTest, BadEntriesAndBrokenComponentsCostOnlyThemselves) {
 
   Find("Ball")->AddComponent<SavedToy>().isBroken = true;
   EXPECT_THAT(PersistentDataManager::Instance->GetSceneText(), HasSubstr(ball));
+  Quit();
   ExpectError("GetPersistentData Failed");
 }
 

@@ -42,7 +42,8 @@ TEST_F(BulkTest, AWriteThatFailedIsTriedAgain) {
 
   obstacle.DeleteAll();
   OnSavePersistentData();
-  EXPECT_THAT(Files().Read(GetFileKey("Garden")), ::testing::StartsWith(R"({"isDirty":false,"extraData":"","items":[{)"));
+  EXPECT_THAT(Files().Read(GetFileKey("Garden")),
+              ::testing::StartsWith(R"({"isDirty":false,"extraData":"","items":[{)"));
   EXPECT_FALSE(TryLoadBulkData("Garden")->isDirty);
 
   DeleteAllData();
