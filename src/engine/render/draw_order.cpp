@@ -19,7 +19,42 @@ bool IsDrawnBy(const Renderer& renderer, const Camera* camera) {
   return renderer.IsOverlay() ? !camera : camera && renderer.IsSeenBy(*camera);
 }
 
+/// Greater is nearer.
+float DepthOf(const SceneObject& object, bool isInGroup) {
+  const Vector2 position = object.GetPosition();
+  const float ground = isInGroup ? 0 : DrawOrder::GroundHeight(position.x).value_or(0);
+  const float depth = ground - position.y;
+  return std::isnan(depth) ? 0 : depth;
+}
+
+/// Layer, order, depth, and the sibling indices from the root down.
+using Rank = std::tuple<SortingLayer, int, float, std::vector<int>>;
+
+/// The ranks of the groups around an object, from the outside in, and then its own.
+std::vector<Rank> RanksOf(const SceneObject& object) {
+  std::vector<const SceneObject*> line;
+  for (const SceneObject* each = &object; each; each = each->GetParent().Get()) line.insert(line.begin(), each);
+
+  std::vector<Rank> ranks;
+  std::vector<int> place;
+  for (const SceneObject* each : line) {
+    place.push_back(each->GetSiblingIndex());
+    Ref<Sortable> sortable = each->GetComponent<SortingGroup>();
+    if (!sortable || !sortable->IsEnabled()) {
+      if (each != &object) continue;
+      sortable = each->GetComponent<Renderer>();
+    }
+    ranks.emplace_back(sortable ? sortable->GetSortingLayer() : SortingLayer::Default,
+                       sortable ? sortable->GetSortingOrder() : 0, DepthOf(*each, !ranks.empty()), place);
+  }
+  return ranks;
+}
+
 }  // namespace
+
+bool DrawOrder::IsInFront(const SceneObject& object, const SceneObject& other) {
+  return RanksOf(object) > RanksOf(other);
+}
 
 std::span<Renderer* const> DrawOrder::Collect(const Camera* camera) {
   Refresh();
@@ -39,9 +74,8 @@ std::span<Renderer* const> DrawOrder::Collect(const Camera* camera) {
 
 void DrawOrder::AddKey(int index) {
   const Node& node = _nodes[index];
-  const float y = node.sortable->GetObject().GetPosition().y;
   _keys.push_back({node.group, static_cast<int>(node.sortable->GetSortingLayer()), node.sortable->GetSortingOrder(),
-                   std::isnan(y) ? 0 : -y, index});
+                   DepthOf(node.sortable->GetObject(), node.group != kRoot), index});
   // A group takes part once it has a member.
   if (std::exchange(_nodes[node.group].firstMember, 0) < 0 && node.group != kRoot) AddKey(node.group);
 }

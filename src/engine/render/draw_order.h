@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -11,6 +12,13 @@ namespace engine {
 /// The renderers of all active objects, and the order in which they are drawn. It follows the hierarchy by itself.
 class DrawOrder {
  public:
+  /// Where the ground rises and falls, its height at an x. Which of two things outside any group is the lower is then
+  /// measured from it.
+  static inline StaticHook<float(float)> GroundHeight;
+
+  /// Whether one object is drawn over another, or would be if it had a renderer of order 0.
+  static bool IsInFront(const SceneObject& object, const SceneObject& other);
+
   /// Those that the camera sees, back to front; without a camera, the overlays. Good until the next call.
   std::span<Renderer* const> Collect(const Camera* camera);
   /// Tells the objects whose renderers came into the view of the cameras, or left it.

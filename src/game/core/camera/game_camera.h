@@ -104,6 +104,7 @@ class GameCamera : public Component, public IHasPersistentData {
 
   /// Known while the camera holds the pointer.
   std::optional<Vector2> _lastMousePosition;
+  float _lastPointerTravel = 0;
   bool _isDragging = false;
   Tween _tween;
 };
