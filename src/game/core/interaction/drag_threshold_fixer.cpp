@@ -12,7 +12,7 @@ void DragThresholdFixer::OnStart() {
   const Ref<EventSystem> eventSystem = EventSystem::Current();
   if (!eventSystem) return;
   const int threshold = eventSystem->GetDragThreshold();
-  const int scaled = TruncateToInt(Device::Get().GetFacts().dpi * static_cast<float>(threshold) / kBaseDpi);
+  const int scaled = TruncateToInt(Device::Current().GetFacts().dpi * static_cast<float>(threshold) / kBaseDpi);
   eventSystem->SetDragThreshold(std::max(threshold, scaled));
 }
 

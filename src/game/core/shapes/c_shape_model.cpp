@@ -165,19 +165,13 @@ void CShapeModel::Init() {
       return Log::Error("A sprite's outline needs the Init that takes a sprite renderer!");
     case Type::PolygonCollider2DPolygon:
       return Log::Error("A collider's outline needs the Init that takes a polygon collider!");
-    case Type::Circle:
-      _points = {{Vector2()}};
-      break;
+    case Type::Circle: _points = {{Vector2()}}; break;
     case Type::Box:
       _points = {{place(-width, -height), place(-width, height), place(width, height), place(width, -height)}};
       break;
-    case Type::Capsule:
-      _points = {{place(0, -height), place(0, height)}};
-      break;
-    case Type::CustomPolygon:
-      break;
-    default:
-      Log::Error("No case found for type[{}]", type);
+    case Type::Capsule: _points = {{place(0, -height), place(0, height)}}; break;
+    case Type::CustomPolygon: break;
+    default: Log::Error("No case found for type[{}]", type);
   }
   HandleMultipleShapes();
   SetDirty();
@@ -290,7 +284,8 @@ bool CShapeModel::IsPointInsidePolygon(Vector2 point) const {
 
 bool CShapeModel::IsTouching(const CShapeModel& otherShape) const {
   if (!IsUsable() || !otherShape.IsUsable()) return false;
-  if (!IsRound()) return otherShape.IsRound() ? IsPolygonTouching(otherShape.GetRound()) : IsPolygonTouching(otherShape);
+  if (!IsRound())
+    return otherShape.IsRound() ? IsPolygonTouching(otherShape.GetRound()) : IsPolygonTouching(otherShape);
   const Round round = GetRound();
   if (!otherShape.IsRound()) return otherShape.IsPolygonTouching(round);
   const Round other = otherShape.GetRound();
