@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace game {
+
+/// Sprites that show only at night, such as stars and the glow of windows.
+class NightLightsManager : public Component {
+  ENGINE_TYPE(NightLightsManager);
+
+ private:
+  void OnCreate() override;
+  void SyncLights(bool isImmediate);
+
+  // Settings
+  /// By default every sprite on the object and below.
+  std::vector<Ref<SpriteRenderer>> _lights;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/core/sound/game_synced_sound_player.h"
+
+#include "engine/audio/audio_source.h"
+
+namespace game {
+
+REGISTER_COMPONENT(GameSyncedSoundPlayer, GameSoundPlayer, _linkId);
+
+void GameSyncedSoundPlayer::OnActivate() {
+  GameSoundPlayer::OnActivate();
+  All[_linkId].emplace_back(this);
+}
+
+void GameSyncedSoundPlayer::OnPlay() {
+  for (const Ref<GameSyncedSoundPlayer>& other : All[_linkId]) {
+    if (other != this && other->IsPlaying()) return GetAudioSource().SetTime(other->GetAudioSource().GetTime());
+  }
+}
+
+}  // namespace game

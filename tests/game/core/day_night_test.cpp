@@ -1,0 +1,95 @@
+#include <fstream>
+#include "platform/gl/offscreen_device.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/storage/stored_settings.h"
+#include "framework/sound/sound_manager.h"
+#include "game/core/day_night/background_planet.h"
+#include "game/core/day_night/camera_iris.h"
+#include "game/core/light/light_manager.h"
+#include "game/core/utils/vanish_effect.h"
+#include "game/core/utils/wenzo_constants.h"
+#include "support/game_test.h"
+#include "support/pixel_test.h"
+
+namespace game {
+namespace {
+
+class DayNightTest : public GameTest {
+ protected:
+  void EnterGarden() {
+    LoadScene("Garden");
+    LightManager::Instance->Init();
+    Find<BackgroundPlanet>("Planet")->Init();
+    Step(2);
+  }
+  static float GetBrightness(std::string_view name) { return Find<SpriteRenderer>(name)->GetColor().r; }
+  static AudioSource& GetAmbience() {
+    return *SoundManager::instance->GetAudioSources().At(WenzoConstants::SoundChannels::BACKGROUND_MUSIC);
+  }
+  static void ExpectNight() {
+    EXPECT_TRUE(Find("Moon")->IsActiveSelf());
+    EXPECT_FALSE(Find("Sun")->IsActiveSelf());
+    EXPECT_NEAR(GetBrightness("Far"), 0.6f, 1e-3f);
+    EXPECT_GT(GetBrightness("Near"), 0.9f);
+    EXPECT_THAT(Find<Renderer>("Gradient")->GetMaterial()->GetColor("_TopColor"), IsColor(*Color::FromHex("#2f3577")));
+    EXPECT_EQ(Find<SpriteRenderer>("Star")->GetColor().a, 1);
+    EXPECT_EQ(GetAmbience().GetClip()->GetName(), "NightAmbience");
+    EXPECT_EQ(GetAmbience().GetVolume(), 1);
+  }
+};
+
+TEST_F(DayNightTest, TappingTheSunBringsANightThatLasts) {
+  EnterGarden();
+  const auto iris = Spawn(R"({"sprite": "sky/glow", "components": {"CameraIris": {}}})").GetComponent<SpriteRenderer>();
+  const Vector2 home = Find("Planet")->GetPosition();
+  EXPECT_EQ(GetBrightness("Far"), 1);
+  EXPECT_EQ(Find<SpriteRenderer>("Star")->GetColor().a, 0);
+
+  Tap("Planet");
+  EXPECT_EQ(StoredSettings::GetInt("Tavro_IsDay", 1), 0);
+  EXPECT_THAT(GetSounds(), testing::Contains("Sunset"));
+  Advance(0.9s);
+  EXPECT_TRUE(Find("Sun")->IsActiveSelf());
+  EXPECT_GT(Find("Planet")->GetPosition().x, home.x + 8);
+  EXPECT_NEAR(GetBrightness("Far"), 0.82f, 0.02f);
+  EXPECT_EQ(GetAmbience().GetClip()->GetName(), "DayAmbience");
+  EXPECT_LT(GetAmbience().GetVolume(), 0.2f);
+
+  Advance(1.2s);
+  ExpectNight();
+  EXPECT_THAT(Find("Planet")->GetPosition(), IsNear(home));
+  EXPECT_THAT(iris->GetColor(), IsColor(*Color::FromHex("#030e1a")));
+
+  LoadScene(kEmptyScene);
+  EXPECT_FALSE(GetAmbience().IsPlaying());
+  Relaunch();
+  EnterGarden();
+  ExpectNight();
+}
+
+TEST_F(DayNightTest, TheSunIgnoresATapOutsideTheOpenSky) {
+  EnterGarden();
+  Find("TapArea")->SetLocalX(30);
+  Tap("Planet");
+  EXPECT_TRUE(BackgroundPlanet::IsDay());
+}
+
+//LOOK
+struct Look : DayNightTest { void OnLaunched() override { Services::Provide<RenderDevice, platform::OffscreenDevice>(); GameTest::OnLaunched(); } };
+TEST_F(Look, Look) {
+  const auto shot = [](const char* f) { std::ofstream(f) << Camera::GetMain()->Capture({1280, 720})->EncodePng(); };
+  EnterGarden();
+  WenzoUtils::PlayVanishEffect(*Find<Renderer>("Far"));
+  Advance(0.2s);
+  shot("/tmp/cl-day.png");
+  Tap("Planet");
+  Advance(2.2s);
+  shot("/tmp/cl-night.png");
+}
+//ENDLOOK
+
+}  // namespace
+}  // namespace game
