@@ -1,15 +1,10 @@
-#include <fstream>
-#include "platform/gl/offscreen_device.h"
-
 #include "engine/audio/audio_source.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/sound/sound_manager.h"
 #include "game/core/day_night/background_planet.h"
 #include "game/core/day_night/camera_iris.h"
 #include "game/core/light/light_manager.h"
-#include "game/core/utils/vanish_effect.h"
 #include "game/core/utils/wenzo_constants.h"
 #include "support/game_test.h"
 #include "support/pixel_test.h"
@@ -76,20 +71,6 @@ TEST_F(DayNightTest, TheSunIgnoresATapOutsideTheOpenSky) {
   Tap("Planet");
   EXPECT_TRUE(BackgroundPlanet::IsDay());
 }
-
-//LOOK
-struct Look : DayNightTest { void OnLaunched() override { Services::Provide<RenderDevice, platform::OffscreenDevice>(); GameTest::OnLaunched(); } };
-TEST_F(Look, Look) {
-  const auto shot = [](const char* f) { std::ofstream(f) << Camera::GetMain()->Capture({1280, 720})->EncodePng(); };
-  EnterGarden();
-  WenzoUtils::PlayVanishEffect(*Find<Renderer>("Far"));
-  Advance(0.2s);
-  shot("/tmp/cl-day.png");
-  Tap("Planet");
-  Advance(2.2s);
-  shot("/tmp/cl-night.png");
-}
-//ENDLOOK
 
 }  // namespace
 }  // namespace game

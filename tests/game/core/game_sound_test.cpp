@@ -21,7 +21,7 @@ class GameSoundTest : public GameTest {
  protected:
   void OnLaunched() override {
     GameTest::OnLaunched();
-    Spawn(R"({"components": {"Camera": {}, "CShapeRaycaster": {}, "GameCamera": {}}})");
+    Spawn(R"({"from": "Core/GameCamera"})");
   }
 
   GameSoundPlayer& AddPlayer(std::string_view type = "GameSoundPlayer", std::string_view settings = "{}") {

@@ -128,6 +128,7 @@ TEST_F(LightTest, OneWordLightsEveryKindOfRendererBelowIt) {
 
   SkeletonRenderer& child = *Find<SkeletonRenderer>("Child");
   child.SetSkin(std::prev(child.GetRig()->GetSkins().end())->second);
+  ASSERT_FALSE(child.GetSourceMaterials().empty());
   const auto expectLight = [&](Color color) {
     for (const Shared<Material>& source : child.GetSourceMaterials()) {
       EXPECT_THAT(child.GetMaterialOverrides().At(source)->GetColor("_LightColor"), IsColor(color));

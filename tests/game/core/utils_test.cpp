@@ -30,9 +30,8 @@ TEST_F(GameUtilsTest, ASkinsNameTellsItsCategory) {
   for (const char* name : {"Hair/Hair_03_Color2", "hair/x", "Hair_03", "Hair_03_Color/2"}) {
     EXPECT_EQ(WenzoUtils::TryGetCategoryTypeFromSkinName(name, true, true), CategoryType::Hair) << name;
   }
-  for (const auto [name, error] : {std::pair{"", "null or empty"},
-                                   {"Hair", "Pattern not found!"},
-                                   {"Odd_Back_03", "categoryString[Odd_Back]"}}) {
+  for (const auto [name, error] :
+       {std::pair{"", "null or empty"}, {"Hair", "Pattern not found!"}, {"Odd_Back_03", "categoryString[Odd_Back]"}}) {
     EXPECT_FALSE(WenzoUtils::TryGetCategoryTypeFromSkinName(name, true, true));
     ExpectError(error);
   }
@@ -84,7 +83,7 @@ TEST_F(GameUtilsTest, TimersAndCoolDownsRunOut) {
 }
 
 TEST_F(GameUtilsTest, TheViewScrollsOnlyWhileThePointerPushesAnEdge) {
-  Spawn(R"({"components": {"Camera": {}, "CShapeRaycaster": {}, "GameCamera": {}}})");
+  Spawn(R"({"from": "Core/GameCamera"})");
   GameCamera::Current->SetBounds(Bounds{{}, {50, 5}});
   Step();
   for (const auto [share, travel, expected] : {std::array{0.05f, 1.0f, 0.0f},

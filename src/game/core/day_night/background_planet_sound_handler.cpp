@@ -51,7 +51,8 @@ void BackgroundPlanetSoundHandler::PlayAmbience(bool isDay, float volume) {
 
 Tween BackgroundPlanetSoundHandler::FadeAmbience(float volume) {
   const Ref<AudioSource> source = FindAmbience();
-  return _fade = Tween::Value(this, source->GetVolume(), volume, kFadeSeconds).OnUpdate(source, &AudioSource::SetVolume);
+  return _fade =
+             Tween::Value(this, source->GetVolume(), volume, kFadeSeconds).OnUpdate(source, &AudioSource::SetVolume);
 }
 
 }  // namespace game

@@ -31,7 +31,8 @@ void BackgroundSky::Animate(bool toDay, float duration) {
 void BackgroundSky::BlendOn(bool toDay, int index, float stepSeconds) {
   if (index >= Count(_config->GetTopColors(toDay))) return;
   const auto blend = [this, toDay, index, top = _top, bottom = _bottom](float t) {
-    SetColors(Lerp(top, _config->GetTopColors(toDay)[index], t), Lerp(bottom, _config->GetBottomColors(toDay)[index], t));
+    SetColors(Lerp(top, _config->GetTopColors(toDay)[index], t),
+              Lerp(bottom, _config->GetBottomColors(toDay)[index], t));
   };
   Tween::Value(this, 0, 1, stepSeconds).OnUpdate(this, blend).OnComplete(this, [=, this] {
     BlendOn(toDay, index + 1, stepSeconds);

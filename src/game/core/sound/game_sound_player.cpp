@@ -103,7 +103,8 @@ AudioSource& GameSoundPlayer::GetAudioSource() {
 
 PersistentData GameSoundPlayer::GetPersistentData() {
   if (_ignorePD || !_audioSource || !_audioSource->GetClip()) return {};
-  return PDUtils::AddData({}, GameSoundPlayerPD{_isLoop && _shouldBePlaying, _audioSource->GetClip()->GetName(), _baseVolume});
+  return PDUtils::AddData(
+      {}, GameSoundPlayerPD{_isLoop && _shouldBePlaying, _audioSource->GetClip()->GetName(), _baseVolume});
 }
 
 void GameSoundPlayer::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
