@@ -24,9 +24,12 @@ Ref<SceneObject> FindTarget(Ref<SceneObject> object) {
   return nullptr;
 }
 
-Ref<SceneObject> FindFrontObject(const PointerEvent& event) {
-  const std::vector<RaycastHit> hits = EventSystem::RaycastAll(event);
-  return hits.empty() ? nullptr : hits.front().object;
+void CollectHits(const PointerEvent& event, std::vector<RaycastHit>& hits) {
+  // By index, because a raycaster is game code and may switch others on and off.
+  for (size_t i = 0; i < Raycaster::GetEnabled().size(); ++i) {
+    const Ref<Raycaster> raycaster = Raycaster::GetEnabled()[i];
+    Guarded(raycaster, [&] { raycaster->Raycast(event, hits); });
+  }
 }
 
 }  // namespace
@@ -37,11 +40,15 @@ Ref<EventSystem> EventSystem::Current() { return enabledSystems.empty() ? nullpt
 
 std::vector<RaycastHit> EventSystem::RaycastAll(const PointerEvent& event) {
   std::vector<RaycastHit> hits;
-  for (const Ref<Raycaster>& raycaster : Raycaster::GetEnabled()) {
-    Guarded(raycaster, [&] { raycaster->Raycast(event, hits); });
-  }
+  CollectHits(event, hits);
   std::ranges::stable_sort(hits, &RaycastHit::IsInFrontOf);
   return hits;
+}
+
+Ref<SceneObject> EventSystem::FindFrontObject(const PointerEvent& event) {
+  _hits.clear();
+  CollectHits(event, _hits);
+  return _hits.empty() ? nullptr : std::ranges::min_element(_hits, &RaycastHit::IsInFrontOf)->object;
 }
 
 void EventSystem::OnActivate() { enabledSystems.push_back(this); }
@@ -52,11 +59,13 @@ template <class Handler>
 void EventSystem::Send(Ref<SceneObject> target, void (Handler::*method)(const PointerEvent&),
                        const PointerEvent& event) {
   if (!target) return;
-  for (const Ref<Handler>& handler : target->GetComponents<Handler>()) {
+  // By index, because a handler may add components. None is removed before the frame ends.
+  for (size_t i = 0, count = target->ViewComponents().size(); i < count; ++i) {
+    Component& component = *target->ViewComponents()[i];
+    auto* handler = dynamic_cast<Handler*>(&component);
     // An earlier handler may have disabled this one, or the event system.
-    const auto component = handler.template As<Component>();
-    if (!IsActiveAndEnabled() || !component || !component->IsActiveAndEnabled()) continue;
-    Guarded(component, [&] { (*handler.*method)(event); });
+    if (!handler || !IsActiveAndEnabled() || !component.IsActiveAndEnabled()) continue;
+    Guarded(component, [&] { (handler->*method)(event); });
   }
 }
 

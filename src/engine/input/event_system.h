@@ -39,6 +39,7 @@ class EventSystem : public Component {
   void OnActivate() override;
   void OnDeactivate() override;
 
+  Ref<SceneObject> FindFrontObject(const PointerEvent& event);
   void CancelAbandonedPresses();
   void Follow(const Pointer& pointer);
   void BeginPress(Press& press);
@@ -52,6 +53,8 @@ class EventSystem : public Component {
   int _dragThreshold = 10;
 
   std::vector<Press> _presses;
+  /// Kept for its memory, so that a drag allocates nothing.
+  std::vector<RaycastHit> _hits;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ bool RaycastHit::IsInFrontOf(const RaycastHit& other) const { return Rank(*this)
 
 REGISTER_COMPONENT(Raycaster, Component);
 
-std::vector<Ref<Raycaster>> Raycaster::GetEnabled() { return *enabledRaycasters; }
+const std::vector<Ref<Raycaster>>& Raycaster::GetEnabled() { return *enabledRaycasters; }
 
 void Raycaster::OnActivate() { enabledRaycasters.push_back(this); }
 

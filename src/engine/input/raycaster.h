@@ -31,7 +31,7 @@ class Raycaster : public Component {
 
  public:
   /// In the order in which they were enabled.
-  static std::vector<Ref<Raycaster>> GetEnabled();
+  static const std::vector<Ref<Raycaster>>& GetEnabled();
 
   /// Appends what lies under `event.position`. `hits` may already hold other raycasters' hits.
   virtual void Raycast(const PointerEvent& event, std::vector<RaycastHit>& hits) = 0;
