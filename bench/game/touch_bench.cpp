@@ -13,8 +13,8 @@ using namespace game;
 
 /// 700 draggable things in rows, one of them in the middle of the screen.
 void MakeCrowdedRoom() {
-  Instantiate(*ReadObject(R"({"components": {"Camera": {}, "EventSystem": {}, "CShapeRaycaster": {}, "GameCamera": {}}})",
-                          "camera"));
+  Instantiate(*ReadObject(
+      R"({"components": {"Camera": {}, "EventSystem": {}, "CShapeRaycaster": {}, "GameCamera": {}}})", "camera"));
   const auto item = ReadObject(R"({"group": 1, "components": {"DragDropItemBase": {}}, "shape": {"polygon":
     [[-0.5, -0.2], [-0.2, -0.5], [0.2, -0.5], [0.5, -0.2], [0.5, 0.2], [0.2, 0.5], [-0.2, 0.5], [-0.5, 0.2]]}})",
                                "item");

@@ -30,8 +30,8 @@ class InteractionTest : public PlaygroundTest {
  protected:
   /// A disc of radius 1 at the origin.
   NotingItem& SpawnItem(std::string_view settings = "") {
-    const std::string json =
-        fmt::format(R"({{"name": "Item", "shape": {{"circle": 1}}, "components": {{"NotingItem": {{{}}}}}}})", settings);
+    const std::string json = fmt::format(
+        R"({{"name": "Item", "shape": {{"circle": 1}}, "components": {{"NotingItem": {{{}}}}}}})", settings);
     return *Spawn(json).GetComponent<NotingItem>();
   }
 };

@@ -16,7 +16,7 @@ TEST_F(SortingTest, AKeyIsOrderThenHeightThenNestedOrders) {
       {R"({"name": "It", "sprite": "playground/ball", "order": 2, "position": [0, 9]})", 2'000'00000000000000},
       {R"({"name": "It", "group": -4})", -4},
       {R"({"group": 1, "children": [{"name": "It", "group": 25, "position": [0, 3]}]})", 1'500'90000000000000},
-      {R"({"group": 1, "children": [{"group": -1, "children": [{"group": 3, "children": [
+      {R"({"group": 1, "children": [{"name": "A", "group": -1, "children": [{"name": "B", "group": 3, "children": [
           {"name": "It", "sprite": "playground/ball", "order": 12}]}]}]})",
        1'500'03900000000000},
   };
