@@ -84,7 +84,7 @@ std::vector<std::string> ListMakerSkins(const Rig& rig, const Cast& cast) {
 /// Turns the cast into what the game reads: whole records, and the list of what the avatar maker offers.
 void BakeCast(Baker& baker) {
   baker.ForEachSource("avatars/", "cast.json", [&](const std::string& path) {
-    const Cast cast = DataDocument::FromContent(path).GetRoot().As<Cast>();
+    const Cast cast = DataDocument::FromFile(baker.ReadSource(path), path).GetRoot().As<Cast>();
     const Shared<Rig> rig = Resources::LoadOrThrow<Rig>("Avatar");
     baker.Write("text/PremadeData/PremadeCharactersJson.json", ToJson(ListCharacters(*rig, cast)));
     baker.Write("text/PremadeData/MakerIncludedSkinsJson.json", ToJson(ListMakerSkins(*rig, cast)));

@@ -1,0 +1,98 @@
+#include "engine/storage/stored_settings.h"
+#include "game/avatars/avatar_spine_data_manager.h"
+#include "support/app_test.h"
+
+namespace game {
+namespace {
+
+using namespace AvatarSpineDataManager;
+using ::testing::ElementsAre;
+using ::testing::Optional;
+
+class AvatarStoreTest : public AppTest {
+ protected:
+  void OnLaunched() override { Instantiate(Templates::Require("MivoCore/Managers/SettingsManager")); }
+
+  static void Save(std::initializer_list<int> ids) {
+    for (const int id : ids) SaveCharacter(id, {}, CharacterSizeType::Tiny, {});
+  }
+  void Restart() {
+    Relaunch();
+    Init();
+  }
+};
+
+TEST_F(AvatarStoreTest, ARecordIsStoredInItsFormatAndKeepsWhatItDoesNotKnow) {
+  const AvatarSpineData data{7, {{CategoryType{30}, "Gone/1", {1, 0.5f, 0}, {}}}, CharacterSizeType::Small, {true}};
+  SaveCharacter(data);
+  Relaunch();
+  EXPECT_EQ(*TryLoadAvatarSpineData(7), data);
+  EXPECT_EQ(StoredSettings::GetString("AvatarSpineData_7"),
+            R"({"ID":7,"SkinsData":[{"CategoryType":30,"SkinName":"Gone/1","ColorA":{"r":1.0,"g":0.5,"b":0.0,"a":1.0},)"
+            R"("ColorB":{"r":0.0,"g":0.0,"b":0.0,"a":0.0}}],"SizeType":3,"Config":{"isDisplayInPhone":true}})");
+  EXPECT_EQ(StoredSettings::GetString("AvatarSpineDataIDList"), R"({"IDs":[7]})");
+
+  StoredSettings::SetString("AvatarSpineData_8", "{broken");
+  EXPECT_FALSE(TryLoadAvatarSpineData(8));
+  ExpectError("AvatarSpineData");
+}
+
+TEST_F(AvatarStoreTest, IdsAreListedByKindAndANewOneFollowsTheLargest) {
+  EXPECT_EQ(GetNewMakerID(), 0);
+  EXPECT_FALSE(DeleteAllMakerData());
+  Save({7, 100000, 0, 3, 3, 200000});
+  EXPECT_THAT(TryLoadIDList(), Optional(ElementsAre(0, 3, 7, 100000)));
+  EXPECT_THAT(TryLoadPremadeOnlyIDList(), Optional(ElementsAre(100000)));
+  EXPECT_EQ(GetNewMakerID(), 8);
+
+  DeleteCharacter(7);
+  EXPECT_FALSE(TryLoadAvatarSpineData(7));
+  EXPECT_EQ(GetNewMakerID(), 4);
+
+  EXPECT_TRUE(DeleteAllMakerData());
+  EXPECT_THAT(TryLoadIDList(), Optional(ElementsAre(100000)));
+  EXPECT_FALSE(TryLoadAvatarSpineData(0));
+  EXPECT_TRUE(TryLoadAvatarSpineData(200000));
+}
+
+TEST_F(AvatarStoreTest, APremadeKeepsItsLooksThroughAnUpdateAndTakesTheNewOptions) {
+  Init();
+  EXPECT_EQ(TryLoadPremadeOnlyIDList()->size(), 16u);
+  Save({100000});
+  Restart();
+  EXPECT_FALSE(TryLoadAvatarSpineData(100000)->Config.isDisplayInPhone);
+
+  StoredSettings::SetInt("AvatarSpineDataPremadeOverride", 1);
+  Restart();
+  EXPECT_EQ(*TryLoadAvatarSpineData(100000), (AvatarSpineData{100000, {}, CharacterSizeType::Tiny, {true}}));
+}
+
+TEST_F(AvatarStoreTest, ResettingBringsBackThePremadesAsShippedAndSparesThePlayersOwn) {
+  Init();
+  Save({0, 100000, 100001});
+  ResetPremadeCharacter(0);
+  ResetPremadeCharacter(100000);
+  EXPECT_EQ(*TryLoadAvatarSpineData(100000), *TryLoadPremadeCharacterFromResources(100000));
+  EXPECT_TRUE(TryLoadAvatarSpineData(100001)->SkinsData.empty());
+
+  EXPECT_TRUE(DeleteAllPremadeData());
+  EXPECT_EQ(*TryLoadAvatarSpineData(100001), *TryLoadPremadeCharacterFromResources(100001));
+  EXPECT_THAT(TryLoadMakerOnlyIDList(), Optional(ElementsAre(0)));
+}
+
+TEST_F(AvatarStoreTest, OnlySkinsThatTheMakerLacksAreKeptForRestoring) {
+  AddFile("text/PremadeData/PremadeCharactersJson.json", R"({"AvatarSpineDatas": [
+      {"ID": 100000, "SkinsData": [{"SkinName": "Mouth/53_Color"}, {"SkinName": "Body_Whites/Body_Whites"}]},
+      {"ID": 100001, "SkinsData": [{"SkinName": "Mouth/1"}]}]})");
+  Init();
+  EXPECT_THAT(TryGetMakerExcludedSkinsForCharacter(100000)->Values(), ElementsAre("Mouth/53_Color"));
+  EXPECT_FALSE(TryGetMakerExcludedSkinsForCharacter(100001));
+
+  AddSkinToMakerExcludedRestoreListIfNeeded("Mouth/1");
+  AddSkinToMakerExcludedRestoreListIfNeeded("Mouth/53_Color");
+  Restart();
+  EXPECT_THAT(GetMakerExcludedSkinNamesToRestore().Values(), ElementsAre("Mouth/53_Color"));
+}
+
+}  // namespace
+}  // namespace game
