@@ -17,8 +17,8 @@ constexpr Vector2Int kBigThumb{240, 240};
 constexpr Vector2Int kSmallThumb{164, 164};
 /// A collage can only multiply. On the mid grey of hair this gives the brown of a new avatar.
 constexpr Color kHairTint{1, 0.72f, 0.5f};
-/// So that small things are not blown up until they blur, in world units.
-constexpr Vector2 kLeastView{0.8f, 0.8f};
+/// So that small things are not blown up until they blur, in pixels to the world unit.
+constexpr float kMostZoom = 220;
 
 /// What a thumbnail shows around its skin, so that a child can tell what it is.
 struct Setting {
@@ -29,11 +29,11 @@ struct Setting {
 
 Setting SettingOf(CategoryType category) {
   using enum CategoryType;
-  const std::vector<CategoryType> face{CategoryType::Skin, Body_Shadow, Ear_Shadow, Eyes, Mouth};
+  const std::vector<CategoryType> face{CategoryType::Skin, Body_Shadow, Ear_Shadow, Eyes, Mouth, Hair_Front};
   switch (category) {
     case Eyebrows: return {{Eyes}};
     case Accessories_Body_Bracelets:
-    case Accessories_Body_Gloves: return {{CategoryType::Skin}, "Arm_L"};
+    case Accessories_Body_Gloves: return {{CategoryType::Skin}, "Arm_L_2"};
     case Accessories_Body_Feet: return {{CategoryType::Skin}, "Leg_L2"};
     case Accessories_Face_General:
     case Accessories_Face_Glasses:
@@ -93,14 +93,14 @@ std::vector<Collage::Layer> Pose(const Shared<Rig>& rig, const Outfit& outfit, s
   return layers;
 }
 
-Bounds ViewOf(const std::vector<Collage::Layer>& layers) {
+Bounds ViewOf(const std::vector<Collage::Layer>& layers, Vector2Int thumbSize) {
   std::optional<Bounds> all;
   for (const Collage::Layer& layer : layers) {
     const Bounds bounds = Resources::LoadOrThrow<Sprite>(layer.sprite)->GetBounds().Transformed(layer.pose);
     if (!all) all = bounds;
     all->Encapsulate(bounds);
   }
-  return Bounds::FromSize(all.value().center, Max(all->GetSize(), kLeastView));
+  return Bounds::FromSize(all.value().center, Max(all->GetSize(), Vector2(thumbSize) / kMostZoom));
 }
 
 Collage SkinThumb(const Shared<Rig>& rig, CategoryType category, const std::string& skin) {
@@ -114,16 +114,16 @@ Collage SkinThumb(const Shared<Rig>& rig, CategoryType category, const std::stri
   Collage thumb;
   thumb.id = skin.substr(skin.find('/') + 1) + "_thumb";
   thumb.layers = Pose(rig, outfit, setting.bone);
-  thumb.view = ViewOf(thumb.layers);
   const bool isSmall = category == CategoryType::Mouth || GetParentCategory(category) == CategoryType::Accessories;
   thumb.size = isSmall ? kSmallThumb : kBigThumb;
+  thumb.view = ViewOf(thumb.layers, thumb.size);
   return thumb;
 }
 
 /// A new avatar at each size, standing on one line. The numbers in their names keep them in order.
 std::vector<Collage> SizeThumbs(const Shared<Rig>& rig) {
   const auto layers = Pose(rig, AvatarSpineSkinsManager::GetDefaultSkinNamesByCategoryType(), "root");
-  const Bounds figure = ViewOf(layers);
+  const Bounds figure = ViewOf(layers, kBigThumb);
   std::vector<Collage> thumbs;
   for (const CharacterSizeType size : EnumValues<CharacterSizeType>()) {
     if (size == CharacterSizeType::None) continue;

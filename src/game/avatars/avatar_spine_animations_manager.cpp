@@ -60,13 +60,7 @@ Shared<TrackEntry> AddAnimation(SkeletonRenderer& skeleton, int track, std::stri
 Shared<TrackEntry> AddAnimation(SkeletonRenderer& skeleton, int track, Shared<const Animation> animation, bool loop,
                                 float delay) {
   Shared<TrackEntry> entry = skeleton.QueueAnimation(track, std::move(animation), loop, delay);
-  const auto start = [&skeleton, &started = *entry] { OnAnimationStartActions(skeleton, started); };
-  // On an idle track there is nothing to wait for.
-  if (skeleton.GetCurrent(track) == entry) {
-    start();
-  } else {
-    entry->OnStart.Add(&skeleton, start);
-  }
+  entry->OnStart.Add(&skeleton, [&skeleton, &started = *entry] { OnAnimationStartActions(skeleton, started); });
   return entry;
 }
 

@@ -158,7 +158,8 @@ Shared<const AvatarSpineData> TryLoadPremadeCharacterFromResources(int id) {
   const Shared<const PremadeAvatarSpineDataList> list = TryLoadPremadeListFromResources();
   if (!list) return nullptr;
   const auto found = std::ranges::find(list->AvatarSpineDatas, id, &AvatarSpineData::ID);
-  return found == list->AvatarSpineDatas.end() ? nullptr : Shared<const AvatarSpineData>(MakeShared<AvatarSpineData>(*found));
+  return found == list->AvatarSpineDatas.end() ? nullptr
+                                               : Shared<const AvatarSpineData>(MakeShared<AvatarSpineData>(*found));
 }
 
 Shared<const PremadeAvatarSpineDataList> TryLoadPremadeListFromResources() {

@@ -45,7 +45,9 @@ REGISTER_COMPONENT(AvatarSpineMaterialsManager, Component);
 
 bool AvatarSpineMaterialsManager::IsColorable(std::string_view skinName) { return ContainsText(skinName, "_Color"); }
 
-SkeletonRenderer& AvatarSpineMaterialsManager::GetSkeletonAnimation() const { return *GetComponent<SkeletonRenderer>(); }
+SkeletonRenderer& AvatarSpineMaterialsManager::GetSkeletonAnimation() const {
+  return *GetComponent<SkeletonRenderer>();
+}
 
 Shared<const Skin> AvatarSpineMaterialsManager::TryGetSkin(std::string_view skinName) const {
   return GetSkeletonAnimation().FindSkin(skinName);

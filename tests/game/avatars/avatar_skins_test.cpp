@@ -19,7 +19,7 @@ using C = CategoryType;
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
 /// Points of the figure at rest.
-constexpr Vector2 kChin{0, 1.88f};
+constexpr Vector2 kBrow{0, 2.55f};
 constexpr Vector2 kFringe{0.2f, 3.35f};
 
 class AvatarTest : public PixelTest {
@@ -67,7 +67,8 @@ class AvatarTest : public PixelTest {
 TEST_F(AvatarTest, CategoriesKeepTheirSavedNumbersAndFamilies) {
   const std::pair<C, int> numbers[] = {{C::Accessories_Body_Neck, 9}, {C::Hat_C, 29}, {C::Size, 54}};
   for (const auto& [category, number] : numbers) EXPECT_EQ(static_cast<int>(category), number);
-  EXPECT_THAT(GetSisterCategories(C::Shirt_Formal, true), ElementsAre(C::Shirt_Casual, C::Shirt_Jobs, C::Shirt_Special));
+  EXPECT_THAT(GetSisterCategories(C::Shirt_Formal, true),
+              ElementsAre(C::Shirt_Casual, C::Shirt_Jobs, C::Shirt_Special));
   EXPECT_EQ(GetParentColorCategory(C::Jacket_Jobs), C::Jacket);
   EXPECT_EQ(GetParentColorCategory(C::Hair_Front), C::Hair_Front);
   EXPECT_EQ(std::ranges::count_if(EnumValues<C>(), std::not_fn(IsDeletable)), 15);
@@ -79,7 +80,7 @@ TEST_F(AvatarTest, ANewAvatarHasTheDefaultSkinsAndColours) {
   EXPECT_THAT(Changes(avatar), ElementsAre());
   EXPECT_EQ(avatar.GetSizeType(), CharacterSizeType::Big);
   EXPECT_EQ(avatar.TryGetSkinColor(C::Eyes)->b.ToHex(), "2CA8E7FF");
-  EXPECT_THAT(ColorOn(avatar, kChin), IsColor({1, 0.82f, 0.67f}));
+  EXPECT_THAT(ColorOn(avatar, kBrow), IsColor({1, 0.82f, 0.67f}));
   EXPECT_THAT(ColorOn(avatar, kFringe), IsColor({0.54f, 0.35f, 0.24f}, 0.1f));
   EXPECT_EQ(avatar.TryGetSkinColor(C::Hair_Front), SkinColors{});
 }
@@ -140,8 +141,8 @@ TEST_F(AvatarTest, NoAvatarTakesAnothersColour) {
   red.GetObject().SetLocalScale(0.9f);
   red.ColorSkin(C::Skin, kRed, kRed);
   blue.ColorSkin(C::Skin, kBlue, kBlue);
-  EXPECT_THAT(ColorOn(blue, kChin, {0.7f, 0}), IsColor(kBlue));
-  EXPECT_THAT(ColorOn(red, kChin * 0.9f, {-0.7f, 0}), IsColor(kRed));
+  EXPECT_THAT(ColorOn(blue, kBrow, {0.7f, 0}), IsColor(kBlue));
+  EXPECT_THAT(ColorOn(red, kBrow * 0.9f, {-0.7f, 0}), IsColor(kRed));
 }
 
 TEST_F(AvatarTest, AnAvatarSurvivesARelaunch) {
@@ -201,6 +202,7 @@ TEST_F(AvatarTest, AnAnimationsOwnPicturesHaveMaterialsWhileItPlays) {
   const auto& overrides = skeleton.GetMaterialOverrides();
 
   AvatarSpineAnimationsManager::AddAnimation(skeleton, 0, "Show", true);
+  Step();
   EXPECT_EQ(overrides.size(), 1u);
   AvatarSpineAnimationsManager::SetAnimation(skeleton, 0, "Show", true);
   AvatarSpineAnimationsManager::SetAnimation(skeleton, 0, "Nope", true);

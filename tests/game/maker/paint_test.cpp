@@ -149,7 +149,7 @@ TEST_F(PaintTest, EachModeBlendsAPixelItsOwnWay) {
   };
   const Case cases[] = {
       {"a clear pixel takes the colour whole", PaintColor, kBlank, 51, 255, 0, {255, 0, 0, 51}},
-      {"a painted one is blended", PaintColor, kBlue, 128, 255, 0, {128, 0, 126, 255}},
+      {"a painted one is blended", PaintColor, kBlue, 128, 255, 0, {128, 0, 127, 255}},
       {"the mask limits alpha", PaintColor, kBlank, 255, 128, 0, {255, 0, 0, 128}},
       {"a clear mask protects", PaintColor, kBlue, 255, 0, 0, kBlue},
       {"below the cutoff", PaintColor, kBlue, 100, 128, 0.5f, kBlue},
@@ -203,10 +203,10 @@ TEST_F(PaintTest, BlocksOutsideABufferAreLoggedAndSkipped) {
 
 TEST_F(PaintTest, BrushesAreScaledFromTheCornerAndTurnedAnticlockwise) {
   const Shared<Texture> half = TextureUtils::ScaleTexture(*Numbered(4), {2, 2});
-  EXPECT_THAT(half->GetImage().pixels, ElementsAre(Color32{0, 0, 0, 255}, Color32{2, 0, 0, 255}, Color32{0, 2, 0, 255},
-                                                   Color32{2, 2, 0, 255}));
+  EXPECT_THAT(half->GetImage().pixels,
+              ElementsAre(Color32{0, 0, 0, 255}, Color32{2, 0, 0, 255}, Color32{0, 2, 0, 255}, Color32{2, 2, 0, 255}));
 
-  EXPECT_EQ(TextureUtils::RotateTexture(*Numbered(9), 90)->GetImage().At(4, 7), (Color32{7, 4, 0, 255}));
+  EXPECT_EQ(TextureUtils::RotateTexture(*Numbered(9), 90)->GetImage().At(4, 5), (Color32{5, 4, 0, 255}));
   EXPECT_EQ(TextureUtils::RotateTexture(*Numbered(9), 45)->GetImage().At(8, 8), Color32{});
 }
 

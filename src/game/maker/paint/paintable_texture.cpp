@@ -45,7 +45,7 @@ Shared<Texture> PaintableTexture::GetTexture() const {
 }
 
 Shared<LTexture> PaintableTexture::GetLTexture() const {
-  CheckGiven(_stamper.canvas, this);
+  CheckGiven(_stamper.canvas, GetObject());
   return _stamper.canvas;
 }
 
@@ -204,7 +204,7 @@ std::optional<PaintableTexture::Transformation> PaintableTexture::FindTransforma
     Utils::SystemLogError(
         "Please assign _spinePartTransformationGetter for Spine Environment by using the "
         "SpinePartTransformationGetter method!",
-        this);
+        GetObject());
     return {};
   }
   const SceneObject& object = GetObject();
@@ -257,7 +257,7 @@ bool PaintableTexture::Paint(bool isStarting) {
   for (int i = 1; i <= stamps; ++i) touched |= StampAt(from + stride * static_cast<float>(i));
   touched |= StampAt(to);
   _lastPaintPosition = to;
-  touched && _stroke ? PlayLoopSoundIfNotPlaying() : StopLoopSoundIfPlaying();
+  touched&& _stroke ? PlayLoopSoundIfNotPlaying() : StopLoopSoundIfPlaying();
   return touched;
 }
 

@@ -45,7 +45,9 @@ class PaintableTexture : public Component {
   void SetClearColor(Color color) { _stamper.clearColor = ToPaintColor(color); }
   void SetPixelsPerUnit(int pixelsPerUnit) { _pixelsPerUnit = static_cast<float>(pixelsPerUnit); }
   void SetSpritePivot(Vector2 pivot) { _spritePivot = pivot; }
-  void SetSpinePartTransformationGetter(TransformationGetter getter) { _spinePartTransformationGetter = std::move(getter); }
+  void SetSpinePartTransformationGetter(TransformationGetter getter) {
+    _spinePartTransformationGetter = std::move(getter);
+  }
 
   // What is painted. `SetMode` and `SetColor` forget the source.
   void SetMode(Mode mode);

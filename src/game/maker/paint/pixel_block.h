@@ -18,7 +18,8 @@ bool Read(std::string_view operation, const std::vector<T>& buffer, Vector2Int s
     return false;
   }
   for (int row = 0; row < block.height; ++row) {
-    std::copy_n(buffer.data() + block.x + (block.y + row) * size.x, block.width, arrayToFill.data() + row * block.width);
+    std::copy_n(buffer.data() + block.x + (block.y + row) * size.x, block.width,
+                arrayToFill.data() + row * block.width);
   }
   return true;
 }

@@ -6,7 +6,8 @@ namespace {
 Image Resample(const Texture& source, Vector2Int size) {
   Image scaled(size);
   for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) scaled.At(x, y) = ToPaintColor(source.SampleBilinear(Vector2(x, y) / Vector2(size)));
+    for (int x = 0; x < size.x; ++x)
+      scaled.At(x, y) = ToPaintColor(source.SampleBilinear(Vector2(x, y) / Vector2(size)));
   }
   return scaled;
 }
