@@ -1,0 +1,82 @@
+#include "game/core/flow/game_scene_manager.h"
+
+#include "engine/input/event_system.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/flow/loading_screen_manager.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using namespace GameSceneManager;
+
+class SceneFlowTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    AddScene("World", "{}");
+    AddScene("Street", R"({"children": [{"name": "Events", "components": {"EventSystem": {}}},
+      {"name": "Canvas", "canvas": {}, "children": [{"from": "Core/BackButton"},
+        {"name": "Cover", "active": false, "rect": "stretch", "image": "#fff"}]}]})");
+    LoadScene("Street");
+  }
+
+  static bool IsCovered() { return LoadingScreenManager::Instance->IsScreenShown(); }
+};
+
+TEST_F(SceneFlowTest, TheStagesRunAtOnceAndTheSceneChangesBehindTheLoadingScreen) {
+  std::string stages;
+  OnBeforeSceneLoadStage3Action.Add(TheRun(), [&] { stages += "3"; });
+  OnBeforeSceneLoadStage2Action.Add(TheRun(), [&] { stages += "2"; });
+  OnBeforeSceneLoadStage1Action.Add(TheRun(), [&] { stages += "1"; });
+  GameSceneManager::LoadScene(SceneType::World);
+  EXPECT_EQ(stages, "123");
+  EXPECT_FALSE(EventSystem::Current());
+
+  Advance(0.2s);
+  EXPECT_EQ(GetCurrentSceneName(), "Street");
+  // Neither of these may disturb it.
+  ReloadCurrentScene();
+  AddScene("Overlay", "{}");
+  Scenes::Load("Overlay", LoadMode::Additive);
+
+  AdvanceUntil([] { return GetCurrentSceneName() == "World"; });
+  EXPECT_GT(Find<CanvasGroup>("LoadingScreen")->GetAlpha(), 0.9f);
+  Advance(0.3s);
+  EXPECT_FALSE(IsCovered());
+  EXPECT_EQ(stages, "123");
+  EXPECT_EQ(*PreviousSceneName, "Street");
+}
+
+TEST_F(SceneFlowTest, AMissingOrBrokenSceneLeavesTheCurrentOnePlayable) {
+  GameSceneManager::LoadScene(LevelType::None);
+  ExpectError("Level_None");
+  EXPECT_FALSE(IsCovered());
+  EXPECT_TRUE(PreviousSceneName.empty());
+
+  AddScene("Broken", "{");
+  GameSceneManager::LoadScene("Broken");
+  Advance(1s);
+  ExpectError("cannot be loaded");
+  EXPECT_FALSE(IsCovered());
+
+  Tap("BackButton");
+  Advance(1s);
+  EXPECT_EQ(GetCurrentSceneName(), "World");
+}
+
+TEST_F(SceneFlowTest, TheBackKeyPressesTheButtonUnlessItIsCovered) {
+  Find("Cover")->SetActive(true);
+  Back();
+  Advance(1s);
+  EXPECT_EQ(GetCurrentSceneName(), "Street");
+
+  Find("Cover")->SetActive(false);
+  Back();
+  Advance(1s);
+  EXPECT_EQ(GetCurrentSceneName(), "World");
+  EXPECT_TRUE(Contains(GetSounds(), "Button Click 1"));
+}
+
+}  // namespace
+}  // namespace game
