@@ -1,3 +1,5 @@
+#include "game/core/camera/game_camera.h"
+#include "game/core/sound/game_sound_player.h"
 #include "game/core/persistence/pd_prefab_pack.h"
 #include "game/core/persistence/prefab_guid_paths.h"
 #include "saved_room.h"
@@ -28,6 +30,21 @@ TEST_F(SceneSaveTest, WhatWasMovedSpawnedAndTakenAwayStaysSoAfterARelaunch) {
     EXPECT_TRUE(Find<PDPrefab>("Box")->isRuntimeSpawn);
     EXPECT_EQ(Scenes::FindAll<SavedToy>().size(), 3u);
   }
+}
+
+TEST_F(SceneSaveTest, TheCameraAndALoopingSoundAreAsTheyWereLeft) {
+  AddScene("Stage", R"({"from": "SavedScene", "children": [{"from": "Core/GameCamera"},
+    {"name": "Radio", "components": {"PDSceneObject": {}, "GameSoundPlayer": {}}}]})");
+  Enter("Stage");
+  GameCamera::Current->FocusOnXPosition(3);
+  Find<GameSoundPlayer>("Radio")->Play("Button Click 1", true);
+  Enter("Garden");
+  Relaunch();
+
+  Enter("Stage");
+  Advance(2s);
+  EXPECT_FLOAT_EQ(GameCamera::Current->GetPosition().x, 3);
+  EXPECT_TRUE(Find<GameSoundPlayer>("Radio")->IsPlaying());
 }
 
 TEST_F(SceneSaveTest, APauseWritesTheFileWithRecordsAsTextInsideText) {

@@ -1,5 +1,7 @@
 #include "saved_room.h"
 
+#include "game/core/camera/game_camera.h"
+
 namespace game {
 
 REGISTER_COMPONENT(SavedToy, Component, number, isBroken);
@@ -31,6 +33,7 @@ void SavedRoomTest::SetUp() {
 std::optional<SceneObjectMap> SavedRoomTest::Enter(std::string_view scene) {
   GameSceneManager::LoadScene(scene);
   AdvanceUntil([] { return !GameSceneManager::IsLeavingScene(); });
+  if (GameCamera::Current) GameCamera::Current->SetBounds(Bounds::FromSize({0, 0}, {60, 10.24f}));
   std::optional<SceneObjectMap> sceneObjects = PersistentDataManager::Instance->LoadProgress();
   Step();
   return sceneObjects;
