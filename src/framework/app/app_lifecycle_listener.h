@@ -11,7 +11,7 @@ class AppLifecycleListener : public Component {
  public:
   static inline Ref<AppLifecycleListener> Instance;
   /// Counts pauses and resumes alike: a change tells that the app was away.
-  static inline PerRun<int> ApplicationPauseCounter;
+  static inline PerRun<int> ApplicationPauseCounter{0};
   /// Before the managers hear of it.
   static inline StaticEvent<> OnGamePauseAction;
   /// After the managers have caught up.
