@@ -11,7 +11,7 @@ class GameUIElement : public Component, public IPointerDownHandler {
 
  public:
   /// The frame of the latest press on any of these.
-  static inline PerRun<int> FrameCount;
+  static inline PerRun<int> FrameCount{0};
 
   static void EnableNonUIGameInteraction(bool isEnabled);
 

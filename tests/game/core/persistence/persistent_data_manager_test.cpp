@@ -1,7 +1,7 @@
 #include "game/core/camera/game_camera.h"
-#include "game/core/sound/game_sound_player.h"
 #include "game/core/persistence/pd_prefab_pack.h"
 #include "game/core/persistence/prefab_guid_paths.h"
+#include "game/core/sound/game_sound_player.h"
 #include "saved_room.h"
 
 namespace game {
