@@ -55,11 +55,14 @@ void Device::WriteSharedFile(std::string package, std::string name, std::string 
   });
 }
 
+bool Device::MayOpen(std::string_view address) {
+  return IsWebAddress(address) || std::ranges::count(kMailAndStoreSchemes, SchemeOf(address)) > 0;
+}
+
 bool Device::OpenAddress(std::string_view address) {
-  const std::string scheme = SchemeOf(address);
-  if (IsWebAddress(address) || std::ranges::count(kMailAndStoreSchemes, scheme) > 0) return OpenCheckedAddress(address);
+  if (MayOpen(address)) return OpenCheckedAddress(address);
   // The rest of an address may hold a token.
-  Log::Warning("An address with the scheme \"{}\" is not opened: it is no web, mail or store address", scheme);
+  Log::Warning("An address with the scheme \"{}\" is not opened: it is no web, mail or store address", SchemeOf(address));
   return false;
 }
 

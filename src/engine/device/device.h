@@ -81,6 +81,9 @@ class Device {
   void ReadSharedFile(std::string package, std::string name, Callback<const std::optional<std::string>&> onDone);
   void WriteSharedFile(std::string package, std::string name, std::string bytes, Callback<bool> onDone);
 
+  /// Whether it is a web, mail or store address.
+  static bool MayOpen(std::string_view address);
+
   // Leaving the app. Each is false when nothing was opened.
   /// Only a web, mail or store address; any other is logged as a warning.
   bool OpenAddress(std::string_view address);

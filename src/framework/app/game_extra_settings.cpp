@@ -2,7 +2,7 @@
 
 namespace mivo {
 
-REGISTER_TYPE(GameExtraSettings, DataAsset, defaultCloseWindowSound, backgroundMusics, audioEvents, audiolClipPaths,
+REGISTER_TYPE(GameExtraSettings, DataAsset, defaultCloseWindowSound, nameBackScene, backgroundMusics, audioEvents, audiolClipPaths,
               localizationSettings, keepAliveObjects, multiTouchEnabled, sceneMap, useCloudGameData, gameDataVersion,
               useNewEndSession, useAnalytics, useActionBarHomePlayButton, useActionBarNextGameWidget);
 

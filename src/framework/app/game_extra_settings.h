@@ -3,6 +3,7 @@
 #include "framework/app/scene_map.h"
 #include "framework/localization/game_localization_settings.h"
 #include "framework/sound/audio_configs.h"
+#include "framework/windows/back_scene.h"
 
 namespace mivo {
 
@@ -14,6 +15,7 @@ class GameExtraSettings : public DataAsset {
   // Windows
   /// For a window that has no sound of its own. "__NO_SOUND__" is silence.
   std::string defaultCloseWindowSound;
+  Name_Back_Scene nameBackScene;
 
   // Sound and words
   Name_Audio backgroundMusics;

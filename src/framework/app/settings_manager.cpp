@@ -5,6 +5,7 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/sound/background_music.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/windows/window_manager.h"
 
 namespace mivo {
 
@@ -14,6 +15,7 @@ void SettingsManager::OnCreate() { BecomeTheInstance(*this, instance); }
 
 void SettingsManager::InitExtraSettings() {
   Input::SetMultiTouchEnabled(_extraSettings->multiTouchEnabled);
+  WindowManager::instance->AddNameBackScene(_extraSettings->nameBackScene);
   BackgroundMusic::instance->AddAudio(_extraSettings->backgroundMusics);
   SoundManager::instance->AddAudioEvents(_extraSettings->audioEvents);
   LocalizationManager::instance->InitSettings(_extraSettings->localizationSettings);

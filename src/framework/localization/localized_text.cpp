@@ -13,6 +13,10 @@ void LocalizedText::OnCreate() {
   if (!_key.empty() && !_wasChanged) ShowKey(_key);
 }
 
+void LocalizedText::Refresh() {
+  if (!_key.empty()) ShowKey(_key);
+}
+
 void LocalizedText::ShowKey(const std::string& key) {
   ChangeText(LocalizationManager::instance->GetLocalizedSentence(key));
 }

@@ -16,6 +16,8 @@ class LocalizedText : public Component {
   void ChangeText(const LocalizedSentence& sentence) { ChangeText(sentence.sentence, sentence.fontType); }
   void ChangeText(std::string_view text, FontType fontType);
   void ShowKey(const std::string& key);
+  /// Shows its key again, for a label that outlives a change of language.
+  void Refresh();
 
  private:
   void OnCreate() override;

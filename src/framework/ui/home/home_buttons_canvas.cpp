@@ -1,0 +1,26 @@
+#include "framework/ui/home/home_buttons_canvas.h"
+
+#include "framework/ui/home/home_layout.h"
+#include "framework/utils/rating.h"
+
+namespace mivo {
+
+REGISTER_COMPONENT(HomeButtonsCanvas, SceneButtonsCanvasBase, _hasDefaultButtons);
+
+void HomeButtonsCanvas::OnCreate() {
+  SceneButtonsCanvasBase::OnCreate();
+  FitCanvasScalerToScreen(true);
+}
+
+void HomeButtonsCanvas::OnStart() {
+  if (_hasDefaultButtons) CreateDefaultButtons();
+  FitButtonsToScreen(Utils::GetScreenType());
+  _isReady = true;
+}
+
+void HomeButtonsCanvas::CreateDefaultButtons() {
+  if (Utils::ShouldRateUsButtonBeVisible()) CreateRateUsButton();
+  if (!HomeLayout::Instance || !HomeLayout::Instance->IsClearBottomRightCalled()) CreateMoreGamesButton();
+}
+
+}  // namespace mivo

@@ -1,0 +1,7 @@
+#include "framework/ui/widgets/empty_component.h"
+
+namespace mivo {
+
+REGISTER_COMPONENT(EmptyComponent, Component);
+
+}  // namespace mivo

@@ -1,0 +1,55 @@
+#include "framework/utils/rating.h"
+
+#include "engine/device/device.h"
+#include "framework/app/settings_manager.h"
+#include "framework/utils/logging.h"
+#include "framework/utils/store_links.h"
+#include "framework/utils/stored_data.h"
+#include "framework/windows/rate_us.h"
+#include "framework/windows/window_manager.h"
+
+namespace mivo {
+
+namespace {
+
+void OpenRatingWindow(const Callback<bool>& onFinish) {
+  const Ref<Window> window = RateUs::OpenWindow();
+  if (const Ref<RateUs> rateUs = window.As<RateUs>()) return rateUs->OnButtonClick.Add(rateUs, onFinish);
+  Utils::SystemLogError("window is not of type RateUs!");
+  if (window) window->CloseWindow();
+  onFinish(false);
+}
+
+void OpenOwnStorePage() {
+  const GameSettings& settings = SettingsManager::MainSettings();
+  const StoreListing listing{settings.androidIdentifier, settings.huaweiStoreId};
+  const StoreLink link = Utils::GetAndroidStoreUrl({settings.gameId, listing, listing, listing});
+  Utils::OpenSpecialUrlAndroid(link.url, link.package, link.urlFallback);
+}
+
+void OnReviewEnded(StoreReview result) {
+  if (result == StoreReview::Shown) return;
+  Utils::SystemLog(ToString(result));
+  OpenOwnStorePage();
+}
+
+}  // namespace
+
+void Utils::RateApp(bool withParentalGate, Callback<bool> onFinish) {
+  if (!withParentalGate) return OpenRatingWindow(onFinish);
+  WindowManager::instance->OpenPerentalControlWithAction({TheRun(), [onFinish] { OpenRatingWindow(onFinish); }},
+                                                         {TheRun(), [onFinish] { onFinish(false); }}, false, "RateApp");
+}
+
+void Utils::RateAppDirect() {
+  if (SettingsManager::MainSettings().androidStore != GameSettings::AndroidStoreType::GooglePlay) {
+    return OpenOwnStorePage();
+  }
+  Device::Current().RequestStoreReview({TheRun(), &OnReviewEnded});
+}
+
+bool Utils::ShouldRateUsButtonBeVisible() { return StoredSettings::GetInt(HIDE_RATE_US_FOREVER_KEY) != 1; }
+
+void Utils::OnGamePlaySessionEnded() { IncrementStoredSettingInt("mivocore_finish_game"); }
+
+}  // namespace mivo
