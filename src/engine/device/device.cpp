@@ -62,7 +62,8 @@ bool Device::MayOpen(std::string_view address) {
 bool Device::OpenAddress(std::string_view address) {
   if (MayOpen(address)) return OpenCheckedAddress(address);
   // The rest of an address may hold a token.
-  Log::Warning("An address with the scheme \"{}\" is not opened: it is no web, mail or store address", SchemeOf(address));
+  Log::Warning("An address with the scheme \"{}\" is not opened: it is no web, mail or store address",
+               SchemeOf(address));
   return false;
 }
 

@@ -2,8 +2,8 @@
 
 namespace mivo {
 
-REGISTER_TYPE(GameExtraSettings, DataAsset, defaultCloseWindowSound, nameBackScene, backgroundMusics, audioEvents, audiolClipPaths,
-              localizationSettings, keepAliveObjects, multiTouchEnabled, sceneMap, useCloudGameData, gameDataVersion,
-              useNewEndSession, useAnalytics, useActionBarHomePlayButton, useActionBarNextGameWidget);
+REGISTER_TYPE(GameExtraSettings, DataAsset, defaultCloseWindowSound, nameBackScene, backgroundMusics, audioEvents,
+              audiolClipPaths, localizationSettings, keepAliveObjects, multiTouchEnabled, sceneMap, useCloudGameData,
+              gameDataVersion, useNewEndSession, useAnalytics, useActionBarHomePlayButton, useActionBarNextGameWidget);
 
 }  // namespace mivo

@@ -25,7 +25,8 @@ void ScreenOrientationManager::OnCreate() {
 void ScreenOrientationManager::EnterOrientation(bool portrait, const Callback<bool>& onFinish, bool keepCover) {
   if (std::exchange(_isBusy, true)) return;
   if (ScreenTypeExtensionMethods::IsPortrait(Utils::GetScreenType()) == portrait) return Finish(onFinish, true);
-  if (!Utils::IsEditor()) Orientation::Request(portrait ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft);
+  if (!Utils::IsEditor())
+    Orientation::Request(portrait ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft);
   _isOutOfGameOrientation = true;
   StartRoutine(WaitForShape(portrait, onFinish, keepCover));
 }
@@ -60,7 +61,8 @@ void ScreenOrientationManager::Finish(const Callback<bool>& onFinish, bool hasTu
 
 bool ScreenOrientationManager::IsOfGamesKind(DeviceOrientation held) const {
   using enum DeviceOrientation;
-  return IsGamePortrait() ? held == Portrait || held == PortraitUpsideDown : held == LandscapeLeft || held == LandscapeRight;
+  return IsGamePortrait() ? held == Portrait || held == PortraitUpsideDown
+                          : held == LandscapeLeft || held == LandscapeRight;
 }
 
 Routine ScreenOrientationManager::WatchDevice() {

@@ -15,8 +15,12 @@ class ScreenOrientationManager : public Component {
   static inline StaticEvent<DeviceOrientation> OnOrientationChange;
 
   // `onFinish` hears whether the screen turned in time. A request during another is dropped without an answer.
-  void EnterPortrait(Callback<bool> onFinish = {}, bool keepCover = false) { EnterOrientation(true, onFinish, keepCover); }
-  void EnterLandscape(Callback<bool> onFinish = {}, bool keepCover = false) { EnterOrientation(false, onFinish, keepCover); }
+  void EnterPortrait(Callback<bool> onFinish = {}, bool keepCover = false) {
+    EnterOrientation(true, onFinish, keepCover);
+  }
+  void EnterLandscape(Callback<bool> onFinish = {}, bool keepCover = false) {
+    EnterOrientation(false, onFinish, keepCover);
+  }
   void ReturnToGameOrientationIfNeeded(Callback<bool> onFinish = {});
   /// For a caller that kept the cover while it built its page.
   void HideCover() { _cover->SetActive(false); }

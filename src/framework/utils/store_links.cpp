@@ -17,10 +17,10 @@ struct PackageStore {
   std::string_view package;
 };
 
-constexpr PackageStore kGooglePlay{"market://details?id=", "https://play.google.com/store/apps/details?id=",
-                                   "com.android.vending"};
-constexpr PackageStore kAmazon{"amzn://apps/android?p=", "https://www.amazon.com/gp/mas/dl/android?p=",
-                               "com.amazon.venezia"};
+constexpr PackageStore kGooglePlay{
+    "market://details?id=", "https://play.google.com/store/apps/details?id=", "com.android.vending"};
+constexpr PackageStore kAmazon{
+    "amzn://apps/android?p=", "https://www.amazon.com/gp/mas/dl/android?p=", "com.amazon.venezia"};
 
 StoreLink LinkTo(const PackageStore& store, const StoreListing& listing, int gameId) {
   if (listing.bundleId.empty()) Utils::SystemLogError(fmt::format("bundleId is null or empty for gameId[{}]", gameId));

@@ -32,7 +32,8 @@ namespace Utils {
 
 /// In the store that this build is published in.
 StoreLink GetAndroidStoreUrl(const AndroidListings& game);
-/// Opens the link in that app, else the fallback address, else runs the action. Only web, mail and store addresses open.
+/// Opens the link in that app, else the fallback address, else runs the action. Only web, mail and store addresses
+/// open.
 void OpenSpecialUrlAndroid(std::string_view url, std::string_view package, std::string_view fallbackUrl,
                            const Callback<>& fallbackAction = {});
 /// False for a blank one; nothing else is tested.

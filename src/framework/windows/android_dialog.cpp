@@ -10,8 +10,10 @@
 namespace mivo {
 
 namespace {
-std::string Localized(const std::string& key) { return LocalizationManager::instance->GetLocalizedSentence(key).sentence; }
+std::string Localized(const std::string& key) {
+  return LocalizationManager::instance->GetLocalizedSentence(key).sentence;
 }
+}  // namespace
 
 REGISTER_COMPONENT(AndroidDialog, Component);
 

@@ -7,7 +7,7 @@ namespace mivo {
 namespace {
 constexpr float kScaleSeconds = 0.5f;
 constexpr float kShownSeconds = 3;
-}
+}  // namespace
 
 REGISTER_COMPONENT(MivoNotification, Component, window, massage);
 

@@ -28,8 +28,7 @@ template <class Gate>
 Gate& MakeGate(std::string_view name, ScreenType screenType, SceneObject& canvas) {
   const bool isPortrait = ScreenTypeExtensionMethods::IsPortrait(screenType);
   const std::string path = fmt::format("MivoCore/Windows/{}_{}", name, isPortrait ? "Portrait" : "Landscape");
-  return Instantiate(*Templates::Require(path).GetComponent<Gate>(),
-                     {.parent = canvas, .active = false});
+  return Instantiate(*Templates::Require(path).GetComponent<Gate>(), {.parent = canvas, .active = false});
 }
 
 void PlaceBelow(const Component& moved, const Component& above) {
@@ -124,7 +123,8 @@ bool WindowManager::IsOpen(const Window& prefab) const {
 void WindowManager::OnWindowDestroyed(Window& window) { RemoveFirst(_openWindows, &window); }
 
 void WindowManager::OpenWindowWithPerentalControl(std::string windowName, bool useDate, std::string context) {
-  OpenPerentalControlWithAction({this, [this, windowName] { OpenWindow(windowName); }}, {}, useDate, std::move(context));
+  OpenPerentalControlWithAction({this, [this, windowName] { OpenWindow(windowName); }}, {}, useDate,
+                                std::move(context));
 }
 
 void WindowManager::OpenWindowWithPerentalControlFromPath(std::string path, bool useDate, std::string context) {

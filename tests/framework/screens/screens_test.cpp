@@ -15,7 +15,8 @@ class ScreenLoaderTest : public GameTest {
     GameTest::OnLaunched();
     for (const char* name : {"One", "Two"}) {
       AddScene(name, fmt::format(R"({{"children": [{{"name": "Canvas", "canvas": {{"sortingOrder": 4}},
-                                      "children": [{{"name": "{}", "rect": "stretch"}}]}}]}})", name));
+                                      "children": [{{"name": "{}", "rect": "stretch"}}]}}]}})",
+                                 name));
     }
     LoadScene("One");
   }

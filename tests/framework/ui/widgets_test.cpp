@@ -24,8 +24,12 @@ TEST_F(WidgetsTest, AdaptersApplyTheValuesOfTheScreensShape) {
     float scale;
     float scalerScale;
   };
-  for (const Row& row : {Row{{1024, 768}, 1, 5, 2}, {{1920, 1080}, 2, 0.5f, 6}, {{2400, 1080}, 3, 5, 2},
-                         {{768, 1024}, 4, 5, 1}, {{1080, 1920}, 5, 5, 1}, {{1080, 2400}, 6, 5, 4}}) {
+  for (const Row& row : {Row{{1024, 768}, 1, 5, 2},
+                         {{1920, 1080}, 2, 0.5f, 6},
+                         {{2400, 1080}, 3, 5, 2},
+                         {{768, 1024}, 4, 5, 1},
+                         {{1080, 1920}, 5, 5, 1},
+                         {{1080, 2400}, 6, 5, 4}}) {
     Screen::SetSize(row.screen);
     SceneObject& canvas = SpawnOnCanvas(R"(
       {"name": "A", "rect": [9, 9], "scale": 5, "components": {"UniversalRectTransfromToScreen": {
@@ -48,15 +52,18 @@ TEST_F(WidgetsTest, AnAdapterForTheOtherOrientationLogsAndChangesNothing) {
 
 TEST_F(WidgetsTest, FittingCoversTheScreenInTheAskedDirections) {
   for (const auto& [effect, scale] : {std::pair{"XY", 4.0f}, {"Y", 2.0f}, {"X", 4.0f}}) {
-    SpawnOnCanvas(fmt::format(R"({{"name": "Area", "rect": [400, 200], "children": [{{"name": "{0}", "rect": [100, 100], "components":
-      {{"MivoCoreFitToScreen": {{"_initiateInStart": true, "_effectType": "{0}", "_screen": ".."}}}}}}]}})", effect));
+    SpawnOnCanvas(fmt::format(
+        R"({{"name": "Area", "rect": [400, 200], "children": [{{"name": "{0}", "rect": [100, 100], "components":
+      {{"MivoCoreFitToScreen": {{"_initiateInStart": true, "_effectType": "{0}", "_screen": ".."}}}}}}]}})",
+        effect));
     EXPECT_EQ(Find(effect)->GetLocalScale().x, scale);
   }
 }
 
 TEST_F(WidgetsTest, OverlayButtonsMoveOutwardOnAVeryWideScreenAndSlideIn) {
   Screen::SetSize({2400, 1080});
-  Spawn(R"({"canvas": {"referenceSize": [1024, 2048]}, "components": {"HomeButtonsCanvas": {"_hasDefaultButtons": false}},
+  Spawn(
+      R"({"canvas": {"referenceSize": [1024, 2048]}, "components": {"HomeButtonsCanvas": {"_hasDefaultButtons": false}},
             "children": [{"name": "Left", "rect": {"position": [-120, 7]}}]})");
   SpawnOnCanvas(R"({"from": "MivoCore/Prefabs/ConnectDevicesButton"})");
   EXPECT_THAT(PlaceOf("Left"), IsNear({-180, 7}));
@@ -104,7 +111,8 @@ TEST_F(WidgetsTest, AMeshAsksForItsScaledSize) {
 }
 
 TEST_F(WidgetsTest, OneMuteButtonMutesEveryVideo) {
-  AddTemplate("Mute", R"({"image": "ui/sound-on", "button": {}, "components": {"VideoPlayer": {}, "ToggleVideoMuteButton":
+  AddTemplate("Mute",
+              R"({"image": "ui/sound-on", "button": {}, "components": {"VideoPlayer": {}, "ToggleVideoMuteButton":
     {"_videoPlayer": ".", "_image": ".", "_mutedSprite": "ui/sound-off", "_notMutedSprite": "ui/sound-on"}}})");
   SpawnOnCanvas(R"({"name": "A", "from": "Mute"}, {"name": "B", "from": "Mute", "rect": {"position": [300, 0]}})");
   EXPECT_FALSE(Find<Graphic>("A")->IsEnabled());
@@ -127,7 +135,8 @@ TEST_F(WidgetsTest, ARectangleGrowsToItsTextUpToALimit) {
 TEST_F(WidgetsTest, TheCentredPositionPutsAnItemInTheMiddle) {
   SpawnOnCanvas(R"({"name": "List", "rect": [200, 200], "scroll": {"content": "Page"}, "children": [
     {"name": "Page", "rect": [200, 1000], "children": [{"name": "Item", "rect": {"position": [0, 200]}}]}]})");
-  EXPECT_THAT(Utils::GetScrollRectCenteredNormalizedPosition(*Find<ScrollView>("List"), *Find("Item")), IsNear({0, 0.75f}));
+  EXPECT_THAT(Utils::GetScrollRectCenteredNormalizedPosition(*Find<ScrollView>("List"), *Find("Item")),
+              IsNear({0, 0.75f}));
 }
 
 }  // namespace

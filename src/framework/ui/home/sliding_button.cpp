@@ -9,7 +9,7 @@ namespace mivo {
 namespace {
 constexpr float kDelaySeconds = 0.5f;
 constexpr float kSlideSeconds = 0.25f;
-}
+}  // namespace
 
 REGISTER_COMPONENT(SlidingButton, ButtonBase, _animateInOffset);
 

@@ -20,7 +20,8 @@ void MivoCoreFitToScreen::Fit() {
 void MivoCoreFitToScreen::FitSprite() {
   const Vector2 view = Camera::GetMain()->ViewportToWorld({1, 1}) * 2.0f;
   const Vector2 factors = view / GetComponent<SpriteRenderer>()->GetBounds().GetSize();
-  if (_effectType == EffectType::XY && _keepAspectRatio) return GetObject().SetLocalScale(std::max(factors.x, factors.y));
+  if (_effectType == EffectType::XY && _keepAspectRatio)
+    return GetObject().SetLocalScale(std::max(factors.x, factors.y));
   const Vector2 scale = GetObject().GetLocalScale();
   GetObject().SetLocalScale(
       {_effectType == EffectType::Y ? scale.x : factors.x, _effectType == EffectType::X ? scale.y : factors.y});

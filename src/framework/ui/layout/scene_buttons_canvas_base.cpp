@@ -10,7 +10,7 @@ namespace {
 constexpr float kLandscapeTabletMatch = 0.5f;
 constexpr float kPortraitTabletMatch = 0.745f;
 constexpr float kOutwardPush = 60;
-}
+}  // namespace
 
 REGISTER_COMPONENT(SceneButtonsCanvasBase, Component);
 

@@ -5,7 +5,7 @@ namespace mivo {
 namespace {
 PerRun<bool> isVideoMute;
 StaticEvent<> onMuteChanged;
-}
+}  // namespace
 
 REGISTER_COMPONENT(ToggleVideoMuteButton, ButtonBase, _videoPlayer, _image, _mutedSprite, _notMutedSprite);
 
