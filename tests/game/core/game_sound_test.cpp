@@ -37,7 +37,7 @@ TEST_F(GameSoundTest, FadesAsTheCameraLeaves) {
   GameSoundPlayer& everywhere = AddPlayer("GameSoundPlayer", R"({"_ignoreDistance": true})");
   EXPECT_NEAR(player.Play(kLoop, true, 0.5f), 12, 0.01f);
   everywhere.Play(kLoop, true, 1.5f);
-  for (const auto [edges, factor] : {std::pair{1.0f, 0.8704f}, {-1.7f, 0.0f}, {0.0f, 1.0f}}) {
+  for (const auto& [edges, factor] : {std::pair{1.0f, 0.8704f}, {-1.7f, 0.0f}, {0.0f, 1.0f}}) {
     GameCamera::Current->SetPosition({edges * GetEdge(), 0});
     EXPECT_NEAR(player.GetAudioSource().GetVolume(), 0.5f * factor, 1e-4f);
     EXPECT_EQ(everywhere.GetAudioSource().GetVolume(), 1);
@@ -66,7 +66,7 @@ TEST_F(GameSoundTest, ALoopComesBackWithItsObjectUnlessItWasStopped) {
 }
 
 TEST_F(GameSoundTest, OnlyAPlayingLoopIsRestored) {
-  for (const auto [loop, stop] : {std::pair{true, false}, {true, true}, {false, false}}) {
+  for (const auto& [loop, stop] : {std::pair{true, false}, {true, true}, {false, false}}) {
     GameSoundPlayer& player = AddPlayer();
     player.Play(kLoop, loop, 0.4f);
     if (stop) player.Stop();

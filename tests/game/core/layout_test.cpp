@@ -13,7 +13,7 @@ TEST_F(GameLayoutTest, PlacesAndScalesByTheScreensShape) {
   SceneObject& badge = Spawn(R"({"components": {
     "PositionPerScreen": {"_veryWide": [3, 0], "_wide": [2, 0], "_ipad": [1, 0]},
     "ScalePerScreen": {"_wide": 1.2, "_ipad": 0.5}}})");
-  for (const auto [width, x, scale] : {std::tuple{2400, 3.0f, 1.2f}, {1920, 2.0f, 1.2f}, {1440, 1.0f, 0.5f}}) {
+  for (const auto& [width, x, scale] : {std::tuple{2400, 3.0f, 1.2f}, {1920, 2.0f, 1.2f}, {1440, 1.0f, 0.5f}}) {
     Screen::SetSize({width, 1080});
     badge.GetComponent<PositionPerScreen>()->Position();
     badge.GetComponent<ScalePerScreen>()->Scale();
@@ -47,7 +47,7 @@ TEST_F(GameLayoutTest, APlaneStaysInPlaceWhenItsPivotMoves) {
 TEST_F(GameLayoutTest, APlaneKeepsItsTexelsSquare) {
   Flat3DPlane& plane = *Spawn(R"({"components": {"Flat3DPlane": {}}})").GetComponent<Flat3DPlane>();
   plane.texture = MakeShared<Texture>(Vector2Int(8, 4));
-  for (const Vector2 size : {Vector2(20, 10), Vector2(10, 10), Vector2(5, 10)}) {
+  for (const Vector2& size : {Vector2(20, 10), Vector2(10, 10), Vector2(5, 10)}) {
     plane.size = size;
     plane.FixTextureScaleX();
     EXPECT_FLOAT_EQ(plane.textureScale.x, size.x / size.y / 2);

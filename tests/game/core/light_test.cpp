@@ -92,7 +92,7 @@ TEST_F(LightTest, ACarriedLampLightsTheRoomThatItWasLastIn) {
   SceneObject& lamp = AddLight({-3, 0}, R"({"intensity": 0.3})").GetObject();
   Init();
   MovableLightSystemObject movable(lamp);
-  for (const auto [x, isLeftLit] : {std::pair{0.0f, true}, {3.0f, false}, {20.0f, false}}) {
+  for (const auto& [x, isLeftLit] : {std::pair{0.0f, true}, {3.0f, false}, {20.0f, false}}) {
     lamp.SetX(x);
     movable.OnMove();
     Step();

@@ -30,7 +30,7 @@ TEST_F(GameUtilsTest, ASkinsNameTellsItsCategory) {
   for (const char* name : {"Hair/Hair_03_Color2", "hair/x", "Hair_03", "Hair_03_Color/2"}) {
     EXPECT_EQ(WenzoUtils::TryGetCategoryTypeFromSkinName(name, true, true), CategoryType::Hair) << name;
   }
-  for (const auto [name, error] :
+  for (const auto& [name, error] :
        {std::pair{"", "null or empty"}, {"Hair", "Pattern not found!"}, {"Odd_Back_03", "categoryString[Odd_Back]"}}) {
     EXPECT_FALSE(WenzoUtils::TryGetCategoryTypeFromSkinName(name, true, true));
     ExpectError(error);
@@ -86,7 +86,7 @@ TEST_F(GameUtilsTest, TheViewScrollsOnlyWhileThePointerPushesAnEdge) {
   Spawn(R"({"from": "Core/GameCamera"})");
   GameCamera::Current->SetBounds(Bounds{{}, {50, 5}});
   Step();
-  for (const auto [share, travel, expected] : {std::array{0.05f, 1.0f, 0.0f},
+  for (const auto& [share, travel, expected] : {std::array{0.05f, 1.0f, 0.0f},
                                                {0.05f, -1.0f, -0.25f},
                                                {0.5f, 1.0f, 0.0f},
                                                {0.95f, 0.0f, 0.0f},

@@ -43,7 +43,7 @@ Bounds WenzoUtils::CalculateLocalBoundsFromCShapeModel(const CShapeModel& model)
   }
   Bounds bounds{first.front(), {}};
   for (const CShapeModel::Path& path : model.GetPoints()) {
-    for (const Vector2 point : path) bounds.Encapsulate(point);
+    for (const Vector2& point : path) bounds.Encapsulate(point);
   }
   return bounds;
 }
