@@ -1,4 +1,5 @@
 #include "engine/input/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/layout/flat_3d_plane.h"
 #include "game/core/layout/per_screen.h"
@@ -20,6 +21,13 @@ TEST_F(GameLayoutTest, PlacesAndScalesByTheScreensShape) {
     EXPECT_EQ(badge.GetPosition().x, x);
     EXPECT_EQ(badge.GetLocalScale().y, scale);
   }
+}
+
+TEST_F(GameLayoutTest, ASpriteFitsTheViewWhereverTheCameraStands) {
+  const auto camera = Spawn(R"({"position": [30, 2], "components": {"Camera": {}}})").GetComponent<Camera>();
+  SceneObject& cover = Spawn(R"({"sprite": "sky/glow", "components": {"FitToScreen": {"_initiateInStart": true}}})");
+  Step();
+  EXPECT_THAT(cover.GetComponent<Renderer>()->GetBounds().extents, IsNear(camera->GetViewBounds().extents));
 }
 
 TEST_F(GameLayoutTest, APlaneThatLeansBackNarrowsWithItsCollider) {

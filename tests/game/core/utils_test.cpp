@@ -87,10 +87,10 @@ TEST_F(GameUtilsTest, TheViewScrollsOnlyWhileThePointerPushesAnEdge) {
   GameCamera::Current->SetBounds(Bounds{{}, {50, 5}});
   Step();
   for (const auto& [share, travel, expected] : {std::array{0.05f, 1.0f, 0.0f},
-                                               {0.05f, -1.0f, -0.25f},
-                                               {0.5f, 1.0f, 0.0f},
-                                               {0.95f, 0.0f, 0.0f},
-                                               {0.95f, 1.0f, 0.25f}}) {
+                                                {0.05f, -1.0f, -0.25f},
+                                                {0.5f, 1.0f, 0.0f},
+                                                {0.95f, 0.0f, 0.0f},
+                                                {0.95f, 1.0f, 0.25f}}) {
     GameCamera::Current->SetPosition({});
     WenzoUtils::MoveCameraIfPointerOnScreenEdge(share * static_cast<float>(Screen::GetWidth()), travel, 0);
     EXPECT_NEAR(GameCamera::Current->GetPosition().x, expected, 1e-4f) << share << " " << travel;

@@ -17,9 +17,10 @@ void MivoCoreFitToScreen::Fit() {
   Utils::FitUIContentToScreen(GetObject(), *_screen, {}, _effectType != EffectType::Y, _effectType != EffectType::X);
 }
 
+Vector2 MivoCoreFitToScreen::GetViewSize() const { return Camera::GetMain()->ViewportToWorld({1, 1}) * 2.0f; }
+
 void MivoCoreFitToScreen::FitSprite() {
-  const Vector2 view = Camera::GetMain()->ViewportToWorld({1, 1}) * 2.0f;
-  const Vector2 factors = view / GetComponent<SpriteRenderer>()->GetBounds().GetSize();
+  const Vector2 factors = GetViewSize() / GetComponent<SpriteRenderer>()->GetBounds().GetSize();
   if (_effectType == EffectType::XY && _keepAspectRatio)
     return GetObject().SetLocalScale(std::max(factors.x, factors.y));
   const Vector2 scale = GetObject().GetLocalScale();

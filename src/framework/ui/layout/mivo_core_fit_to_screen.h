@@ -20,6 +20,8 @@ class MivoCoreFitToScreen : public Component {
  private:
   void OnStart() override;
   void FitSprite();
+  /// What a sprite has to cover.
+  virtual Vector2 GetViewSize() const;
 
   // Settings
   bool _initiateInStart = false;
