@@ -1,6 +1,6 @@
 #include "engine/storage/stored_settings.h"
 #include "game/avatars/avatar_spine_data_manager.h"
-#include "support/app_test.h"
+#include "support/game_test.h"
 
 namespace game {
 namespace {
@@ -9,20 +9,15 @@ using namespace AvatarSpineDataManager;
 using ::testing::ElementsAre;
 using ::testing::Optional;
 
-class AvatarStoreTest : public AppTest {
- protected:
-  void OnLaunched() override { Instantiate(Templates::Require("MivoCore/Managers/SettingsManager")); }
+/// Before the game has started, nothing is stored.
+using EmptyAvatarStoreTest = AppTest;
+using AvatarStoreTest = GameTest;
 
-  static void Save(std::initializer_list<int> ids) {
-    for (const int id : ids) SaveCharacter(id, {}, CharacterSizeType::Tiny, {});
-  }
-  void Restart() {
-    Relaunch();
-    Init();
-  }
-};
+void Save(std::initializer_list<int> ids) {
+  for (const int id : ids) SaveCharacter(id, {}, CharacterSizeType::Tiny, {});
+}
 
-TEST_F(AvatarStoreTest, ARecordIsStoredInItsFormatAndKeepsWhatItDoesNotKnow) {
+TEST_F(EmptyAvatarStoreTest, ARecordIsStoredInItsFormatAndKeepsWhatItDoesNotKnow) {
   const AvatarSpineData data{7, {{CategoryType{30}, "Gone/1", {1, 0.5f, 0}, {}}}, CharacterSizeType::Small, {true}};
   SaveCharacter(data);
   Relaunch();
@@ -37,7 +32,7 @@ TEST_F(AvatarStoreTest, ARecordIsStoredInItsFormatAndKeepsWhatItDoesNotKnow) {
   ExpectError("AvatarSpineData");
 }
 
-TEST_F(AvatarStoreTest, IdsAreListedByKindAndANewOneFollowsTheLargest) {
+TEST_F(EmptyAvatarStoreTest, IdsAreListedByKindAndANewOneFollowsTheLargest) {
   EXPECT_EQ(GetNewMakerID(), 0);
   EXPECT_FALSE(DeleteAllMakerData());
   Save({7, 100000, 0, 3, 3, 200000});
@@ -56,19 +51,17 @@ TEST_F(AvatarStoreTest, IdsAreListedByKindAndANewOneFollowsTheLargest) {
 }
 
 TEST_F(AvatarStoreTest, APremadeKeepsItsLooksThroughAnUpdateAndTakesTheNewOptions) {
-  Init();
   EXPECT_EQ(TryLoadPremadeOnlyIDList()->size(), 16u);
   Save({100000});
-  Restart();
+  Relaunch();
   EXPECT_FALSE(TryLoadAvatarSpineData(100000)->Config.isDisplayInPhone);
 
   StoredSettings::SetInt("AvatarSpineDataPremadeOverride", 1);
-  Restart();
+  Relaunch();
   EXPECT_EQ(*TryLoadAvatarSpineData(100000), (AvatarSpineData{100000, {}, CharacterSizeType::Tiny, {true}}));
 }
 
 TEST_F(AvatarStoreTest, ResettingBringsBackThePremadesAsShippedAndSparesThePlayersOwn) {
-  Init();
   Save({0, 100000, 100001});
   ResetPremadeCharacter(0);
   ResetPremadeCharacter(100000);
@@ -84,13 +77,13 @@ TEST_F(AvatarStoreTest, OnlySkinsThatTheMakerLacksAreKeptForRestoring) {
   AddFile("text/PremadeData/PremadeCharactersJson.json", R"({"AvatarSpineDatas": [
       {"ID": 100000, "SkinsData": [{"SkinName": "Mouth/53_Color"}, {"SkinName": "Body_Whites/Body_Whites"}]},
       {"ID": 100001, "SkinsData": [{"SkinName": "Mouth/1"}]}]})");
-  Init();
+  Relaunch();
   EXPECT_THAT(TryGetMakerExcludedSkinsForCharacter(100000)->Values(), ElementsAre("Mouth/53_Color"));
   EXPECT_FALSE(TryGetMakerExcludedSkinsForCharacter(100001));
 
   AddSkinToMakerExcludedRestoreListIfNeeded("Mouth/1");
   AddSkinToMakerExcludedRestoreListIfNeeded("Mouth/53_Color");
-  Restart();
+  Relaunch();
   EXPECT_THAT(GetMakerExcludedSkinNamesToRestore().Values(), ElementsAre("Mouth/53_Color"));
 }
 
