@@ -3,6 +3,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/sprite_image.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/ui/layout/mivo_core_fit_to_screen.h"
 #include "framework/utils/platform.h"
 #include "framework/utils/screen_type.h"
 #include "framework/utils/stored_data.h"
@@ -29,6 +30,7 @@ void CompanySplashManager::OnStart() {
 void CompanySplashManager::SetBannerSprite() {
   _banner->SetSprite(Utils::LoadFromResources<Sprite>("CompanySplash/banner"));
   _banner->SetNativeSize();
+  if (const Ref<MivoCoreFitToScreen> fitter = _banner->GetComponent<MivoCoreFitToScreen>()) fitter->Fit();
 }
 
 void CompanySplashManager::SetLogoOrientation() {

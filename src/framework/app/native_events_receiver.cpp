@@ -2,11 +2,12 @@
 
 #include "engine/core/strings.h"
 #include "framework/app/manager.h"
+#include "framework/screens/screen_orientation_manager.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
 
-REGISTER_COMPONENT(NativeEventsReceiver, Component, OnReachabilityChanged, OnOpenAppstoreFallback);
+REGISTER_COMPONENT(NativeEventsReceiver, Component, OnReachabilityChanged, OnAppstoreClosed, OnOpenAppstoreFallback);
 
 void NativeEventsReceiver::OnCreate() { BecomeTheInstance(*this, Instance); }
 
@@ -17,6 +18,11 @@ void NativeEventsReceiver::OnReachabilityChanged(const std::string& message) {
   Utils::SystemLog(
       fmt::format("NativeEventsReceiver.OnReachabilityChanged message[{}] networkStatus[{}]", message, status));
   OnReachabilityChangedAction(status);
+}
+
+void NativeEventsReceiver::OnAppstoreClosed(const std::string& /*message*/) {
+  if (!ScreenTypeExtensionMethods::IsTablet(Utils::GetScreenType()))
+    ScreenOrientationManager::Instance->ReturnToGameOrientationIfNeeded();
 }
 
 void NativeEventsReceiver::OnOpenAppstoreFallback(const std::string& gameID) {

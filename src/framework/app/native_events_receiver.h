@@ -15,6 +15,7 @@ class NativeEventsReceiver : public Component {
   static inline StaticEvent<NetworkStatus> OnReachabilityChangedAction;
 
   void OnReachabilityChanged(const std::string& message);
+  void OnAppstoreClosed(const std::string& message);
   void OnOpenAppstoreFallback(const std::string& gameID);
 
  private:
