@@ -65,5 +65,18 @@ TEST_F(SceneFlowTest, AMissingOrBrokenSceneLeavesTheCurrentOnePlayable) {
   EXPECT_EQ(GetCurrentSceneName(), "World");
 }
 
+TEST_F(SceneFlowTest, TheBackKeyPressesTheButtonUnlessItIsCovered) {
+  Find("Cover")->SetActive(true);
+  Back();
+  Advance(1s);
+  EXPECT_EQ(GetCurrentSceneName(), "Street");
+
+  Find("Cover")->SetActive(false);
+  Back();
+  Advance(1s);
+  EXPECT_EQ(GetCurrentSceneName(), "World");
+  EXPECT_TRUE(Contains(GetSounds(), "Button Click 1"));
+}
+
 }  // namespace
 }  // namespace game
