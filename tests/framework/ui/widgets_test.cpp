@@ -86,6 +86,40 @@ TEST_F(WidgetsTest, AnInnerListHandsOnTheDragsAcrossIt) {
   EXPECT_GT(PlaceOf("Page").y, 50);
 }
 
+TEST_F(WidgetsTest, AFittedSpriteCoversTheView) {
+  Spawn(R"({"components": {"Camera": {}}})");
+  const SceneObject& sprite = Spawn(R"({"sprite": "ui/circle",
+    "components": {"MivoCoreFitToScreen": {"_initiateInStart": true}}})");
+  Step();
+  EXPECT_THAT(sprite.GetComponent<Renderer>()->GetBounds().GetSize(), IsNear({10.24f * 16 / 9, 10.24f}));
+}
+
+TEST_F(WidgetsTest, DetachedChildrenOutliveTheirHolderAndStillWake) {
+  Spawn(R"({"name": "Room", "children": [{"name": "Holder", "position": [2, 0],
+    "components": {"MivoCoreDetachChildrenOnCreate": {"_destroyAfterDetach": true, "_setParentToOwnParent": true}},
+    "children": [{"name": "A", "components": {"EmptyComponent": {}}}, {"name": "B", "components": {"EmptyComponent": {}}}]}]})");
+  Step();
+  EXPECT_FALSE(Scenes::FindObject("Holder"));
+  EXPECT_THAT(Find("Room/B")->GetPosition(), IsNear({2, 0}));
+  EXPECT_TRUE(Find<Component>("Room/A")->IsActiveAndEnabled());
+  EXPECT_TRUE(Find<Component>("Room/B")->IsActiveAndEnabled());
+}
+
+TEST_F(WidgetsTest, TheIconStripDriftsLeftWithoutRunningOut) {
+  AddTemplate("Icons",
+              R"({"rect": [100, 100], "components": {"ElementIcons": {}, "LayoutElement": {"_minWidth": 100}}})");
+  SpawnOnCanvas(R"({"name": "Strip", "rect": [150, 100], "components": {"EndlessScrollView": {"_content": "Row"},
+    "ScrollingIcons": {"_scrollingIcons": ".", "_elementIconsUp": "Row/A", "_elementIconsDown": "Row/B"}},
+    "children": [{"name": "Row", "rect": [400, 100], "row": {}, "children": [{"name": "A", "from": "Icons"},
+      {"name": "B", "from": "Icons"}, {"name": "C", "from": "Icons"}, {"name": "D", "from": "Icons"}]}]})");
+  Advance(20s);
+  const Ref<SceneObject> last = Find("Row")->GetChild(3);
+  const float x = last->GetPosition().x;
+  Step(2);
+  EXPECT_LT(last->GetPosition().x, x);
+  EXPECT_TRUE(Find<RectTransform>("Row")->ContainsWorldPoint(Find("Strip")->GetPosition()));
+}
+
 TEST_F(WidgetsTest, TheShineCrossesOnceASecond) {
   SpawnOnCanvas(R"({"name": "Box", "rect": [200, 50], "components": {"TextureLoading": {"_shine": "Shine"}},
                     "children": [{"name": "Shine", "rect": [40, 50]}]})");
