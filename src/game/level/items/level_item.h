@@ -276,7 +276,7 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
   bool _shouldJumpOnClick = true;
   bool _isFlipped = false;
   Ref<SceneObject> _sortingTransform;
-  /// Itself and what lies on it, from the pick-up to the end of the landing.
+  /// What lies on it, from the pick-up to the end of the landing.
   std::vector<Ref<LevelItem>> _childrenLevelItemsForNotifyEvents;
   /// The record that it was restored from.
   std::optional<LevelItemPD> _lastPDData;
@@ -284,7 +284,6 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
  private:
   Ref<Sortable> GetSortable() const;
   void InitTouchShape();
-  void TakeUndroppableArea();
   std::vector<Ref<LevelItem>> FindCarriedItems() const;
   void NotifyCachedItems(const std::function<void(LevelItem&)>& notify);
 
@@ -293,7 +292,7 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
   void ScaleTo(Vector2 scale);
   void ReleaseCurrentDropAreaIfExists();
   void FixPositionIfNeeded();
-  void ReturnToDragOrigin();
+  void DropAt(Vector2 position);
   void LandOnFoundArea(Vector2 position, LevelDropArea& area, bool isTouchOnly);
 
   void FallFromRelease(Vector2 position, Ref<LevelUndroppableArea> body);
@@ -304,6 +303,9 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
   void Fall(float currentY, float targetY, bool isLocal, Ref<LevelDropArea> area, Callback<> onFinish);
   Tween StartFallMotion(Ref<LevelDropArea> area);
 
+  Tween PlayLandingMotion(Tween tween);
+  bool StopOwnMotion();
+  void CreateSortingTransform(Ref<SceneObject> parent, Vector2 position);
   void AttachToOwnedArea(LevelDropArea& area);
   Ref<LevelDropArea> FixSortingOrderForLanding(const SceneObject& landed);
 
@@ -324,7 +326,8 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
   float _lastPointerXPosition = 0;
   float _lastFallDistance = 0;
   Tween _dragScaleTween;
-  Tween _clickJumpTween;
+  /// The tap's hop, or the present leg of a landing.
+  Tween _motion;
   Ref<LevelDropArea> _currentDropArea;
   Ref<LevelDropArea> _currentCandidateDropArea;
   /// The area that gave it a parent for the drag, and takes it back when nothing else does.

@@ -25,10 +25,8 @@ bool IsXBoundsTouching(LevelUndroppableArea& area, Bounds1D xBounds, float y);
 bool IsPointOfItemTouching(const LevelItem& item, LevelUndroppableArea& area, Vector2 point);
 bool IsGameShapeOfItemTouching(const LevelItem& item, LevelUndroppableArea& area, GameShape& shape);
 
-/// The first in the registry that the item would stand in. Items that rest on a drop area are not in the way.
-Ref<LevelUndroppableArea> GetMostRelevantUndroppableAreaUnderPosition(LevelItem& item, Vector2 position,
-                                                                      Ref<ILevelEntity> ownerToIgnore = {});
-/// Lowers the point until it is clear of them all, and gives the last one that was in the way.
+/// Lowers the point until the item would stand in none of them, and gives the last one that was in the way. Items that
+/// rest on a drop area are not in the way.
 Ref<LevelUndroppableArea> GetDownmostUndroppableArea(LevelItem& item, Vector2& point,
                                                      Ref<ILevelEntity> ownerToIgnore = {});
 

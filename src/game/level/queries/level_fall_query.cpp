@@ -1,0 +1,89 @@
+#include "game/level/queries/level_fall_query.h"
+
+#include "game/core/utils/objects.h"
+#include "game/level/areas/level_floor_area.h"
+#include "game/level/areas/level_undroppable_area.h"
+#include "game/level/items/level_item.h"
+#include "game/level/queries/level_consumers.h"
+#include "game/level/queries/level_drop_area_query.h"
+#include "game/level/queries/level_undroppable_area_query.h"
+
+namespace game::LevelFallQuery {
+
+namespace {
+
+using LevelDropAreaQuery::GetDropAreaToFallOn;
+using LevelDropAreaQuery::Spot;
+using LevelUndroppableAreaQuery::GetDownmostUndroppableArea;
+
+/// Just enough to be drawn in front.
+constexpr float kInFrontMargin = 0.0001f;
+
+Onto FitOnto(LevelDropArea& area, LevelItem& item, float x, float y) {
+  return {area, {area.GetXPositionOnDropArea(x, item), y}};
+}
+
+std::optional<Onto> FindOnOwner(LevelItem& item, Vector2 position, const ILevelEntity& owner) {
+  auto areas = WenzoUtils::GetComponentsInImmediateChildren<LevelDropArea>(owner.GetTransform());
+  LevelConsumers::Sort(areas);
+  const std::optional<Spot> spot = GetDropAreaToFallOn(item, position, areas);
+  if (!spot) return std::nullopt;
+  return FitOnto(*spot->area, item, position.x, spot->point.y);
+}
+
+/// On the shelf or table that the owner stands on.
+std::optional<Onto> FindInFrontOfOwner(LevelItem& item, Vector2 position, const ILevelEntity& owner) {
+  const Vector2 foot = owner.GetTransform().GetPosition();
+  const Ref<LevelDropArea> area = LevelDropAreaQuery::GetMostRelevantDropAreaUnderPosition(item, foot).area;
+  const float y = foot.y - kInFrontMargin;
+  if (!area || area.Is<LevelFloorArea>() || area->GetWorldBounds().GetMin().y >= y) return std::nullopt;
+
+  const std::optional<Vector2> below = LevelDropAreaQuery::TryGetPointToFallOn(position, *area);
+  return FitOnto(*area, item, position.x, below && below->y < foot.y ? below->y : y);
+}
+
+/// Lowers the landing until the item stands in front of everything there.
+Fall KeepClearOfBodies(LevelItem& item, Vector2 position, Onto target) {
+  Vector2 point{position.x, target.point.y};
+  const Ref<LevelUndroppableArea> passed = GetDownmostUndroppableArea(item, point, target.area->GetOwnerEntity());
+  if (passed && LevelConsumers::CompareConsumers(*passed, *target.area) == -1) {
+    if (const std::optional<Spot> lower = GetDropAreaToFallOn(item, point, LevelDropArea::List, true)) {
+      target.area = lower->area;
+      point.y = lower->point.y;
+    }
+    const float y = point.y;
+    const Bounds1D base(position.x, item.GetBottomXLocalBounds().GetSize());
+    const Ref<LevelUndroppableArea> body = GetDownmostUndroppableArea(item, point);
+    if (body && LevelUndroppableAreaQuery::CanAreaAffectItemStrict(item, *body, base, y)) return Obstructed{body};
+  }
+  target.point.y = point.y;
+  return target;
+}
+
+}  // namespace
+
+Fall ChooseFall(LevelItem& item, Vector2 position, Ref<LevelUndroppableArea> body) {
+  LevelDropArea::SortDropAreas();
+  LevelUndroppableArea::SortedUndroppableAreas();
+
+  const Ref<ILevelEntity> owner = body ? body->GetOwnerEntity() : nullptr;
+  if (owner) {
+    if (const std::optional<Onto> onto = FindOnOwner(item, position, *owner)) return *onto;
+    if (const std::optional<Onto> onto = FindInFrontOfOwner(item, position, *owner)) return *onto;
+  }
+
+  Onto target;
+  if (const std::optional<Spot> spot = GetDropAreaToFallOn(item, position, LevelDropArea::List)) {
+    target = FitOnto(*spot->area, item, position.x, spot->point.y);
+    if (owner && spot->area->GetOwnerEntity() == owner) body = nullptr;
+  } else {
+    const Ref<LevelFloorArea> floor = LevelFloorArea::GetClosesetFloor(position);
+    if (!floor) return Nowhere{};
+    return TowardsFloor{floor};
+  }
+
+  if (body) target.point.y = std::min(target.point.y, body->GetDroppableY(item.GetBottomXWorldBounds()));
+  return KeepClearOfBodies(item, position, target);
+}
+
+}  // namespace game::LevelFallQuery

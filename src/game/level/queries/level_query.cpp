@@ -1,0 +1,138 @@
+#include "game/level/queries/level_query.h"
+
+#include "game/core/utils/hierarchy_log.h"
+#include "game/level/areas/level_blocked_area.h"
+#include "game/level/areas/level_drop_area.h"
+#include "game/level/areas/level_out_area.h"
+#include "game/level/areas/level_undroppable_area.h"
+#include "game/level/items/level_item.h"
+#include "game/level/queries/level_consumers.h"
+#include "game/level/queries/level_drop_area_query.h"
+#include "game/level/queries/level_undroppable_area_query.h"
+
+namespace game::LevelQuery {
+
+namespace {
+
+/// Decides between consumers of one rank.
+enum class Precedence { First, Usual, Last };
+
+Precedence GetPrecedence(ILevelConsumer& consumer) {
+  if (dynamic_cast<LevelUndroppableArea*>(&consumer)) return Precedence::Last;
+  return Precedence::Usual;
+}
+
+/// A copy, since what the query calls may change the registry or start another drop.
+std::vector<Ref<ILevelConsumer>> GetCandidates(const LevelItem& item) {
+  const Ref<SceneObject> dragParent = item.GetObject().GetParent();
+  if (!dragParent) {
+    SortForDrop(LevelConsumers::List, item.GetObject());
+    return LevelConsumers::List;
+  }
+  std::vector<Ref<ILevelConsumer>> candidates = dragParent->GetComponentsInChildren<ILevelConsumer>();
+  std::erase_if(candidates, [](const auto& each) { return !each.template As<Component>()->IsActiveAndEnabled(); });
+  SortForDrop(candidates, item.GetObject());
+  return candidates;
+}
+
+/// One item's release, measured before any callback can move it.
+class Drop {
+ public:
+  explicit Drop(LevelItem& item)
+      : _item(item),
+        _position(item.GetObject().GetPosition()),
+        _base(item.GetBottomXWorldBounds()),
+        _touchShape(item.GetWorldTouchGameShapeNoTransform()) {}
+
+  std::optional<DropQueryResult> TryInteract(const Ref<ILevelConsumer>& consumer) const {
+    if (_item.TryDropInteraction(*consumer) || consumer->TryLevelItemDropInteraction(_item)) return DropQueryResult{};
+    return std::nullopt;
+  }
+
+  std::optional<DropQueryResult> TryPlace(const Ref<ILevelConsumer>& consumer) const {
+    // Nearly all of a level's consumers are the bodies of its items, so they are tried first.
+    if (const auto body = consumer.As<LevelUndroppableArea>()) {
+      return TakenIf(body->IsActiveAndEnabled() &&
+                         LevelUndroppableAreaQuery::CanAffectItemOnDrop(_item, *body, _base, _position.y),
+                     consumer);
+    }
+    if (const auto area = consumer.As<LevelDropArea>()) return TryPlaceOn(*area);
+    if (const auto out = consumer.As<LevelOutArea>()) return TakenIf(out->TryAffect(_item), consumer);
+    if (const auto blocked = consumer.As<LevelBlockedArea>()) return TakenIf(blocked->TryAffect(_item), consumer);
+    return std::nullopt;
+  }
+
+ private:
+  static std::optional<DropQueryResult> TakenIf(bool isTaken, const Ref<ILevelConsumer>& consumer) {
+    return isTaken ? std::optional(DropQueryResult{consumer}) : std::nullopt;
+  }
+
+  std::optional<DropQueryResult> TryPlaceOn(LevelDropArea& area, Ref<LevelConsumerAreaBase> testArea = {}) const {
+    using LevelDropAreaQuery::Contact;
+    if (!area.IsActiveAndEnabled()) return std::nullopt;
+    const Contact contact =
+        LevelDropAreaQuery::IsDroppableUnderItem(_item, area, _position, _base, _touchShape, testArea);
+    if (contact == Contact::None) return std::nullopt;
+    return DropQueryResult{area, contact == Contact::TouchOnly};
+  }
+
+  LevelItem& _item;
+  Vector2 _position;
+  Bounds1D _base;
+  GameShapeBase& _touchShape;
+};
+
+}  // namespace
+
+std::optional<DropQueryResult> TryRunDropItemLevelQuery(LevelItem& item) {
+  if (!item.GetMyGameShape()) return std::nullopt;
+  const Drop drop(item);
+  const std::vector<Ref<ILevelConsumer>> candidates = GetCandidates(item);
+
+  if (!item.AllowBasicDropOnly) {
+    for (const Ref<ILevelConsumer>& consumer : candidates) {
+      if (!consumer) continue;
+      if (const auto result = drop.TryInteract(consumer)) return result;
+    }
+  }
+  if (item.OverrideBasicDropBehavior()) return DropQueryResult{};
+  for (const Ref<ILevelConsumer>& consumer : candidates) {
+    if (const auto result = drop.TryPlace(consumer)) return result;
+  }
+  return std::nullopt;
+}
+
+void SortForDrop(std::vector<Ref<ILevelConsumer>>& consumers, const SceneObject& origin) {
+  const float x = origin.GetPosition().x;
+  LevelConsumers::SortBy(consumers, [x](ILevelConsumer& consumer) {
+    return std::tuple(LevelConsumers::GetRank(consumer), GetPrecedence(consumer),
+                      std::abs(consumer.GetTransform().GetPosition().x - x));
+  });
+}
+
+Ref<ILevelConsumer> TryRunPointDragItemLevelQuery(Consumers consumers, LevelItem& item, Vector2 point) {
+  // A copy, as an interaction may change the list.
+  for (const Ref<ILevelConsumer>& consumer : std::vector(consumers.begin(), consumers.end())) {
+    if (!consumer) continue;
+    if (item.TryDragInteraction(*consumer)) return consumer;
+    const Ref<LevelUndroppableArea> body = consumer.As<LevelUndroppableArea>();
+    if (body && LevelUndroppableAreaQuery::IsPointOfItemTouching(item, *body, point)) return consumer;
+  }
+  return nullptr;
+}
+
+void TryRunDragItemLevelQuery(Consumers consumers, LevelItem& item, GameShape& shape, ConsumerSet& found) {
+  const auto interacts = [&item](ILevelConsumer& consumer) { return item.TryDragInteraction(consumer); };
+  TryRunCustomDragItemLevelQuery(consumers, interacts, shape, found);
+}
+
+void TryRunCustomDragItemLevelQuery(Consumers consumers, const std::function<bool(ILevelConsumer&)>& predicate,
+                                    GameShape& shape, ConsumerSet& found) {
+  shape.OnWorldBoundsRequried();
+  found.clear();
+  for (const Ref<ILevelConsumer>& consumer : std::vector(consumers.begin(), consumers.end())) {
+    if (consumer && predicate(*consumer)) found.Add(consumer);
+  }
+}
+
+}  // namespace game::LevelQuery

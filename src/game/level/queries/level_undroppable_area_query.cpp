@@ -1,0 +1,113 @@
+#include "game/level/queries/level_undroppable_area_query.h"
+
+#include "engine/render/renderer.h"
+#include "game/core/utils/hierarchy_log.h"
+#include "game/level/areas/level_undroppable_area.h"
+#include "game/level/items/handlers/level_item_orientation_handler.h"
+#include "game/level/items/level_item.h"
+#include "game/level/level_utils.h"
+
+namespace game::LevelUndroppableAreaQuery {
+
+namespace {
+
+/// An item up to this wide is tested by its middle alone; a wider one by this share of its base.
+constexpr float kNarrowItemWidth = 1;
+constexpr float kForgivingShare = 0.3f;
+
+constexpr int kMaxDescentPasses = 1000;
+/// Each time that a pass gets no further, the next goes lower by this much more.
+constexpr float kDescentNudge = 0.1f;
+
+bool IsPartOf(const LevelUndroppableArea& area, const LevelItem& item) {
+  return area.GetObject().IsChildOf(item.GetObject());
+}
+
+bool RestsOnADropArea(const Ref<ILevelEntity>& owner) {
+  const Ref<LevelItem> item = owner.As<LevelItem>();
+  return item && item->GetCurrentDropArea();
+}
+
+using Bodies = std::vector<Ref<LevelUndroppableArea>>;
+
+/// Those that could be in the way of that base at some height, in the registry's order.
+Bodies FindBodiesInColumn(LevelItem& item, Bounds1D base, const Ref<ILevelEntity>& ownerToIgnore) {
+  Bodies bodies;
+  for (const Ref<LevelUndroppableArea>& area : *LevelUndroppableArea::List) {
+    if (!PerformBasicTests(*area, item, base)) continue;
+    const Ref<ILevelEntity> owner = area->GetOwnerEntity();
+    if (!owner || (owner != ownerToIgnore && !RestsOnADropArea(owner))) bodies.push_back(area);
+  }
+  return bodies;
+}
+
+Ref<LevelUndroppableArea> FindFirstTouching(const Bodies& bodies, Bounds1D base, float y) {
+  const auto found = std::ranges::find_if(bodies, [&](const auto& body) { return IsXBoundsTouching(*body, base, y); });
+  return found == bodies.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+bool PerformBasicTests(LevelUndroppableArea& area, LevelItem& item, Bounds1D itemXBounds) {
+  return area.GetWorldXBounds().Intersects(itemXBounds) && area.CanConsumeItem(item) && !IsPartOf(area, item) &&
+         IsItemHeightFitAreaNeeds(item, area);
+}
+
+bool IsItemHeightFitAreaNeeds(const LevelItem& item, const LevelUndroppableArea& area) {
+  if (area.GetMinItemsHeight() == 0) return true;
+  const auto handler = item.GetOrientationHandler();
+  const Vector2 size =
+      handler ? handler->GetSizeForOrientation(ItemOrientationType::Lay) : item.GetMyRenderer()->GetBounds().GetSize();
+  return size.y >= area.GetMinItemsHeight();
+}
+
+bool CanAffectItemOnDrop(LevelItem& item, LevelUndroppableArea& area, Bounds1D itemXBounds, float y) {
+  if (!PerformBasicTests(area, item, itemXBounds)) return false;
+  if (area.GetDontAffectIfItemIsHigher() && LevelUtils::IsItemTopAboveArea(item, area)) return false;
+  if (area.GetDontAllowForgivingTest()) return IsXBoundsTouching(area, itemXBounds, y);
+
+  const CShapeModel& shape = area.GetWorldShape();
+  if (!shape.IsPointInsideShape({itemXBounds.GetCenter(), y})) return false;
+  if (itemXBounds.GetSize() <= kNarrowItemWidth) return true;
+  itemXBounds.SetSize(itemXBounds.GetSize() * kForgivingShare);
+  return shape.IsPointInsideShape({itemXBounds.min, y}) && shape.IsPointInsideShape({itemXBounds.max, y});
+}
+
+bool CanAreaAffectItemStrict(LevelItem& item, LevelUndroppableArea& area, Bounds1D itemXBounds, float y) {
+  return PerformBasicTests(area, item, itemXBounds) && IsXBoundsTouching(area, itemXBounds, y);
+}
+
+bool IsXBoundsTouching(LevelUndroppableArea& area, Bounds1D xBounds, float y) {
+  return area.GetWorldShape().Raycast({xBounds.min, y}, {xBounds.max, y}, true).has_value();
+}
+
+bool IsPointOfItemTouching(const LevelItem& item, LevelUndroppableArea& area, Vector2 point) {
+  return area.GetWorldXBounds().Contains(point.x) && !IsPartOf(area, item) &&
+         area.GetWorldShape().IsPointInsideShape(point);
+}
+
+bool IsGameShapeOfItemTouching(const LevelItem& item, LevelUndroppableArea& area, GameShape& shape) {
+  return area.GetWorldXBounds().Intersects(shape.GetWorldXBounds()) && !IsPartOf(area, item) &&
+         area.GetWorldShape().IsTouching(shape.GetCShapeModel());
+}
+
+Ref<LevelUndroppableArea> GetDownmostUndroppableArea(LevelItem& item, Vector2& point, Ref<ILevelEntity> ownerToIgnore) {
+  const Bounds1D base(point.x, item.GetBottomXLocalBounds().GetSize());
+  const Bodies bodies = FindBodiesInColumn(item, base, ownerToIgnore);
+  Ref<LevelUndroppableArea> last;
+  float repeats = 0;
+  float rises = 0;
+  for (int pass = 0; pass < kMaxDescentPasses; ++pass) {
+    const Ref<LevelUndroppableArea> body = FindFirstTouching(bodies, base, point.y);
+    if (!body) return last;
+    if (body == last) ++repeats;
+    float y = body->GetDroppableY(item.GetBottomXWorldBounds()) - repeats * kDescentNudge;
+    if (y >= point.y) y -= ++rises * kDescentNudge;
+    point.y = y;
+    last = body;
+  }
+  WenzoUtils::LogErrorWithInfo("safeCounter >= 1000!", item);
+  return last;
+}
+
+}  // namespace game::LevelUndroppableAreaQuery
