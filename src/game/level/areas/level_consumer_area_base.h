@@ -27,6 +27,9 @@ class LevelConsumerAreaBase : public LevelAreaBase, public ILevelConsumer {
   void OnActivate() override;
   void OnDeactivate() override;
 
+  /// Whether the item's outline touches this one. Never for an area that the item carries.
+  bool IsTouchedBy(LevelItem& item) const;
+
  private:
   // Settings
   int _sortPriority = 0;

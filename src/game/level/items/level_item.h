@@ -158,6 +158,7 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
   virtual bool OverrideBasicDropBehavior() { return false; }
 
   // Characters
+  virtual bool IsCharacter() const { return false; }
   Ref<LevelCharacter> GetInCharacter() const { return _inCharacter; }
   ItemOnCharacterType GetMyItemOnCharacterType() const { return _itemOnCharacterType; }
   const std::string& GetInCharacterSceneGuid() const { return _inCharacterSceneGuid; }
