@@ -1,8 +1,18 @@
 #include "game/level/areas/level_area_base.h"
 
+#include "game/core/interaction/interactable_item.h"
+
 namespace game {
 
 REGISTER_COMPONENT(LevelAreaBase, Component);
+
+void LevelAreaBase::OnAuthored(const Origin&) {
+  const auto shape = GetComponent<CShape>();
+  if (!shape) throw DataError("an area needs a \"shape\"");
+  const auto touchable = GetComponentInParent<InteractableItem>(Include::Inactive);
+  const bool isTouchShape = touchable && touchable->GetComponentInChildren<CShape>(Include::Inactive) == shape;
+  if (!isTouchShape && !HasComponent<IPointerClickHandler>() && !HasComponent<IBeginDragHandler>()) shape->SetEnabled(false);
+}
 
 void LevelAreaBase::OnCreate() {
   _cShape = GetComponent<CShape>();

@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// A region of a level, whose outline is the `CShape` on its object.
+/// A region of a level, whose outline is the `CShape` on its object. That shape takes no touches, unless it also is
+/// the touch shape of something.
 class LevelAreaBase : public Component {
   ENGINE_TYPE(LevelAreaBase);
 
@@ -24,6 +25,7 @@ class LevelAreaBase : public Component {
   void RefreshGameShape() { _gameShape = MakeShared<GameShape>(*_cShape); }
 
  protected:
+  void OnAuthored(const Origin& origin) override;
   void OnCreate() override;
   void OnTeardown() override;
 

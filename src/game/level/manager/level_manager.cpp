@@ -9,7 +9,7 @@
 #include "game/core/persistence/pd_prefab.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/core/persistence/persistent_data_manager.h"
-#include "game/core/sky/background_planet.h"
+#include "game/core/day_night/background_planet.h"
 #include "game/level/items/level_item.h"
 #include "game/level/level_utils.h"
 #include "game/level/manager/level_camera.h"
