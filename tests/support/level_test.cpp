@@ -41,7 +41,7 @@ void LevelTest::Carry(std::string_view path, Vector2 to, int finger) {
   // The item hangs at an offset from the finger, which shows only once it has caught up.
   Move(pointer += kPastTheDragThreshold, finger);
   Step(kFramesToCatchUp);
-  Move(pointer + camera.WorldToScreenPoint(to) - camera.WorldToScreenPoint(item->GetObject().GetPosition()), finger);
+  Move(pointer + camera.WorldToScreen(to) - camera.WorldToScreen(item->GetObject().GetPosition()), finger);
   Step(kFramesToCatchUp);
 }
 
