@@ -77,6 +77,7 @@ class LevelDropArea : public LevelConsumerAreaBase, public IItemsHolderArea {
   void ReleaseItems() final { ReleaseItemsWhere({}); }
   /// Drops them where they are, past this area. An empty predicate takes all.
   virtual void ReleaseItemsWhere(const ItemPredicate& predicate);
+  virtual bool ShouldAllowOverlappingItems() const { return _allowOverlappingItems; }
   /// Puts the lowest in front. False when it is empty or in no sorting group.
   bool TrySortChildren();
 
@@ -88,7 +89,6 @@ class LevelDropArea : public LevelConsumerAreaBase, public IItemsHolderArea {
 
   virtual Bounds1D GetWorldXBoundsForItemPositionCalculation() const { return GetWorldXBounds(); }
   virtual void SortTransformsByPositionTopToBottom(std::vector<Ref<SceneObject>>& children) const;
-  virtual bool ShouldAllowOverlappingItems() const { return _allowOverlappingItems; }
 
   virtual void OnAllHierarchyChildrenDropAreaItemBeginDrop(LevelDropArea& child, LevelItem& item);
   virtual void OnAllHierarchyChildrenDropAreaItemEndDrop(LevelDropArea& child, LevelItem& item);

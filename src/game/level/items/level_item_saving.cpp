@@ -38,7 +38,7 @@ void LevelItem::SetPersistentData(const PersistentData& allData, const SceneObje
 }
 
 void LevelItem::RestoreParent(const std::string& guid, const SceneObjectMap& sceneObjects) {
-  if (Strings::IsBlank(guid)) {
+  if (Trim(guid).empty()) {
     const Ref<SceneObject> parent = GetObject().GetParent();
     if (parent && parent->HasComponent<PDSceneObject>()) GetObject().SetParent(nullptr);
   } else if (const Ref<SceneObject> parent = sceneObjects.FindObject(guid)) {

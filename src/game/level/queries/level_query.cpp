@@ -22,6 +22,9 @@ Precedence GetPrecedence(ILevelConsumer& consumer) {
   return Precedence::Usual;
 }
 
+/// One that a callback has taken out of the level lives on until the frame ends.
+bool IsInPlay(const Ref<ILevelConsumer>& consumer) { return consumer && consumer->GetTransform().IsActiveInHierarchy(); }
+
 /// A copy, since what the query calls may change the registry or start another drop.
 std::vector<Ref<ILevelConsumer>> GetCandidates(const LevelItem& item) {
   const Ref<SceneObject> dragParent = item.GetObject().GetParent();
@@ -91,12 +94,13 @@ std::optional<DropQueryResult> TryRunDropItemLevelQuery(LevelItem& item) {
 
   if (!item.AllowBasicDropOnly) {
     for (const Ref<ILevelConsumer>& consumer : candidates) {
-      if (!consumer) continue;
+      if (!IsInPlay(consumer)) continue;
       if (const auto result = drop.TryInteract(consumer)) return result;
     }
   }
   if (item.OverrideBasicDropBehavior()) return DropQueryResult{};
   for (const Ref<ILevelConsumer>& consumer : candidates) {
+    if (!IsInPlay(consumer)) continue;
     if (const auto result = drop.TryPlace(consumer)) return result;
   }
   return std::nullopt;
