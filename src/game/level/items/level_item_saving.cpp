@@ -1,4 +1,5 @@
 // Where an item is saved to be, and how it settles when its level starts.
+#include "engine/core/strings.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/core/utils/objects.h"
 #include "game/level/areas/level_drop_area.h"
