@@ -56,7 +56,10 @@ void LevelTest::Drop(std::string_view path, Vector2 at) {
 }
 
 void LevelTest::Settle() {
-  AdvanceUntil([] { return std::ranges::none_of(*LevelItem::LevelItemListIncludeInactive, [](const Ref<LevelItem>& item) { return item->IsMoving(); }); });
+  AdvanceUntil([] {
+    return std::ranges::none_of(*LevelItem::LevelItemListIncludeInactive,
+                                [](const Ref<LevelItem>& item) { return item->IsMoving(); });
+  });
   Advance(0.2s);
 }
 

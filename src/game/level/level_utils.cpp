@@ -28,7 +28,8 @@ void AddRestoreData(LevelItem& item) {
   if (!identity) return Utils::SystemLogError(fmt::format("No PDSceneObject found on levelItem[{}]", item.GetName()));
   const std::string& guid = identity->GetSceneGuid();
   if (guid.empty()) return;
-  if (LevelSceneObjectGuidMap::IsItemPartOfSomeScene(guid)) return PersistentDataManager::AddSceneObjectGuidToKeepOnLoad(guid);
+  if (LevelSceneObjectGuidMap::IsItemPartOfSomeScene(guid))
+    return PersistentDataManager::AddSceneObjectGuidToKeepOnLoad(guid);
   item.AddToCustomRestoreDataBeforeDestroyWhileInGameplay();
 }
 
@@ -59,7 +60,8 @@ void LevelUtils::DestroyLevelItem(Ref<LevelItem> levelItem, bool shouldAddRestor
 }
 
 void LevelUtils::VanishLevelItem(LevelItem& levelItem, bool shouldAddRestoreData) {
-  if (const Ref<Renderer> renderer = levelItem.GetMyRenderer(); renderer && levelItem.GetObject().IsActiveInHierarchy()) {
+  if (const Ref<Renderer> renderer = levelItem.GetMyRenderer();
+      renderer && levelItem.GetObject().IsActiveInHierarchy()) {
     WenzoUtils::PlayVanishEffect(*renderer, {.isSourceDestroyed = true});
   }
   DestroyLevelItem(levelItem, shouldAddRestoreData);
@@ -120,7 +122,8 @@ LevelDropArea& LevelUtils::GetTopmostDropArea(LevelDropArea& dropArea) {
   return next ? GetTopmostDropArea(*next) : dropArea;
 }
 
-void LevelUtils::PutItemsInDropAreaInRandomPositions(LevelDropArea& dropArea, const std::vector<Ref<LevelItem>>& items) {
+void LevelUtils::PutItemsInDropAreaInRandomPositions(LevelDropArea& dropArea,
+                                                     const std::vector<Ref<LevelItem>>& items) {
   const float middle = dropArea.GetWorldXBounds().GetCenter();
   for (int i = 0; i < Count(items); ++i) {
     if (!items[i]) continue;

@@ -101,11 +101,12 @@ TEST_F(LevelItemTest, AToyLetGoOverAnotherLandsInFrontOfIt) {
 }
 
 TEST_F(LevelItemTest, AToyStepsAsideWhenThereIsNoRoomInFront) {
-  EnterPlayroom(R"(, {"name": "Pillar", "from": "Level/Areas/Body", "position": [6, -5.3],
-                      "shape": {"box": [1, 4], "offset": [0, 2]}, "components": {"LevelEntity": {}}})");
-  Drop("Block", {6, -3});
-  EXPECT_NEAR(Item("Block")->GetWorldXBounds().max, 5.5f, 0.02f);
-  EXPECT_NEAR(At("Block").y, -3, 0.02f);
+  // The arm keeps it off the table, and the foot reaches out of the view.
+  EnterPlayroom(R"(, {"from": "Furniture/Fixed", "position": [3, -5.3], "children": [
+    {"name": "Arm", "from": "Level/Areas/Body", "position": [0, 3.8], "shape": {"box": [1, 0.4]}},
+    {"name": "Foot", "from": "Level/Areas/Body", "shape": {"box": [1, 3.3], "offset": [0, 1.65]}}]})");
+  Drop("Block", {3, -1});
+  EXPECT_NEAR(Item("Block")->GetWorldXBounds().max, 2.5f, 0.02f);
 }
 
 TEST_F(LevelItemTest, ThingsOnATrayTravelWithItAndAreSavedOnIt) {
@@ -261,7 +262,8 @@ TEST_F(LevelItemTest, AShelfRefusesWhatIsTooTallTooWideOrUnwilling) {
   EXPECT_TRUE(stays("Book")) << "it fits once it lies";
   EXPECT_FALSE(stays("Duck"));
   EXPECT_FALSE(stays("Tray"));
-  Item("Ball")->CanBeDroppedOnAction.Add(TheRun(), [](LevelDropArea& area, bool& can) { can = Area("Board") != &area; });
+  Item("Ball")->CanBeDroppedOnAction.Add(TheRun(),
+                                         [](LevelDropArea& area, bool& can) { can = Area("Board") != &area; });
   Item("Ball")->SetSprite(Find<SpriteRenderer>("Block")->GetSprite());
   EXPECT_FALSE(stays("Ball"));
 }
@@ -285,10 +287,10 @@ TEST_F(LevelItemTest, TheQueryAsksFrontToBackAndSurvivesWhatItsCallbacksDo) {
     asked.push_back(consumer.GetTransform().GetName());
     if (asked.size() > 1) return;
     SpawnItem("Toys/StarBlock", {-6, 0}).PerformBasicDrop();
-    LevelUtils::DestroyLevelItem(Item("Book"), false);
+    LevelUtils::DestroyLevelItem(Item("Duck"), false);
   });
   Drop("Block", {3, 1});
-  EXPECT_THAT(asked, ElementsAre("Ball", "Duck", "Top", "Tray", "Surface", "Block", "Floor"));
+  EXPECT_THAT(asked, ElementsAre("Look", "Ball", "Top", "Surface", "Tray", "Block", "Floor"));
   EXPECT_EQ(Item("Block")->GetCurrentDropArea(), Area("Top"));
 }
 

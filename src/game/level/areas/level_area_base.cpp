@@ -11,7 +11,8 @@ void LevelAreaBase::OnAuthored(const Origin&) {
   if (!shape) throw DataError("an area needs a \"shape\"");
   const auto touchable = GetComponentInParent<InteractableItem>(Include::Inactive);
   const bool isTouchShape = touchable && touchable->GetComponentInChildren<CShape>(Include::Inactive) == shape;
-  if (!isTouchShape && !HasComponent<IPointerClickHandler>() && !HasComponent<IBeginDragHandler>()) shape->SetEnabled(false);
+  if (!isTouchShape && !HasComponent<IPointerClickHandler>() && !HasComponent<IBeginDragHandler>())
+    shape->SetEnabled(false);
 }
 
 void LevelAreaBase::OnCreate() {

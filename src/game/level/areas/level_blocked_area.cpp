@@ -60,7 +60,8 @@ bool LevelBlockedArea::TryPushOut(LevelItem& item) {
 
   const Ref<LevelFloorArea> floor = LevelFloorArea::GetClosesetFloor(to);
   if (!floor) return false;
-  if (const CShapeModel& ground = floor->GetWorldShape(); !ground.IsPointInsideShape(to)) to = ground.GetClosesetPoint(to);
+  if (const CShapeModel& ground = floor->GetWorldShape(); !ground.IsPointInsideShape(to))
+    to = ground.GetClosesetPoint(to);
 
   item.SetSortingOrder(LevelItem::SortingOrderType::Dragging);
   if (from.y <= to.y) {

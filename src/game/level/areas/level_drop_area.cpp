@@ -134,7 +134,8 @@ Bounds1D LevelDropArea::GetEdgesAt(std::optional<float> y) const {
   return edges;
 }
 
-Vector2 LevelDropArea::GetRandomPositionForItem(LevelItem& item, std::optional<float> forceX, std::optional<float> forceY) {
+Vector2 LevelDropArea::GetRandomPositionForItem(LevelItem& item, std::optional<float> forceX,
+                                                std::optional<float> forceY) {
   const Bounds bounds = GetWorldBounds();
   const float x = forceX ? *forceX : Random::Range(bounds.GetMin().x, bounds.GetMax().x);
   const float y = forceY ? *forceY : Random::Range(bounds.GetMin().y, bounds.GetMax().y);
@@ -214,7 +215,8 @@ void LevelDropArea::ReleaseItemsWhere(const ItemPredicate& predicate) {
 }
 
 void LevelDropArea::SortTransformsByPositionTopToBottom(std::vector<Ref<SceneObject>>& children) const {
-  std::ranges::stable_sort(children, std::greater(), [](const Ref<SceneObject>& child) { return child->GetPosition().y; });
+  std::ranges::stable_sort(children, std::greater(),
+                           [](const Ref<SceneObject>& child) { return child->GetPosition().y; });
 }
 
 bool LevelDropArea::TrySortChildren() {

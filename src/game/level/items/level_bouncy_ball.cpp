@@ -9,7 +9,8 @@ REGISTER_COMPONENT(LevelBouncyBall, LevelItem, _soundName);
 
 std::optional<Tween> LevelBouncyBall::OverrideItemFallTween(Ref<LevelDropArea> area) {
   if (!area.Is<LevelFloorArea>()) return std::nullopt;
-  return PlayGravityFall({.factor = 0.8f, .minSpeed = 0.025f, .maxSeconds = 20}, {this, &LevelBouncyBall::PlayBounceSound});
+  return PlayGravityFall({.factor = 0.8f, .minSpeed = 0.025f, .maxSeconds = 20},
+                         {this, &LevelBouncyBall::PlayBounceSound});
 }
 
 void LevelBouncyBall::PlayBounceSound() {

@@ -147,9 +147,7 @@ void LevelItem::PlayScaleTween(Vector2 scale) {
   _dragScaleTween = Tween::Scale(this, scale, kScaleSeconds);
 }
 
-void LevelItem::CacheLevelItemsUnderSelfForNotifyEvents() {
-  _childrenLevelItemsForNotifyEvents = FindCarriedItems();
-}
+void LevelItem::CacheLevelItemsUnderSelfForNotifyEvents() { _childrenLevelItemsForNotifyEvents = FindCarriedItems(); }
 
 std::vector<Ref<LevelItem>> LevelItem::FindCarriedItems() const {
   if (!CanHaveLevelItemsOnSelf()) return {};

@@ -4,12 +4,12 @@
 #include "framework/utils/logging.h"
 #include "framework/utils/platform.h"
 #include "framework/utils/timers.h"
+#include "game/core/day_night/background_planet.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/light/light_manager.h"
 #include "game/core/persistence/pd_prefab.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/core/persistence/persistent_data_manager.h"
-#include "game/core/day_night/background_planet.h"
 #include "game/level/items/level_item.h"
 #include "game/level/level_utils.h"
 #include "game/level/manager/level_camera.h"
@@ -111,7 +111,8 @@ void LevelManager::ResetCurrentLevelPD() {
     const Ref<PDSceneObject> identity = item->GetPDSceneObject();
     if (!identity || identity->GetSceneGuid().empty()) continue;
     const std::string& guid = identity->GetSceneGuid();
-    if (LevelSceneObjectGuidMap::IsItemPartOfSomeScene(guid) && !LevelSceneObjectGuidMap::IsItemPartOfScene(sceneName, guid)) {
+    if (LevelSceneObjectGuidMap::IsItemPartOfSomeScene(guid) &&
+        !LevelSceneObjectGuidMap::IsItemPartOfScene(sceneName, guid)) {
       PersistentDataManager::AddSceneObjectGuidToKeepOnLoad(guid);
     } else if (IsRuntimeSpawn(*item)) {
       item->AddToCustomRestoreDataBeforeDestroyWhileInGameplay();
@@ -141,7 +142,8 @@ void LevelManager::ClampItems() {
   std::erase_if(items, [](const Ref<LevelItem>& item) { return item->IsAboutToBeDestroyed(); });
   if (Count(items) <= MAX_ITEMS) return;
 
-  const auto spawn = std::ranges::find_if(items, [](const Ref<LevelItem>& item) { return !item->IsCharacter() && IsRuntimeSpawn(*item); });
+  const auto spawn = std::ranges::find_if(
+      items, [](const Ref<LevelItem>& item) { return !item->IsCharacter() && IsRuntimeSpawn(*item); });
   const Ref<LevelItem> oldest = spawn == items.end() ? items.front() : *spawn;
   RemoveFirst(items, oldest);
   oldest->OnBeforeDestroyDueToItemsCountClamp();

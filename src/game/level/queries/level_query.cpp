@@ -23,7 +23,9 @@ Precedence GetPrecedence(ILevelConsumer& consumer) {
 }
 
 /// One that a callback has taken out of the level lives on until the frame ends.
-bool IsInPlay(const Ref<ILevelConsumer>& consumer) { return consumer && consumer->GetTransform().IsActiveInHierarchy(); }
+bool IsInPlay(const Ref<ILevelConsumer>& consumer) {
+  return consumer && consumer->GetTransform().IsActiveInHierarchy();
+}
 
 /// A copy, since what the query calls may change the registry or start another drop.
 std::vector<Ref<ILevelConsumer>> GetCandidates(const LevelItem& item) {

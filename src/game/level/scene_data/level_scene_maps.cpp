@@ -14,10 +14,12 @@ const std::vector<Shared<Map>>& GetMaps(std::string_view folder) {
 
 /// The entries that match, in the order of loading. There are a few dozen in all, and they are seldom asked for.
 template <class Map, class Entry, class Key>
-std::vector<Entry> FindEntries(std::string_view folder, std::vector<Entry> Map::* entries, Key Entry::* key, const Key& wanted) {
+std::vector<Entry> FindEntries(std::string_view folder, std::vector<Entry> Map::* entries, Key Entry::* key,
+                               const Key& wanted) {
   std::vector<Entry> found;
   for (const Shared<Map>& map : GetMaps<Map>(folder)) {
-    std::ranges::copy_if(*map.*entries, std::back_inserter(found), [&](const Entry& entry) { return entry.*key == wanted; });
+    std::ranges::copy_if(*map.*entries, std::back_inserter(found),
+                         [&](const Entry& entry) { return entry.*key == wanted; });
   }
   return found;
 }
@@ -58,16 +60,19 @@ std::optional<LevelSceneCharacterMap::Character> LevelSceneCharacterMap::TryGetC
   return LastOf(FindEntries(SCECNE_CHARACTER_MAP_PATH, &LevelSceneCharacterMap::characters, &Character::id, id));
 }
 
-OrderedMap<std::string, LevelSceneClothingMap::Clothing> LevelSceneClothingMap::GetClothings(const std::string& sceneName) {
+OrderedMap<std::string, LevelSceneClothingMap::Clothing> LevelSceneClothingMap::GetClothings(
+    const std::string& sceneName) {
   OrderedMap<std::string, Clothing> bySkin;
-  for (const Clothing& clothing : FindEntries(SCECNE_CLOTHING_MAP_PATH, &LevelSceneClothingMap::clothings, &Clothing::sceneName, sceneName)) {
+  for (const Clothing& clothing :
+       FindEntries(SCECNE_CLOTHING_MAP_PATH, &LevelSceneClothingMap::clothings, &Clothing::sceneName, sceneName)) {
     bySkin[clothing.skinName] = clothing;
   }
   return bySkin;
 }
 
 std::optional<LevelSceneClothingMap::Clothing> LevelSceneClothingMap::TryGetClothing(const std::string& skinName) {
-  return LastOf(FindEntries(SCECNE_CLOTHING_MAP_PATH, &LevelSceneClothingMap::clothings, &Clothing::skinName, skinName));
+  return LastOf(
+      FindEntries(SCECNE_CLOTHING_MAP_PATH, &LevelSceneClothingMap::clothings, &Clothing::skinName, skinName));
 }
 
 bool LevelSceneObjectGuidMap::IsItemPartOfSomeScene(const std::string& guid) {

@@ -7,7 +7,10 @@
 
 namespace game {
 
-REGISTER_COMPONENT(LevelItemOrientationHandler, Component, _gameObject, _spriteRenderer, _layAngle, _standAngle, _orientationWhileDragging, _useCharacterHandAngle, _characterHandAngle, _useHangAreaAngle, _hangAreaAngle, _standDropArea, _layDropArea, _standBottomWidth, _layBottomWidth, _shouldForceDropAreaOrientationOnLand);
+REGISTER_COMPONENT(LevelItemOrientationHandler, Component, _gameObject, _spriteRenderer, _layAngle, _standAngle,
+                   _orientationWhileDragging, _useCharacterHandAngle, _characterHandAngle, _useHangAreaAngle,
+                   _hangAreaAngle, _standDropArea, _layDropArea, _standBottomWidth, _layBottomWidth,
+                   _shouldForceDropAreaOrientationOnLand);
 
 namespace {
 
@@ -25,7 +28,8 @@ void SetAreaActive(const Ref<LevelDropArea>& area, bool isActive) {
 
 void LevelItemOrientationHandler::Init() {
   if (!_spriteRenderer) {
-    _spriteRenderer = _gameObject ? _gameObject->GetComponent<SpriteRenderer>() : GetComponentInChildren<SpriteRenderer>();
+    _spriteRenderer =
+        _gameObject ? _gameObject->GetComponent<SpriteRenderer>() : GetComponentInChildren<SpriteRenderer>();
   }
   if (!_gameObject) _gameObject = _spriteRenderer->GetObject();
   if (_orientationWhileDragging == None) _orientationWhileDragging = Stand;

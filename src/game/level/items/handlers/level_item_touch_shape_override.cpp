@@ -6,6 +6,8 @@ namespace game {
 
 REGISTER_COMPONENT(LevelItemTouchShapeOverride, Component, _cShape);
 
-Ref<CShape> LevelItemTouchShapeOverride::GetCShape() const { return _cShape ? _cShape : GetComponentInChildren<CShape>(); }
+Ref<CShape> LevelItemTouchShapeOverride::GetCShape() const {
+  return _cShape ? _cShape : GetComponentInChildren<CShape>();
+}
 
 }  // namespace game

@@ -7,13 +7,9 @@ namespace game {
 
 REGISTER_COMPONENT(LevelSimpleItemHandlerConsumerBase, Component);
 
-void LevelSimpleItemHandlerConsumerBase::OnActivate() {
-  LevelConsumers::List.push_back(this);
-}
+void LevelSimpleItemHandlerConsumerBase::OnActivate() { LevelConsumers::List.push_back(this); }
 
-void LevelSimpleItemHandlerConsumerBase::OnDeactivate() {
-  RemoveFirst(*LevelConsumers::List, this);
-}
+void LevelSimpleItemHandlerConsumerBase::OnDeactivate() { RemoveFirst(*LevelConsumers::List, this); }
 
 LevelItem& LevelSimpleItemHandlerConsumerBase::GetLevelItem() const {
   if (!_levelItem) _levelItem = GetComponent<LevelItem>();
@@ -22,8 +18,12 @@ LevelItem& LevelSimpleItemHandlerConsumerBase::GetLevelItem() const {
 
 Ref<ILevelEntity> LevelSimpleItemHandlerConsumerBase::GetEntity() const { return GetLevelItem(); }
 
-const Shared<GameShape>& LevelSimpleItemHandlerConsumerBase::GetGameShape() const { return GetLevelItem().GetMyGameShape(); }
+const Shared<GameShape>& LevelSimpleItemHandlerConsumerBase::GetGameShape() const {
+  return GetLevelItem().GetMyGameShape();
+}
 
-Ref<SortingElement> LevelSimpleItemHandlerConsumerBase::GetSortingElement() const { return GetLevelItem().GetSortingElement(); }
+Ref<SortingElement> LevelSimpleItemHandlerConsumerBase::GetSortingElement() const {
+  return GetLevelItem().GetSortingElement();
+}
 
 }  // namespace game
