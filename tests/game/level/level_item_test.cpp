@@ -1,7 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/level/areas/level_drop_area.h"
-#include "game/level/areas/level_undroppable_area.h"
 #include "game/level/items/handlers/level_item_orientation_handler.h"
 #include "game/level/level_utils.h"
 #include "game/level/queries/level_consumers.h"
@@ -13,6 +12,11 @@ using namespace game;
 using testing::ElementsAre;
 
 constexpr float kTableTop = -1.4f;
+
+/// Keeps what is dragged from it, as a lift's cabin does.
+class CabinArea : public LevelDropArea {
+  Ref<SceneObject> GetParentWhileDragging() const override { return GetObject().GetParent(); }
+};
 
 /// A table at x = 3, and a row of toys on the floor to its left.
 class LevelItemTest : public LevelTest {
@@ -292,6 +296,49 @@ TEST_F(LevelItemTest, TheQueryAsksFrontToBackAndSurvivesWhatItsCallbacksDo) {
   Drop("Block", {3, 1});
   EXPECT_THAT(asked, ElementsAre("Look", "Ball", "Top", "Surface", "Tray", "Block", "Floor"));
   EXPECT_EQ(Item("Block")->GetCurrentDropArea(), Area("Top"));
+}
+
+TEST_F(LevelItemTest, WhatIsDraggedInACabinIsOfferedToNothingOutside) {
+  EnterPlayroom(R"(, {"name": "Lift", "from": "Furniture/Fixed", "position": [-1, 0],
+                      "children": [{"name": "Cabin", "shape": {"box": [2, 0.2]}}]})");
+  Find("Cabin")->AddComponent<CabinArea>();
+  Drop("Block", {-1, 1});
+  Carry("Block", {3, -1.5f});
+  EXPECT_EQ(Find("Block")->GetParent(), Find("Lift"));
+  Release();
+  Settle();
+  EXPECT_EQ(Item("Block")->GetCurrentDropArea(), Area("Cabin"));
+}
+
+TEST_F(LevelItemTest, StandingABookUpDropsWhatLayOnIt) {
+  Enter(R"({"name": "Block", "from": "Toys/StarBlock", "position": [-2, -4]},
+    {"name": "Book", "from": "Toys/MoonBook", "position": [0, -1],
+     "components": {"LevelItemOrientationHandler": {"_layDropArea": "Surface"}},
+     "children": [{"from": "Level/Areas/Surface", "position": [0, 0.6]}]})");
+  LevelItemOrientationHandler& handler = *Item("Book")->GetOrientationHandler();
+  handler.ForceLay(true);
+  Drop("Block", {0, 1});
+  Carry("Book", {3, 0});
+  EXPECT_EQ(handler.GetCurrentOrientationType(), ItemOrientationType::Lay) << "it stays level under its load";
+
+  handler.SetOrientation(ItemOrientationType::Stand);
+  Advance(2s);
+  EXPECT_NEAR(At("Block").y, kFloorTop, 0.02f);
+  EXPECT_FALSE(Find("Book/Surface")->IsActiveSelf());
+}
+
+TEST_F(LevelItemTest, WhatWildPlayLeavesComesToRestAndLoadsBackTheSame) {
+  EnterPlayroom(
+      R"(, {"name": "Hud", "active": false}, {"name": "Salver", "from": "Toys/TeaTray", "position": [6, -4]})");
+  Play("monkey 120");
+  Settle();
+  std::map<std::string, Vector2> places;
+  for (const Ref<LevelItem>& item : *LevelItem::LevelItemListIncludeInactive) {
+    places[item->GetObject().GetPath()] = item->GetObject().GetPosition();
+  }
+  ASSERT_EQ(places.size(), 6u);
+  Revisit();
+  for (const auto& [path, place] : places) EXPECT_THAT(At(path), IsNear(place)) << path;
 }
 
 }  // namespace
