@@ -7,7 +7,6 @@
 #include "game/avatars/category_type.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/core/persistence/persistent_data_manager.h"
-#include "game/core/utils/vanish_effect.h"
 #include "game/core/utils/wenzo_constants.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/level_undroppable_area.h"
@@ -22,6 +21,7 @@ namespace {
 /// A consumer this small is tested by its centre alone.
 constexpr float kPointLikeRadius = 0.1f;
 constexpr float kClearlyAbove = 0.5f;
+constexpr int kCharacterVanishParticles = 250;
 
 void AddRestoreData(LevelItem& item) {
   const Ref<PDSceneObject> identity = item.GetPDSceneObject();
@@ -44,6 +44,12 @@ bool CanHide(const LevelUndroppableArea& area, const ILevelConsumer& consumer) {
 
 }  // namespace
 
+void WenzoUtils::PlayVanishEffect(LevelItem& levelItem, VanishOptions options) {
+  if (levelItem.IsCharacter()) options.numberOfParticles = kCharacterVanishParticles;
+  options.sortingOrder = levelItem.GetSortingOrder();
+  PlayVanishEffect(*levelItem.GetMyRenderer(), options);
+}
+
 void LevelUtils::DestroyLevelItem(Ref<LevelItem> levelItem, bool shouldAddRestoreData) {
   if (!levelItem) return Utils::SystemLogError("levelItem is null!");
   for (const Ref<LevelItem>& item : levelItem->GetComponentsInChildren<LevelItem>(Include::Inactive)) {
@@ -60,10 +66,7 @@ void LevelUtils::DestroyLevelItem(Ref<LevelItem> levelItem, bool shouldAddRestor
 }
 
 void LevelUtils::VanishLevelItem(LevelItem& levelItem, bool shouldAddRestoreData) {
-  if (const Ref<Renderer> renderer = levelItem.GetMyRenderer();
-      renderer && levelItem.GetObject().IsActiveInHierarchy()) {
-    WenzoUtils::PlayVanishEffect(*renderer, {.isSourceDestroyed = true});
-  }
+  if (levelItem.GetObject().IsActiveInHierarchy()) WenzoUtils::PlayVanishEffect(levelItem, {.isSourceDestroyed = true});
   DestroyLevelItem(levelItem, shouldAddRestoreData);
 }
 

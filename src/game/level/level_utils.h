@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/game.h"
+#include "game/core/utils/vanish_effect.h"
 
 namespace game {
 
@@ -11,6 +11,11 @@ class LevelAreaBase;
 class LevelDropArea;
 class LevelItem;
 enum class CategoryType : int;
+
+namespace WenzoUtils {
+/// The burst in the item's shape and at its depth. A character's is much larger.
+void PlayVanishEffect(LevelItem& levelItem, VanishOptions options = {});
+}  // namespace WenzoUtils
 
 namespace LevelUtils {
 
