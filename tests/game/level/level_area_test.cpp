@@ -15,10 +15,12 @@ class LevelAreaTest : public LevelTest {
   void EnterWithToys(std::string_view more) {
     Enter(fmt::format(R"({{"name": "Block", "from": "Toys/StarBlock", "position": [-4, -4]}},
       {{"name": "Duck", "from": "Toys/PullDuck", "position": [-6, -4]}},
-      {{"name": "Tray", "from": "Toys/TeaTray", "position": [-2, -4.5]}}, {})", more));
+      {{"name": "Tray", "from": "Toys/TeaTray", "position": [-2, -4.5]}}, {})",
+                      more));
   }
 
-  static constexpr std::string_view kTable = R"({"name": "Table", "from": "Furniture/Fixed", "position": [3, -3], "children": [
+  static constexpr std::string_view kTable =
+      R"({"name": "Table", "from": "Furniture/Fixed", "position": [3, -3], "children": [
     {"name": "Top", "from": "Level/Areas/Surface", "position": [0, 2], "shape": {"box": [4, 1]}}]})";
 
   static Vector2 At(std::string_view name) { return Find(name)->GetPosition(); }
@@ -48,7 +50,9 @@ TEST_F(LevelAreaTest, ATableHearsOfWhatLandsOnATrayOnIt) {
   Drop("Tray", {3, -1});
   std::vector<std::string> heard;
   const auto listen = [&](std::string what) {
-    return [&heard, what](LevelDropArea& area, LevelItem& item) { heard.push_back(what + item.GetName() + area.GetName()); };
+    return [&heard, what](LevelDropArea& area, LevelItem& item) {
+      heard.push_back(what + item.GetName() + area.GetName());
+    };
   };
   LevelDropArea& top = *Find<LevelDropArea>("Top");
   top.OnAllHierarchyChildrenDropAreaItemEndDropAction.Add(TheRun(), listen("+"));
@@ -89,7 +93,9 @@ TEST_F(LevelAreaTest, ATouchBehindSomethingInFrontDoesNotCount) {
     {"name": "Screen", "from": "Furniture/Fixed", "position": [3, -4], "children": [
     {"from": "Level/Areas/Body", "shape": {"box": [3, 6]}}]})");
   Find("Block")->SetPosition({3, -2.8f});
-  const auto canInteract = [] { return LevelUtils::CanItemInteractWithConsumer(*Item("Block"), *Find<LevelDropArea>("Mouth")); };
+  const auto canInteract = [] {
+    return LevelUtils::CanItemInteractWithConsumer(*Item("Block"), *Find<LevelDropArea>("Mouth"));
+  };
   EXPECT_FALSE(canInteract());
   Find("Screen")->SetY(-1.5f);
   EXPECT_TRUE(canInteract());
@@ -98,7 +104,8 @@ TEST_F(LevelAreaTest, ATouchBehindSomethingInFrontDoesNotCount) {
 TEST_F(LevelAreaTest, APhotoScreenKeepsItsViewInsideTheLevel) {
   Enter(R"({"from": "Furniture/PhotoScreen", "position": [17, 1]})");
   EXPECT_THAT(At("Lens"), IsNear({15.6f, -2.2f}));
-  EXPECT_EQ(Find<LevelScreenCaptureHandler>("PhotoScreen")->CreateTextureFromCapture()->GetSize(), Vector2Int(337, 232));
+  EXPECT_EQ(Find<LevelScreenCaptureHandler>("PhotoScreen")->CreateTextureFromCapture()->GetSize(),
+            Vector2Int(337, 232));
 }
 
 TEST(LevelTagTest, EqualIgnoresOrderAndContainNeedsOneInCommon) {

@@ -1,5 +1,6 @@
 #include "game/level/manager/level_manager.h"
 
+#include "engine/render/texture.h"
 #include "framework/storage/file_manager.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_scene_object.h"
@@ -72,9 +73,10 @@ TEST_F(LevelManagerTest, ADestroyedItemTakesItsLoadAlongAndOnlyRestoreDataBrings
   Enter(kToys);
   const auto guidOf = [](std::string_view name) { return Item(name)->GetPDSceneObjectGuid(); };
   AddFile("data/Level/SceneObjectGuidMap/TestLevel.json",
-          fmt::format(R"({{"type": "LevelSceneObjectGuidMap", "sceneName": "TestLevel", "sceneObjectGuids": ["{}", "{}"]}})",
-                      guidOf("Block"), guidOf("Duck")));
-  Drop("Block", {0, -3});
+          fmt::format(
+              R"({{"type": "LevelSceneObjectGuidMap", "sceneName": "TestLevel", "sceneObjectGuids": ["{}", "{}"]}})",
+              guidOf("Block"), guidOf("Duck")));
+  Drop("Block", Find("Tray/Surface")->GetPosition());
   int announced = 0;
   LevelUtils::OnBeforeDestroyLevelItemAction.Add(TheRun(), [&] { ++announced; });
 
@@ -93,8 +95,10 @@ TEST_F(LevelManagerTest, ARecipeWorksInEitherOrderAndABadResultSparesTheRest) {
     {"withItem": "Toys/MoonBook"}, {"withItem": "Toys/PullDuck", "outcome": "Toys/BeachBall"}]})");
   const auto guid = [](std::string_view path) { return PDPrefabReference::FromPath(path).prefabGuid; };
 
-  EXPECT_EQ(LevelRecipesData::TryGetRecipeOutcome(guid("Toys/PullDuck"), guid("Toys/StarBlock")), guid("Toys/BeachBall"));
-  EXPECT_EQ(LevelRecipesData::TryGetRecipeOutcome(guid("Toys/StarBlock"), guid("Toys/PullDuck")), guid("Toys/BeachBall"));
+  EXPECT_EQ(LevelRecipesData::TryGetRecipeOutcome(guid("Toys/PullDuck"), guid("Toys/StarBlock")),
+            guid("Toys/BeachBall"));
+  EXPECT_EQ(LevelRecipesData::TryGetRecipeOutcome(guid("Toys/StarBlock"), guid("Toys/PullDuck")),
+            guid("Toys/BeachBall"));
   EXPECT_FALSE(LevelRecipesData::TryGetRecipeOutcome(guid("Toys/StarBlock"), guid("Toys/MoonBook")));
   ExpectError("Blocks result.outcome is null!");
 }
@@ -102,7 +106,7 @@ TEST_F(LevelManagerTest, ARecipeWorksInEitherOrderAndABadResultSparesTheRest) {
 TEST_F(LevelManagerTest, LeavingStoresAPictureOfTheLevel) {
   Enter(R"({"name": "Area", "rect": [10, 5]})");
   GoTo(kEmptyScene);
-  EXPECT_EQ(FileManager::instance->LoadTexture("TestLevel_screenshot")->GetSize(), Vector2Int(239, 119));
+  EXPECT_EQ(FileManager::instance->TryLoadTexture("TestLevel_screenshot")->GetSize(), Vector2Int(239, 119));
 }
 
 }  // namespace

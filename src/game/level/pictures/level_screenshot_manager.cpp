@@ -30,7 +30,8 @@ void LevelScreenshotManager::TakeScreenshot() {
   }
   const Vector2 pixels = _screenshotArea->GetRect().GetSize() * 100.0f / kUnitsPerHundredPixels;
   const Shared<Texture> picture = _camera->Capture({FloorToInt(pixels.x), FloorToInt(pixels.y)});
-  FileManager::instance->SaveTexture(fmt::format("{}{}", GameSceneManager::GetCurrentSceneId(), TEXTURE_SUFFIX), picture, true);
+  FileManager::instance->SaveTexture(fmt::format("{}{}", GameSceneManager::GetCurrentSceneId(), TEXTURE_SUFFIX),
+                                     picture, true);
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ void Adopt(SceneObject& character) {
   character.SetActive(true);
   // The last level's farewell picture moved them out of its camera's sight.
   for (const Ref<SceneObject>& part : character.GetSelfAndDescendants()) part->SetLayer(Layer::Default);
-  for (const auto& prefab : character.GetComponentsInChildren<PDPrefab>(Include::Inactive)) prefab->isRuntimeSpawn = true;
+  for (const auto& prefab : character.GetComponentsInChildren<PDPrefab>(Include::Inactive))
+    prefab->isRuntimeSpawn = true;
   for (const auto& part : character.GetComponentsInChildren<PDSceneObject>(Include::Inactive)) {
     part->SetSceneGuid(part->GetSceneGuid());
   }
