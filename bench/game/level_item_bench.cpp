@@ -15,8 +15,9 @@ using namespace game;
 /// A floor with 700 toys all over it. Gives one more, which hangs in the middle of the view.
 LevelItem& MakeCrowdedFloor() {
   Content::Mount(Content::BesideProgram());
-  Instantiate(*ReadObject(R"({"children": [{"from": "Core/GameCamera"}, {"from": "Sky/Lighting"},
-    {"position": [0, -3.7], "shape": {"box": [36, 3]}, "components": {"LevelFloorArea": {}}}]})",
+  Instantiate(*ReadObject(R"({"children": [{"from": "Sky/Lighting"},
+    {"name": "Camera", "components": {"Camera": {}, "EventSystem": {}, "CShapeRaycaster": {}, "GameCamera": {}}},
+    {"name": "Floor", "position": [0, -3.7], "shape": {"box": [36, 3]}, "components": {"LevelFloorArea": {}}}]})",
                           "room"));
   const auto toy =
       ReadObject(R"({"from": "Toys/StarBlock", "components": {"LevelPickUpSoundItemHandler": {}}})", "toy");
