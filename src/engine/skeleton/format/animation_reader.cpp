@@ -60,7 +60,15 @@ AnimationReader::AnimationReader(const Rig& rig, PoseReader& poses, const std::v
 }
 
 Shared<const Animation> AnimationReader::ReadAnimation(const Definition& definition) {
-  const DataReader& data = definition.data;
+  Draft draft = definition.variant.empty() ? ReadDraft(definition.data) : ReadVariant(definition);
+  std::vector<Shared<const Timeline>> timelines;
+  for (auto& [channel, motions] : draft.motions) {
+    timelines.push_back(MakeShared<const Timeline>(channel.property, channel.target, std::move(motions)));
+  }
+  return MakeShared<const Animation>(definition.name, draft.length, std::move(timelines), std::move(draft.events));
+}
+
+AnimationReader::Draft AnimationReader::ReadDraft(const DataReader& data) {
   data.AllowOnly({"length", "pose", "keys", "waves", "events", "from", "with"});
   Draft draft;
   draft.length = ReadLength(data);
@@ -71,12 +79,18 @@ Shared<const Animation> AnimationReader::ReadAnimation(const Definition& definit
     waves->ForEachMember([&](const std::string& name, const DataReader& wave) { AddWave(name, wave, draft); });
   }
   for (const DataReader& event : ListOf(data, "events")) draft.events.push_back(ReadEvent(event, draft.length));
+  return draft;
+}
 
-  std::vector<Shared<const Timeline>> timelines;
-  for (auto& [channel, motions] : draft.motions) {
-    timelines.push_back(MakeShared<const Timeline>(channel.property, channel.target, std::move(motions)));
-  }
-  return MakeShared<const Animation>(definition.name, draft.length, std::move(timelines), std::move(draft.events));
+AnimationReader::Draft AnimationReader::ReadVariant(const Definition& definition) {
+  const Borrowed original{_animations.Get(definition.variant, definition.data)};
+  Draft draft;
+  draft.length = original.animation->GetDuration();
+  AddBorrowed(original, {0, draft.length}, 1, draft);
+  PoseKey held;
+  _poses.ReadInto(definition.data, held.values);
+  AddKeys({held}, draft);
+  return draft;
 }
 
 float AnimationReader::ReadLength(const DataReader& data) {

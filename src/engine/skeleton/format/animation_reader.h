@@ -32,6 +32,8 @@ class AnimationReader {
   };
 
   Shared<const Animation> ReadAnimation(const Definition& definition);
+  Draft ReadDraft(const DataReader& data);
+  Draft ReadVariant(const Definition& definition);
   float ReadLength(const DataReader& data);
   Borrowed ReadBorrowed(const DataReader& reference);
   void AddCompanion(const DataReader& data, Draft& draft);

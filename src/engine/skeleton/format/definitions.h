@@ -15,7 +15,7 @@ struct Definition {
   std::string name;
   DataReader data;
   Side side = Side::Only;
-  /// What takes the place of "{}".
+  /// For a skin, what takes the place of "{}". For an animation, the one that it plays in the pose `data`.
   std::string variant = {};
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 
 Shared<Rig> RigReader::Read(std::string name, std::span<const DataDocument> files, const Rig::SpriteCheck& hasSprite) {
   for (const DataDocument& file : files) {
-    file.GetRoot().AllowOnly({"mix", "bones", "slots", "skins", "poses", "animations"});
+    file.GetRoot().AllowOnly({"mix", "bones", "slots", "skins", "poses", "animations", "variants"});
   }
   RigReader reader(files);
   reader._rig._name = std::move(name);
@@ -104,9 +104,25 @@ void RigReader::ReadSkins(const Rig::SpriteCheck& hasSprite) {
   _rig._defaultSkin = _rig._skins.GetOr("default", _rig._defaultSkin);
 }
 
+std::vector<Definition> RigReader::ListAnimations() const {
+  std::vector<Definition> definitions = ListSection("animations");
+  for (const DataDocument& file : _files) {
+    const std::optional<DataReader> variants = file.GetRoot().Find("variants");
+    if (!variants) continue;
+    variants->ForEachMember([&](const std::string& suffix, const DataReader& pose) {
+      file.GetRoot()["animations"].ForEachMember([&](const std::string& name, const DataReader&) {
+        for (const Side side : SidesOf(name)) {
+          definitions.push_back({NameOn(side, name) + suffix, pose, side, NameOn(side, name)});
+        }
+      });
+    });
+  }
+  return definitions;
+}
+
 void RigReader::ReadAnimations() {
   PoseReader poses(_rig, ListSection("poses"));
-  AnimationReader reader(_rig, poses, ListSection("animations"));
+  AnimationReader reader(_rig, poses, ListAnimations());
   for (const Shared<const Animation>& animation : reader.ReadAll()) {
     _rig._animations.Add(animation->GetName(), animation);
   }

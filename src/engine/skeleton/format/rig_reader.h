@@ -17,6 +17,7 @@ class RigReader {
   explicit RigReader(std::span<const DataDocument> files) : _files(files) {}
 
   std::vector<Definition> ListSection(std::string_view section) const;
+  std::vector<Definition> ListAnimations() const;
   void ReadMix();
   void ReadBones();
   void ReadSlots();
