@@ -120,6 +120,16 @@ TEST_F(RigTest, AComposedSkinShowsItsChangesAndFallsBackOnTheDefault) {
   EXPECT_THAT(Pictures(), ElementsAre("doll/bare"));
 }
 
+TEST_F(RigTest, AVariantPlaysEachAnimationOfItsFileInAPose) {
+  AddToRig(R"({ "variants": { "__Aside": { "Body": { "x": 100 } } },
+                "animations": { "Lift": { "keys": [[1, "armUp"]], "events": [[0.5, "Half"]] } } })");
+  Doll().SetAnimation(0, "Lift__Aside");
+  Doll().Step(1);
+  EXPECT_THAT(PlaceOf("Hand_L"), IsNear({1.5, 2}));
+  EXPECT_EQ(Doll().FindAnimation("Lift__Aside")->GetEvents().size(), 1);
+  EXPECT_FALSE(Doll().FindAnimation("ArmUp__Aside"));
+}
+
 TEST_F(RigTest, AMistakeNamesItsFileAndPlace) {
   const struct {
     const char* json;
