@@ -26,7 +26,7 @@ void UpdateLights(bool toDay, float progress) {
 
 }  // namespace
 
-REGISTER_COMPONENT(BackgroundPlanet, StationaryInteractableItem, _sun, _moon, _sky, _xPadding);
+REGISTER_COMPONENT(BackgroundPlanet, StationaryInteractableItem, _sun, _moon, _sky, _xPadding, _keepsPlace);
 
 void BackgroundPlanet::SetIsDay(bool isDay) {
   _isDay = isDay;
@@ -41,7 +41,7 @@ void BackgroundPlanet::LoadIsDay() {
 void BackgroundPlanet::Init() {
   const float width = WenzoUtils::GetViewWidth();
   const float leftEdge = Camera::GetMain()->GetObject().GetPosition().x - width / 2;
-  GetObject().SetX(leftEdge + SUN_WIDTH + (_xPadding < 0 ? width + _xPadding : _xPadding));
+  if (!_keepsPlace) GetObject().SetX(leftEdge + SUN_WIDTH + (_xPadding < 0 ? width + _xPadding : _xPadding));
   _startPosition = GetObject().GetLocalPosition();
 
   LoadIsDay();

@@ -44,6 +44,8 @@ class BackgroundPlanet : public StationaryInteractableItem, public IPointerClick
   Ref<BackgroundSky> _sky;
   /// From the view's left edge; a negative one counts from the right edge.
   float _xPadding = 0;
+  /// Ignores the padding, so that it shows in the same window on a screen of any width.
+  bool _keepsPlace = false;
 
   Vector2 _startPosition;
 };
