@@ -107,7 +107,6 @@ class LevelCharacterInteractionHandler {
   };
 
   /// Null, and logged, for what is no hand.
-  const Hand* FindHand(CharacterHandType type) const;
   Hand* FindHand(CharacterHandType type);
   bool CanHold(LevelItem& item) const;
   void FaceWithCharacter(LevelItem& item) const;

@@ -45,7 +45,7 @@ class LevelCharacterClothingHandler {
   std::optional<CategoryType> TryThrowExistingClothingItems(ClothingType type);
   std::optional<CategoryType> TryDragOutExistingClothingItems(ClothingType type, const PointerEvent& event,
                                                               Vector2 pointer);
-  /// Beside the wearer, in the wearer's colours.
+  /// Beside the wearer.
   Ref<LevelItem> SpawnClothingItem(CategoryType category, const std::string& skinName) const;
 
  private:
