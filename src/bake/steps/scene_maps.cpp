@@ -3,6 +3,7 @@
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/level/manager/level_manager.h"
 #include "game/level/scene_data/level_scene_maps.h"
+#include "game/level/characters/level_character.h"
 
 namespace bake {
 namespace {
@@ -17,6 +18,13 @@ struct GuidMapFile {
   ENGINE_RECORD(GuidMapFile, type, sceneName, sceneObjectGuids);
 };
 
+struct CharacterMapFile {
+  std::string type = "LevelSceneCharacterMap";
+  std::vector<LevelSceneCharacterMap::Character> characters;
+
+  ENGINE_RECORD(CharacterMapFile, type, characters);
+};
+
 void WriteMap(Baker& baker, std::string_view folder, std::string_view sceneName, std::string json) {
   baker.Write(fmt::format("data/{}{}.json", folder, sceneName), std::move(json));
 }
@@ -29,12 +37,21 @@ void MapObjects(Baker& baker, const std::string& sceneName, const SceneObject& s
   WriteMap(baker, LevelSceneObjectGuidMap::SCECNE_OBJECT_GUID_MAP_PATH, sceneName, ToJson(map));
 }
 
+void MapCharacters(Baker& baker, const std::string& sceneName, const SceneObject& scene) {
+  CharacterMapFile map;
+  for (const auto& character : scene.GetComponentsInChildren<LevelCharacter>(Include::Inactive)) {
+    map.characters.push_back({character->GetSceneCharacterId(), character->GetObject().GetPosition(), sceneName});
+  }
+  WriteMap(baker, LevelSceneCharacterMap::SCECNE_CHARACTER_MAP_PATH, sceneName, ToJson(map));
+}
+
 void MapLevels(Baker& baker) {
   baker.ForEachSource("scenes/", ".json", [&](const std::string& path) {
     const std::string name = std::filesystem::path(path).lexically_relative("scenes").replace_extension();
     const auto scene = ReadSceneFile(name);
     if (!scene->GetComponentInChildren<LevelManager>()) return;
     MapObjects(baker, name, *scene);
+    MapCharacters(baker, name, *scene);
   });
 }
 

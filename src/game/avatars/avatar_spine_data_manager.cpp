@@ -4,6 +4,9 @@
 #include "framework/utils/logging.h"
 #include "framework/utils/stored_data.h"
 #include "game/core/game_info.h"
+#include "game/core/flow/game_scene_manager.h"
+#include "game/level/characters/level_character_data.h"
+#include "game/level/scene_data/level_scene_maps.h"
 
 namespace game::AvatarSpineDataManager {
 namespace {
@@ -55,7 +58,10 @@ std::optional<std::vector<int>> TryLoadIDsWhere(bool (*isWanted)(int)) {
 bool DeleteAllWhere(bool (*isDoomed)(int)) {
   const std::optional<std::vector<int>> ids = TryLoadIDsWhere(isDoomed);
   if (!ids) return false;
-  for (const int id : *ids) DeleteCharacter(id);
+  for (const int id : *ids) {
+    DeleteCharacter(id);
+    LevelCharacterData::DeleteData(id);
+  }
   return true;
 }
 
@@ -152,6 +158,14 @@ bool DeleteAllPremadeData() {
 void ResetPremadeCharacter(int id) {
   if (!IsPremadeID(id)) return;
   if (const Shared<const AvatarSpineData> shipped = TryLoadPremadeCharacterFromResources(id)) SaveCharacter(*shipped);
+}
+
+void FixCharacterLocationForMigrate(const AvatarSpineData& data) {
+  const auto home = LevelSceneCharacterMap::TryGetCharacter(data.ID);
+  std::optional<LevelCharacterData> whereabouts = LevelCharacterData::TryGetData(data.ID);
+  if (!home || !whereabouts || whereabouts->gameSceneId.empty()) return;
+  const std::string homeId = GameSceneManager::GetSceneIdFromSceneName(home->sceneName);
+  if (!homeId.empty() && std::exchange(whereabouts->gameSceneId, homeId) != homeId) whereabouts->Save();
 }
 
 Shared<const AvatarSpineData> TryLoadPremadeCharacterFromResources(int id) {

@@ -34,6 +34,8 @@ bool DeleteAllPremadeData();
 
 /// Does nothing for an id that is no premade character's.
 void ResetPremadeCharacter(int id);
+/// Sends a character back to the level that placed it, unless it is in the phone.
+void FixCharacterLocationForMigrate(const AvatarSpineData& data);
 /// These two give what was shipped, or null.
 Shared<const AvatarSpineData> TryLoadPremadeCharacterFromResources(int id);
 Shared<const PremadeAvatarSpineDataList> TryLoadPremadeListFromResources();

@@ -2,8 +2,6 @@
 #include "game/level/characters/level_character.h"
 
 #include "engine/skeleton/skeleton_renderer.h"
-#include "game/animations/ca_target_extension_methods.h"
-#include "game/animations/level_ca_handler_base.h"
 #include "game/avatars/avatar_spine_data_manager.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
 #include "game/core/flow/game_scene_manager.h"
@@ -89,7 +87,7 @@ void LevelCharacter::Init(int id) {
   BuildTouchShape();
 
   _caEmojisHandler = GetComponent<LevelCAHandlerBase>();
-  if (_caEmojisHandler) CATargetExtensionMethods::AddCAHandler(*this, *_caEmojisHandler);
+  if (_caEmojisHandler) AddCAHandler(*_caEmojisHandler);
 
   const Shared<const AvatarSpineData> avatar = AvatarSpineDataManager::TryLoadAvatarSpineData(_id);
   _isDisplayInPhone = !avatar || avatar->Config.isDisplayInPhone;
@@ -132,7 +130,7 @@ void LevelCharacter::RefreshTouchShape() {
 
 void LevelCharacter::SetLayer(Layer layer) {
   for (const Ref<SceneObject>& object : GetObject().GetSelfAndDescendants()) {
-    if (object == GetObject() || object->IsActiveInHierarchy()) object->SetLayer(layer);
+    if (object == &GetObject() || object->IsActiveInHierarchy()) object->SetLayer(layer);
   }
 }
 
@@ -150,7 +148,7 @@ bool LevelCharacter::BelongsToThisScene() const {
 
 void LevelCharacter::OnLevelPostInit() {
   LevelSimpleConsumerItemBase::OnLevelPostInit();
-  if (const auto area = GetCurrentDropArea()) CATargetExtensionMethods::AddCAHandlers(*this, area->GetObject());
+  if (const auto area = GetCurrentDropArea()) AddCAHandlers(area->GetObject());
 }
 
 void LevelCharacter::DestroyCharacter(bool releaseChildrenItems) {
@@ -178,7 +176,7 @@ PersistentData LevelCharacter::GetPersistentData() {
   const Ref<LevelCharacterRestAreaBase> restArea = _interactionHandler->GetCurrentRestArea();
   const std::string restGuid = restArea ? PDSceneObject::GuidOf(restArea->GetObject()) : "";
   PDUtils::AddData(allData, LevelCharacterPD{_id, restGuid, IsDynamicSpawn, PDAnimationName});
-  PDUtils::AddData(allData, CATargetExtensionMethods::CreatePersistentData(*this));
+  PDUtils::AddData(allData, CreatePersistentData());
   return allData;
 }
 
@@ -196,7 +194,7 @@ void LevelCharacter::SetPersistentData(const PersistentData& allData, const Scen
   if (!saved->animationName.empty()) {
     _animator.SetAnimation(saved->animationName, true)->SetMixDuration(0);
     PDAnimationName = saved->animationName;
-  } else if (auto resume = CATargetExtensionMethods::GetApplyPersistentDataAction(*this, allData, sceneObjects)) {
+  } else if (auto resume = GetApplyPersistentDataAction(allData, sceneObjects)) {
     EnsureLevelPostInitAciton(std::move(resume));
   }
 }

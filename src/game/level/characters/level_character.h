@@ -8,6 +8,8 @@
 #include "game/level/items/level_item_detach_from_parent_listener.h"
 #include "game/level/items/level_living_being.h"
 #include "game/level/items/level_simple_consumer_item_base.h"
+#include "game/animations/ca_target.h"
+#include "game/level/water/has_drag_behavior_inside_water_area.h"
 
 namespace engine {
 class SkeletonRenderer;
@@ -16,7 +18,7 @@ class SkeletonRenderer;
 namespace game {
 
 class GameSoundPlayer;
-struct LevelCharacterPD;
+class LevelHintBubble;
 
 /// The integer that an event of the avatar's rig carries.
 ENGINE_ENUM(LevelCharacterSpineEventType, None, Sound, Action);
@@ -25,6 +27,8 @@ ENGINE_ENUM(LevelCharacterSpineEventType, None, Sound, Action);
 /// Its three companions do the holding, the animating and the dressing. See docs/characters.md.
 class LevelCharacter : public LevelSimpleConsumerItemBase,
                        public ILevelLivingBeing,
+ public ICATarget,
+ public IHasDragBehaviorInsideWaterArea,
                        public ILevelItemDetachFromParentListener {
   ENGINE_TYPE(LevelCharacter);
 
@@ -72,6 +76,10 @@ class LevelCharacter : public LevelSimpleConsumerItemBase,
   void DropFromRestAreaIfExists();
   bool CanPickUpClothingFromCharacter(ClothingType clothingType, Vector2 pointerPosition);
 
+  /// Made on first request.
+  Ref<LevelHintBubble> GetHintBubble();
+  void HideHintBubbleIfVisible();
+
   void OnBeginDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
   void DetachFromParentIfExists(bool callDetachEvent = true) override;
@@ -79,6 +87,19 @@ class LevelCharacter : public LevelSimpleConsumerItemBase,
   bool TryDropInteractionWithCharacter(LevelCharacter&) override { return false; }
   Ref<LevelDropArea> OnEndLand() override;
 
+  void OnBeginDragWhileInWater(LevelWaterArea& waterArea, const PointerEvent& event) override;
+  void OnEndDragWhileInWater(LevelWaterArea& waterArea, const PointerEvent& event) override;
+  void OnGettingOutOfWater(Ref<LevelWaterArea>) override {}
+
+  SceneObject& GetTransform() const override { return GetObject(); }
+  bool IsMoving() const override { return LevelItem::IsMoving(); }
+  void SetMoving(bool isMoving) override { LevelItem::SetMoving(isMoving); }
+  /// While it sits, the animation's seated form plays if the rig has one.
+  Shared<TrackEntry> SetAnimation(std::string_view name, bool loop, bool ensureRequiredTextures, int trackIndex) override;
+  void ReturnToIdleAnimation() override { _animator.PlayProperIdleAnimation(); }
+  void OnBeforePlayContextualAnimation() override;
+  void OnAddedCAHandlerWithLockedAnimation(LevelCAHandlerBase& handler) override;
+  bool ShouldIncludeInEnsureCheck(LevelCAHandlerBase& handler) override { return _caEmojisHandler != &handler; }
   void OnItemPutInBone(LevelItem& item);
   void OnChildItemDetachUnderSelfHierarchy(LevelItem& item) override;
 
@@ -109,6 +130,7 @@ class LevelCharacter : public LevelSimpleConsumerItemBase,
   void BuildTouchShape();
   void FitTouchShapeToBones(bool shouldInitPoints);
   void RefreshTouchShape();
+  bool TryPullOffClothing(const PointerEvent& event);
   bool BelongsToThisScene() const;
   void RestoreRestArea(const std::string& sceneGuid, const SceneObjectMap& sceneObjects);
 
@@ -129,7 +151,9 @@ class LevelCharacter : public LevelSimpleConsumerItemBase,
   std::optional<LevelCharacterInteractionHandler> _interactionHandler;
   LevelCharacterAnimator _animator{*this};
   std::vector<CShapeSpineUtils::Config> _generatedCShapeConfigs;
-  int64_t _lastUpdateCShapeFrame = -1;
+  int _lastUpdateCShapeFrame = -1;
+  Ref<LevelCAHandlerBase> _caEmojisHandler;
+  Ref<LevelHintBubble> _hintBubble;
 };
 
 }  // namespace game

@@ -1,8 +1,6 @@
 // The character as the target of contextual animations, which what it holds and rests on offer to it.
 #include "engine/skeleton/skeleton_renderer.h"
-#include "game/animations/ca_target_extension_methods.h"
-#include "game/animations/level_ca_handler_base.h"
-#include "game/animations/level_hint_bubble.h"
+#include "game/animations/hints/level_hint_bubble.h"
 #include "game/core/sound/game_sound_player.h"
 #include "game/level/characters/level_character.h"
 
@@ -36,24 +34,20 @@ void LevelCharacter::OnItemPutInBone(LevelItem& item) {
   for (const Ref<LevelCAHandlerBase>& handler : std::vector(CAHandlers)) {
     if (handler) handler->OnItemAddedToTarget(*this, item);
   }
-  CATargetExtensionMethods::AddCAHandlersAndUpdateGame(*this, item.GetObject());
+  AddCAHandlersAndUpdateGame(item.GetObject());
 }
 
 void LevelCharacter::OnChildItemDetachUnderSelfHierarchy(LevelItem& item) {
   for (const Ref<LevelCAHandlerBase>& handler : std::vector(CAHandlers)) {
     if (handler) handler->OnItemDetachedFromTarget(*this, item);
   }
-  WithdrawOffersOf(item.GetObject());
-}
-
-void LevelCharacter::WithdrawOffersOf(SceneObject& object) {
-  CATargetExtensionMethods::RemoveCAHandlersAndUpdateGame(*this, object, true);
+  RemoveCAHandlersAndUpdateGame(item.GetObject());
 }
 
 void LevelCharacter::HandleSpineAnimationEvent(const Shared<TrackEntry>& entry, const AnimationEvent& event) {
   const auto type = static_cast<LevelCharacterSpineEventType>(event.value);
   if (type == LevelCharacterSpineEventType::Action) {
-    if (CurrentCAHandler) CurrentCAHandler->OnAnimationEvent(*this, entry, event);
+    if (CurrentCAHandler) CurrentCAHandler->OnAnimationEvent(*this, *entry, event);
     OnSpineEventAction(event);
   } else if (type == LevelCharacterSpineEventType::Sound) {
     if (_soundPlayer->IsPlaying()) _soundPlayer->Stop();

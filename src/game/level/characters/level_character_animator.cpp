@@ -2,10 +2,9 @@
 
 #include "engine/skeleton/skeleton_renderer.h"
 #include "framework/utils/logging.h"
-#include "game/animations/level_ca_handler_base.h"
 #include "game/avatars/avatar_spine_animations_manager.h"
 #include "game/core/utils/wenzo_spine_utils.h"
-#include "game/level/areas/level_drop_area.h"
+#include "game/level/water/level_water_area.h"
 #include "game/level/characters/level_character.h"
 
 namespace game {
@@ -142,7 +141,7 @@ bool LevelCharacterAnimator::IsLastFallHigh() const { return _character.GetLastF
 
 bool LevelCharacterAnimator::ShouldPlayFallHighAnimation() const {
   if (_character.GetInteractionHandler().GetCurrentBehaviorItem() || _character.LockedCAHandler) return false;
-  return IsLastFallHigh();
+  return IsLastFallHigh() && !_character.GetComponentInParent<LevelWaterArea>();
 }
 
 }  // namespace game

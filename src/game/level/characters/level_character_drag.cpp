@@ -1,16 +1,17 @@
 // Being tapped, carried, dropped and put in water.
-#include "game/animations/ca_target_extension_methods.h"
 #include "game/core/camera/game_camera.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/areas/rest/level_sleep_area.h"
 #include "game/level/characters/level_character.h"
+#include "game/level/water/level_water_area.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kFallSecondsPerUnit = 0.08f;
+constexpr float kStopSwimmingSeconds = 0.1f;
 
 }  // namespace
 
@@ -31,8 +32,8 @@ void LevelCharacter::OnBeginDrag(const PointerEvent& event) {
 
   HideHintBubbleIfVisible();
   _interactionHandler->ReleaseCurrentBehaviorItemIfExists();
-  if (const auto area = GetCurrentDropArea()) WithdrawOffersOf(area->GetObject());
-  if (const auto area = _interactionHandler->GetCurrentRestArea()) WithdrawOffersOf(area->GetObject());
+  if (const auto area = GetCurrentDropArea()) RemoveCAHandlersAndUpdateGame(area->GetObject());
+  if (const auto area = _interactionHandler->GetCurrentRestArea()) RemoveCAHandlersAndUpdateGame(area->GetObject());
   CATargetEvents::OnSelectedAction(*this, true);
   LevelSimpleConsumerItemBase::OnBeginDrag(event);
 }
@@ -77,8 +78,17 @@ float LevelCharacter::GetLandTweenDuration(float distance) const { return kFallS
 Ref<LevelDropArea> LevelCharacter::OnEndLand() {
   const Ref<LevelDropArea> area = LevelSimpleConsumerItemBase::OnEndLand();
   _animator.OnEndLand();
-  if (area) CATargetExtensionMethods::AddCAHandlersAndUpdateGame(*this, area->GetObject());
+  if (area) AddCAHandlersAndUpdateGame(area->GetObject());
   return area;
+}
+
+void LevelCharacter::OnBeginDragWhileInWater(LevelWaterArea& waterArea, const PointerEvent&) {
+  if (!LockedCAHandler) _animator.SetAnimation(waterArea.AllowCharacterSwimming() ? "Swimming" : "Floating", true);
+}
+
+void LevelCharacter::OnEndDragWhileInWater(LevelWaterArea&, const PointerEvent&) {
+  if (LockedCAHandler || !GetCurrentCandidateDropArea().Is<LevelWaterArea>()) return;
+  _animator.SetAnimation("Floating", true)->SetMixDuration(kStopSwimmingSeconds);
 }
 
 void LevelCharacter::DropFromRestAreaIfExists() {
@@ -90,7 +100,7 @@ void LevelCharacter::DetachFromParentIfExists(bool callDetachEvent) {
   if (_interactionHandler) _interactionHandler->ReleaseCurrentRestAreaIfExists();
 }
 
-void LevelCharacter::OnBeforeDetachFromParent(SceneObject& parent) { WithdrawOffersOf(parent); }
+void LevelCharacter::OnBeforeDetachFromParent(SceneObject& parent) { RemoveCAHandlersAndUpdateGame(parent); }
 
 void LevelCharacter::CacheLevelItemsUnderSelfForNotifyEvents() {
   _childrenLevelItemsForNotifyEvents = GetComponentsInChildren<LevelItem>(Include::Inactive);

@@ -1,7 +1,6 @@
 // Eating and drinking. The waits belong to no object: dropping an item cancels its tweens, and it would stay disabled.
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_renderer.h"
-#include "game/animations/level_ca_handler_base.h"
 #include "game/core/utils/objects.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/level_utils.h"
@@ -41,7 +40,7 @@ bool LevelCharacterInteractionHandler::TryEat(LevelItem& food, Callback<> onBegi
   if (IsSleeping() || !CanTakeInMouth(food)) return false;
   SetFoodAvailable(food, false);
   RaiseToMouth(food, "Eat");
-  Tween::Wait(kRaiseSeconds).OnComplete(food, [&food, eater = Ref(_character), onBeginEating] {
+  Tween::Wait(kRaiseSeconds).OnComplete(food, [&food, eater = Ref(&_character), onBeginEating] {
     if (!eater) return SetFoodAvailable(food, true);
     eater->GetInteractionHandler().MoveIntoMouth(food);
     onBeginEating();
@@ -51,7 +50,7 @@ bool LevelCharacterInteractionHandler::TryEat(LevelItem& food, Callback<> onBegi
 
 void LevelCharacterInteractionHandler::MoveIntoMouth(LevelItem& food) {
   // A second helping may have pushed it out of the hand already.
-  const bool isInHand = TryGetHandItem(CharacterHandType::LeftHand) == food;
+  const bool isInHand = TryGetHandItem(CharacterHandType::LeftHand) == &food;
   if (!isInHand) food.DetachFromParentIfExists();
   SceneObject& skeleton = _character.GetMySkeletonAnimation().GetObject();
   food.GetObject().SetParent(skeleton);

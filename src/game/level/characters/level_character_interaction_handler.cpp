@@ -4,7 +4,6 @@
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "framework/utils/logging.h"
-#include "game/animations/level_ca_handler_base.h"
 #include "game/core/utils/objects.h"
 #include "game/level/areas/rest/level_character_rest_area_base.h"
 #include "game/level/characters/level_character.h"
@@ -183,7 +182,7 @@ void LevelCharacterInteractionHandler::FreeHand(CharacterHandType handType) {
   const Ref<BoneFollower> follower = hand ? InUse(hand->follower) : nullptr;
   if (!follower) return;
   if (const Ref<LevelItem> item = TryGetHandItem(handType)) {
-    _character.WithdrawOffersOf(item->GetObject());
+    _character.RemoveCAHandlersAndUpdateGame(item->GetObject());
     // While the level loads, the drop is put off; the item must not go down with the follower meanwhile.
     item->DetachFromParentIfExists();
     item->PerformBasicDrop(true);

@@ -1,6 +1,5 @@
 // Sitting down and lying down.
 #include "framework/utils/logging.h"
-#include "game/animations/ca_target_extension_methods.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/areas/rest/level_sleep_area.h"
@@ -26,7 +25,7 @@ const RestOffsets kOffsetsBySize[] = {
     {CharacterSizeType::Tiny, {-0.31f, -0.45f}, -1.74f},
 };
 
-RestOffsets GetRestOffsets(const LevelCharacter& character) {
+RestOffsets GetRestOffsets(LevelCharacter& character) {
   const CharacterSizeType size = character.GetMyCharacterSizeType();
   const auto* found = std::ranges::find(kOffsetsBySize, size, &RestOffsets::size);
   if (found != std::end(kOffsetsBySize)) return *found;
@@ -34,11 +33,12 @@ RestOffsets GetRestOffsets(const LevelCharacter& character) {
   return {size, {-0.4260855f, -0.6621127f}, 0};
 }
 
-Vector2 GetSeatOffset(const LevelCharacter& character, const LevelSitArea& seat) {
+Vector2 GetSeatOffset(LevelCharacter& character, const LevelSitArea& seat) {
   const auto perSize = seat.GetComponent<LevelSitAreaPositionPerSizeHandler>();
-  const std::optional<Vector2> own =
-      perSize ? perSize->GetDestinationForSizeType(character.GetMyCharacterSizeType()) : std::nullopt;
-  return own ? *own : GetRestOffsets(character).seat;
+  const CharacterSizeType size = character.GetMyCharacterSizeType();
+  // A seat's own positions have none for the tiny, who would otherwise hover beside it.
+  const bool hasOwn = perSize && size != CharacterSizeType::Tiny;
+  return hasOwn ? perSize->GetDestinationForSizeType(size) : GetRestOffsets(character).seat;
 }
 
 /// Sitting down on a sofa drops what lay on that seat.
@@ -126,7 +126,7 @@ void LevelCharacterInteractionHandler::Settle(LevelCharacterRestAreaBase& area, 
   animator.AddAnimation(repose.idleAnimation, true);
 
   // Being given a snack half way down cuts the animation short, but the character has still come to rest.
-  const auto arrive = [this, area = Ref(area), place = Ref(repose.place), isDue = std::make_shared<bool>(true)] {
+  const auto arrive = [this, area = Ref(&area), place = Ref(&repose.place), isDue = std::make_shared<bool>(true)] {
     if (std::exchange(*isDue, false) && area && _currentRestArea == area) EndSettling(*area, *place);
   };
   settling->OnComplete.Add(_character, arrive);
@@ -134,7 +134,7 @@ void LevelCharacterInteractionHandler::Settle(LevelCharacterRestAreaBase& area, 
 }
 
 void LevelCharacterInteractionHandler::EndSettling(LevelCharacterRestAreaBase& area, SceneObject& place) {
-  CATargetExtensionMethods::AddCAHandlersAndUpdateGame(_character, place);
+  _character.AddCAHandlersAndUpdateGame(place);
   area.OnCharacterEndDrop(_character);
   OnEndDropOnRestAreaAction(area);
 }

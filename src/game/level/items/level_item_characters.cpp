@@ -1,6 +1,7 @@
 // Being given to a character, and held by one.
 #include "framework/utils/logging.h"
-#include "game/level/items/level_item.h"
+#include "game/level/characters/level_character.h"
+#include "game/core/persistence/pd_scene_object.h"
 
 namespace game {
 
@@ -13,17 +14,26 @@ bool LevelItem::CanPutInCharacterHand(LevelCharacter& character) {
 bool LevelItem::TryDropInteractionWithCharacter(LevelCharacter& character) {
   bool didInteract = false;
   TryDropInteractionWithCharacterAction(character, didInteract);
-  return didInteract;
+  return didInteract || TryPutInCharacterHand(character);
+}
+
+bool LevelItem::TryPutInCharacterHand(LevelCharacter& character) {
+  if (!character.GetInteractionHandler().TryPutInHand(*this)) return false;
+  SetSortingOrder(SortingOrderType::WithCharacterParent);
+  return true;
 }
 
 void LevelItem::OnPlacedOnCharacter(LevelCharacter& character, ItemOnCharacterType type) {
+  _inCharacter = character;
   _itemOnCharacterType = type;
+  if (const auto identity = character.GetPDSceneObject()) _inCharacterSceneGuid = identity->EnsureSceneGuid();
   OnPlacedOnCharacterAction(character, type);
 }
 
 void LevelItem::SnapItemToCharacter(LevelCharacter& character, ItemOnCharacterType type) {
   if (SnapItemToCharacterAction(character, type, *this).value_or(false)) return;
-  Utils::LogNoCaseFound("itemOnCharacterType", type, this);
+  if (!IsInSomeHand(type)) return Utils::LogNoCaseFound("itemOnCharacterType", type, this);
+  character.GetInteractionHandler().PutInHand(*this, GetCharacterHandType(type), {.snap = true});
 }
 
 void LevelItem::ClearInCharacterData() {
@@ -32,9 +42,19 @@ void LevelItem::ClearInCharacterData() {
   _inCharacterSceneGuid.clear();
 }
 
-bool LevelItem::TryRestoreOnCharacter(const LevelItemPD&) {
-  if (!GetObject().GetParent()) Log::Error("{} parent is null!", GetName());
-  return false;
+bool LevelItem::TryRestoreOnCharacter(const LevelItemPD& saved) {
+  const Ref<SceneObject> parent = GetObject().GetParent();
+  if (!parent) Log::Error("{} parent is null!", GetName());
+  const Ref<LevelCharacter> character = parent ? parent->GetComponent<LevelCharacter>() : nullptr;
+  if (!character) return false;
+
+  SnapItemToCharacter(*character, saved.itemOnCharacterType);
+  if (!IsInSomeHand(saved.itemOnCharacterType)) return true;
+  // Going into the hand of a flipped character has turned it round, but it was saved as it lay in that hand.
+  SetFlipped(saved.isFlipped);
+  // During a tap's hop, the position that was saved is the world's.
+  if (!saved.isMoving) GetObject().SetLocalPosition3D({saved.position, 0});
+  return true;
 }
 
 }  // namespace game

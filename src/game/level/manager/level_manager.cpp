@@ -16,6 +16,7 @@
 #include "game/level/manager/level_upgrade_tracker.h"
 #include "game/level/scene_data/level_recipes.h"
 #include "game/level/scene_data/level_scene_maps.h"
+#include "game/level/manager/level_manager_characters.h"
 
 namespace game {
 
@@ -53,6 +54,7 @@ void LevelManager::OnCreate() {
   Instance = this;
   GameSceneManager::OnBeforeSceneLoadStage2Action.Add(this, [this] { _isAboutToLoadScene = true; });
   PDPrefab::OnPrefabRuntimeSpawnAction.Add(this, &LevelManager::OnPrefabRuntimeSpawn);
+  PersistentDataManager::OnPostSaveProgressAction.Add(this, &LevelManagerCharacters::SaveCharacters);
 }
 
 void LevelManager::OnStart() {
@@ -75,6 +77,7 @@ void LevelManager::Init() {
   LevelRecipesData::InitCollectionIfNeeded();
   if (_backgroundPlanet) _backgroundPlanet->Init();
   _levelCamera->Init();
+  LevelManagerCharacters::InitPlacedCharacters();
 
   PersistentDataManager::Instance->LoadProgress();
   if (LevelUpgradeTracker::ShouldResetCurrentLevelPD()) {
@@ -85,6 +88,8 @@ void LevelManager::Init() {
   _isPostLoadPersistentData = true;
 
   LightManager::Instance->Init();
+  LevelManagerCharacters::RestoreMakerExcludedSkinClothingIfNeeded();
+  LevelManagerCharacters::EnsureCharactersInScene(_levelCamera->GetObject().GetPosition());
   RaiseInitEvents();
   LightManager::Instance->UpdateAllLights();
   _isPostInit = true;
@@ -107,6 +112,7 @@ void LevelManager::EnsrureDefaultSceneGameObjectsInitiated() {
 void LevelManager::ResetCurrentLevelPD() {
   const std::string& sceneName = Scenes::GetActive().GetName();
   Utils::SystemLog(fmt::format("Resetting Current Level Persistent Data [{}]", sceneName));
+  LevelManagerCharacters::DeleteCharacterRecords();
   for (const Ref<LevelItem>& item : std::vector(*LevelItem::LevelItemListIncludeInactive)) {
     const Ref<PDSceneObject> identity = item->GetPDSceneObject();
     if (!identity || identity->GetSceneGuid().empty()) continue;
@@ -131,6 +137,9 @@ void LevelManager::RaiseInitEvents() {
 
 void LevelManager::OnPrefabRuntimeSpawn() {
   if (!_isPostInit) return;
+  if (LevelManagerCharacters::HasTooManyCharacters()) {
+    Utils::ExecuteAfterEndOfFrame(*this, &LevelManagerCharacters::ClampCharacters);
+  }
   if (Count(LevelItem::LevelItemListIncludeInactive) > MAX_ITEMS) {
     Utils::ExecuteAfterEndOfFrame(*this, [this] { ClampItems(); });
   }

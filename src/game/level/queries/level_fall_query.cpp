@@ -67,7 +67,8 @@ Fall ChooseFall(LevelItem& item, Vector2 position, Ref<LevelUndroppableArea> bod
   LevelUndroppableArea::SortedUndroppableAreas();
 
   const Ref<ILevelEntity> owner = body ? body->GetOwnerEntity() : nullptr;
-  if (owner) {
+  const Ref<LevelItem> ownerItem = owner.As<LevelItem>();
+  if (owner && !(ownerItem && ownerItem->IsCharacter())) {
     if (const std::optional<Onto> onto = FindOnOwner(item, position, *owner)) return *onto;
     if (const std::optional<Onto> onto = FindInFrontOfOwner(item, position, *owner)) return *onto;
   }

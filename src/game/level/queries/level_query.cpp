@@ -9,6 +9,7 @@
 #include "game/level/queries/level_consumers.h"
 #include "game/level/queries/level_drop_area_query.h"
 #include "game/level/queries/level_undroppable_area_query.h"
+#include "game/level/characters/level_character.h"
 
 namespace game::LevelQuery {
 
@@ -51,7 +52,8 @@ class Drop {
 
   std::optional<DropQueryResult> TryInteract(const Ref<ILevelConsumer>& consumer) const {
     if (_item.TryDropInteraction(*consumer) || consumer->TryLevelItemDropInteraction(_item)) return DropQueryResult{};
-    return std::nullopt;
+    const Ref<LevelCharacter> character = consumer.As<LevelCharacter>();
+    return TakenIf(character && TryGiveTo(*character), consumer);
   }
 
   std::optional<DropQueryResult> TryPlace(const Ref<ILevelConsumer>& consumer) const {
@@ -70,6 +72,12 @@ class Drop {
  private:
   static std::optional<DropQueryResult> TakenIf(bool isTaken, const Ref<ILevelConsumer>& consumer) {
     return isTaken ? std::optional(DropQueryResult{consumer}) : std::nullopt;
+  }
+
+  bool TryGiveTo(LevelCharacter& character) const {
+    return !character.GetObject().IsChildOf(_item.GetObject()) &&
+           character.GetWorldXBounds().Intersects(_item.GetWorldXBounds()) &&
+           _item.TryDropInteractionWithCharacter(character);
   }
 
   std::optional<DropQueryResult> TryPlaceOn(LevelDropArea& area, Ref<LevelConsumerAreaBase> testArea = {}) const {

@@ -1,0 +1,115 @@
+#include "character_test.h"
+#include "engine/core/strings.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/avatars/avatar_spine_skins_manager.h"
+#include "game/core/utils/skin_names.h"
+#include "game/level/characters/clothing/level_clothing_utils.h"
+#include "game/level/level_utils.h"
+
+namespace {
+
+using namespace game;
+using testing::UnorderedElementsAreArray;
+using Skins = std::vector<std::string>;
+
+class LevelCharacterClothingTest : public CharacterTest {
+ protected:
+  void EnterDressingRoom() {
+    AddTemplate("Level/ClothesPrefabs/Piece", R"({"name": "Piece", "from": "Toys/StarBlock"})");
+    EnterWithKim();
+  }
+
+  static Garment MakeGarment(const std::string& skin) {
+    LevelClothingUtils::GetClothingMap().items.push_back(
+        {.skin = skin, .folded = ReplaceAll(skin, "/", "_") + "__Folded", .prefab = "Piece"});
+    return {WenzoUtils::TryGetCategoryTypeFromSkinName(skin).value(), skin};
+  }
+
+  static void DressOnlyIn(const Skins& skins) {
+    Kim().GetMyAvatarSpineSkinsManager().RemoveAllSkins();
+    for (const std::string& skin : skins) Kim().GetClothingHandler().PutClothing(MakeGarment(skin), false);
+  }
+
+  static bool Wears(const std::string& skin) {
+    const auto& saved = AvatarSpineDataManager::TryLoadAvatarSpineData(kKim)->SkinsData;
+    return std::ranges::find(saved, skin, &SkinData::SkinName) != saved.end();
+  }
+
+  static std::vector<Ref<LevelItem>> LooseClothes() {
+    std::vector<Ref<LevelItem>> items = LevelItem::LevelItemListIncludeInactive;
+    std::erase_if(items, [](const auto& item) { return !item->GetName().starts_with("Piece"); });
+    return items;
+  }
+};
+
+TEST_F(LevelCharacterClothingTest, ANewPieceThrowsWhatIsInItsWay) {
+  const std::string shirt = "Shirt_Casual/4", pants = "Bottom_Casual/2_Color", jacket = "Jacket_Casual/1_Color",
+                    dress = "Onepiece_Casual/1_Color";
+  const struct {
+    Skins worn;
+    std::string put;
+    Skins thrown;
+  } cases[] = {
+      {{shirt, pants, jacket}, "Shirt_Casual/5", {shirt, jacket}},
+      {{shirt, pants, jacket}, dress, {shirt, pants, jacket}},
+      {{dress, jacket}, shirt, {dress, jacket}},
+      {{dress, jacket}, pants, {dress}},
+      {{shirt, dress}, "Shirt_Casual/5", {dress}},
+      {{shirt, jacket}, "Hat_A/2", {}},
+  };
+  EnterDressingRoom();
+  for (const auto& [worn, put, thrown] : cases) {
+    SCOPED_TRACE(put + " over " + Join(worn, ", "));
+    DressOnlyIn(worn);
+    Kim().GetClothingHandler().PutClothing(MakeGarment(put));
+    Settle();
+
+    Skins loose;
+    for (const Ref<LevelItem>& item : LooseClothes()) {
+      loose.push_back(LevelClothingUtils::GetSkinNameFromSpriteName(
+          item->GetComponent<SpriteRenderer>()->GetSprite()->GetName()));
+      LevelUtils::DestroyLevelItem(item, false);
+    }
+    Step();
+    EXPECT_THAT(loose, UnorderedElementsAreArray(thrown));
+    EXPECT_TRUE(Wears(put));
+    for (const std::string& skin : thrown) EXPECT_FALSE(Wears(skin)) << skin;
+  }
+}
+
+TEST_F(LevelCharacterClothingTest, AHatGoesOnAtTheHeadAndIsPulledOffThere) {
+  EnterDressingRoom();
+  DressOnlyIn({});
+  const Garment hat = MakeGarment("Hat_A/2");
+  EXPECT_FALSE(Hands().TryPutClothing(*Item("Block"), hat));
+  Find("Block")->SetPosition({0, -0.5f});
+  EXPECT_TRUE(Hands().TryPutClothing(*Item("Block"), hat));
+  LevelUtils::DestroyLevelItem(Item("Block"), false);
+
+  Play("drag @0,-0.1 @4,0");
+  Settle();
+  EXPECT_FALSE(Wears(hat.skinName));
+  EXPECT_THAT(Kim().GetObject().GetPosition(), IsNear({0, kFloorY}));
+  ASSERT_EQ(Count(LooseClothes()), 1);
+  EXPECT_NEAR(LooseClothes()[0]->GetObject().GetPosition().x, 4, 0.5f);
+}
+
+TEST_F(LevelCharacterClothingTest, AHatThatHasNoItemStaysOn) {
+  EnterDressingRoom();
+  DressOnlyIn({"Hat_A/2"});
+  LevelClothingUtils::GetClothingMap().items.clear();
+  Play("drag @0,-0.1 @4,0");
+  EXPECT_TRUE(Wears("Hat_A/2"));
+  EXPECT_GT(Kim().GetObject().GetPosition().x, 3);
+}
+
+TEST(ClothingTypeTest, CategoriesFillTheirSlots) {
+  using enum CategoryType;
+  const std::pair<CategoryType, ClothingType> cases[] = {
+      {Hat_D, ClothingType::Hat},   {Bottom_Jobs, ClothingType::Pants},         {Jacket_Jobs, ClothingType::None},
+      {Legs, ClothingType::None},   {Legs_Socks, ClothingType::Socks},          {Hair_Back, ClothingType::None},
+      {Shirt, ClothingType::Shirt}, {Accessories_Body_Feet, ClothingType::None}};
+  for (const auto& [category, slot] : cases) EXPECT_EQ(GetLevelClothingType(category), slot) << fmt::to_string(category);
+}
+
+}  // namespace
