@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/level/characters/ca_target_interface.h"
 
 namespace engine {
 class Sprite;
@@ -9,8 +10,6 @@ class Sprite;
 namespace game {
 
 class LevelCAHandlerBase;
-
-ENGINE_ENUM(CAPlayType, None, PlayingNormalAnimation, PlayingAlternateIdle);
 
 /// One animation that a handler offers. Its handler, the menu and the target that plays it all share the same entry.
 struct LevelCAConfig {

@@ -17,6 +17,7 @@
 #include "game/level/characters/level_character_data.h"
 #include "game/level/manager/level_manager.h"
 #include "game/level/queries/level_consumers.h"
+#include "game/animations/ca_target.h"
 
 namespace game {
 

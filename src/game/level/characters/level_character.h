@@ -8,7 +8,7 @@
 #include "game/level/items/level_item_detach_from_parent_listener.h"
 #include "game/level/items/level_living_being.h"
 #include "game/level/items/level_simple_consumer_item_base.h"
-#include "game/animations/ca_target.h"
+#include "game/level/characters/ca_target_interface.h"
 #include "game/level/water/has_drag_behavior_inside_water_area.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "game/animations/hints/level_hint_bubble.h"
 #include "game/core/sound/game_sound_player.h"
 #include "game/level/characters/level_character.h"
+#include "game/animations/ca_target.h"
 
 namespace game {
 

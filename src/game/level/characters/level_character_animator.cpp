@@ -6,6 +6,7 @@
 #include "game/core/utils/wenzo_spine_utils.h"
 #include "game/level/water/level_water_area.h"
 #include "game/level/characters/level_character.h"
+#include "game/animations/ca_target.h"
 
 namespace game {
 

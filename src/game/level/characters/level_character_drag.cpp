@@ -5,6 +5,7 @@
 #include "game/level/areas/rest/level_sleep_area.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/water/level_water_area.h"
+#include "game/animations/ca_target.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "game/core/utils/objects.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/level_utils.h"
+#include "game/animations/ca_target.h"
 
 namespace game {
 

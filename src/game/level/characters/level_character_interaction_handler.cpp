@@ -10,6 +10,7 @@
 #include "game/level/items/handlers/level_flippable_item_handler.h"
 #include "game/level/items/handlers/level_item_orientation_handler.h"
 #include "game/level/level_utils.h"
+#include "game/animations/ca_target.h"
 
 namespace game {
 

@@ -43,7 +43,7 @@ class LevelCharacterClothingTest : public CharacterTest {
 };
 
 TEST_F(LevelCharacterClothingTest, ANewPieceThrowsWhatIsInItsWay) {
-  const std::string shirt = "Shirt_Casual/4", pants = "Bottom_Casual/2_Color", jacket = "Jacket_Casual/1_Color",
+  const std::string shirt = "Shirt_Casual/4", pants = "Bottom_Casual/2_Color", jacket = "Jacket_Casual/2_Color",
                     dress = "Onepiece_Casual/1_Color";
   const struct {
     Skins worn;
@@ -109,7 +109,7 @@ TEST(ClothingTypeTest, CategoriesFillTheirSlots) {
       {Hat_D, ClothingType::Hat},   {Bottom_Jobs, ClothingType::Pants},         {Jacket_Jobs, ClothingType::None},
       {Legs, ClothingType::None},   {Legs_Socks, ClothingType::Socks},          {Hair_Back, ClothingType::None},
       {Shirt, ClothingType::Shirt}, {Accessories_Body_Feet, ClothingType::None}};
-  for (const auto& [category, slot] : cases) EXPECT_EQ(GetLevelClothingType(category), slot) << fmt::to_string(category);
+  for (const auto& [category, slot] : cases) EXPECT_EQ(GetLevelClothingType(category), slot) << fmt::format("{}", category);
 }
 
 }  // namespace
