@@ -1,6 +1,7 @@
 #include "game/level/game_level_policy.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "game/level/areas/drop/level_container_area.h"
 #include "game/level/items/level_item.h"
 
 namespace game {
@@ -22,6 +23,7 @@ std::string WenzoGameLevelUtils::GetLevelItemPickUpSoundName(LevelItem& item) {
   const Vector2 size = item.GetSpriteLocalBounds().GetSize();
   const float area = size.x * size.y;
   if (area <= kSmallItemArea) return "Pick_Small_Item";
+  if (item.MyAreas.size() >= 2 && item.GetFirstArea<LevelContainerArea>()) return "Pick_Contain_Item";
   return area > kMidItemArea ? "Pick_Big_Item" : "Pick_Mid_Item";
 }
 

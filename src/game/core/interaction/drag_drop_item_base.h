@@ -28,6 +28,7 @@ class DragDropItemBase : public InteractableItem,
 
   /// Still false in the begin-drag hook and event, and false again in those of the end.
   bool IsDragging() const { return _isDragging; }
+  bool IsPointerDown() const { return _isPointerDown; }
   void SetUseDragPositionOffset(bool value) { _useDragPositionOffset = value; }
   void SetFixedOffset(Vector2 value) { _fixedOffset = value; }
 

@@ -18,6 +18,8 @@ class LevelAreaBase : public Component {
   /// Null for an area that stands by itself.
   Ref<ILevelEntity> GetOwnerEntity() const { return _ownerEntity; }
 
+  /// To the nearest point of the outline.
+  float GetDistanceTo(Vector2 point) const { return Distance(GetWorldShape().GetClosesetPoint(point), point); }
   Bounds GetWorldBounds() const { return _gameShape->GetWorldBounds(); }
   Bounds1D GetWorldXBounds() const { return _gameShape->GetWorldXBounds(); }
   Bounds1D GetLocalXBounds() const { return _gameShape->GetLocalXBounds(); }

@@ -64,6 +64,8 @@ class LevelDropArea : public LevelConsumerAreaBase, public IItemsHolderArea {
 
   // What the item tells it
   virtual void OnItemBeginDrop(LevelItem& item);
+  /// After that, if it comes from above. The area may change where the fall ends.
+  virtual void OnItemBeginFall(LevelItem& /*item*/, float& /*landingY*/) {}
   virtual void OnItemEndDrop(LevelItem& item);
   virtual void OnItemPickUp(LevelItem& item);
   /// It was dragged away while still landing.

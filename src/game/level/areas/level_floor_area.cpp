@@ -11,9 +11,8 @@ Ref<LevelFloorArea> LevelFloorArea::GetClosesetFloor(Vector2 point) {
     Utils::SystemLogError("The level has no floor!");
     return nullptr;
   }
-  return *std::ranges::min_element(*FloorList, {}, [&](const Ref<LevelFloorArea>& floor) {
-    return Distance(floor->GetWorldShape().GetClosesetPoint(point), point);
-  });
+  return *std::ranges::min_element(*FloorList, {},
+                                   [&](const Ref<LevelFloorArea>& floor) { return floor->GetDistanceTo(point); });
 }
 
 void LevelFloorArea::OnActivate() {

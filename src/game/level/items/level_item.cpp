@@ -11,6 +11,7 @@
 #include "game/core/utils/wenzo_constants.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/level_undroppable_area.h"
+#include "game/level/areas/rest/level_character_rest_area_base.h"
 #include "game/level/game_level_policy.h"
 #include "game/level/items/handlers/level_flippable_item_handler.h"
 #include "game/level/items/handlers/level_item_orientation_handler.h"
@@ -27,7 +28,9 @@ constexpr float kTouchRadius = 0.5f;
 /// An item's first area is its own undroppable one.
 constexpr size_t kMinAreasOfACarrier = 2;
 
-bool ShowsWhatItHolds(const Ref<LevelAreaBase>& area) { return area.Is<LevelDropArea>(); }
+bool ShowsWhatItHolds(const Ref<LevelAreaBase>& area) {
+  return area.Is<LevelDropArea>() || area.Is<LevelCharacterRestAreaBase>();
+}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "game/core/utils/view.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/level_undroppable_area.h"
+#include "game/level/areas/special/level_kill_area.h"
 #include "game/level/game_level_policy.h"
 #include "game/level/items/handlers/level_flippable_item_handler.h"
 #include "game/level/items/handlers/level_item_orientation_handler.h"
@@ -226,6 +227,7 @@ void LevelItem::DropAt(Vector2 position) {
 
 void LevelItem::LandOnFoundArea(Vector2 position, LevelDropArea& area, bool isTouchOnly) {
   SetItemOrientationForDropAreaIfPossible(area);
+  if (const auto bin = Ref(&area).As<LevelKillArea>()) return bin->KillItem(*this);
   LandOnInsideDropArea(position, area, isTouchOnly || area.HasSpecialItemPosition());
 }
 

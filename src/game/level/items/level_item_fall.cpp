@@ -1,6 +1,7 @@
 // The long way down. `LevelFallQuery` chooses where to.
 #include "game/core/camera/game_camera.h"
 #include "game/core/utils/game_tweens.h"
+#include "game/level/areas/drop/level_drop_area_handlers.h"
 #include "game/level/areas/level_blocked_area.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/level_undroppable_area.h"
@@ -93,6 +94,7 @@ void LevelItem::FallToPositionOnDropArea(LevelDropArea& area, Vector2 from, floa
   Vector2 to{from.x, area.HasSpecialItemPosition() ? area.GetProperPositionToDropOnFromPosition(from, *this).y
                                                    : Clamp(targetY, bounds.GetMin().y, bounds.GetMax().y)};
 
+  area.OnItemBeginFall(*this, to.y);
   const bool isLocal = static_cast<bool>(area.GetOwnerEntity());
   if (isLocal) {
     SetSortingOrder(SortingOrderType::WithItemParent);
@@ -130,11 +132,13 @@ void LevelItem::Fall(float currentY, float targetY, bool isLocal, Ref<LevelDropA
   const Ref<SceneObject> parent = isLocal ? GetObject().GetParent() : nullptr;
   const Vector2 spot = parent ? parent->TransformPoint({GetObject().GetLocalPosition().x, targetY})
                               : Vector2(GetObject().GetPosition().x, targetY);
-  CreateSortingTransform(parent, spot);
+  const bool keepsOnTop = parent && area && area->HasComponent<LevelDropAreaKeepOnTopWhileFalling>();
+  CreateSortingTransform(keepsOnTop ? nullptr : parent, spot);
   FixSortingOrderForLanding(*_sortingTransform);
   _lastFallDistance = isLocal ? GetObject().GetLocalPosition().y : currentY - targetY;
 
-  PlayLandingMotion(StartFallMotion(area)).OnComplete(this, [this, onFinish] {
+  PlayLandingMotion(StartFallMotion(area)).OnComplete(this, [this, onFinish, keepsOnTop, parent] {
+    if (keepsOnTop && _sortingTransform) _sortingTransform->SetParent(parent);
     OnEndLand();
     onFinish();
   });

@@ -3,6 +3,7 @@
 #include "game/core/utils/game_tweens.h"
 #include "game/core/utils/objects.h"
 #include "game/core/utils/wenzo_constants.h"
+#include "game/level/areas/drop/level_container_area.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/items/handlers/level_item_orientation_handler.h"
 #include "game/level/items/level_item.h"
@@ -25,7 +26,7 @@ void LevelItem::LandOnInsideDropArea(Vector2 position, LevelDropArea& area, bool
   if (area.GetOwnerEntity()) SetSortingOrder(SortingOrderType::WithItemParent);
   AttachToOwnedArea(area);
 
-  const bool canStay = !moveToProperPosition &&
+  const bool canStay = !moveToProperPosition && !Ref(&area).Is<LevelContainerArea>() &&
                        area.GetXPositionOnDropArea(position.x, *this, position.y) == position.x &&
                        area.GetWorldShape().IsPointInsideShape(position);
   canStay ? LandNow(area, false) : TweenToProperPositionOnDropArea(position, area, true);

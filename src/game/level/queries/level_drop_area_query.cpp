@@ -2,6 +2,7 @@
 
 #include "game/level/areas/level_floor_area.h"
 #include "game/level/areas/level_undroppable_area.h"
+#include "game/level/areas/special/level_kill_area.h"
 #include "game/level/items/handlers/level_item_orientation_handler.h"
 #include "game/level/items/level_item.h"
 #include "game/level/level_utils.h"
@@ -80,7 +81,7 @@ std::optional<Spot> GetDropAreaToFallOn(LevelItem& item, Vector2 position, std::
   const Bounds1D base = item.GetBottomXWorldBounds();
   std::optional<Spot> best;
   for (const Ref<LevelDropArea>& area : std::vector(areas.begin(), areas.end())) {
-    if (!area || !area->IsActiveAndEnabled()) continue;
+    if (!area || !area->IsActiveAndEnabled() || area.Is<LevelKillArea>()) continue;
     if (!PerformBasicTests(*area, item, area->GetWorldXBounds(), base)) continue;
 
     const auto point = CastDown(position, *area, startInsideAlwaysCounts || area.Is<LevelFloorArea>());

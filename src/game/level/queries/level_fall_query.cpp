@@ -7,6 +7,7 @@
 #include "game/level/queries/level_consumers.h"
 #include "game/level/queries/level_drop_area_query.h"
 #include "game/level/queries/level_undroppable_area_query.h"
+#include "game/level/water/level_water_area.h"
 
 namespace game::LevelFallQuery {
 
@@ -79,8 +80,12 @@ Fall ChooseFall(LevelItem& item, Vector2 position, Ref<LevelUndroppableArea> bod
     if (owner && spot->area->GetOwnerEntity() == owner) body = nullptr;
   } else {
     const Ref<LevelFloorArea> floor = LevelFloorArea::GetClosesetFloor(position);
-    if (!floor) return Nowhere{};
-    return TowardsFloor{floor};
+    const Ref<LevelWaterArea> water = LevelWaterArea::GetClosesetWater(position);
+    if (!water) return floor ? Fall(TowardsFloor{floor}) : Nowhere{};
+    const bool isFloorNearer = floor && floor->GetDistanceTo(position) <= water->GetDistanceTo(position);
+    LevelDropArea& nearest = isFloorNearer ? static_cast<LevelDropArea&>(*floor) : *water;
+    const Vector2 point = nearest.GetWorldShape().GetClosesetPoint(position);
+    target = {nearest, {nearest.GetXPositionOnDropArea(position.x, item, point.y), point.y}};
   }
 
   if (body) target.point.y = std::min(target.point.y, body->GetDroppableY(item.GetBottomXWorldBounds()));

@@ -1,10 +1,13 @@
 #include "game/level/queries/level_query.h"
 
+#include "framework/utils/logging.h"
 #include "game/core/utils/hierarchy_log.h"
+#include "game/level/areas/drop/level_drop_area_linker.h"
 #include "game/level/areas/level_blocked_area.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/level_out_area.h"
 #include "game/level/areas/level_undroppable_area.h"
+#include "game/level/areas/special/level_kill_area.h"
 #include "game/level/items/level_item.h"
 #include "game/level/queries/level_consumers.h"
 #include "game/level/queries/level_drop_area_query.h"
@@ -19,6 +22,7 @@ namespace {
 enum class Precedence { First, Usual, Last };
 
 Precedence GetPrecedence(ILevelConsumer& consumer) {
+  if (dynamic_cast<LevelKillArea*>(&consumer)) return Precedence::First;
   if (dynamic_cast<LevelUndroppableArea*>(&consumer)) return Precedence::Last;
   return Precedence::Usual;
 }
@@ -64,6 +68,7 @@ class Drop {
                      consumer);
     }
     if (const auto area = consumer.As<LevelDropArea>()) return TryPlaceOn(*area);
+    if (const auto linker = consumer.As<LevelDropAreaLinker>()) return TryPlaceThrough(*linker);
     if (const auto out = consumer.As<LevelOutArea>()) return TakenIf(out->TryAffect(_item), consumer);
     if (const auto blocked = consumer.As<LevelBlockedArea>()) return TakenIf(blocked->TryAffect(_item), consumer);
     return std::nullopt;
@@ -87,6 +92,12 @@ class Drop {
         LevelDropAreaQuery::IsDroppableUnderItem(_item, area, _position, _base, _touchShape, testArea);
     if (contact == Contact::None) return std::nullopt;
     return DropQueryResult{area, contact == Contact::TouchOnly};
+  }
+
+  std::optional<DropQueryResult> TryPlaceThrough(LevelDropAreaLinker& linker) const {
+    if (const Ref<LevelDropArea> area = linker.GetDropArea()) return TryPlaceOn(*area, linker);
+    Utils::SystemLogError("dropArea == null!", linker);
+    return std::nullopt;
   }
 
   LevelItem& _item;

@@ -38,6 +38,7 @@ class LevelWaterArea : public LevelDropArea {
   Vector2 GetProperPositionToDropOnFromPosition(Vector2 fromPosition, LevelItem& item) override;
   void OverrideItemLandDestination(LevelItem& item, Vector2& destination) override;
   std::optional<Tween> OverrideItemFallTween(LevelItem& item) override;
+  void OnItemBeginFall(LevelItem& item, float& landingY) override;
   void OnItemEndDrop(LevelItem& item) override;
 
  protected:

@@ -28,6 +28,8 @@ class LevelKillArea : public LevelDropArea, public IPointerClickHandler, public 
 
  protected:
   void OnCreate() override;
+  /// What lies in it keeps its place behind the lip.
+  void OnLevelPostInit() override {}
 
   virtual void PlaySound();
   virtual void OnPostKillItem(LevelItem&) {}
@@ -38,7 +40,7 @@ class LevelKillArea : public LevelDropArea, public IPointerClickHandler, public 
   enum class Side { Behind = -1, InFront = 1 };
 
   void SortTo(LevelItem& item, Side side) const;
-  Tween HopOverLip(LevelItem& item, Side to, Vector2 scale);
+  Tween HopOverLip(LevelItem& item, Side to, float scale);
   void ThrowOut(LevelItem& item);
   void ClearOutRestoredItems();
   void DestroySwallowedItems();

@@ -1,0 +1,47 @@
+#include "game/behaviours/hanging/level_hang_handler.h"
+
+#include "game/level/areas/special/level_hang_area.h"
+#include "game/level/items/handlers/level_item_orientation_handler.h"
+#include "game/level/items/level_item.h"
+#include "game/level/level_utils.h"
+
+namespace game {
+
+namespace {
+constexpr float kSlideSeconds = 0.1f;
+}
+
+REGISTER_COMPONENT(LevelHangHandler, Component, _hangPoint);
+
+void LevelHangHandler::OnCreate() { _levelItem = GetComponent<LevelItem>(); }
+
+bool LevelHangHandler::TryHangOnConsumer(ILevelConsumer& consumer) {
+  auto* hook = dynamic_cast<LevelHangArea*>(&consumer);
+  if (!hook || !hook->CanConsumeItem(*_levelItem) || !LevelUtils::CanItemInteractWithConsumer(*_levelItem, *hook))
+    return false;
+  HangOnArea(*hook);
+  return true;
+}
+
+void LevelHangHandler::HangOnArea(LevelHangArea& area) {
+  if (const auto orientation = _levelItem->GetOrientationHandler()) orientation->OnHangOnArea();
+  area.ReleaseHangableItemIfNeeded();
+  currentArea = area;
+  area.currentItem = this;
+
+  // Measured at the size that the item is shrinking back to.
+  const Vector2 hangPoint =
+      GetObject().InverseTransformPoint(_hangPoint->GetPosition()) * _levelItem->GetDefaultScaleForCurrentFlipState();
+  _levelItem->SetSortingOrder(LevelItem::SortingOrderType::Dragging);
+  Tween::Move(this, area.GetHangPosition() - hangPoint, kSlideSeconds).OnComplete(area, [this, &area] {
+    _levelItem->DisableUndroppableArea();
+    GetObject().SetParent(area.GetObject());
+    _levelItem->SetSortingOrder(LevelItem::SortingOrderType::Default);
+  });
+}
+
+void LevelHangHandler::OnBeginDrag(const PointerEvent&) {
+  if (const auto hook = std::exchange(currentArea, nullptr)) hook->currentItem = nullptr;
+}
+
+}  // namespace game

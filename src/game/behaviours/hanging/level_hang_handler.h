@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace engine {
+struct PointerEvent;
+}
+
+namespace game {
+
+class ILevelConsumer;
+class LevelHangArea;
+class LevelItem;
+
+/// Hangs the item on its object on hooks. The item, or a handler beside it, passes on its drags and drops.
+class LevelHangHandler : public Component {
+  ENGINE_TYPE(LevelHangHandler);
+
+ public:
+  /// Null while it does not hang.
+  Ref<LevelHangArea> currentArea;
+
+  SceneObject& GetHangPoint() const { return *_hangPoint; }
+  /// False for anything but a hook that takes the item and is touched by it.
+  virtual bool TryHangOnConsumer(ILevelConsumer& consumer);
+  /// What hung there before falls.
+  void HangOnArea(LevelHangArea& area);
+  /// Leaves the hook.
+  virtual void OnBeginDrag(const PointerEvent& event);
+
+ protected:
+  void OnCreate() override;
+
+  Ref<LevelItem> _levelItem;
+
+ private:
+  // Settings
+  /// The point of the item that meets the hook.
+  Ref<SceneObject> _hangPoint;
+};
+
+}  // namespace game

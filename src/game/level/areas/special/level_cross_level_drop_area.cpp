@@ -1,0 +1,56 @@
+#include "game/level/areas/special/level_cross_level_drop_area.h"
+
+#include "game/core/flow/game_scene_manager.h"
+#include "game/core/persistence/pd_prefab.h"
+#include "game/core/persistence/pd_scene_object.h"
+#include "game/core/persistence/persistent_data_manager.h"
+#include "game/core/persistence/separated_pd_manager.h"
+#include "game/core/utils/objects.h"
+#include "game/level/items/level_item.h"
+#include "game/level/level_utils.h"
+#include "game/level/manager/level_manager.h"
+
+namespace game {
+
+namespace {
+
+/// A thing that comes back takes the place of its former self, or each round trip would double it.
+void RemoveFormerSelf(const std::string& sceneGuid) {
+  const Ref<SceneObject> former = PDSceneObject::All.FindObject(sceneGuid);
+  if (!former) return;
+  for (const auto& part : former->GetComponentsInChildren<PDSceneObject>(Include::Inactive)) part->SetSceneGuid({});
+  LevelUtils::DestroyLevelItem(former->GetComponent<LevelItem>(), false);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LevelCrossLevelDropArea, LevelDropArea, _levelType);
+
+void LevelCrossLevelDropArea::OnCreate() {
+  LevelDropArea::OnCreate();
+  LevelManager::OnPrePostInitAction.Add(this, &LevelCrossLevelDropArea::ReceiveItems);
+  PersistentDataManager::OnPreSaveProgressAction.Add(this, &LevelCrossLevelDropArea::ShareItems);
+}
+
+void LevelCrossLevelDropArea::ShareItems() {
+  const std::string key = GetBulkDataKey(GetSceneName(_levelType));
+  SeparatedPDManager::DeleteKey(key, false);
+  for (const Ref<LevelItem>& item : WenzoUtils::GetComponentsInImmediateChildren<LevelItem>(GetObject())) {
+    // The other level does not know this area, so the record has no parent, but keeps the place on it.
+    item->GetObject().SetParent(nullptr, false);
+    SeparatedPDManager::AddToBulkData(key, item->GetPDPrefab());
+    item->GetObject().SetParent(GetObject(), false);
+  }
+}
+
+void LevelCrossLevelDropArea::ReceiveItems() {
+  const std::string key = GetBulkDataKey(GameSceneManager::GetCurrentSceneName());
+  const auto bulk = SeparatedPDManager::TryLoadBulkData(key);
+  if (!bulk) return;
+  for (const auto& object : bulk->items) RemoveFormerSelf(object.sceneGuid);
+  if (const auto arrivals = SeparatedPDManager::TrySpawnObjectsFromBulkData(key, true)) {
+    for (const Ref<PDPrefab>& arrival : *arrivals) arrival->GetObject().SetParent(GetObject(), false);
+  }
+}
+
+}  // namespace game

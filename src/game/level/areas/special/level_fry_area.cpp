@@ -1,0 +1,47 @@
+#include "game/level/areas/special/level_fry_area.h"
+
+#include "game/core/persistence/records/kitchen_records.h"
+#include "game/core/sound/game_sound_player.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LevelFryArea, LevelSingleItemDropArea, _onState, _soundPlayer, _soundName, _volume, ToggleState);
+
+void LevelFryArea::SyncState(bool isOn) {
+  _isOn = isOn;
+  if (_onState) _onState->SetActive(isOn);
+  SyncSound();
+}
+
+void LevelFryArea::SyncSound() {
+  if (!_soundPlayer) return;
+  if (!IsOn() || !HasItemsOnSelf()) {
+    _soundPlayer->Stop();
+  } else if (!_soundPlayer->IsPlaying()) {
+    _soundPlayer->Play(_soundName, true, _volume);
+  }
+}
+
+void LevelFryArea::OnItemEndDrop(LevelItem& item) {
+  LevelSingleItemDropArea::OnItemEndDrop(item);
+  SyncState(HasItemsOnSelf());
+}
+
+void LevelFryArea::OnItemPickUp(LevelItem& item) {
+  LevelSingleItemDropArea::OnItemPickUp(item);
+  SyncState(HasItemsOnSelf());
+}
+
+/// The pan may have been restored after the plate was.
+void LevelFryArea::OnLevelPostInit() {
+  LevelSingleItemDropArea::OnLevelPostInit();
+  SyncSound();
+}
+
+PersistentData LevelFryArea::GetPersistentData() { return PDUtils::AddData({}, LevelFryAreaPD{_isOn}); }
+
+void LevelFryArea::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
+  if (const auto saved = PDUtils::TryGetData<LevelFryAreaPD>(allData)) SyncState(saved->isOn);
+}
+
+}  // namespace game
