@@ -94,6 +94,8 @@ ICATarget::AddedHandlers ICATarget::AddCAHandlers(SceneObject& object) {
   return added;
 }
 
+void ICATarget::AddCAHandler(LevelCAHandlerBase& handler) { CAHandlers.emplace_back(handler); }
+
 void ICATarget::AddCAHandlersAndUpdateGame(SceneObject& object) {
   const AddedHandlers added = AddCAHandlers(object);
   if (added.handlers.empty()) return;

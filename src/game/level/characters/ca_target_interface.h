@@ -52,7 +52,7 @@ class ICATarget {
   // Gaining and losing handlers. Only those that update the game lock the target, tell the handlers and the menu.
 
   /// Without any check.
-  void AddCAHandler(LevelCAHandlerBase& handler) { CAHandlers.emplace_back(handler); }
+  void AddCAHandler(LevelCAHandlerBase& handler);
   /// Those of the object that are enabled, valid and new.
   AddedHandlers AddCAHandlers(SceneObject& object);
   void AddCAHandlersAndUpdateGame(SceneObject& object);

@@ -99,7 +99,7 @@ class LevelCharacter : public LevelSimpleConsumerItemBase,
   void ReturnToIdleAnimation() override { _animator.PlayProperIdleAnimation(); }
   void OnBeforePlayContextualAnimation() override;
   void OnAddedCAHandlerWithLockedAnimation(LevelCAHandlerBase& handler) override;
-  bool ShouldIncludeInEnsureCheck(LevelCAHandlerBase& handler) override { return _caEmojisHandler != &handler; }
+  bool ShouldIncludeInEnsureCheck(LevelCAHandlerBase& handler) override;
   void OnItemPutInBone(LevelItem& item);
   void OnChildItemDetachUnderSelfHierarchy(LevelItem& item) override;
 

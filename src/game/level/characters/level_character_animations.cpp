@@ -31,6 +31,8 @@ void LevelCharacter::OnAddedCAHandlerWithLockedAnimation(LevelCAHandlerBase& han
   _interactionHandler->ReleaseCurrentBehaviorItemIfExists();
 }
 
+bool LevelCharacter::ShouldIncludeInEnsureCheck(LevelCAHandlerBase& handler) { return _caEmojisHandler != &handler; }
+
 void LevelCharacter::OnItemPutInBone(LevelItem& item) {
   for (const Ref<LevelCAHandlerBase>& handler : std::vector(CAHandlers)) {
     if (handler) handler->OnItemAddedToTarget(*this, item);
