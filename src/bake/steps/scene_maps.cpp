@@ -1,9 +1,9 @@
 #include "bake/baker.h"
 #include "engine/scene/scene_file.h"
 #include "game/core/persistence/pd_scene_object.h"
+#include "game/level/characters/level_character.h"
 #include "game/level/manager/level_manager.h"
 #include "game/level/scene_data/level_scene_maps.h"
-#include "game/level/characters/level_character.h"
 
 namespace bake {
 namespace {

@@ -3,8 +3,8 @@
 #include "framework/app/settings_manager.h"
 #include "framework/utils/logging.h"
 #include "framework/utils/stored_data.h"
-#include "game/core/game_info.h"
 #include "game/core/flow/game_scene_manager.h"
+#include "game/core/game_info.h"
 #include "game/level/characters/level_character_data.h"
 #include "game/level/scene_data/level_scene_maps.h"
 

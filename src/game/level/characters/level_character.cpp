@@ -2,11 +2,12 @@
 #include "game/level/characters/level_character.h"
 
 #include "engine/skeleton/skeleton_renderer.h"
+#include "game/animations/ca_target.h"
 #include "game/avatars/avatar_spine_data_manager.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
 #include "game/core/flow/game_scene_manager.h"
-#include "game/core/persistence/pd_scene_object.h"
 #include "game/core/persistence/pd_prefab.h"
+#include "game/core/persistence/pd_scene_object.h"
 #include "game/core/persistence/records/character_records.h"
 #include "game/core/shapes/game_shape_spine.h"
 #include "game/core/sound/game_sound_player.h"
@@ -17,7 +18,6 @@
 #include "game/level/characters/level_character_data.h"
 #include "game/level/manager/level_manager.h"
 #include "game/level/queries/level_consumers.h"
-#include "game/animations/ca_target.h"
 
 namespace game {
 
@@ -34,11 +34,16 @@ struct Limb {
 };
 
 const Limb kTouchShape[] = {
-    {"Spine2", {0.75f, 1}, {0, -0.3f}}, {"Head", {2.2f, 2.3f}},
-    {"Arm_R", {0.4f, 0.6f}},            {"Arm_R_2", {0.4f, 0.5f}},
-    {"Arm_L", {0.4f, 0.6f}},            {"Arm_L_2", {0.4f, 0.5f}},
-    {"Leg_R", {0.5f, 0.5f}},            {"Leg_R2", {0.5f, 0.6f}},
-    {"Leg_L", {0.5f, 0.5f}},            {"Leg_L2", {0.5f, 0.6f}},
+    {"Spine2", {0.75f, 1}, {0, -0.3f}},
+    {"Head", {2.2f, 2.3f}},
+    {"Arm_R", {0.4f, 0.6f}},
+    {"Arm_R_2", {0.4f, 0.5f}},
+    {"Arm_L", {0.4f, 0.6f}},
+    {"Arm_L_2", {0.4f, 0.5f}},
+    {"Leg_R", {0.5f, 0.5f}},
+    {"Leg_R2", {0.5f, 0.6f}},
+    {"Leg_L", {0.5f, 0.5f}},
+    {"Leg_L2", {0.5f, 0.6f}},
 };
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include "game/avatars/character_size_type.h"
 #include "game/core/shapes/c_shape_spine_utils.h"
+#include "game/level/characters/ca_target_interface.h"
 #include "game/level/characters/clothing/level_character_clothing_handler.h"
 #include "game/level/characters/level_character_animator.h"
 #include "game/level/characters/level_character_interaction_handler.h"
 #include "game/level/items/level_item_detach_from_parent_listener.h"
 #include "game/level/items/level_living_being.h"
 #include "game/level/items/level_simple_consumer_item_base.h"
-#include "game/level/characters/ca_target_interface.h"
 #include "game/level/water/has_drag_behavior_inside_water_area.h"
 
 namespace engine {
@@ -27,8 +27,8 @@ ENGINE_ENUM(LevelCharacterSpineEventType, None, Sound, Action);
 /// Its three companions do the holding, the animating and the dressing. See docs/characters.md.
 class LevelCharacter : public LevelSimpleConsumerItemBase,
                        public ILevelLivingBeing,
- public ICATarget,
- public IHasDragBehaviorInsideWaterArea,
+                       public ICATarget,
+                       public IHasDragBehaviorInsideWaterArea,
                        public ILevelItemDetachFromParentListener {
   ENGINE_TYPE(LevelCharacter);
 
@@ -95,7 +95,8 @@ class LevelCharacter : public LevelSimpleConsumerItemBase,
   bool IsMoving() const override { return LevelItem::IsMoving(); }
   void SetMoving(bool isMoving) override { LevelItem::SetMoving(isMoving); }
   /// While it sits, the animation's seated form plays if the rig has one.
-  Shared<TrackEntry> SetAnimation(std::string_view name, bool loop, bool ensureRequiredTextures, int trackIndex) override;
+  Shared<TrackEntry> SetAnimation(std::string_view name, bool loop, bool ensureRequiredTextures,
+                                  int trackIndex) override;
   void ReturnToIdleAnimation() override { _animator.PlayProperIdleAnimation(); }
   void OnBeforePlayContextualAnimation() override;
   void OnAddedCAHandlerWithLockedAnimation(LevelCAHandlerBase& handler) override;

@@ -1,9 +1,9 @@
 // The character as the target of contextual animations, which what it holds and rests on offer to it.
 #include "engine/skeleton/skeleton_renderer.h"
+#include "game/animations/ca_target.h"
 #include "game/animations/hints/level_hint_bubble.h"
 #include "game/core/sound/game_sound_player.h"
 #include "game/level/characters/level_character.h"
-#include "game/animations/ca_target.h"
 
 namespace game {
 

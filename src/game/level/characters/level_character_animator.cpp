@@ -2,11 +2,11 @@
 
 #include "engine/skeleton/skeleton_renderer.h"
 #include "framework/utils/logging.h"
+#include "game/animations/ca_target.h"
 #include "game/avatars/avatar_spine_animations_manager.h"
 #include "game/core/utils/wenzo_spine_utils.h"
-#include "game/level/water/level_water_area.h"
 #include "game/level/characters/level_character.h"
-#include "game/animations/ca_target.h"
+#include "game/level/water/level_water_area.h"
 
 namespace game {
 
@@ -48,14 +48,16 @@ Shared<TrackEntry> LevelCharacterAnimator::SetAddAnimationInternal(std::string_v
     return add ? AvatarSpineAnimationsManager::AddAnimation(skeleton, trackIndex, animation, loop)
                : AvatarSpineAnimationsManager::SetAnimation(skeleton, trackIndex, animation, loop);
   }
-  return add ? skeleton.QueueAnimation(trackIndex, animation, loop) : skeleton.SetAnimation(trackIndex, animation, loop);
+  return add ? skeleton.QueueAnimation(trackIndex, animation, loop)
+             : skeleton.SetAnimation(trackIndex, animation, loop);
 }
 
 const std::set<int>& LevelCharacterAnimator::GetTopBonesIndexes() {
   if (!_topBonesIndexes.empty()) return _topBonesIndexes;
   for (const std::string_view root : kTopBoneRoots) {
     if (!_character.FindBone(root)) continue;
-    _topBonesIndexes.merge(WenzoSpineUtils::GetIndexesOfHierarchyChildrenBones(_character.GetMySkeletonAnimation(), root));
+    _topBonesIndexes.merge(
+        WenzoSpineUtils::GetIndexesOfHierarchyChildrenBones(_character.GetMySkeletonAnimation(), root));
   }
   return _topBonesIndexes;
 }

@@ -21,7 +21,8 @@ const CShapeModel& LevelCharacterArea::Follow() {
 
 bool LevelCharacterArea::IsTouchingAreaVisibleToUser(const SceneObject& target, GameShapeBase& targetShape) {
   return IsTouching(targetShape.GetCShapeModel()) &&
-         LevelUtils::IsTouchingGameShapeAreaVisibleToUser(target, targetShape, *_character, &_gameShape.GetCShapeModel());
+         LevelUtils::IsTouchingGameShapeAreaVisibleToUser(target, targetShape, *_character,
+                                                          &_gameShape.GetCShapeModel());
 }
 
 bool LevelCharacterArea::IsLevelItemTouchingAreaVisibleToUser(LevelItem& item,

@@ -31,7 +31,8 @@ std::string GetKeyForCharacter(int id) { return fmt::format("{}{}", LevelCharact
 
 /// Reads the list if need be, and tells whether there is one.
 bool EnsureListOfIds() {
-  if (!listOfIds) listOfIds = Utils::TryLoadSerializableClassFromStoredSettings<ListOfIds>(LevelCharacterData::LIST_KEY);
+  if (!listOfIds)
+    listOfIds = Utils::TryLoadSerializableClassFromStoredSettings<ListOfIds>(LevelCharacterData::LIST_KEY);
   return listOfIds.has_value();
 }
 

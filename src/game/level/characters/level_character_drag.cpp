@@ -1,11 +1,11 @@
 // Being tapped, carried, dropped and put in water.
+#include "game/animations/ca_target.h"
 #include "game/core/camera/game_camera.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/areas/rest/level_sleep_area.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/water/level_water_area.h"
-#include "game/animations/ca_target.h"
 
 namespace game {
 

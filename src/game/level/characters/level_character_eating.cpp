@@ -1,10 +1,10 @@
 // Eating and drinking. The waits belong to no object: dropping an item cancels its tweens, and it would stay disabled.
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "game/animations/ca_target.h"
 #include "game/core/utils/objects.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/level_utils.h"
-#include "game/animations/ca_target.h"
 
 namespace game {
 

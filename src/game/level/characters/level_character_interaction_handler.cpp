@@ -4,13 +4,13 @@
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "framework/utils/logging.h"
+#include "game/animations/ca_target.h"
 #include "game/core/utils/objects.h"
 #include "game/level/areas/rest/level_character_rest_area_base.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/items/handlers/level_flippable_item_handler.h"
 #include "game/level/items/handlers/level_item_orientation_handler.h"
 #include "game/level/level_utils.h"
-#include "game/animations/ca_target.h"
 
 namespace game {
 

@@ -81,7 +81,8 @@ bool LevelCharacterInteractionHandler::TrySleepOn(LevelSleepArea& area) {
 void LevelCharacterInteractionHandler::SitOn(LevelSitArea& area, bool snap) {
   BeginRest(area);
   if (HasStandingBehaviorItem()) ReleaseCurrentBehaviorItemIfExists();
-  Settle(area, {area.GetObject(), GetSeatOffset(_character, area), "Sit_On_Chair", LevelCharacterAnimator::kSittingIdle},
+  Settle(area,
+         {area.GetObject(), GetSeatOffset(_character, area), "Sit_On_Chair", LevelCharacterAnimator::kSittingIdle},
          snap);
 }
 

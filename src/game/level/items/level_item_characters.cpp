@@ -1,7 +1,7 @@
 // Being given to a character, and held by one.
 #include "framework/utils/logging.h"
-#include "game/level/characters/level_character.h"
 #include "game/core/persistence/pd_scene_object.h"
+#include "game/level/characters/level_character.h"
 
 namespace game {
 

@@ -13,10 +13,10 @@
 #include "game/level/items/level_item.h"
 #include "game/level/level_utils.h"
 #include "game/level/manager/level_camera.h"
+#include "game/level/manager/level_manager_characters.h"
 #include "game/level/manager/level_upgrade_tracker.h"
 #include "game/level/scene_data/level_recipes.h"
 #include "game/level/scene_data/level_scene_maps.h"
-#include "game/level/manager/level_manager_characters.h"
 
 namespace game {
 

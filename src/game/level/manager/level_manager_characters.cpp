@@ -66,8 +66,10 @@ void EnsureCharactersInScene(Vector2 position) {
   for (const int id : LevelCharacterData::TryGetListOfIds().value_or(std::vector<int>())) {
     const std::optional<LevelCharacterData> whereabouts = LevelCharacterData::TryGetData(id);
     if (!whereabouts || whereabouts->gameSceneId != here) continue;
-    if (std::ranges::any_of(GetCharacters(), [id](const auto& character) { return character->GetID() == id; })) continue;
-    if (const auto character = LevelUtils::SpawnCharacter(id, position)) character->ShouldDropOnNextLevelPostInit = true;
+    if (std::ranges::any_of(GetCharacters(), [id](const auto& character) { return character->GetID() == id; }))
+      continue;
+    if (const auto character = LevelUtils::SpawnCharacter(id, position))
+      character->ShouldDropOnNextLevelPostInit = true;
   }
 }
 
@@ -76,7 +78,8 @@ bool HasTooManyCharacters() { return Count(LevelCharacter::ListIncludeInactive) 
 void ClampCharacters() {
   const std::vector<Ref<LevelCharacter>> characters = GetCharacters();
   if (Count(characters) <= LevelManager::MAX_CHARACTERS) return;
-  const auto found = std::ranges::find_if(characters, [](const auto& character) { return character->IsDisplayInPhone(); });
+  const auto found =
+      std::ranges::find_if(characters, [](const auto& character) { return character->IsDisplayInPhone(); });
   if (found == characters.end()) return;
 
   LevelCharacter& oldest = **found;

@@ -8,11 +8,11 @@
 #include "game/level/areas/level_out_area.h"
 #include "game/level/areas/level_undroppable_area.h"
 #include "game/level/areas/special/level_kill_area.h"
+#include "game/level/characters/level_character.h"
 #include "game/level/items/level_item.h"
 #include "game/level/queries/level_consumers.h"
 #include "game/level/queries/level_drop_area_query.h"
 #include "game/level/queries/level_undroppable_area_query.h"
-#include "game/level/characters/level_character.h"
 
 namespace game::LevelQuery {
 

@@ -33,7 +33,9 @@ class CharacterTest : public LevelTest {
     return Hands().GetAreaByType(part).GetWorldPosition();
   }
   /// Where a toy's origin goes for the toy to cover that part of Kim.
-  static Vector2 Over(game::LevelCharacterInteractionHandler::AreaType part) { return BodyPart(part) - Vector2(0, 0.3f); }
+  static Vector2 Over(game::LevelCharacterInteractionHandler::AreaType part) {
+    return BodyPart(part) - Vector2(0, 0.3f);
+  }
 };
 
 }  // namespace testing_support

@@ -66,8 +66,8 @@ TEST_F(LevelCharacterClothingTest, ANewPieceThrowsWhatIsInItsWay) {
 
     Skins loose;
     for (const Ref<LevelItem>& item : LooseClothes()) {
-      loose.push_back(LevelClothingUtils::GetSkinNameFromSpriteName(
-          item->GetComponent<SpriteRenderer>()->GetSprite()->GetName()));
+      loose.push_back(
+          LevelClothingUtils::GetSkinNameFromSpriteName(item->GetComponent<SpriteRenderer>()->GetSprite()->GetName()));
       LevelUtils::DestroyLevelItem(item, false);
     }
     Step();
@@ -109,7 +109,8 @@ TEST(ClothingTypeTest, CategoriesFillTheirSlots) {
       {Hat_D, ClothingType::Hat},   {Bottom_Jobs, ClothingType::Pants},         {Jacket_Jobs, ClothingType::None},
       {Legs, ClothingType::None},   {Legs_Socks, ClothingType::Socks},          {Hair_Back, ClothingType::None},
       {Shirt, ClothingType::Shirt}, {Accessories_Body_Feet, ClothingType::None}};
-  for (const auto& [category, slot] : cases) EXPECT_EQ(GetLevelClothingType(category), slot) << fmt::format("{}", category);
+  for (const auto& [category, slot] : cases)
+    EXPECT_EQ(GetLevelClothingType(category), slot) << fmt::format("{}", category);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class LevelCharacterDataTest : public CharacterTest {
 
 TEST_F(LevelCharacterDataTest, ACharacterCalledElsewhereBringsItsThingsAndLeavesItsOldLevel) {
   EnterWithKim(R"(, {"name": "Tray", "from": "Toys/TeaTray", "position": [4, -4]})");
-  Drop("Block", {4, -3});
+  Drop("Block", {4, -3.64f});
   Hands().PutInHand(*Item("Tray"), CharacterHandType::RightHand);
   Advance(0.2s);
 
@@ -43,7 +43,8 @@ TEST_F(LevelCharacterDataTest, ACharacterCalledElsewhereBringsItsThingsAndLeaves
   for (const bool isRelaunched : {false, true}) {
     if (isRelaunched) Revisit();
     ASSERT_THAT(WhoIsHere(), ElementsAre(kKim));
-    const auto tray = LevelCharacter::List.front()->GetInteractionHandler().TryGetHandItem(CharacterHandType::RightHand);
+    const auto tray =
+        LevelCharacter::List.front()->GetInteractionHandler().TryGetHandItem(CharacterHandType::RightHand);
     ASSERT_TRUE(tray);
     EXPECT_EQ(Count(tray->GetComponentsInChildren<LevelItem>()), 2);
   }
@@ -115,7 +116,8 @@ TEST_F(LevelCharacterDataTest, ADamagedRecordStillGivesWhatCanBeRead) {
 
   const Ref<LevelCharacter> kim = LevelUtils::SpawnCharacter(kKim, {0, kFloorY});
   EXPECT_TRUE(kim->GetInteractionHandler().TryGetHandItem(CharacterHandType::LeftHand));
-  for (const char* error : {"instance is null for prefabGuid[gone]", "SceneObjects.Length <= i!", "data parsing failed!"}) {
+  for (const char* error :
+       {"instance is null for prefabGuid[gone]", "SceneObjects.Length <= i!", "data parsing failed!"}) {
     ExpectError(error);
   }
   TakeErrors();

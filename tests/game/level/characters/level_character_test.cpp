@@ -85,11 +85,14 @@ TEST_F(LevelCharacterTest, AHandIsFreeAsSoonAsItsThingIsGone) {
 TEST_F(LevelCharacterTest, AFlippedCharacterHoldsThingsTheSameWayAfterARelaunch) {
   EnterWithKim();
   Kim().SetFlipped(true);
-  Drop("Duck", Over(Part::LeftHand));
+  Carry("Duck", Over(Part::LeftHand));
+  const float facing = Item("Duck")->IsFlipped() ? -1 : 1;
+  Release();
+  Settle();
   ASSERT_TRUE(Item("Duck")->GetInCharacter());
-  EXPECT_NEAR(Find("Duck")->TransformVector({1, 0}).x, 1, 0.05f);
+  EXPECT_NEAR(Find("Duck")->TransformVector({1, 0}).x, facing, 0.05f);
   Revisit();
-  EXPECT_NEAR(Find("Duck")->TransformVector({1, 0}).x, 1, 0.05f);
+  EXPECT_NEAR(Find("Duck")->TransformVector({1, 0}).x, facing, 0.05f);
 }
 
 TEST_F(LevelCharacterTest, ItSitsOnASeatUntilItIsPickedUp) {
