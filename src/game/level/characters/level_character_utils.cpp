@@ -36,6 +36,13 @@ void MoveIntoThisScene(LevelCharacter& character) {
 
 Ref<PDPrefab> LevelUtils::GetCharacterPrefab() { return Templates::Load<PDPrefab>(kCharacterTemplate); }
 
+Ref<LevelCharacter> LevelUtils::FindCharacter(int characterId) {
+  for (const Ref<LevelCharacter>& character : *LevelCharacter::ListIncludeInactive) {
+    if (character && character->GetID() == characterId) return character;
+  }
+  return nullptr;
+}
+
 Ref<LevelCharacter> LevelUtils::SpawnCharacter(int characterId, Vector2 position, Ref<SceneObject> parent,
                                                const PDPrefabReference& prefabOverride,
                                                const std::function<void(PDPrefab&)>& onSpawn) {

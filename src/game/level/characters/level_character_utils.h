@@ -9,6 +9,9 @@ inline StaticEvent<LevelCharacter&> OnAfterCharacterSpawnAction;
 
 Ref<PDPrefab> GetCharacterPrefab();
 
+/// That avatar in this level, active or not. Null when it is elsewhere.
+Ref<LevelCharacter> FindCharacter(int characterId);
+
 /// Brings the avatar into this level with what it carries. It is left in the air: the caller drops or places it.
 /// The override is a template or a pack that holds a character. `onSpawn` runs before the character is dressed.
 Ref<LevelCharacter> SpawnCharacter(int characterId, Vector2 position, Ref<SceneObject> parent = {},
