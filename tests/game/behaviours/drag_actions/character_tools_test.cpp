@@ -1,0 +1,75 @@
+#include "engine/particles/particle_system.h"
+#include "game/avatars/avatar_spine_skins_manager.h"
+#include "game/level/characters/level_character.h"
+#include "support/level_test.h"
+
+namespace game {
+namespace {
+
+class CharacterToolsTest : public LevelTest {
+ protected:
+  static constexpr Vector2 kAtLegs{0, -4.2f};
+  static constexpr Vector2 kAtHead{0, -1.5f};
+
+  void EnterWith(std::string_view tool, std::string_view more = {}) {
+    Enter(fmt::format(R"({{"name": "Tool", "from": "{}", "position": [-4, -4.2]}},
+      {{"name": "Kim", "from": "Level/LevelCharacter", "position": [0, -3.5],
+        "components": {{"LevelCharacter": {{"_sceneCharacterId": 100000}}}}}}{})",
+                      tool, more));
+  }
+  static AvatarSpineSkinsManager& Skins() { return Find<LevelCharacter>("Kim")->GetMyAvatarSpineSkinsManager(); }
+};
+
+TEST_F(CharacterToolsTest, ABlusherColoursTheCheeksAndASpongeWipesThem) {
+  EnterWith("Vanity/Blusher", R"(, {"from": "Vanity/Sponge", "position": [4, -3.5]})");
+  Skins().RemoveSkin(CategoryType::Face_Cheeks);
+  Carry("Tool", kAtLegs);
+  EXPECT_FALSE(Skins().IsCategoryTypeActive(CategoryType::Face_Cheeks));
+  CarryOn("Tool", kAtHead);
+  CarryOn("Tool", {-4, -3.5f});
+  Release();
+  Settle();
+  Revisit();
+  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Face_Cheeks), "Face_Cheeks/3_Color");
+
+  Carry("Sponge", kAtHead);
+  EXPECT_FALSE(Skins().IsCategoryTypeActive(CategoryType::Face_Cheeks));
+}
+
+TEST_F(CharacterToolsTest, APotOfFacePaintIsUsedUpOnlyOnACharacter) {
+  EnterWith("Vanity/FacePaint");
+  Drop("Tool", {4, -1});
+  const Ref<LevelItem> pot = Item("Tool");
+  Drop("Tool", kAtHead);
+  EXPECT_FALSE(pot);
+  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Face_Complexion), "Face_Complexion/24_Color");
+}
+
+TEST_F(CharacterToolsTest, PerfumeSpraysOnlyAtTheHead) {
+  EnterWith("Vanity/Perfume");
+  const auto isSpraying = [] { return !Find<ParticleSystem>("Mist")->GetParticles().empty(); };
+  Carry("Tool", kAtLegs);
+  EXPECT_FALSE(isSpraying());
+  CarryOn("Tool", kAtHead);
+  EXPECT_TRUE(isSpraying());
+  Release();
+  Advance(1s);
+  EXPECT_FALSE(isSpraying());
+}
+
+TEST_F(CharacterToolsTest, AJetpackKeepsItsWearerInTheAirUntilItIsTakenOff) {
+  EnterWith("Party/JetPack");
+  Drop("Tool", {0, -3.3f});
+  Revisit();
+  LetGo("Kim", {2, 0});
+  Advance(2s);
+  EXPECT_NEAR(Find("Kim")->GetPosition().y, 0, 0.1f);
+
+  LetGo("Tool", {-4, -3.5f});
+  Advance(1s);
+  Drop("Kim", {3, 0});
+  EXPECT_LT(Find("Kim")->GetPosition().y, kFloorTop + 0.1f);
+}
+
+}  // namespace
+}  // namespace game
