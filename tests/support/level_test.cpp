@@ -9,6 +9,8 @@ namespace testing_support {
 
 using namespace game;
 
+constexpr int kFramesToCatchUp = 40;
+
 void LevelTest::Enter(std::string_view objects) {
   AddScene(kLevel, fmt::format(R"({{"from": "Level/Place", "children": [{}]}})", objects));
   GoTo(kLevel);
@@ -31,17 +33,20 @@ LevelItem& LevelTest::SpawnItem(std::string_view templatePath, Vector2 position)
 }
 
 void LevelTest::Carry(std::string_view path, Vector2 to, int finger) {
-  constexpr int kFramesToCatchUp = 40;
   const Vector2 kPastTheDragThreshold(0, 40);
   const Ref<LevelItem> item = Item(path);
-  const Camera& camera = GameCamera::Current->GetCamera();
 
   Vector2 pointer = item->GetMyCShape()->GetTouchPoint().value();
   Press(pointer, finger);
   // The item hangs at an offset from the finger, which shows only once it has caught up.
   Move(pointer += kPastTheDragThreshold, finger);
   Step(kFramesToCatchUp);
-  Move(pointer + camera.WorldToScreen(to) - camera.WorldToScreen(item->GetObject().GetPosition()), finger);
+  CarryOn(path, to, finger);
+}
+
+void LevelTest::CarryOn(std::string_view path, Vector2 to, int finger) {
+  const Ref<LevelItem> item = Item(path);
+  Move(GameCamera::Current->GetCamera().WorldToScreen(item->GetPointerPosition() + to - item->GetObject().GetPosition()), finger);
   Step(kFramesToCatchUp);
 }
 

@@ -30,6 +30,8 @@ class LevelTest : public GameTest {
 
   /// Picks the item up with a finger and holds its origin at that place in the world.
   void Carry(std::string_view path, Vector2 to, int finger = 0);
+  /// Moves an item that is being carried on to another place.
+  void CarryOn(std::string_view path, Vector2 to, int finger = 0);
   /// Carries it there and lets go. It has only begun to land when this returns.
   void LetGo(std::string_view path, Vector2 at);
   /// The same, and waits until everything has come to rest.

@@ -50,7 +50,7 @@ TEST_F(DragToysTest, ADryerBlowsAndAPinwheelTurnsOnlyWhileDragged) {
 TEST_F(DragToysTest, ATeapotPoursOnlyOnceItIsTilted) {
   EnterWith("Hobbies/PouringTeapot");
   Press("Toy");
-  Move(Target::World({-3, -2}), 0, 3);
+  Move(Target::InWorld({-3, -2}), 0, 3);
   EXPECT_GT(Find("Pot")->GetLocalRotation(), 0);
   Release();
   Advance(1s);
@@ -112,7 +112,7 @@ TEST_F(DragToysTest, ABasketFillsTheEmptyPlacesOfAVaseAsFarAsItHasFlowers) {
 TEST_F(DragToysTest, ASwordAimsAtAPinataAndBreaksItAtTheFifthTouch) {
   EnterWith("Party/Sword", R"(, {"from": "Party/Pinata", "position": [0, 1.3]})");
   const Vector2 near(-2.6f, 1), onBody(-1.4f, 1);
-  Carry("Toy", {-1.9f, 0.2f});
+  Carry("Toy", {-1.9f, -0.15f});
   CarryOn("Toy", near);
   EXPECT_NEAR(Find("Blade")->GetRotation(), 270, 2);
   for (int hit = 1; hit < 5; ++hit) {
@@ -143,7 +143,7 @@ class SkateboardTest : public DragToysTest {
   }
   void HoldAt(Vector2 position) {
     if (!Item("Toy")->IsDragging()) Press("Toy");
-    Move(Target::World(position), 0, 10);
+    Move(Target::InWorld(position), 0, 10);
     Advance(0.5s);
   }
   static float GetTilt() { return DeltaAngle(0, Find("Toy")->GetRotation()); }

@@ -1,6 +1,6 @@
 #include "game/behaviours/drag_actions/effects/level_pouring_item_handler.h"
 
-#include "engine/core/text.h"
+#include "engine/core/strings.h"
 #include "engine/particles/particle_system.h"
 #include "framework/sound/sound_manager.h"
 #include "game/core/sound/game_sound_player.h"
@@ -32,7 +32,7 @@ void LevelPouringItemHandler::SetFlowing(bool isFlowing) {
 }
 
 void LevelPouringItemHandler::PlaySoundIfNeeded() {
-  if (IsBlank(_onPourSoundName)) return;
+  if (Trim(_onPourSoundName).empty()) return;
   if (_soundPlayer) {
     _soundPlayer->Play(_onPourSoundName, _isPourSoundLoop);
   } else {

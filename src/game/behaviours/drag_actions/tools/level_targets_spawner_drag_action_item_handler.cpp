@@ -1,6 +1,6 @@
 #include "game/behaviours/drag_actions/tools/level_targets_spawner_drag_action_item_handler.h"
 
-#include "engine/core/text.h"
+#include "engine/core/strings.h"
 #include "framework/sound/sound_manager.h"
 
 namespace game {
@@ -17,7 +17,7 @@ void LevelTargetsSpawnerDragActionItemHandler::OnTargetEnter(LevelTargetsArea& a
   for (size_t i = 0; i < std::min(places.size(), _prefabReferences.size()); ++i) {
     if (places[i]->GetChildCount() > 0) continue;
     _prefabReferences[i].Spawn(std::nullopt, places[i]);
-    if (!IsBlank(_soundName)) SoundManager::instance->Play(_soundName);
+    if (!Trim(_soundName).empty()) SoundManager::instance->Play(_soundName);
   }
 }
 
