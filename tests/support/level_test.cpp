@@ -46,7 +46,9 @@ void LevelTest::Carry(std::string_view path, Vector2 to, int finger) {
 
 void LevelTest::CarryOn(std::string_view path, Vector2 to, int finger) {
   const Ref<LevelItem> item = Item(path);
-  Move(GameCamera::Current->GetCamera().WorldToScreen(item->GetPointerPosition() + to - item->GetObject().GetPosition()), finger);
+  Move(
+      GameCamera::Current->GetCamera().WorldToScreen(item->GetPointerPosition() + to - item->GetObject().GetPosition()),
+      finger);
   Step(kFramesToCatchUp);
 }
 

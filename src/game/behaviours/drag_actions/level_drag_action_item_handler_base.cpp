@@ -16,7 +16,8 @@ void LevelDragActionItemHandlerCore::OnCreate() {
   _levelItem->OnEndDragAction.Add(this, &LevelDragActionItemHandlerCore::OnEndDrag);
   _levelItem->OnSyncPositionAction.Add(this, &LevelDragActionItemHandlerCore::OnSyncPosition);
 
-  _dragActionHandler->Init(*_levelItem, [this](ILevelConsumer& each) { return IsOfTargetType(each) && FilterTarget(each); });
+  _dragActionHandler->Init(*_levelItem,
+                           [this](ILevelConsumer& each) { return IsOfTargetType(each) && FilterTarget(each); });
 }
 
 void LevelDragActionItemHandlerCore::OnSyncPosition() {

@@ -17,7 +17,8 @@ void LevelCharacterAttachmentItemHandler::OnCreate() {
   });
 }
 
-void LevelCharacterAttachmentItemHandler::TryDropInteractionWithCharacter(LevelCharacter& character, bool& didInteract) {
+void LevelCharacterAttachmentItemHandler::TryDropInteractionWithCharacter(LevelCharacter& character,
+                                                                          bool& didInteract) {
   if (didInteract || !LevelUtils::CanItemInteractWithConsumer(*_levelItem, character)) return;
   PutOnCharacter(character, false);
   didInteract = true;

@@ -21,8 +21,8 @@ std::string NameOf(const Ref<T>& target) {
 class TestSpot : public LevelConsumerAreaBase, public ILevelDragActionTagTarget {
   ENGINE_TYPE(TestSpot);
 
-  void OnEnter(LevelDragActionByTagItemHandler&) override { journal->push_back("+" + GetName()); }
-  void OnExit(LevelDragActionByTagItemHandler&) override { journal->push_back("-" + GetName()); }
+  void OnEnter(LevelDragActionByTagItemHandler&) override { journal.push_back("+" + GetName()); }
+  void OnExit(LevelDragActionByTagItemHandler&) override { journal.push_back("-" + GetName()); }
 };
 REGISTER_COMPONENT(TestSpot, LevelConsumerAreaBase);
 
@@ -38,17 +38,17 @@ class TestAddOn : public LevelDragActionItemHandlerBase<TestSpot> {
   bool IsStrictInteractionTest() const override { return isStrict; }
   bool FilterTarget(ILevelConsumer&) override { return acceptsCandidates; }
   bool IsValidTarget(TestSpot&) override { return acceptsTargets; }
-  void OnTargetEnter(TestSpot& spot) override { journal->push_back("+" + spot.GetName()); }
+  void OnTargetEnter(TestSpot& spot) override { journal.push_back("+" + spot.GetName()); }
   void OnTargetExit(Ref<TestSpot> spot, ExitReasonType reason) override {
-    journal->push_back(fmt::format("-{} {}", NameOf(spot), reason));
+    journal.push_back(fmt::format("-{} {}", NameOf(spot), reason));
   }
 };
 REGISTER_COMPONENT(TestAddOn, LevelDragActionItemHandlerCore);
 
 template <class Base>
 class Noting : public Base {
-  void OnTargetEnter(TestSpot& spot) override { journal->push_back("+" + spot.GetName()); }
-  void OnTargetExit(Ref<TestSpot> spot) override { journal->push_back("-" + NameOf(spot)); }
+  void OnTargetEnter(TestSpot& spot) override { journal.push_back("+" + spot.GetName()); }
+  void OnTargetExit(Ref<TestSpot> spot) override { journal.push_back("-" + NameOf(spot)); }
 };
 class TestMop : public Noting<LevelSimpleDragActionItemBase<TestSpot>> {
   ENGINE_TYPE(TestMop);

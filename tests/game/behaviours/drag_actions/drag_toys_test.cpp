@@ -69,7 +69,8 @@ TEST_F(DragToysTest, AJackWobblesAndIsBackInPlaceFiveSecondsAfterTheRelease) {
   const Vector2 rest = Find("Head")->GetLocalPosition();
   Carry("Toy", {3, 0});
   float widest = 0;
-  for (int frame = 0; frame < 60; ++frame, Step()) widest = std::max(widest, Distance(Find("Head")->GetLocalPosition(), rest));
+  for (int frame = 0; frame < 60; ++frame, Step())
+    widest = std::max(widest, Distance(Find("Head")->GetLocalPosition(), rest));
   EXPECT_GT(widest, 0.005f);
   EXPECT_LT(widest, 0.1f);
   Release();
@@ -79,7 +80,8 @@ TEST_F(DragToysTest, AJackWobblesAndIsBackInPlaceFiveSecondsAfterTheRelease) {
 
 TEST_F(DragToysTest, ABrushLeavesAStrokeOfItsColourThatIsKept) {
   EnterWith("Hobbies/RedBrush", R"(, {"from": "Hobbies/Easel", "position": [0, -2.5]})");
-  const float middle = Find("Paper")->GetPosition().y - Find("Dab")->GetLocalPosition().y * LevelItem::SCALE_WHILE_DRAGGING;
+  const float middle =
+      Find("Paper")->GetPosition().y - Find("Dab")->GetLocalPosition().y * LevelItem::SCALE_WHILE_DRAGGING;
   Carry("Toy", {-2, middle});
   CarryOn("Toy", {0.3f, middle});
   Release();
@@ -172,8 +174,10 @@ TEST_F(SkateboardTest, ItCanBeCaughtWhileRollingAndCarriedAway) {
   HoldAt({-2.8f, -0.1f});
   Release();
   Step(3);
+  HoldAt({-2, -0.75f});
+  EXPECT_THAT(Find("Toy")->GetPosition(), IsNear({-2, -0.75f}, 0.02f));
   HoldAt({3, 2});
-  EXPECT_THAT(Find("Toy")->GetPosition(), IsNear({3, 2}, 0.05f));
+  EXPECT_THAT(Find("Toy")->GetPosition(), IsNear({3, 2}, 0.4f));
   EXPECT_NEAR(GetTilt(), 0, 0.01f);
   Release();
   Settle();

@@ -13,7 +13,10 @@ void LevelDragActionSkateboardItemHandler::OnCreate() {
   LevelDragActionItemHandlerBase::OnCreate();
   LevelItem& board = GetMyLevelItem();
   board.SetUseDragPositionOffset(false);
-  board.OverrideDragPositionAciton.Add(this, [this](Vector2 position) { return _closestPosition.value_or(position); });
+  // After the search for targets, which sees where the finger has pulled it: a long pull takes it off the ramp.
+  board.OnSyncPositionAction.Add(this, [this] {
+    if (_closestPosition) GetObject().SetPosition(*_closestPosition);
+  });
   board.OverrideOnDropBehaviorAction.Add(this, [this] { return static_cast<bool>(_currentRamp); });
   _skateboardDropArea->OnItemEndDropAction.Add(this, &LevelDragActionSkateboardItemHandler::OnItemDropOnSkateboard);
   LevelManager::WhenPostInit(this, &LevelDragActionSkateboardItemHandler::OnLevelPostInit);
@@ -66,8 +69,8 @@ Routine LevelDragActionSkateboardItemHandler::Slide() {
   LevelItem& board = GetMyLevelItem();
   const std::string rider = board.GetPDSceneObjectGuid();
   board.SetSortingOrder(LevelItem::SortingOrderType::Default);
-  std::optional point = _currentRamp->StartFalling(rider, GetObject().GetPosition(),
-                                                   {this, &LevelDragActionSkateboardItemHandler::OnChangeDirectionOfSlide});
+  std::optional point = _currentRamp->StartFalling(
+      rider, GetObject().GetPosition(), {this, &LevelDragActionSkateboardItemHandler::OnChangeDirectionOfSlide});
   while (point) {
     PlaceOnRamp(point->position, point->angle);
     co_await NextFrame();

@@ -13,8 +13,9 @@ REGISTER_COMPONENT(LevelDragActionPaintItemHandler, LevelDragActionItemHandlerCo
 
 void LevelDragActionPaintItemHandler::OnCreate() {
   LevelDragActionItemHandlerBase::OnCreate();
-  _brush = LTexture::CreateArrayOnly(_brushSpriteRenderer ? _brushSpriteRenderer->GetSprite()->GetTexture()
-                                                          : MakeShared<Texture>(Vector2Int(kPlainBrushSize), Color::White()));
+  _brush = LTexture::CreateArrayOnly(_brushSpriteRenderer
+                                         ? _brushSpriteRenderer->GetSprite()->GetTexture()
+                                         : MakeShared<Texture>(Vector2Int(kPlainBrushSize), Color::White()));
 }
 
 void LevelDragActionPaintItemHandler::OnTargetEnter(LevelPaintableArea& area) {
