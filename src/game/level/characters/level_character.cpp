@@ -18,6 +18,7 @@
 #include "game/level/characters/level_character_data.h"
 #include "game/level/manager/level_manager.h"
 #include "game/level/queries/level_consumers.h"
+#include "game/level/switching/level_level_switcher.h"
 
 namespace game {
 
@@ -142,6 +143,8 @@ void LevelCharacter::SetLayer(Layer layer) {
 
 void LevelCharacter::OnLevelPrePostInit() {
   LevelSimpleConsumerItemBase::OnLevelPrePostInit();
+  // The record of one who is being carried in still names the level that it left.
+  if (LevelLevelSwitcher::CharacterToMoveLevel == this) return SetLayer(Layer::Default);
   if (GetPDPrefab() && !BelongsToThisScene()) DestroyCharacter(IsDynamicSpawn);
 }
 

@@ -6,6 +6,7 @@
 #include "game/level/areas/rest/level_sleep_area.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/water/level_water_area.h"
+#include "game/level/switching/level_level_switcher.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ void LevelCharacter::OnEndDrag(const PointerEvent& event) {
 }
 
 void LevelCharacter::OnEndDragInternal(const PointerEvent& event) {
+  if (!AllowBasicDropOnly && LevelLevelSwitcher::TryCarry(*this)) return;
   LevelSimpleConsumerItemBase::OnEndDragInternal(event);
   _animator.OnEndMovement();
   SetSortingLayer(SortingLayer::Default);

@@ -3,6 +3,8 @@
 #include "character_test.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/level/characters/level_character_utils.h"
+#include "game/level/switching/level_level_switcher.h"
+#include "game/core/camera/game_camera.h"
 #include "game/level/manager/level_manager.h"
 
 namespace {
@@ -53,6 +55,53 @@ TEST_F(LevelCharacterDataTest, ACharacterCalledElsewhereBringsItsThingsAndLeaves
   GoTo(kLevel);
   EXPECT_THAT(WhoIsHere(), ElementsAre());
   EXPECT_EQ(Count(LevelItem::LevelItemListIncludeInactive), 2) << "only the duck and the ball stayed";
+}
+
+class CharacterOnStairsTest : public LevelCharacterDataTest {
+ protected:
+  static constexpr std::string_view kUpstairs = "Level_GirlsRoom_Z1B1L2";
+  static constexpr std::string_view kDownstairs = "Level_GirlsLivingRoom_Z1B1L1";
+
+  static LevelCharacter& WithId(int id) { return *LevelCharacter::ListIncludeInactive.at(IndexOf(WhoIsHere(), id)); }
+
+  void TakeStairs(LevelCharacter& character, std::string_view to) {
+    const Vector2 stairs = LevelLevelSwitcher::List.front()->GetMyGameShape()->GetWorldBounds().center;
+    GameCamera::Current->FocusOnXPosition(stairs.x);
+    character.OnBeginDrag({});
+    character.GetObject().SetPosition(stairs);
+    character.OnEndDrag({});
+    AdvanceUntil([&] { return Scenes::GetActive().GetName() == to; });
+    Advance(2s);
+  }
+
+  static void ExpectArrived(int id) {
+    EXPECT_EQ(std::ranges::count(WhoIsHere(), id), 1);
+    EXPECT_TRUE(WithId(id).GetInteractionHandler().TryGetHandItem(CharacterHandType::LeftHand));
+    EXPECT_FALSE(WithId(id).IsMoving());
+  }
+
+  void CarryABlockDownAndUp(int id) {
+    WithId(id).GetInteractionHandler().PutInHand(*Item("HeartBlock"), CharacterHandType::LeftHand);
+    for (const std::string_view sceneName : {kDownstairs, kUpstairs}) {
+      SCOPED_TRACE(sceneName);
+      TakeStairs(WithId(id), sceneName);
+      ExpectArrived(id);
+      Revisit();
+      ExpectArrived(id);
+    }
+    GoTo(kDownstairs);
+    EXPECT_THAT(WhoIsHere(), testing::Not(testing::Contains(id)));
+  }
+};
+
+TEST_F(CharacterOnStairsTest, AResidentTakesWhatItHoldsDownAndUpAgain) {
+  GoTo(kUpstairs);
+  CarryABlockDownAndUp(WhoIsHere().at(0));
+}
+
+TEST_F(CharacterOnStairsTest, SoDoesOneWhoCameDuringPlay) {
+  GoTo(kUpstairs);
+  CarryABlockDownAndUp(LevelUtils::SpawnCharacter(7, {0, kFloorY})->GetID());
 }
 
 TEST_F(LevelCharacterDataTest, ALevelBringsInWhoIsRecordedThereAndForgetsADeletedAvatar) {
