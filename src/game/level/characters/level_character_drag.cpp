@@ -5,8 +5,8 @@
 #include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/areas/rest/level_sleep_area.h"
 #include "game/level/characters/level_character.h"
-#include "game/level/water/level_water_area.h"
 #include "game/level/switching/level_level_switcher.h"
+#include "game/level/water/level_water_area.h"
 
 namespace game {
 

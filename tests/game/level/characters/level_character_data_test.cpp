@@ -1,11 +1,11 @@
 #include "game/level/characters/level_character_data.h"
 
 #include "character_test.h"
+#include "game/core/camera/game_camera.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/level/characters/level_character_utils.h"
-#include "game/level/switching/level_level_switcher.h"
-#include "game/core/camera/game_camera.h"
 #include "game/level/manager/level_manager.h"
+#include "game/level/switching/level_level_switcher.h"
 
 namespace {
 
