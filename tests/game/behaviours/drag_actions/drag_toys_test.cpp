@@ -79,15 +79,15 @@ TEST_F(DragToysTest, AJackWobblesAndIsBackInPlaceFiveSecondsAfterTheRelease) {
 }
 
 TEST_F(DragToysTest, ABrushLeavesAStrokeOfItsColourThatIsKept) {
-  EnterWith("Hobbies/RedBrush", R"(, {"from": "Hobbies/Easel", "position": [0, -2.5]})");
+  EnterWith("Hobbies/RedBrush", R"(, {"from": "Level/Areas/Easel", "position": [0, -2.5]})");
   const float middle =
-      Find("Paper")->GetPosition().y - Find("Dab")->GetLocalPosition().y * LevelItem::SCALE_WHILE_DRAGGING;
+      Find("Canvas")->GetPosition().y - Find("Dab")->GetLocalPosition().y * LevelItem::SCALE_WHILE_DRAGGING;
   Carry("Toy", {-2, middle});
   CarryOn("Toy", {0.3f, middle});
   Release();
   Settle();
   Revisit();
-  const Shared<LTexture> picture = Find<PaintableTexture>("Picture")->GetLTexture();
+  const Shared<LTexture> picture = Find<PaintableTexture>("Canvas")->GetLTexture();
   const Vector2Int centre = picture->GetSize() / 2;
   EXPECT_EQ(picture->GetPixel(centre.x, centre.y), (Color32{0xf2, 0x79, 0x6b, 0xff}));
   EXPECT_EQ(picture->GetPixel(centre.x + 70, centre.y).a, 0);
