@@ -1,11 +1,11 @@
 #include "game/core/flow/back_button.h"
 
-#include "engine/input/event_system.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/windows/window_manager.h"
 #include "game/core/flow/game_scene_manager.h"
+#include "game/core/hints/ftue_ui_button.h"
+#include "game/core/interaction/ui_reach.h"
 
 namespace game {
 
@@ -18,6 +18,7 @@ constexpr float kPopSeconds = 0.25f;
 void BackButton::OnCreate() { WindowManager::OnBackButtonAction.Add(this, &BackButton::OnAndroidBack); }
 
 void BackButton::OnButtonClick() {
+  FTUEUIButton::SetPressedIfExists(GetObject());
   SoundManager::instance->Play("Button Click 1");
   GameSceneManager::LoadScene(_sceneType);
 }
@@ -28,15 +29,8 @@ void BackButton::Animate(bool value, bool isImmediate) {
 }
 
 bool BackButton::OnAndroidBack() {
-  if (!GameSceneManager::IsLeavingScene() && IsObjectRaycastNotBlocked()) OnButtonClick();
+  if (!GameSceneManager::IsLeavingScene() && IsObjectRaycastNotBlocked(GetObject())) OnButtonClick();
   return true;
-}
-
-bool BackButton::IsObjectRaycastNotBlocked() const {
-  PointerEvent event;
-  event.position = Canvas::WorldToScreenOf(GetObject(), GetObject().GetPosition());
-  const std::vector<RaycastHit> hits = EventSystem::RaycastAll(event);
-  return !hits.empty() && hits.front().object == &GetObject();
 }
 
 }  // namespace game

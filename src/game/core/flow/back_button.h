@@ -17,7 +17,6 @@ class BackButton : public GameUIElement {
  private:
   void OnCreate() override;
   bool OnAndroidBack();
-  bool IsObjectRaycastNotBlocked() const;
 
   // Settings
   SceneType _sceneType = SceneType::World;
