@@ -30,7 +30,7 @@ int NumberOf(const Sprite& picture) {
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error == std::errc() && end == text.data() + text.size()) return number;
-  Log::ErrorOnce("Failed to parse numberString[{}]", text);
+  Log::ErrorOnce(fmt::format("Failed to parse numberString[{}]", text));
   return kUnnumbered;
 }
 
