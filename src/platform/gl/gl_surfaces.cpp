@@ -84,7 +84,11 @@ GlSurfaces::Copy& GlSurfaces::Update(Surface& surface) {
 void GlSurfaces::BindTexture(Surface& surface, WrapMode wrapMode, int level) {
   Copy& copy = Update(surface);
   if (std::exchange(copy.wrapMode, wrapMode) != wrapMode) SetWrapMode(wrapMode);
-  if (level > 0 && !std::exchange(copy.hasLevels, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (level > 0 && !std::exchange(copy.hasLevels, true)) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Mesa's software renderer would let a copy read the new levels while they are still blank.
+    glFinish();
+  }
   if (std::exchange(copy.level, level) != level) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
 }
 

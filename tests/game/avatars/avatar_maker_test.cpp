@@ -1,4 +1,5 @@
 #include "engine/skeleton/skeleton_renderer.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/snap_scroll.h"
@@ -88,6 +89,7 @@ TEST_F(AvatarLobbyTest, TheLastAvatarWavesAndANewOneTakesTheNextId) {
 }
 
 TEST_F(AvatarLobbyTest, DeletingAsksFirstAndForgetsTheAvatarAndItsWhereabouts) {
+  StoredSettings::SetString(LevelCharacterData::LIST_KEY, R"({"ids":[7]})");
   LevelCharacterData{.characterId = 7, .sceneGuid = "seven"}.Save();
   OpenWith({0, 3, 7});
   Tap("Canvas/Delete");
