@@ -87,7 +87,9 @@ TEST_F(HintsTest, ASpotlightThatGoesWithItsSceneOrItsButtonBlocksNothing) {
 
 TEST_F(HintsTest, APopupBlocksTheSceneAndConfirmsOnceAfterItHasArrived) {
   int confirmed = 0;
-  const auto ask = [&] { GamePopupsManager::Instance->PresentPopup(GamePopupType::Reset, {TheRun(), [&] { ++confirmed; }}); };
+  const auto ask = [&] {
+    GamePopupsManager::Instance->PresentPopup(GamePopupType::Reset, {TheRun(), [&] { ++confirmed; }});
+  };
   ask();
   Advance(0.3s);
   Tap("Yes");
