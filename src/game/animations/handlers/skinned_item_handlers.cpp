@@ -1,0 +1,64 @@
+// Held items that a skin of the avatar draws while they are used.
+
+#include "game/animations/handlers/held_item_handler.h"
+#include "game/animations/level_ca_hiding_handlers.h"
+
+namespace game {
+
+using namespace CAEntries;
+using SkinnedItemHandler = HeldItemHandler<LevelCAItemWithSkinHandlerBase>;
+
+class LevelCAGamingControllerItemHandler : public SkinnedItemHandler {
+  ENGINE_TYPE(LevelCAGamingControllerItemHandler);
+
+ public:
+  LevelCAGamingControllerItemHandler()
+      : HeldItemHandler({.folder = "Gaming_Controller", .entries = {Loop("Play_With_Console_Remote_Control")}}) {}
+
+  std::string GetSkinName() const override { return fmt::format("Gaming_Controllers/controller_{}", _skinIndex); }
+
+ private:
+  int _skinIndex = 0;
+};
+
+class LevelCAStressBallItemHandler : public SkinnedItemHandler {
+  ENGINE_TYPE(LevelCAStressBallItemHandler);
+
+ public:
+  LevelCAStressBallItemHandler()
+      : HeldItemHandler({.folder = "Stressball",
+                         .hand = CharacterHandType::RightHand,
+                         .entries = {Loop("Stressball_1"), Loop("Stressball_2"), Loop("Stressball_3")}}) {}
+
+  std::string GetSkinName() const override { return fmt::format("Stressballs/{}", _skinIndex); }
+
+ private:
+  int _skinIndex = 0;
+};
+
+class LevelCAYogaBlockItemHandler : public SkinnedItemHandler {
+  ENGINE_TYPE(LevelCAYogaBlockItemHandler);
+
+ public:
+  LevelCAYogaBlockItemHandler()
+      : HeldItemHandler({.folder = "Gym_Block", .entries = {Loop("Block_Unique_Loop_1"), Loop("Block_Unique_Loop_2")}}) {}
+
+  std::string GetSkinName() const override { return "Blocks/1"; }
+};
+
+class LevelCAYogaGongItemHandler : public SkinnedItemHandler {
+  ENGINE_TYPE(LevelCAYogaGongItemHandler);
+
+ public:
+  LevelCAYogaGongItemHandler()
+      : HeldItemHandler({.folder = "Gong", .hand = CharacterHandType::LeftHand, .entries = {Once("Gong")}}) {}
+
+  std::string GetSkinName() const override { return "Gong/gong_1"; }
+};
+
+REGISTER_COMPONENT(LevelCAGamingControllerItemHandler, LevelCAItemWithSkinHandlerBase, _skinIndex);
+REGISTER_COMPONENT(LevelCAStressBallItemHandler, LevelCAItemWithSkinHandlerBase, _skinIndex);
+REGISTER_COMPONENT(LevelCAYogaBlockItemHandler, LevelCAItemWithSkinHandlerBase);
+REGISTER_COMPONENT(LevelCAYogaGongItemHandler, LevelCAItemWithSkinHandlerBase);
+
+}  // namespace game
