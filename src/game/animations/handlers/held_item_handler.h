@@ -32,6 +32,7 @@ class HeldItemHandler : public Base {
     return _traits.isThumbFromFolder ? nullptr : Base::TryOverrideMainThumb();
   }
   CharacterHandType GetHandForEntry(int configIndex) const override {
+    if (_traits.handWhenAdded != CharacterHandType::None) return _traits.handWhenAdded;
     return configIndex == 0 ? _traits.firstEntryHand.value_or(_traits.hand) : _traits.hand;
   }
 

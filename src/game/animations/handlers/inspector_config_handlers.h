@@ -43,7 +43,7 @@ class LevelCAInspectorConfigItemHandler : public LevelCAItemHandlerBase {
 
  private:
   // Settings
-  Shared<LevelCAInspectorConfig> _config;
+  Shared<LevelCAInspectorConfig> _config = MakeShared<LevelCAInspectorConfig>();
 };
 
 /// A place whose entries come from data.
@@ -56,7 +56,7 @@ class LevelCAInspectorConfigParentHandler : public LevelCAParentHandlerBase {
 
  private:
   // Settings
-  Shared<LevelCAInspectorConfig> _config;
+  Shared<LevelCAInspectorConfig> _config = MakeShared<LevelCAInspectorConfig>();
 };
 
 }  // namespace game
