@@ -25,21 +25,20 @@ constexpr float kNewPictureWorth = 1.5f;
 constexpr float kWaistHeight = 0.9f;
 
 struct Settings {
-  Outfit outfit;
   /// By handler: the sprite to show in the hand, in place of that of a template under Items.
   OrderedMap<std::string, std::string> items;
   /// By animation: the share of its length to show, in place of its most telling moment.
   OrderedMap<std::string, float> moments;
   /// The folders whose thumbs leave out the legs.
   std::vector<std::string> portraits;
-  ENGINE_RECORD(Settings, outfit, items, moments, portraits);
+  ENGINE_RECORD(Settings, items, moments, portraits);
 };
 
 float DistanceFromRest(const std::vector<PosedSprite>& posed, const std::vector<PosedSprite>& rest) {
   float distance = 0;
   for (const PosedSprite& sprite : posed) {
     const auto same = std::ranges::find(rest, sprite.attachment, &PosedSprite::attachment);
-    distance += same == rest.end() ? kNewPictureWorth : glm::distance(sprite.matrix.origin, same->matrix.origin);
+    distance += same == rest.end() ? kNewPictureWorth : Distance(Vector2(sprite.matrix.origin), Vector2(same->matrix.origin));
   }
   return distance;
 }
@@ -47,9 +46,7 @@ float DistanceFromRest(const std::vector<PosedSprite>& posed, const std::vector<
 /// Draws the menu's pictures of one handler after another. Where two name the same picture, the first counts.
 class ThumbPainter {
  public:
-  explicit ThumbPainter(Settings settings) : _settings(std::move(settings)) {
-    for (const auto& [category, skin] : _settings.outfit) _outfit[category] = skin;
-  }
+  explicit ThumbPainter(Settings settings) : _settings(std::move(settings)) {}
 
   void Paint(LevelCAHandlerBase& handler, Shared<Sprite> item = nullptr) {
     if (const std::string* path = _settings.items.Find(handler.GetHandlerName())) {

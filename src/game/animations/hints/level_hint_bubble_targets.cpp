@@ -13,8 +13,6 @@ void LevelHintBubbleTargets::AddItem(ILevelHintBubbleTarget& target) { instances
 
 bool LevelHintBubbleTargets::RemoveItem(ILevelHintBubbleTarget& target) { return RemoveFirst(instances, &target); }
 
-void LevelHintBubbleTargets::Clear() { instances.clear(); }
-
 std::vector<Ref<ILevelHintBubbleTarget>> LevelHintBubbleTargets::GetItems(LevelHintBubbleType type, int matchId) {
   std::vector<Ref<ILevelHintBubbleTarget>> found;
   std::ranges::copy_if(instances, std::back_inserter(found), [&](const auto& target) {

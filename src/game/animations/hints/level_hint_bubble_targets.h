@@ -40,7 +40,6 @@ namespace LevelHintBubbleTargets {
 
 void AddItem(ILevelHintBubbleTarget& target);
 bool RemoveItem(ILevelHintBubbleTarget& target);
-void Clear();
 std::vector<Ref<ILevelHintBubbleTarget>> GetItems(LevelHintBubbleType type, int matchId);
 
 }  // namespace LevelHintBubbleTargets

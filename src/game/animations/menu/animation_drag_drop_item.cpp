@@ -26,7 +26,7 @@ void AnimationDragDropItem::Init(LevelContextualAnimationItem& item, Shared<Spri
 void AnimationDragDropItem::OnEndDragInternal(const PointerEvent&) {
   LevelCharacter::SortCharacters();
   const auto reached = std::ranges::find_if(LevelCharacter::List, [this](const Ref<LevelCharacter>& character) {
-    return glm::distance(Vector2(character->GetMyRenderer()->GetBounds().center), GetObject().GetPosition()) <= kReach;
+    return Distance(Vector2(character->GetMyRenderer()->GetBounds().center), GetObject().GetPosition()) <= kReach;
   });
   if (reached != LevelCharacter::List.end()) (*reached)->DropFromRestAreaIfExists();
   GetObject().Destroy();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/items/level_simple_item_handler_consumer_base.h"
+#include "game/level/items/handlers/level_simple_item_handler_consumer_base.h"
 
 namespace engine {
 class ParticleSystem;

@@ -4,6 +4,7 @@
 #include "framework/utils/logging.h"
 #include "framework/utils/platform.h"
 #include "framework/utils/timers.h"
+#include "game/animations/hints/level_hint_bubble_state.h"
 #include "game/core/day_night/background_planet.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/light/light_manager.h"
@@ -55,6 +56,7 @@ void LevelManager::OnCreate() {
   GameSceneManager::OnBeforeSceneLoadStage2Action.Add(this, [this] { _isAboutToLoadScene = true; });
   PDPrefab::OnPrefabRuntimeSpawnAction.Add(this, &LevelManager::OnPrefabRuntimeSpawn);
   PersistentDataManager::OnPostSaveProgressAction.Add(this, &LevelManagerCharacters::SaveCharacters);
+  PersistentDataManager::OnPostSaveProgressAction.Add(this, &LevelHintBubbleState::SaveDirtyData);
 }
 
 void LevelManager::OnStart() {

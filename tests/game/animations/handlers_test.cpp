@@ -1,0 +1,117 @@
+#include "animation_test.h"
+#include "engine/render/sprite.h"
+#include "engine/skeleton/rig.h"
+#include "game/animations/level_ca_hiding_handlers.h"
+#include "game/animations/level_ca_item_crafting_handler_base.h"
+
+using namespace game;
+using HandlersTest = AnimationTest;
+
+TEST_F(HandlersTest, EveryEntryOfEveryHandlerHasItsAnimationAndThumb) {
+  const Shared<Rig> rig = Resources::Load<Rig>("Avatar");
+  const auto expectAnimation = [&](const std::string& name) { EXPECT_TRUE(name.empty() || rig->FindAnimation(name)) << name; };
+  int entries = 0;
+  for (const Type* type : Type::GetAll()) {
+    if (!type->IsA(LevelCAHandlerBase::StaticType()) || type->IsAbstract()) continue;
+    const auto created = type->Create();
+    auto& handler = static_cast<LevelCAHandlerBase&>(*created);
+    EXPECT_EQ(handler.GetHandlerName(), type->GetName());
+    expectAnimation(handler.GetLockedAnimationName());
+    if (const auto* tool = dynamic_cast<LevelCAItemCraftingHandlerBase*>(&handler)) {
+      expectAnimation("CA/Crafting/" + tool->GetAnimationNameForAllConfigItems());
+    }
+    if (const auto* skinned = dynamic_cast<LevelCAItemWithSkinHandlerBase*>(&handler)) {
+      EXPECT_TRUE(rig->FindSkin(skinned->GetSkinName())) << skinned->GetSkinName();
+    }
+    for (const auto& entry : handler.GetAnimations()) {
+      ++entries;
+      expectAnimation(LevelCAConfig::CreateAnimationName(handler, *entry));
+      expectAnimation(entry->alternateIdleAnimation);
+      EXPECT_TRUE(LevelCAConfig::GetAnimationThumb(handler, *entry));
+      EXPECT_TRUE(Resources::Load<Sprite>(handler.GetMainThumbPath()));
+    }
+  }
+  EXPECT_GT(entries, 0);
+}
+
+TEST_F(HandlersTest, AnEntryMovesTheItemToTheHandThatItsAnimationUses) {
+  struct Case {
+    std::string_view item;
+    int entry;
+    Hand from, to;
+  };
+  EnterWithKim();
+  for (const auto& [path, entry, from, to] : {Case{"Items/Care/Comb", 0, Hand::RightHand, Hand::LeftHand},
+                                              Case{"Items/School/Camera", 0, Hand::RightHand, Hand::RightHand},
+                                              Case{"Items/School/Camera", 1, Hand::RightHand, Hand::LeftHand},
+                                              Case{"Items/Care/Jug", 0, Hand::RightHand, Hand::LeftHand},
+                                              Case{"Items/Care/Jug", 2, Hand::LeftHand, Hand::RightHand}}) {
+    SCOPED_TRACE(fmt::format("{} {}", path, entry));
+    LevelItem& item = Give(path, from);
+    Act(entry);
+    Advance(0.3s);
+    EXPECT_TRUE(Hands().TryGetHandItem(to) == &item);
+    EXPECT_TRUE(Playing().starts_with("CA/"));
+    FinishActing();
+    EXPECT_EQ(Playing(), "Idle_Stand_1");
+    Hands().FreeHands();
+    Settle();
+    EXPECT_EQ(Kim().CAHandlers.size(), 1u);
+  }
+}
+
+TEST_F(HandlersTest, TrousersAreHeldUpAndTheirPoseReturnsAfterAReaction) {
+  AddItem("Test/Trousers", "LevelCABottomClothingItemHandler");
+  EnterWithKim();
+  Give("Toys/PullDuck", Hand::LeftHand);
+  LevelItem& trousers = Give("Test/Trousers", Hand::RightHand);
+  EXPECT_TRUE(Hands().TryGetHandItem(Hand::LeftHand) == &trousers);
+  EXPECT_FALSE(Hands().TryGetHandItem(Hand::RightHand));
+  EXPECT_NEAR(trousers.GetObject().GetLocalPosition().y, -0.9f * trousers.GetSpriteLocalBounds().GetSize().y, 0.02f);
+  EXPECT_EQ(Playing(), "CA/Bottoms/Holding_Bottoms_Idle");
+
+  Act(1);
+  EXPECT_EQ(Playing(), "CA/Bottoms/Holding_Bottoms_Like");
+  FinishActing();
+  EXPECT_EQ(Playing(), "CA/Bottoms/Holding_Bottoms_Idle");
+  Hands().FreeHands();
+  EXPECT_EQ(Playing(), "Idle_Stand_1");
+}
+
+TEST_F(HandlersTest, AnAlternateIdleFollowsItsEntryAndOutlastsARelaunch) {
+  EnterWithKim();
+  Give("Items/Play/Cane", Hand::LeftHand);
+  Act(5);
+  FinishActing();
+  EXPECT_EQ(Playing(), "CA/Human_Statue/Balances");
+  Revisit();
+  EXPECT_EQ(Playing(), "CA/Human_Statue/Balances");
+}
+
+TEST_F(HandlersTest, AnItemThatTheSkeletonDrawsIsHiddenOnlyWhileItsEntryPlays) {
+  EnterWithKim();
+  for (const auto* path : {"Items/Play/JugglingBalls", "Items/Play/StressBall2"}) {
+    LevelItem& item = Give(path, Hand::LeftHand);
+    Act(0);
+    Advance(0.5s);
+    Act(1);
+    Advance(0.5s);
+    EXPECT_FALSE(item.GetMyRenderer()->IsEnabled()) << path;
+    Hands().FreeHands();
+    Settle();
+    EXPECT_TRUE(item.GetMyRenderer()->IsEnabled() && item.IsEnabled()) << path;
+  }
+}
+
+TEST_F(HandlersTest, FoodThatIsDroppedAndIgnoredFallsWhileTheAnimationGoesOn) {
+  AddItem("Test/Snack", "LevelCAEatableItemHandler");
+  EnterWithKim();
+  LevelItem& snack = Give("Test/Snack", Hand::RightHand);
+  Act(3);
+  Advance(2s);
+  EXPECT_EQ(Playing(), "CA/General/Drops_And_Ignores");
+  EXPECT_TRUE(snack.GetCurrentDropArea());
+  EXPECT_EQ(Kim().CAHandlers.size(), 1u);
+  FinishActing();
+  EXPECT_EQ(Playing(), "Idle_Stand_1");
+}
