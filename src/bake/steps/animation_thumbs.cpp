@@ -38,7 +38,8 @@ float DistanceFromRest(const std::vector<PosedSprite>& posed, const std::vector<
   float distance = 0;
   for (const PosedSprite& sprite : posed) {
     const auto same = std::ranges::find(rest, sprite.attachment, &PosedSprite::attachment);
-    distance += same == rest.end() ? kNewPictureWorth : Distance(Vector2(sprite.matrix.origin), Vector2(same->matrix.origin));
+    distance +=
+        same == rest.end() ? kNewPictureWorth : Distance(Vector2(sprite.matrix.origin), Vector2(same->matrix.origin));
   }
   return distance;
 }
@@ -52,7 +53,8 @@ class ThumbPainter {
     if (const std::string* path = _settings.items.Find(handler.GetHandlerName())) {
       item = Resources::LoadOrThrow<Sprite>(*path);
     }
-    if (item) Add(handler.GetMainThumbPath(), {.id = {}, .layers = {{item->GetPath(), {}}}, .size = kButtonSize, .view = {}});
+    if (item)
+      Add(handler.GetMainThumbPath(), {.id = {}, .layers = {{item->GetPath(), {}}}, .size = kButtonSize, .view = {}});
 
     const LevelCAConfigs entries = handler.GetAnimations();
     for (int index = 0; index < Count(entries); ++index) {

@@ -114,7 +114,8 @@ void LevelCAItemCraftingHandlerBase::OnItemAddedToTarget(ICATarget& target, Leve
 void LevelCAItemCraftingHandlerBase::OnItemDetachedFromTarget(ICATarget& target, LevelItem& item) {
   LevelCAItemHandlerBase::OnItemDetachedFromTarget(target, item);
   const bool hadWork = std::exchange(_work, TryGetItemToCraft(target)).has_value();
-  if (hadWork && !_work && !item.HasComponent<LevelCAHandlerBase>()) CATargetEvents::OnUpdateCAListAction(target, false);
+  if (hadWork && !_work && !item.HasComponent<LevelCAHandlerBase>())
+    CATargetEvents::OnUpdateCAListAction(target, false);
 }
 
 // Crafting

@@ -77,7 +77,8 @@ TEST_F(CraftingTest, AnEntryWithoutAnOutcomeLeavesTheMaterial) {
 
 TEST_F(CraftingTest, TwoIngredientsCombineOnlyIfARecipeListsThem) {
   for (const auto* name : {"Test/Flour", "Test/Stone"}) AddItem(name, "LevelRecipeItemHandler");
-  AddTemplate("Test/Whisk", R"({"from": "Toys/StarBlock", "components": {"LevelRecipeItemHandler": {"_keepItem": true}}})");
+  AddTemplate("Test/Whisk",
+              R"({"from": "Toys/StarBlock", "components": {"LevelRecipeItemHandler": {"_keepItem": true}}})");
   AddFile("data/Level/RecipesAssets/Test.json", R"({"type": "LevelRecipe", "item": "Test/Whisk",
     "results": [{"withItem": "Test/Flour", "outcome": "Items/Crafting/Cone"}]})");
   Enter(R"({"from": "Test/Whisk", "position": [0, -3.5]}, {"from": "Test/Flour", "position": [3, -3.5]},

@@ -9,7 +9,9 @@ using HandlersTest = AnimationTest;
 
 TEST_F(HandlersTest, EveryEntryOfEveryHandlerHasItsAnimationAndThumb) {
   const Shared<Rig> rig = Resources::Load<Rig>("Avatar");
-  const auto expectAnimation = [&](const std::string& name) { EXPECT_TRUE(name.empty() || rig->FindAnimation(name)) << name; };
+  const auto expectAnimation = [&](const std::string& name) {
+    EXPECT_TRUE(name.empty() || rig->FindAnimation(name)) << name;
+  };
   int entries = 0;
   for (const Type* type : Type::GetAll()) {
     if (!type->IsA(LevelCAHandlerBase::StaticType()) || type->IsAbstract()) continue;
@@ -110,7 +112,8 @@ TEST_F(HandlersTest, FoodThatIsDroppedAndIgnoredFallsWhileTheAnimationGoesOn) {
   Act(3);
   Advance(2s);
   EXPECT_EQ(Playing(), "CA/General/Drops_And_Ignores");
-  EXPECT_TRUE(snack.GetCurrentDropArea());
+  EXPECT_FALSE(snack.IsMoving() || snack.GetObject().IsChildOf(Kim().GetObject()));
+  EXPECT_NEAR(snack.GetObject().GetPosition().y, kFloorY - 0.01f, 1e-3f);
   EXPECT_EQ(Kim().CAHandlers.size(), 1u);
   FinishActing();
   EXPECT_EQ(Playing(), "Idle_Stand_1");

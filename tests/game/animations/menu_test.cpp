@@ -10,7 +10,9 @@ using namespace game;
 class AnimationMenuTest : public AnimationTest {
  protected:
   static bool IsOpen() { return Find<LevelContextualAnimationMenu>("AnimationMenu")->IsOpen(); }
-  static int CountThumbs() { return Count(Find("Panel/Thumbs")->GetComponentsInChildren<LevelContextualAnimationItem>()); }
+  static int CountThumbs() {
+    return Count(Find("Panel/Thumbs")->GetComponentsInChildren<LevelContextualAnimationItem>());
+  }
   static float ScaleOf(std::string_view path) { return Find(path)->GetLocalScale().x; }
 
   void TapKim() {

@@ -11,12 +11,12 @@ REGISTER_COMPONENT(LevelCADrinkableItemHandler, LevelCAFoodHandlerBase);
 REGISTER_COMPONENT(LevelCAEatableItemHandler, LevelCAFoodHandlerBase);
 
 LevelCAFoodHandlerBase::LevelCAFoodHandlerBase(std::string_view folder, std::string tastingEntry)
-    : HeldItemHandler({.folder = folder,
-                       .hand = CharacterHandType::LeftHand,
-                       .entries = {Once(std::move(tastingEntry)), Once("Checks_The_Product", "General"),
-                                   Once("Drops_And_Picks_Up", "General"), Once("Drops_And_Ignores", "General"),
-                                   Once("Smells_Something_Good", "Smelling"),
-                                   Once("Smells_Something_Stinky", "Smelling")}}) {}
+    : HeldItemHandler(
+          {.folder = folder,
+           .hand = CharacterHandType::LeftHand,
+           .entries = {Once(std::move(tastingEntry)), Once("Checks_The_Product", "General"),
+                       Once("Drops_And_Picks_Up", "General"), Once("Drops_And_Ignores", "General"),
+                       Once("Smells_Something_Good", "Smelling"), Once("Smells_Something_Stinky", "Smelling")}}) {}
 
 void LevelCAFoodHandlerBase::OnAnimationEvent(ICATarget& target, TrackEntry& entry, const AnimationEvent& event) {
   HeldItemHandler::OnAnimationEvent(target, entry, event);

@@ -19,11 +19,12 @@ REGISTER_COMPONENT(LevelCAShirtClothingItemHandler, LevelCAHeldUpGarmentHandlerB
 
 LevelCAHeldUpGarmentHandlerBase::LevelCAHeldUpGarmentHandlerBase(std::string_view folder,
                                                                  std::string_view lockedAnimation)
-    : HeldItemHandler({.folder = folder,
-                       .handWhenAdded = CharacterHandType::LeftHand,
-                       .lockedAnimation = lockedAnimation,
-                       .isThumbFromFolder = true,
-                       .entries = {Reaction(folder, "Thinking"), Reaction(folder, "Like"), Reaction(folder, "Dislike")}}) {}
+    : HeldItemHandler(
+          {.folder = folder,
+           .handWhenAdded = CharacterHandType::LeftHand,
+           .lockedAnimation = lockedAnimation,
+           .isThumbFromFolder = true,
+           .entries = {Reaction(folder, "Thinking"), Reaction(folder, "Like"), Reaction(folder, "Dislike")}}) {}
 
 void LevelCAHeldUpGarmentHandlerBase::OnAddedToTarget(ICATarget& target) {
   HeldItemHandler::OnAddedToTarget(target);

@@ -41,7 +41,8 @@ class LevelCAYogaBlockItemHandler : public SkinnedItemHandler {
 
  public:
   LevelCAYogaBlockItemHandler()
-      : HeldItemHandler({.folder = "Gym_Block", .entries = {Loop("Block_Unique_Loop_1"), Loop("Block_Unique_Loop_2")}}) {}
+      : HeldItemHandler(
+            {.folder = "Gym_Block", .entries = {Loop("Block_Unique_Loop_1"), Loop("Block_Unique_Loop_2")}}) {}
 
   std::string GetSkinName() const override { return "Blocks/1"; }
 };

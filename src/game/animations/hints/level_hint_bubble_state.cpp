@@ -33,7 +33,9 @@ PerRun<std::map<LevelHintBubbleType, State>> states;
 
 std::string FileNameOf(LevelHintBubbleType type) { return fmt::format("{}{}", FOLDER_NAME, type); }
 
-Folder GetFolder() { return FileManager::instance->GetFolder().Subfolder(FOLDER_NAME.substr(0, FOLDER_NAME.size() - 1)); }
+Folder GetFolder() {
+  return FileManager::instance->GetFolder().Subfolder(FOLDER_NAME.substr(0, FOLDER_NAME.size() - 1));
+}
 
 State& EnsureState(LevelHintBubbleType type) {
   const auto [entry, isNew] = states.try_emplace(type);

@@ -53,7 +53,8 @@ float LevelContextualAnimationItem::Animate(bool isShown, bool isImmediate) {
 }
 
 void LevelContextualAnimationItem::OnPointerClick(const PointerEvent& event) {
-  if (_isShown && _isInteractable && !event.dragging && _handler) OnAnimationItemClickAction(*_handler, _animationConfig);
+  if (_isShown && _isInteractable && !event.dragging && _handler)
+    OnAnimationItemClickAction(*_handler, _animationConfig);
 }
 
 void LevelContextualAnimationItem::ShowChoice(const Shared<LevelCAConfig>& chosen) {

@@ -9,8 +9,8 @@
 #include "game/core/utils/objects.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_utils.h"
-#include "game/level/manager/level_manager.h"
 #include "game/level/level_utils.h"
+#include "game/level/manager/level_manager.h"
 
 namespace game {
 namespace {
@@ -234,7 +234,8 @@ void Menu::SwipeTo(int page) {
 }
 
 void Menu::InitCircles() {
-  while (Count(_circles) < GetPageCount()) _circles.emplace_back(Instantiate(*_circlePrefab, {.parent = _circlesParent}));
+  while (Count(_circles) < GetPageCount())
+    _circles.emplace_back(Instantiate(*_circlePrefab, {.parent = _circlesParent}));
   for (int page = 0; page < Count(_circles); ++page) {
     _circles[page]->GetObject().SetActive(page < GetPageCount());
     _circles[page]->SetSelected(page == _currentPageIndex);
