@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include "engine/storage/settings_database.h"
 #include "engine/storage/stored_settings.h"
 #include "support/app_test.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -16,24 +16,6 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
-
-/// While this lives, the system refuses to write past this size of any file.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) : _oldHandler(signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &_oldLimit);
-    const rlimit limit{bytes, _oldLimit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_oldLimit);
-    signal(SIGXFSZ, _oldHandler);
-  }
-
- private:
-  sighandler_t _oldHandler;
-  rlimit _oldLimit{};
-};
 
 /// Runs rounds of the work in another process, and kills that in the middle of one.
 void KillDuring(const std::function<void(int round)>& work, std::chrono::microseconds delay) {

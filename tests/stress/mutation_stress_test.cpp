@@ -1,0 +1,124 @@
+#include <sqlite3.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/monkey.h"
+#include "stress/stress_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Damages JSON texts: byte by byte at times, but mostly in ways that still parse, as those reach the game's own code.
+class Mutator {
+ public:
+  Mutator(RandomStream& random, const fs::path& outsideFile) : _random(random) {
+    std::string climb;
+    for (int i = 0; i < 12; ++i) climb += "../";
+    _oddValues = {nullptr, true, 0, -1, 999, INT32_MAX, INT32_MIN, INT64_MAX, 1e30, -1e30, 1e-30, "", "junk",
+                  Json::array(), Json::object(), outsideFile.string(), climb + outsideFile.string()};
+  }
+
+  std::string Mutate(std::string text) {
+    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_structured() || Chance(0.1f)) return MutateBytes(std::move(text));
+    for (int changes = _random.Range(1, 12); changes > 0; --changes) MutateSomewhereIn(json);
+    return WriteJson(json);
+  }
+
+ private:
+  bool Chance(float share) { return _random.Value() < share; }
+
+  std::string MutateBytes(std::string text) {
+    if (text.empty()) return "\xff";
+    const int at = _random.Range(0, Count(text));
+    if (Chance(0.5f)) return text.substr(0, at);
+    text[at] = static_cast<char>(_random.Range(0, 256));
+    return text;
+  }
+
+  void MutateSomewhereIn(Json& json) {
+    if (json.is_string() && json.get_ref<std::string&>().starts_with('{') && Chance(0.95f)) {
+      json = Mutate(json.get<std::string>());
+    } else if (json.is_structured() && !json.empty() && Chance(0.95f)) {
+      const auto part = std::next(json.begin(), _random.Range(0, Count(json)));
+      // Guids are names of members. Seen as values, they tie objects to the wrong parents, and in rings.
+      if (json.is_object() && part.key().size() >= 32) _guids.push_back(part.key());
+      Chance(0.05f) ? void(json.erase(part)) : MutateSomewhereIn(*part);
+    } else if (json.is_string() && !_guids.empty() && Chance(0.5f)) {
+      json = _guids[_random.Range(0, Count(_guids))];
+    } else {
+      json = _oddValues[_random.Range(0, Count(_oddValues))];
+    }
+  }
+
+  RandomStream& _random;
+  std::vector<Json> _oddValues;
+  std::vector<std::string> _guids;
+};
+
+class MutationStressTest : public StressTest {
+ protected:
+  void Visit(std::string_view scene, float seconds) {
+    GoTo(scene);
+    app::Monkey([this] { Step(); }, _random.Next()).Play(seconds);
+    Quit();
+  }
+
+  /// The avatars, the characters' whereabouts and all other stored settings.
+  void MutateSettings(Mutator& mutator) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((GetProfile() / _manifest.package / "settings.db").c_str(), &database), SQLITE_OK);
+    std::function<std::string(const char*)> mutate = [&](const char* text) {
+      return _random.Value() < 0.2f ? mutator.Mutate(text) : text;
+    };
+    const auto call = [](sqlite3_context* context, int, sqlite3_value** values) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+      const std::string mutated = (*static_cast<decltype(mutate)*>(sqlite3_user_data(context)))(text);
+      sqlite3_result_text(context, mutated.data(), Count(mutated), SQLITE_TRANSIENT);
+    };
+    sqlite3_create_function(database, "mutate", 1, SQLITE_UTF8, &mutate, call, nullptr, nullptr);
+    const std::string update = fmt::format(
+        "UPDATE settings SET value = mutate(value) WHERE typeof(value) = 'text';"
+        "UPDATE settings SET value = {} WHERE typeof(value) = 'integer' AND length(key) % 3 = {}",
+        static_cast<int32_t>(_random.Next()), _random.Range(0, 6));
+    EXPECT_EQ(sqlite3_exec(database, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+  }
+};
+
+TEST_F(MutationStressTest, DamagedSavesNeverCrashOrHangTheGameOrReachOutsideTheProfile) {
+  const std::vector<std::string> scenes = ListPlayScenes();
+  for (const std::string& scene : scenes) {
+    Visit(scene, static_cast<float>(Rounds(1, 20)));
+    Relaunch();
+  }
+  Quit();
+
+  const fs::path outside = GetProfile().string() + "-outside";
+  const fs::path sound = outside / "sound";
+  const fs::path bystander = outside / "bystander";
+  fs::create_directories(outside);
+  fs::copy(GetProfile(), sound, fs::copy_options::recursive);
+  std::ofstream(bystander) << "untouched";
+  Mutator mutator(_random, bystander);
+
+  for (int round = 0; round < Rounds(Count(scenes), 600); ++round) {
+    fs::remove_all(GetProfile());
+    fs::copy(sound, GetProfile(), fs::copy_options::recursive);
+    for (const fs::path& save : ListSaves()) {
+      const std::string damaged = mutator.Mutate(ReadFile(save));
+      std::ofstream(save, std::ios::binary) << damaged;
+    }
+    MutateSettings(mutator);
+    Relaunch();
+    Visit(scenes[round % scenes.size()], 2);
+  }
+
+  EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty())) << "the damage went unnoticed";
+  EXPECT_EQ(ReadFile(bystander), "untouched");
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside), {}), 2);
+  fs::remove_all(outside);
+}
+
+}  // namespace

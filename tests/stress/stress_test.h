@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/content.h"
+#include "support/level_test.h"
+
+namespace testing_support {
+
+/// The shipped game under rough treatment. `./check stress` runs these at length; any other run has a short round.
+class StressTest : public LevelTest {
+ protected:
+  static constexpr std::string_view kRoom = "Level_GirlsRoom_Z1B1L2";
+
+  static int Rounds(int shortRun, int longRun) { return std::getenv("TAVRO_STRESS") ? longRun : shortRun; }
+
+  /// Every scene that a child can reach and play in.
+  static std::vector<std::string> ListPlayScenes() {
+    std::vector<std::string> scenes = Content::ListNames("scenes", "", ".json");
+    std::erase_if(scenes, [](const std::string& name) {
+      return !name.starts_with("Level_") && name != "Home" && name != "World" && name != "AvatarMakerLobby";
+    });
+    return scenes;
+  }
+
+  /// The files that hold the scenes' saves and the things on their way between scenes, sorted.
+  std::vector<std::filesystem::path> ListSaves() const {
+    std::vector<std::filesystem::path> saves;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GetProfile())) {
+      const bool isSave = entry.path().string().find("/PersistantData/") != std::string::npos;
+      if (isSave && entry.is_regular_file() && !entry.path().has_extension() && !entry.path().filename().string().starts_with('.')) {
+        saves.push_back(entry.path());
+      }
+    }
+    std::ranges::sort(saves);
+    return saves;
+  }
+
+  static std::string ReadFile(const std::filesystem::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+  }
+
+  RandomStream _random{7};
+};
+
+}  // namespace testing_support
