@@ -11,6 +11,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string Repeated(std::string_view lines, int times) {
+  std::string script;
+  while (times-- > 0) script += lines;
+  return script;
+}
+
 /// Starts the real program on the fixture's profile, and ends it from outside.
 class KillStressTest : public StressTest {
  protected:
@@ -18,21 +24,18 @@ class KillStressTest : public StressTest {
   pid_t StartProgram(std::string_view before, std::string_view after, int seed = 1) {
     Quit();
     const fs::path marker = GetProfile() / "reached.json";
-    const fs::path script = GetProfile() / "script.txt";
     fs::remove(marker);
-    std::ofstream(script) << fmt::format("scene {}\n{}\ndump \"{}\"\n{}", kRoom, before, marker.string(), after);
+    std::ofstream(GetProfile() / "script.txt") << fmt::format("scene {}\n{}\ndump reached.json\n{}", kRoom, before, after);
 
-    std::vector<std::string> words{Content::BesideProgram("tavro"), "--headless", "--size", "480x270", "--profile", GetProfile(),
-                                   "--script", script, "--seed", std::to_string(seed)};
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+    std::string command = fmt::format("cd '{}' && exec '{}' --headless --size 480x270 --profile . --script script.txt --seed {} 2>log",
+                                      GetProfile().string(), Content::BesideProgram("tavro").string(), seed);
+    char shell[] = "sh";
+    char option[] = "-c";
+    char* const arguments[] = {shell, option, command.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawn(&pid, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
-      throw std::runtime_error("cannot start the program");
-    }
+    if (posix_spawnp(&pid, shell, nullptr, nullptr, arguments, environ) != 0) throw std::runtime_error("there is no shell");
     while (!fs::exists(marker)) {
-      if (waitpid(pid, nullptr, WNOHANG) == pid) throw std::runtime_error("the program ended too early");
+      if (waitpid(pid, nullptr, WNOHANG) == pid) throw std::runtime_error(ReadFile(GetProfile() / "log"));
       std::this_thread::sleep_for(2ms);
     }
     return pid;
@@ -53,8 +56,7 @@ class KillStressTest : public StressTest {
 };
 
 TEST_F(KillStressTest, AKillAtAnyMomentLeavesWholeFilesAndAGameThatLoads) {
-  std::string playAndSave;
-  for (int i = 0; i < 2000; ++i) playAndSave += "monkey 0.1\npause\nresume\npause\nresume\n";
+  const std::string playAndSave = Repeated("monkey 0.1\npause\nresume\npause\nresume\n", 2000);
 
   for (int round = 0; round < Rounds(3, 500) && !HasFailure(); ++round) {
     SCOPED_TRACE(round);
@@ -77,10 +79,10 @@ TEST_F(KillStressTest, APoliteSignalSavesFirst) {
   for (const int signal : {SIGTERM, SIGINT}) {
     Quit();
     for (const fs::path& save : ListSaves()) fs::remove(save);
-    const pid_t pid = StartProgram("wait 0.5", "wait 100000");
+    const pid_t pid = StartProgram("wait 0.5", Repeated("wait 600\n", 1000));
     EXPECT_THAT(ListSaves(), testing::IsEmpty());
 
-    EXPECT_TRUE(WIFEXITED(EndProgram(pid, signal)));
+    EXPECT_EQ(EndProgram(pid, signal), 0);
     ASSERT_THAT(ListSaves(), testing::Not(testing::IsEmpty()));
     EXPECT_THAT(ReadFile(ListSaves().back()), testing::HasSubstr("LevelItemPD"));
   }

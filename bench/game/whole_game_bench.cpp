@@ -1,0 +1,241 @@
+// The shipped game, on the services that the program gives it, at 1280x720.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/backends.h"
+#include "app/command_line.h"
+#include "engine/input/input_state.h"
+#include "engine/input/input.h"
+#include "engine/render/graphics.h"
+#include "engine/render/surface.h"
+#include "engine/scene/app.h"
+#include "engine/scene/content.h"
+#include "game/core/camera/game_camera.h"
+#include "game/core/flow/game_scene_manager.h"
+#include "game/core/persistence/pd_prefab.h"
+#include "game/core/persistence/persistent_data_manager.h"
+#include "game/level/characters/level_character.h"
+#include "game/level/characters/level_character_utils.h"
+#include "game/level/manager/level_manager.h"
+#include "platform/gl/offscreen_device.h"
+
+namespace {
+
+using namespace game;
+using platform::OffscreenDevice;
+
+constexpr std::string_view kBareLevel = "BareLevel";
+constexpr int kFirstPremade = 100'000;
+constexpr int kPremades = 16;
+
+/// Takes the finished batches and drops them, which leaves all of a frame's work but the driver's.
+class DiscardingDevice : public RenderDevice {
+  bool DrawsEveryFrame() const override { return true; }
+  void Draw(const Batcher&, Surface*, std::optional<Color>) override {}
+  Image ReadBack(Surface& target) override { return Image(target.GetSize(), {}); }
+  void EndFrame() override {}
+};
+
+class ScratchProfile {
+ public:
+  ScratchProfile() : _path(std::filesystem::temp_directory_path() / fmt::format("tavro-bench-{}", getpid())) {}
+  ~ScratchProfile() { std::filesystem::remove_all(_path); }
+  const std::filesystem::path& GetPath() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+class Game {
+ public:
+  enum class Drawing { Discarded, Real };
+
+  explicit Game(Drawing drawing) : _app({.contentFolders = {Content::BesideProgram()}, .seed = 1}) {
+    Log::SetSink([](LogLevel level, std::string_view message) {
+      if (level == LogLevel::Error) fmt::print(stderr, "error: {}\n", message);
+    });
+    app::ProvideBackends({.profile = _profile.GetPath(), .isHeadless = true});
+    if (drawing == Drawing::Real) {
+      Services::Provide<RenderDevice, OffscreenDevice>(OffscreenDevice::Frames::All);
+    } else {
+      Services::Provide<RenderDevice, DiscardingDevice>();
+    }
+    Content::AddFile(fmt::format("scenes/{}.json", kBareLevel), R"({"from": "Level/Place"})");
+    Scenes::Load(0);
+    while (Scenes::GetActive().GetName() != "CompanySplash") Step();
+  }
+
+  void Step(int frames = 1) {
+    while (frames-- > 0) _app.Step();
+  }
+
+  void GoTo(std::string_view scene) {
+    GameSceneManager::LoadScene(scene);
+    while (GameSceneManager::IsLeavingScene()) Step();
+    Step(Time::kFramesPerSecond / 2);
+  }
+
+  /// That many items all over the floor, of which one in twenty is a character. Gives the last, which hangs mid-view.
+  LevelItem& FillBareLevel(int items) {
+    GoTo(kBareLevel);
+    const auto anywhere = [] { return Vector2(Random::Range(-17.0f, 17.0f), Random::Range(-4.8f, -2.3f)); };
+    const int characters = items * LevelManager::MAX_CHARACTERS / LevelManager::MAX_ITEMS;
+    for (int i = 0; i < characters; ++i) LevelUtils::SpawnCharacter(AddAvatar(i), anywhere());
+
+    const std::vector<std::string> toys = Templates::List("Toys");
+    for (int i = characters + 1; i < items; ++i) PDUtils::Spawn(Templates::Load<PDPrefab>(toys[i % toys.size()]), anywhere());
+    LevelItem& last = *PDUtils::Spawn(Templates::Load<PDPrefab>("Toys/StarBlock"))->GetComponent<LevelItem>();
+    Step(Time::kFramesPerSecond);
+    return last;
+  }
+
+ private:
+  /// A player's avatar that looks like one of the premade ones.
+  static int AddAvatar(int id) {
+    const auto keyOf = [](int avatar) { return fmt::format("AvatarSpineData_{}", avatar); };
+    StoredSettings::SetString(keyOf(id), StoredSettings::GetString(keyOf(kFirstPremade + id % kPremades)));
+    return id;
+  }
+
+  ScratchProfile _profile;
+  App _app;
+};
+
+double GetResidentMegabytes() {
+  size_t total = 0;
+  size_t resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return static_cast<double>(resident * getpagesize()) / 1e6;
+}
+
+std::vector<std::string> ListLevels() {
+  std::vector<std::string> levels;
+  for (const auto& file : std::filesystem::directory_iterator(Content::BesideProgram() / "scenes")) {
+    if (file.path().stem().string().starts_with("Level_")) levels.push_back(file.path().stem());
+  }
+  std::ranges::sort(levels);
+  return levels;
+}
+
+void AtATenthAndFull(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(LevelManager::MAX_ITEMS / 10)->Arg(LevelManager::MAX_ITEMS)->Unit(benchmark::kMillisecond);
+}
+
+void GameDraggedFrame(benchmark::State& state) {
+  Game game(Game::Drawing::Discarded);
+  const LevelItem& item = game.FillBareLevel(static_cast<int>(state.range(0)));
+  const Vector2 grip = item.GetMyCShape()->GetTouchPoint().value();
+  float aside = 100;
+  const auto frame = [&] {
+    Input::Feed().Move(0, grip + Vector2(aside = -aside, 0));
+    game.Step();
+  };
+  Input::Feed().Press(0, grip);
+  game.Step();
+  frame();
+  if (!item.IsDragging()) return state.SkipWithError("the toy was not picked up");
+  for ([[maybe_unused]] auto _ : state) frame();
+}
+BENCHMARK(GameDraggedFrame)->Apply(AtATenthAndFull);
+
+/// From the release, in the air or in the thick of the others, to the start of the fall.
+void GameDrop(benchmark::State& state) {
+  Game game(Game::Drawing::Discarded);
+  LevelItem& item = game.FillBareLevel(static_cast<int>(state.range(0)));
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    item.CancelAllTweens();
+    item.DetachFromParentIfExists();
+    item.GetObject().SetPosition({Random::Range(-6.0f, 6.0f), Random::Range(-4.5f, 3.0f)});
+    game.Step();
+    state.ResumeTiming();
+    item.OnEndDrag({});
+  }
+}
+BENCHMARK(GameDrop)->Apply(AtATenthAndFull)->Iterations(500);
+
+/// The frame that reads the scene and its save, and brings the level to life.
+void GameLoad(benchmark::State& state) {
+  Game game(Game::Drawing::Discarded);
+  game.FillBareLevel(static_cast<int>(state.range(0)));
+  PersistentDataManager::Instance->SaveProgress();
+  Content::AddFile("scenes/Nothing.json", "{}");
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    Scenes::Load("Nothing");
+    game.Step();
+    state.ResumeTiming();
+    Scenes::Load(kBareLevel);
+    game.Step();
+  }
+  state.counters["items"] = Count(LevelItem::LevelItemListIncludeInactive);
+}
+BENCHMARK(GameLoad)->Apply(AtATenthAndFull)->Iterations(10);
+
+void GameSaveText(benchmark::State& state) {
+  Game game(Game::Drawing::Discarded);
+  game.FillBareLevel(static_cast<int>(state.range(0)));
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(PersistentDataManager::Instance->GetSceneText());
+}
+BENCHMARK(GameSaveText)->Apply(AtATenthAndFull);
+
+/// Pans from one end of the level to the other. Run one of these alone for a true figure of its memory.
+void GameLevelFrame(benchmark::State& state, const std::string& level) {
+  Game game(Game::Drawing::Real);
+  game.GoTo(level);
+  GameCamera& camera = *GameCamera::Current;
+  int frame = 0;
+  int mostDrawCalls = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    const float progress = static_cast<float>(frame++) / static_cast<float>(state.max_iterations);
+    camera.FocusOnXPosition(Lerp(camera.GetXLeftLimit(), camera.GetXRightLimit(), progress));
+    game.Step();
+    mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
+  }
+  state.counters["most_draw_calls"] = mostDrawCalls;
+  state.counters["resident_MB"] = GetResidentMegabytes();
+}
+
+[[maybe_unused]] const bool kLevelsRegistered = [] {
+  for (const std::string& level : ListLevels()) {
+    benchmark::RegisterBenchmark(("GameLevelFrame/" + level).c_str(), &GameLevelFrame, level)
+        ->UseRealTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+/// Round and round all levels. By the tenth change each has been seen, and so is in the caches.
+void GameMemoryOverSceneChanges(benchmark::State& state) {
+  constexpr int kSettledAfter = 10;
+  Game game(Game::Drawing::Real);
+  Screen::SetSize({320, 180});
+  const std::vector<std::string> levels = ListLevels();
+  int changes = 0;
+  double settled = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    game.GoTo(levels[changes++ % levels.size()]);
+    if (changes == kSettledAfter) settled = GetResidentMegabytes();
+  }
+  state.counters["resident_MB"] = GetResidentMegabytes();
+  state.counters["growth_percent"] = (GetResidentMegabytes() / settled - 1) * 100;
+}
+BENCHMARK(GameMemoryOverSceneChanges)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+/// The whole program: it starts, draws its first frame, and ends.
+void GameLaunch(benchmark::State& state) {
+  const ScratchProfile profile;
+  std::filesystem::create_directories(profile.GetPath());
+  std::ofstream(profile.GetPath() / "script.txt") << "shot first.png\n";
+  const std::string command = fmt::format("cd '{}' && '{}' --headless --profile . --script script.txt 2>/dev/null",
+                                          profile.GetPath().string(), Content::BesideProgram("tavro").string());
+  for ([[maybe_unused]] auto _ : state) {
+    if (std::system(command.c_str()) != 0) return state.SkipWithError("the program failed");
+  }
+}
+BENCHMARK(GameLaunch)->UseRealTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
