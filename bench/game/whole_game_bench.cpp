@@ -8,8 +8,8 @@
 
 #include "app/backends.h"
 #include "app/command_line.h"
-#include "engine/input/input_state.h"
 #include "engine/input/input.h"
+#include "engine/input/input_state.h"
 #include "engine/render/graphics.h"
 #include "engine/render/surface.h"
 #include "engine/scene/app.h"
@@ -87,7 +87,8 @@ class Game {
     for (int i = 0; i < characters; ++i) LevelUtils::SpawnCharacter(AddAvatar(i), anywhere());
 
     const std::vector<std::string> toys = Templates::List("Toys");
-    for (int i = characters + 1; i < items; ++i) PDUtils::Spawn(Templates::Load<PDPrefab>(toys[i % toys.size()]), anywhere());
+    for (int i = characters + 1; i < items; ++i)
+      PDUtils::Spawn(Templates::Load<PDPrefab>(toys[i % toys.size()]), anywhere());
     LevelItem& last = *PDUtils::Spawn(Templates::Load<PDPrefab>("Toys/StarBlock"))->GetComponent<LevelItem>();
     Step(Time::kFramesPerSecond);
     return last;
@@ -203,7 +204,9 @@ void GameLevelFrame(benchmark::State& state, const std::string& level) {
 [[maybe_unused]] const bool kLevelsRegistered = [] {
   for (const std::string& level : ListLevels()) {
     benchmark::RegisterBenchmark(("GameLevelFrame/" + level).c_str(), &GameLevelFrame, level)
-        ->UseRealTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+        ->UseRealTime()
+        ->Iterations(300)
+        ->Unit(benchmark::kMillisecond);
   }
   return true;
 }();

@@ -25,15 +25,18 @@ class KillStressTest : public StressTest {
     Quit();
     const fs::path marker = GetProfile() / "reached.json";
     fs::remove(marker);
-    std::ofstream(GetProfile() / "script.txt") << fmt::format("scene {}\n{}\ndump reached.json\n{}", kRoom, before, after);
+    std::ofstream(GetProfile() / "script.txt")
+        << fmt::format("scene {}\n{}\ndump reached.json\n{}", kRoom, before, after);
 
-    std::string command = fmt::format("cd '{}' && exec '{}' --headless --size 480x270 --profile . --script script.txt --seed {} 2>log",
-                                      GetProfile().string(), Content::BesideProgram("tavro").string(), seed);
+    std::string command =
+        fmt::format("cd '{}' && exec '{}' --headless --size 480x270 --profile . --script script.txt --seed {} 2>log",
+                    GetProfile().string(), Content::BesideProgram("tavro").string(), seed);
     char shell[] = "sh";
     char option[] = "-c";
     char* const arguments[] = {shell, option, command.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, shell, nullptr, nullptr, arguments, environ) != 0) throw std::runtime_error("there is no shell");
+    if (posix_spawnp(&pid, shell, nullptr, nullptr, arguments, environ) != 0)
+      throw std::runtime_error("there is no shell");
     while (!fs::exists(marker)) {
       if (waitpid(pid, nullptr, WNOHANG) == pid) throw std::runtime_error(ReadFile(GetProfile() / "log"));
       std::this_thread::sleep_for(2ms);
@@ -51,7 +54,8 @@ class KillStressTest : public StressTest {
 
   static Ref<game::LevelItem> FindLooseToy() {
     const std::vector<Ref<game::LevelItem>>& items = game::LevelItem::LevelItemListIncludeInactive;
-    return *std::ranges::find_if(items, [](const auto& item) { return !item->GetObject().GetParent() && !item->IsCharacter(); });
+    return *std::ranges::find_if(
+        items, [](const auto& item) { return !item->GetObject().GetParent() && !item->IsCharacter(); });
   }
 };
 

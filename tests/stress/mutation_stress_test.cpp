@@ -15,8 +15,23 @@ class Mutator {
   Mutator(RandomStream& random, const fs::path& outsideFile) : _random(random) {
     std::string climb;
     for (int i = 0; i < 12; ++i) climb += "../";
-    _oddValues = {nullptr, true, 0, -1, 999, INT32_MAX, INT32_MIN, INT64_MAX, 1e30, -1e30, 1e-30, "", "junk",
-                  Json::array(), Json::object(), outsideFile.string(), climb + outsideFile.string()};
+    _oddValues = {nullptr,
+                  true,
+                  0,
+                  -1,
+                  999,
+                  INT32_MAX,
+                  INT32_MIN,
+                  INT64_MAX,
+                  1e30,
+                  -1e30,
+                  1e-30,
+                  "",
+                  "junk",
+                  Json::array(),
+                  Json::object(),
+                  outsideFile.string(),
+                  climb + outsideFile.string()};
   }
 
   std::string Mutate(std::string text) {

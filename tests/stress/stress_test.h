@@ -30,7 +30,8 @@ class StressTest : public LevelTest {
     std::vector<std::filesystem::path> saves;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(GetProfile())) {
       const bool isSave = entry.path().string().find("/PersistantData/") != std::string::npos;
-      if (isSave && entry.is_regular_file() && !entry.path().has_extension() && !entry.path().filename().string().starts_with('.')) {
+      if (isSave && entry.is_regular_file() && !entry.path().has_extension() &&
+          !entry.path().filename().string().starts_with('.')) {
         saves.push_back(entry.path());
       }
     }
