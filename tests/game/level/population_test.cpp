@@ -1,0 +1,154 @@
+#include "engine/storage/stored_settings.h"
+#include "game/avatars/maker/avatar_maker_manager.h"
+#include "game/core/camera/game_camera.h"
+#include "game/level/areas/level_drop_area.h"
+#include "game/level/characters/level_character.h"
+#include "game/level/characters/level_character_utils.h"
+#include "game/level/population/level_character_caller.h"
+#include "game/level/population/level_new_character_manager.h"
+#include "support/level_test.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+constexpr int kNell = 100006;
+constexpr int kZuri = 100008;
+constexpr int kRavi = 100009;
+
+std::vector<int> Present() {
+  std::vector<int> ids;
+  for (const Ref<LevelCharacter>& character : *LevelCharacter::List) ids.push_back(character->GetID());
+  return ids;
+}
+
+class VisitorsTest : public LevelTest {
+ protected:
+  /// A bench and a spot on the floor, for visitors who stay for a minute.
+  void EnterWith(std::string_view settings, std::string pool = R"({"ids": [100006, 100008, 100009]})") {
+    AddFile("text/Pool.json", std::move(pool));
+    Enter(fmt::format(R"({{"from": "Furniture/Bench", "position": [0, -3]}}, {{"name": "Spot", "position": [5, -3]}},
+        {{"name": "Visitors", "components": {{"PDSceneObject": {{}}, "LevelCharactersRandomizer": {{
+          "_interval": 60, "_charactersFile": "Pool", "_points": ["/Bench/LeftSeat", "/Bench/RightSeat", "/Spot"],
+          {}}}}}}})",
+                      settings));
+  }
+
+  void ReturnAfter(int minutes) {
+    GoTo(kEmptyScene);
+    DateTime time = Clock::GetUtc();
+    time.minute += minutes;
+    Clock::Set(time);
+    GoTo(kLevel);
+  }
+};
+
+TEST_F(VisitorsTest, TheyStayForTheIntervalAndThenTakeTurns) {
+  EnterWith(R"("_useOrderedSpawn": true)");
+  EXPECT_THAT(Present(), ElementsAre(kZuri));
+  Revisit();
+  EXPECT_THAT(Present(), ElementsAre(kZuri));
+  ReturnAfter(5);
+  EXPECT_THAT(Present(), ElementsAre(kRavi));
+  ReturnAfter(-3);
+  EXPECT_THAT(Present(), ElementsAre(kRavi));
+  ReturnAfter(5);
+  EXPECT_THAT(Present(), ElementsAre(kNell));
+}
+
+TEST_F(VisitorsTest, NobodyComesTwiceAndThoseAtSeatsSit) {
+  EnterWith(R"("_minCount": 5, "_maxCount": 5)");
+  EXPECT_THAT(Present(), UnorderedElementsAre(kNell, kZuri, kRavi));
+  const auto isSitting = [](const auto& character) { return character->GetInteractionHandler().IsSitting(); };
+  EXPECT_EQ(std::ranges::count_if(*LevelCharacter::List, isSitting), 2);
+}
+
+TEST_F(VisitorsTest, PropsLeaveWithTheirVisitor) {
+  AddTemplate("Test/Traveller", R"({"components": {"PDPrefab": {}, "PDPrefabPack": {}}, "children": [
+      {"from": "Level/LevelCharacter"}, {"from": "Travel/RedSuitcase", "position": [2, 0]}]})");
+  EnterWith(R"("_useOrderedSpawn": true, "_prefabOverrides": {"100008": "Test/Traveller"})");
+  const size_t withProps = LevelItem::LevelItemListIncludeInactive->size();
+  ReturnAfter(5);
+  EXPECT_THAT(Present(), ElementsAre(kRavi));
+  EXPECT_EQ(LevelItem::LevelItemListIncludeInactive->size(), withProps - 1);
+}
+
+TEST_F(VisitorsTest, AnEmptyPoolIsLoggedAndPlacesNobody) {
+  EnterWith(R"("_maxCount": 2)", R"({"ids": []})");
+  ExpectError("pool of visitors is empty");
+  EXPECT_THAT(Present(), IsEmpty());
+}
+
+class ArrivalTest : public LevelTest {
+ protected:
+  static bool WasAskedToRate() {
+    return StoredSettings::GetInt(LevelNewCharacterManager::GetRateAppStoredSettingKey(), 0) == 1;
+  }
+
+  void Finish(int id) {
+    GoTo(kEmptyScene);
+    *AvatarMakerManager::CurrentCharacterID = id;
+    *LevelNewCharacterManager::IsNewCharacter = true;
+    GoTo(kLevel);
+  }
+};
+
+TEST_F(ArrivalTest, AFinishedAvatarArrivesInViewAndTheRatingIsAskedForOnce) {
+  Enter(R"({"name": "Point", "position": [8, -3], "components": {"PDSceneObject": {}}},
+      {"name": "Arrival", "position": [8, -3], "components": {"LevelNewCharacterManager": {"_parent": "/Point"}}})");
+  EXPECT_THAT(Present(), IsEmpty());
+
+  Finish(kNell);
+  ASSERT_THAT(Present(), ElementsAre(kNell));
+  EXPECT_FALSE(WasAskedToRate());
+  Advance(2.5s);
+  EXPECT_TRUE(WasAskedToRate());
+  Play("expect RateUs_Landscape");
+
+  // Edited again, it comes back from wherever it was left.
+  LevelUtils::FindCharacter(kNell)->DetachFromParentIfExists();
+  LevelUtils::FindCharacter(kNell)->GetObject().SetX(-10);
+  GameCamera::Current->FocusOnXPosition(-10);
+  Relaunch();
+  Finish(kNell);
+  Advance(2.5s);
+  ASSERT_THAT(Present(), ElementsAre(kNell));
+  EXPECT_THAT(LevelUtils::FindCharacter(kNell)->GetObject().GetPosition(), IsNear({8, -3}));
+  EXPECT_FLOAT_EQ(GameCamera::Current->GetPosition().x, 8);
+  EXPECT_FALSE(*LevelNewCharacterManager::IsNewCharacter);
+  Play("expect-not RateUs_Landscape");
+}
+
+using CallerTest = LevelTest;
+
+TEST_F(CallerTest, TheCalledOneBringsADishAndIsFetchedOnlyFromOutOfView) {
+  AddFile("data/Waiter.json", R"({"type": "LevelCharacterCallerConfig", "id": 100009,
+      "shouldCallOnlyIfOutOfCameraView": true, "shouldholdItemInRightHand": true,
+      "plateToUsePrefab": "Household/Plate", "prefabsToHoldInHand": ["Household/PinkCup"]})");
+  Enter(R"({"name": "Bell", "position": [2, -3], "components": {"LevelCharacterCaller": {"_config": "Waiter"}}})");
+  const auto call = [this] {
+    Find<LevelCharacterCaller>("Bell")->CallCharacter();
+    Settle();
+  };
+
+  call();
+  const Ref<LevelCharacter> waiter = LevelUtils::FindCharacter(kRavi);
+  ASSERT_TRUE(waiter);
+  const Ref<LevelItem> plate = waiter->GetInteractionHandler().TryGetHandItem(CharacterHandType::RightHand);
+  ASSERT_TRUE(plate);
+  EXPECT_TRUE(plate->GetFirstArea<LevelDropArea>()->GetFirstChildItem());
+
+  for (const auto& [from, to] : {std::pair{-3.0f, -3.0f}, std::pair{-17.0f, 2.0f}}) {
+    waiter->GetObject().SetX(from);
+    Step(2);
+    call();
+    EXPECT_FLOAT_EQ(waiter->GetObject().GetPosition().x, to);
+  }
+  EXPECT_THAT(Present(), ElementsAre(kRavi));
+}
+
+}  // namespace
+}  // namespace game
