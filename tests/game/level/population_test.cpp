@@ -70,10 +70,10 @@ TEST_F(VisitorsTest, PropsLeaveWithTheirVisitor) {
   AddTemplate("Test/Traveller", R"({"components": {"PDPrefab": {}, "PDPrefabPack": {}}, "children": [
       {"from": "Level/LevelCharacter"}, {"from": "Travel/RedSuitcase", "position": [2, 0]}]})");
   EnterWith(R"("_useOrderedSpawn": true, "_prefabOverrides": {"100008": "Test/Traveller"})");
-  const size_t withProps = LevelItem::LevelItemListIncludeInactive->size();
+  const size_t withProps = LevelItem::LevelItemListIncludeInactive.size();
   ReturnAfter(5);
   EXPECT_THAT(Present(), ElementsAre(kRavi));
-  EXPECT_EQ(LevelItem::LevelItemListIncludeInactive->size(), withProps - 1);
+  EXPECT_EQ(LevelItem::LevelItemListIncludeInactive.size(), withProps - 1);
 }
 
 TEST_F(VisitorsTest, AnEmptyPoolIsLoggedAndPlacesNobody) {
