@@ -81,7 +81,8 @@ void LevelCharacterCaller::PutInHand(LevelCharacter& character, Ref<PDPrefab> in
   LevelCharacterInteractionHandler& hands = character.GetInteractionHandler();
   CharacterHandType hand = preferredHand;
   if (hand == CharacterHandType::None) {
-    hand = hands.TryGetHandItem(CharacterHandType::LeftHand) ? CharacterHandType::RightHand : CharacterHandType::LeftHand;
+    hand =
+        hands.TryGetHandItem(CharacterHandType::LeftHand) ? CharacterHandType::RightHand : CharacterHandType::LeftHand;
   }
   hands.FreeHand(hand);
   hands.PutInHand(*item, hand, {.snap = true, .pivot = _config->itemInHandPivot});

@@ -117,7 +117,8 @@ void LevelCharactersRandomizer::SetPersistentData(const PersistentData& allData,
 }
 
 void LevelCharactersRandomizer::ShuffleCharacters() {
-  auto config = Utils::TryLoadSerializableClassFromString<CharactersConfig>(_charactersFile ? _charactersFile->text : "");
+  auto config =
+      Utils::TryLoadSerializableClassFromString<CharactersConfig>(_charactersFile ? _charactersFile->text : "");
   if (!config) return;
   std::vector<int>& pool = config->ids;
   if (pool.empty()) {
@@ -197,7 +198,8 @@ void LevelCharactersRandomizer::RememberProps(PDPrefab& instance) {
     return;
   }
   for (const Ref<PDPrefab>& child : pack->ChildPrefabs) {
-    if (const auto identity = child->GetComponent<PDSceneObject>()) _itemSceneGuids.push_back(identity->EnsureSceneGuid());
+    if (const auto identity = child->GetComponent<PDSceneObject>())
+      _itemSceneGuids.push_back(identity->EnsureSceneGuid());
   }
 }
 
