@@ -6,6 +6,11 @@
 
 namespace game {
 
+namespace {
+/// What fell on the belt stands exactly on its edge.
+constexpr Vector2 kEdgeTolerance{0, 0.01f};
+}
+
 REGISTER_COMPONENT(LevelConveyorDropArea, LevelDropArea, _rendererToAnimate, _startingOffset, _movementDirection,
                    _movementSpeed, _tileMovementType);
 
@@ -92,7 +97,7 @@ bool LevelConveyorDropArea::HasRoomAhead(const LevelItem& item) const {
   // By its foot, as the picture's shadow and outline reach below what it stands on.
   const Vector2 corner(_baseMovementVector.x > 0 ? bounds.GetMax().x : bounds.GetMin().x,
                        std::max(bounds.GetMin().y, item.GetObject().GetPosition().y));
-  return GetWorldBounds().Contains(corner);
+  return GetWorldBounds().Intersects({corner, kEdgeTolerance});
 }
 
 }  // namespace game

@@ -1,0 +1,115 @@
+#include "../characters/character_test.h"
+#include "engine/render/material.h"
+#include "game/level/water/level_item_water_line.h"
+#include "game/level/water/level_water_area.h"
+#include "game/level/water/level_water_area_item_handler.h"
+
+namespace {
+
+using namespace game;
+
+/// A pond to the right of the floor, from x = 2 to 9 and up to y = -1, and deep below -4.
+class WaterTest : public CharacterTest {
+ protected:
+  void EnterPond(std::string_view floating = {}) {
+    EnterWithKim(fmt::format(R"(,
+      {{"name": "Floor", "position": [-8, -3.7], "shape": {{"box": [20, 3]}}}},
+      {{"name": "Tray", "from": "Toys/TeaTray", "position": [-4, -2.7]}},
+      {{"name": "Pond", "from": "Level/Areas/Water", "position": [5.5, -3], "children": [
+        {{"name": "Surface", "shape": {{"box": [7, 4]}}, "children": [{}],
+         "components": {{"LevelWaterArea": {{"_deepWaterYPosition": -4}}}}}}]}})", floating));
+  }
+
+  static LevelWaterAreaItemHandler& Afloat(std::string_view name) { return *Find<LevelWaterAreaItemHandler>(name); }
+  static Material& Look(std::string_view name) { return *Item(name)->GetMyRenderer()->GetMaterial(); }
+  static bool IsWet(std::string_view name) { return Look(name).IsKeywordEnabled("IS_IN_WATER"); }
+
+  /// The range that a coordinate covers in that time.
+  Bounds Watch(std::string_view name, int frames) {
+    Bounds range{Find(name)->GetPosition(), {}};
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      range.Encapsulate(Find(name)->GetPosition());
+    }
+    return range;
+  }
+};
+
+TEST_F(WaterTest, AToySinksALittleBobsAndIsTintedBelowTheLineAlsoAfterARelaunch) {
+  EnterPond();
+  Drop("Block", {5, -3});
+  const Bounds bob = Watch("Block", 150);
+  EXPECT_NEAR(bob.GetMin().y, -3.1f, 0.02f);
+  EXPECT_NEAR(bob.GetMax().y, -3, 0.02f);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    const Bounds toy = Item("Block")->GetMyRenderer()->GetBounds();
+    EXPECT_TRUE(IsWet("Block"));
+    EXPECT_NEAR(Look("Block").GetFloat("_WaterYPosition"), toy.GetMin().y + toy.GetSize().y / 4, 0.11f);
+    EXPECT_TRUE(Afloat("Block").IsWaterLineVisible());
+    EXPECT_NEAR(Watch("Block", 150).GetSize().y, 0.1f, 0.01f);
+    Revisit();
+  }
+}
+
+TEST_F(WaterTest, AFallEndsInTheWaterAndAToyDraggedAshoreIsDryAndStill) {
+  EnterPond();
+  Drop("Block", {5, 2});
+  EXPECT_TRUE(Item("Block")->GetCurrentDropArea().Is<LevelWaterArea>());
+  EXPECT_LT(Find("Block")->GetPosition().y, -1);
+
+  Carry("Block", {-1.8f, -4});
+  EXPECT_FALSE(IsWet("Block"));
+  EXPECT_FALSE(Find("Block")->GetComponentInChildren<LevelItemWaterLine>(Include::Inactive));
+  Release(0);
+  Settle();
+  EXPECT_EQ(Watch("Block", 60).GetSize().y, 0);
+  EXPECT_EQ(Find("Block")->GetRotation(), 0);
+}
+
+TEST_F(WaterTest, WhatLiesOnAFloatingTraySharesItsSurfaceAndLeavesTheWaterWithIt) {
+  EnterPond();
+  Drop("Tray", {5, -3});
+  Drop("Block", Find("Tray/Surface")->GetPosition() + Vector2(0.5f, 0));
+  ASSERT_EQ(Afloat("Block").GetRootItemHandler(), &Afloat("Tray"));
+  EXPECT_EQ(Afloat("Block").GetWaterYPosition(), Afloat("Tray").GetWaterYPosition());
+  EXPECT_FALSE(Afloat("Block").IsWaterLineVisible());
+
+  Afloat("Tray").SetItemHandlerParent(Afloat("Block"));
+  ExpectError("parent can not be a child!");
+
+  Drop("Tray", {-4, -2.7f});
+  EXPECT_FALSE(IsWet("Block"));
+}
+
+TEST_F(WaterTest, AFishStaysUnderTheDeepSurfaceAndSwimsWithinTheBanks) {
+  EnterPond(R"({"name": "Fish", "from": "Lakeside/Goldfish", "position": [2.6, -1.9]})");
+  EXPECT_TRUE(Afloat("Fish").IsInDeepWater());
+  EXPECT_EQ(Look("Fish").GetFloat("_WaterYPosition"), -4);
+  EXPECT_FALSE(Afloat("Fish").IsWaterLineVisible());
+
+  const Bounds swim = Watch("Fish", 600);
+  EXPECT_GT(swim.GetSize().x, 1);
+  EXPECT_LT(swim.GetMax().x, 8.6f);
+}
+
+TEST_F(WaterTest, ACharacterFloatsSwimsWhenDraggedAndStandsOnTheShoreAgain) {
+  EnterPond();
+  Drop("Kim", {6.5f, -4});
+  EXPECT_EQ(Playing(), "Floating");
+  Revisit();
+  EXPECT_EQ(Playing(), "Floating");
+
+  Carry("Kim", {6.8f, -4});
+  EXPECT_EQ(Playing(), "Swimming");
+  Release(0);
+  Settle();
+  EXPECT_EQ(Playing(), "Floating");
+
+  Drop("Kim", {-1, -3.5f});
+  Advance(2s);
+  EXPECT_FALSE(Afloat("Kim").GetWaterArea());
+  EXPECT_EQ(Playing(), LevelCharacterAnimator::IDLE_STAND_ANIMATINO_NAME);
+}
+
+}  // namespace
