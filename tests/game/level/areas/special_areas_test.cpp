@@ -27,7 +27,8 @@ class AreasTest : public CharacterTest {
   /// A fixture at (4, -1) with one area, "Spot", of these components.
   static std::string Fixture(std::string_view components) {
     return fmt::format(R"({{"name": "Fixture", "from": "Furniture/Fixed", "position": [4, -1], "children": [
-      {{"name": "Spot", "shape": {{"box": [4, 2]}}, "components": {{"PDSceneObject": {{}}, {}}}}}]}})", components);
+      {{"name": "Spot", "shape": {{"box": [4, 2]}}, "components": {{"PDSceneObject": {{}}, {}}}}}]}})",
+                       components);
   }
   static Vector2 At(std::string_view name) { return Find(name)->GetPosition(); }
   static bool IsOut(std::string_view name) { return Find(name)->IsActiveInHierarchy(); }
@@ -129,11 +130,11 @@ TEST_F(AreasTest, AHotPlateSizzlesExactlyWhileItIsOnAndOccupied) {
 }
 
 TEST_F(AreasTest, ABeltCarriesAThingToItsEndAndStops) {
-  EnterWith("Level/Areas/Conveyor");
+  EnterWithKim(R"(, {"from": "Level/Areas/Conveyor", "position": [4, -1.8]})");
   const auto belt = Find<LevelConveyorDropArea>("Conveyor/Top");
   int arrivals = 0;
   belt->OnItemStopMovingAction.Add(belt, [&] { ++arrivals; });
-  Drop("Block", {3, -1.5f});
+  Drop("Block", {3, 0});
   EXPECT_TRUE(belt->IsMoving());
   AdvanceUntil([&] { return !belt->IsMoving(); });
   EXPECT_NEAR(Item("Block")->GetMyRenderer()->GetBounds().GetMax().x, 6, 0.05f);
@@ -181,7 +182,8 @@ TEST_F(AreasTest, AHookHoldsOneThingAtATimeAndStillKnowsItAfterARelaunch) {
   const auto hangable = [](std::string_view name) {
     return fmt::format(R"(, {{"name": "{}", "from": "Lakeside/Pail", "position": [2, -4],
       "components": {{"LevelHangHandler": {{"_hangPoint": "Handle"}}}},
-      "children": [{{"name": "Handle", "position": [0, 1]}}]}})", name);
+      "children": [{{"name": "Handle", "position": [0, 1]}}]}})",
+                       name);
   };
   EnterWithKim(R"(, {"from": "Level/Areas/Hook", "position": [4, 1]})" + hangable("First") + hangable("Second"));
   for (const char* name : {"First", "Second"}) {
@@ -198,7 +200,8 @@ TEST_F(AreasTest, APaintingIsKeptThroughARelaunchAndAWipeOfTheWrongSize) {
   EnterWith("Level/Areas/Easel");
   const auto board = [] { return Find<LevelPaintableArea>("Easel/Canvas"); };
   const auto middle = [] { return Find<PaintableTexture>("Easel/Canvas")->GetTexture()->GetPixel(90, 70); };
-  board()->EnablePainting({1, 0, 0}, LTexture::CreateArrayOnly(MakeShared<Texture>(Vector2Int(16, 16), Color::White())));
+  board()->EnablePainting({1, 0, 0},
+                          LTexture::CreateArrayOnly(MakeShared<Texture>(Vector2Int(16, 16), Color::White())));
   board()->Paint(At("Easel/Canvas"));
   board()->DisablePainting();
   Revisit();
@@ -215,12 +218,14 @@ TEST_F(AreasTest, APaintingIsKeptThroughARelaunchAndAWipeOfTheWrongSize) {
 }
 
 TEST_F(AreasTest, ABoardSwingsInAHalfPipeAndLeavesASlopeAtItsFoot) {
-  EnterWithKim(R"(, {"from": "Furniture/SkateRamp"}, )" + Fixture(R"("LevelRamp": {}, "EdgeCollider": {"_points": [[0, 0], [1, 1]]})"));
+  EnterWithKim(R"(, {"from": "Furniture/SkateRamp"}, )" +
+               Fixture(R"("LevelRamp": {}, "EdgeCollider": {"_points": [[0, 0], [1, 1]]})"));
   std::vector<bool> headings;
   const auto slide = [&](LevelRamp& ramp, Vector2 from) {
     headings.clear();
     std::optional pose = ramp.StartFalling("board", from, {ramp, [&](bool isRTL) { headings.push_back(isRTL); }});
-    for (int i = 0; i < 2000 && pose && headings.size() < 3; ++i) pose = ramp.GetNextPointWhileFalling("board", pose->position);
+    for (int i = 0; i < 2000 && pose && headings.size() < 3; ++i)
+      pose = ramp.GetNextPointWhileFalling("board", pose->position);
     return pose.has_value();
   };
 

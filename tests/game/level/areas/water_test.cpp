@@ -17,7 +17,8 @@ class WaterTest : public CharacterTest {
       {{"name": "Tray", "from": "Toys/TeaTray", "position": [-4, -2.7]}},
       {{"name": "Pond", "from": "Level/Areas/Water", "position": [5.5, -3], "children": [
         {{"name": "Surface", "shape": {{"box": [7, 4]}}, "children": [{}],
-         "components": {{"LevelWaterArea": {{"_deepWaterYPosition": -4}}}}}}]}})", floating));
+         "components": {{"LevelWaterArea": {{"_deepWaterYPosition": -4}}}}}}]}})",
+                             floating));
   }
 
   static LevelWaterAreaItemHandler& Afloat(std::string_view name) { return *Find<LevelWaterAreaItemHandler>(name); }

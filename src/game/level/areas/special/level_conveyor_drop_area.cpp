@@ -9,7 +9,7 @@ namespace game {
 namespace {
 /// What fell on the belt stands exactly on its edge.
 constexpr Vector2 kEdgeTolerance{0, 0.01f};
-}
+}  // namespace
 
 REGISTER_COMPONENT(LevelConveyorDropArea, LevelDropArea, _rendererToAnimate, _startingOffset, _movementDirection,
                    _movementSpeed, _tileMovementType);
