@@ -3,6 +3,7 @@
 #include "engine/skeleton/rig.h"
 #include "game/animations/level_ca_hiding_handlers.h"
 #include "game/animations/level_ca_item_crafting_handler_base.h"
+#include "game/level/areas/rest/level_sit_area.h"
 
 using namespace game;
 using HandlersTest = AnimationTest;
@@ -117,4 +118,16 @@ TEST_F(HandlersTest, FoodThatIsDroppedAndIgnoredFallsWhileTheAnimationGoesOn) {
   EXPECT_EQ(Kim().CAHandlers.size(), 1u);
   FinishActing();
   EXPECT_EQ(Playing(), "Idle_Stand_1");
+}
+
+TEST_F(HandlersTest, ASeatOffersItsEntriesUntilTheCharacterLeavesIt) {
+  EnterWithKim(R"(, {"from": "Furniture/Armchair", "position": [4, -3]})");
+  Hands().SitOn(*Find("Armchair")->GetComponentInChildren<LevelSitArea>(), false);
+  Advance(2s);
+  Act(1);
+  Revisit();
+  EXPECT_EQ(Playing(), "CA/Sitting/Sitting_And_Talking");
+  Drop("Kim", {0, kFloorY});
+  EXPECT_EQ(Kim().CAHandlers.size(), 1u);
+  EXPECT_EQ(Kim().CurrentCAPlayType, CAPlayType::None);
 }
