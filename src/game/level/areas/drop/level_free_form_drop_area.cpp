@@ -11,13 +11,13 @@ void LevelFreeFormDropArea::OnCreate() {
   LevelDropArea::OnCreate();
   const auto line = GetComponent<EdgeCollider>();
   if (!line) return Log::Error("{}: no edge collider found!", GetName());
-  for (const Vector2 point : line->GetPoints()) _points.push_back(point + line->GetOffset());
+  for (const Vector2& point : line->GetPoints()) _points.push_back(point + line->GetOffset());
 }
 
 Bounds1D LevelFreeFormDropArea::GetWorldXBoundsForItemPositionCalculation() const {
   if (_points.empty()) return GetWorldXBounds();
   Bounds1D bounds(GetObject().TransformPoint(_points.front()).x, 0);
-  for (const Vector2 point : _points) bounds.Encapsulate(GetObject().TransformPoint(point).x);
+  for (const Vector2& point : _points) bounds.Encapsulate(GetObject().TransformPoint(point).x);
   return bounds;
 }
 

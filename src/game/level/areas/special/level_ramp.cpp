@@ -25,7 +25,7 @@ void LevelRamp::OnAuthored(const Origin& origin) {
 void LevelRamp::OnCreate() {
   LevelConsumerAreaBase::OnCreate();
   const auto surface = GetComponent<EdgeCollider>();
-  for (const Vector2 point : surface->GetPoints()) _rampPoints.push_back(point + GetObject().GetPosition());
+  for (const Vector2& point : surface->GetPoints()) _rampPoints.push_back(point + GetObject().GetPosition());
 }
 
 float LevelRamp::GetSegmentAngle(int segment) const {
