@@ -61,9 +61,12 @@ void AvatarSpineMaterialsManager::AddSkinImplement(const Skin& skin, bool isGrad
   const Shader shader = isGradient ? Shader::SkeletonGradient : Shader::SkeletonSingleColor;
   for (const Shared<Material>& source : skin.GetMaterials()) {
     if (skeleton.GetMaterialOverrides().Contains(source)) continue;
-    const Shared<Material> custom = AvatarSpineUtils::AddCustomMaterial(skeleton, source, shader);
+    ApplyLevelMask(*AvatarSpineUtils::AddCustomMaterial(skeleton, source, shader));
+  }
+  // One that is spawned in a lit level already has plain materials, which the light made.
+  for (const Shared<Material>& custom : GetCustomMaterialsOf(skin)) {
+    custom->SetShader(shader);
     WenzoUtils::WenzoSpriteColorEnableProperKeyword(*custom, colorType);
-    ApplyLevelMask(*custom);
   }
 }
 

@@ -1,3 +1,6 @@
+#include "engine/render/material.h"
+#include "engine/skeleton/skeleton_renderer.h"
+#include "engine/skeleton/skin.h"
 #include "engine/storage/stored_settings.h"
 #include "game/avatars/maker/avatar_maker_manager.h"
 #include "game/core/camera/game_camera.h"
@@ -64,6 +67,13 @@ TEST_F(VisitorsTest, NobodyComesTwiceAndThoseAtSeatsSit) {
   EXPECT_THAT(Present(), UnorderedElementsAre(kNell, kZuri, kRavi));
   const auto isSitting = [](const auto& character) { return character->GetInteractionHandler().IsSitting(); };
   EXPECT_EQ(std::ranges::count_if(*LevelCharacter::List, isSitting), 2);
+}
+
+TEST_F(VisitorsTest, TheirHairKeepsItsGradientInALitLevel) {
+  EnterWith(R"("_maxCount": 1)", R"({"ids": [100009]})");
+  SkeletonRenderer& avatar = LevelUtils::FindCharacter(kRavi)->GetMySkeletonAnimation();
+  const Shared<Material> hair = avatar.FindSkin("Hair_Front/8_Color")->GetMaterials().front();
+  EXPECT_EQ(avatar.GetMaterialOverrides()[hair]->GetShader(), Shader::SkeletonGradient);
 }
 
 TEST_F(VisitorsTest, PropsLeaveWithTheirVisitor) {
