@@ -11,11 +11,12 @@ namespace {
 constexpr std::string_view kBurstTemplate = "Level/VanishParticleSystem";
 
 Ref<ParticleSystem> PlaceBurst(Vector2 position, const VanishOptions& options) {
-  if (options.particleSystem) {
-    options.particleSystem->GetObject().SetPosition(position);
-    return options.particleSystem;
+  const Ref<ParticleSystem> given = options.particleSystem;
+  if (given && !given->GetObject().IsTemplate()) {
+    given->GetObject().SetPosition(position);
+    return given;
   }
-  const Ref<ParticleSystem> original = Templates::Load<ParticleSystem>(kBurstTemplate);
+  const Ref<ParticleSystem> original = given ? given : Templates::Load<ParticleSystem>(kBurstTemplate);
   if (!original) {
     Log::Error("ParticleSystem prefab is null!");
     return nullptr;

@@ -12,7 +12,7 @@ namespace game {
 /// What may differ from one vanish burst to the next.
 struct VanishOptions {
   Ref<SceneObject> parent{};
-  /// Plays in place of the usual burst, and is destroyed afterwards as that one is.
+  /// Plays in place of the usual burst, and is destroyed afterwards as that one is. A template is copied.
   Ref<ParticleSystem> particleSystem{};
   /// All zero counts as white.
   Color color{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/game.h"
+
 namespace game {
 
 /// A component that has work to do at post-init, which one made during play has missed. Whatever spawns it calls this.
@@ -9,5 +11,10 @@ class ILevelSpawnDuringGameplay {
 
   virtual void OnSpawnDuringGameplay() = 0;
 };
+
+/// Tells the first such component of a new object, if it has one.
+inline void NotifySpawnDuringGameplay(const SceneObject& spawned) {
+  if (const auto listener = spawned.GetComponent<ILevelSpawnDuringGameplay>()) listener->OnSpawnDuringGameplay();
+}
 
 }  // namespace game
