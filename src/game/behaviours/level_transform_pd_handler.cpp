@@ -6,7 +6,9 @@ namespace game {
 
 REGISTER_COMPONENT(LevelTransformPDHandler, Component);
 
-PersistentData LevelTransformPDHandler::GetPersistentData() { return PDUtils::AddData({}, TransformPD::Of(GetObject())); }
+PersistentData LevelTransformPDHandler::GetPersistentData() {
+  return PDUtils::AddData({}, TransformPD::Of(GetObject()));
+}
 
 void LevelTransformPDHandler::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
   TransformPD::SetFromData(allData, sceneObjects, GetObject());

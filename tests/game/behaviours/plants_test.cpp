@@ -14,7 +14,8 @@ class PlantTest : public GardenTest {
   void EnterWith(std::string_view plant) {
     Enter(fmt::format(R"({{"from": "Garden/{}", "position": [0, -3]}},
         {{"from": "Garden/WateringCan", "position": [6, -4]}}, {{"from": "Garden/PumpkinSeeds", "position": [-6, -4]}},
-        {{"from": "Garden/BerrySeeds", "position": [-4, -4]}})", plant));
+        {{"from": "Garden/BerrySeeds", "position": [-4, -4]}})",
+                      plant));
   }
   void Sow(std::string_view packet) {
     const Vector2 home = Find(packet)->GetPosition();

@@ -40,7 +40,9 @@ void LevelPlantFruitSpawner::ShrinkAway() {
   _dropArea->ReleaseItems();
   // It is not saved while it goes.
   RemoveComponents<LevelSpawn, PDPrefab, PDSceneObject>(GetObject());
-  Tween::Scale(this, kShrunkScale, kShrinkSeconds).OnComplete(this, [this] { WenzoUtils::DestroyGeneric(GetObject()); });
+  Tween::Scale(this, kShrunkScale, kShrinkSeconds).OnComplete(this, [this] {
+    WenzoUtils::DestroyGeneric(GetObject());
+  });
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ float LevelStationaryPlant::PlayIncrementSound() {
 
 PersistentData LevelStationaryPlant::GetPersistentData() {
   const DateTime today = Clock::GetLocal();
-  const auto watered = _didWaterToday ? LevelStationaryPlantPD{today.year, today.month, today.day} : LevelStationaryPlantPD{};
+  const auto watered =
+      _didWaterToday ? LevelStationaryPlantPD{today.year, today.month, today.day} : LevelStationaryPlantPD{};
   return PDUtils::AddData(LevelPlantBase::GetPersistentData(), watered);
 }
 

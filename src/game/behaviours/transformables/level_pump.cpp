@@ -25,7 +25,8 @@ void LevelPump::OnPointerClickInternal(const PointerEvent& event) {
 
 Ref<LevelPumpableItemHandler> LevelPump::FindTarget() const {
   for (const Ref<LevelPumpableItemHandler>& handler : LevelPumpableItemHandler::PumpableItems) {
-    if (!handler->IsPumped() && handler->GetWorldShape().IsPointInsideShape(_actionPoint->GetPosition())) return handler;
+    if (!handler->IsPumped() && handler->GetWorldShape().IsPointInsideShape(_actionPoint->GetPosition()))
+      return handler;
   }
   return nullptr;
 }
