@@ -61,7 +61,7 @@ class LevelDragActionItemHandlerBase : public LevelDragActionItemHandlerCore {
   }
 
  private:
-  bool IsOfTargetType(ILevelConsumer& consumer) const final { return dynamic_cast<T*>(&consumer) != nullptr; }
+  bool IsOfTargetType(ILevelConsumer& consumer) const final { return Ref<ILevelConsumer>(consumer).Is<T>(); }
   void Enter(ILevelConsumer& consumer) final { OnTargetEnter(_entered.Enter(consumer)); }
   void Exit(Ref<ILevelConsumer> consumer, ExitReasonType reason) final {
     OnTargetExit(_entered.Exit(consumer), reason);

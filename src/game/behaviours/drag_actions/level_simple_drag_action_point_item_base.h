@@ -41,7 +41,7 @@ class LevelSimpleDragActionPointItemBase : public LevelSimpleDragActionPointItem
   virtual void OnTargetExit(Ref<T> /*target*/) {}
 
  private:
-  bool IsOfTargetType(ILevelConsumer& consumer) const final { return dynamic_cast<T*>(&consumer) != nullptr; }
+  bool IsOfTargetType(ILevelConsumer& consumer) const final { return Ref<ILevelConsumer>(consumer).Is<T>(); }
   void Enter(ILevelConsumer& consumer) final { OnTargetEnter(_entered.Enter(consumer)); }
   void Exit(Ref<ILevelConsumer> consumer) final { OnTargetExit(_entered.Exit(consumer)); }
 
