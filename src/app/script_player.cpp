@@ -6,6 +6,7 @@
 #include "app/scene_dump.h"
 #include "app/scene_route.h"
 #include "app/script_line.h"
+#include "app/scroll_to.h"
 #include "engine/core/strings.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/app.h"
@@ -50,6 +51,7 @@ std::span<const ScriptPlayer::Command> ScriptPlayer::GetCommands() {
       {"until", "OBJECT", "wait until such an object is active", &ScriptPlayer::Until},
       {"expect", "OBJECT", "fail unless such an object is active", &ScriptPlayer::Expect},
       {"expect-not", "OBJECT", "fail if such an object is active", &ScriptPlayer::ExpectNot},
+      {"show", "OBJECT", "scroll its list, or else the camera, to the object", &ScriptPlayer::Show},
       {"tap", "TARGET [FINGER]", "press and release", &ScriptPlayer::Tap},
       {"drag", "TARGET TARGET [FINGER]", "press, glide, rest and release", &ScriptPlayer::Drag},
       {"press", "TARGET [FINGER]", "put a finger down", &ScriptPlayer::Press},
@@ -145,6 +147,15 @@ void ScriptPlayer::ExpectNot(Arguments arguments) {
   if (const auto object = Scenes::FindObject(arguments[0])) {
     throw PlayError(fmt::format("\"{}\" is active", object->GetPath()));
   }
+}
+
+void ScriptPlayer::Show(Arguments arguments) {
+  Expect(arguments);
+  const Ref<SceneObject> object = Scenes::FindObject(arguments[0]);
+  ScrollTo(*object);
+  Step();
+  // Fails the command if it is still out of reach.
+  Target(object).Locate();
 }
 
 void ScriptPlayer::Tap(Arguments arguments) { _gestures.Tap(ParseTarget(arguments[0]), FingerAt(arguments, 1)); }

@@ -54,6 +54,7 @@ class ScriptPlayer {
   void Until(Arguments arguments);
   void Expect(Arguments arguments);
   void ExpectNot(Arguments arguments);
+  void Show(Arguments arguments);
   void Tap(Arguments arguments);
   void Drag(Arguments arguments);
   void Press(Arguments arguments);

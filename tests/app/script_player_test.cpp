@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/core/camera/game_camera.h"
 #include "support/app_test.h"
 #include "support/pointer_probe.h"
 
@@ -42,6 +43,13 @@ TEST_F(ScriptPlayerTest, ItAimsAtTheVisibleMiddleOfWhatIsTouchable) {
   EXPECT_THAT(Find<PointerProbe>("Long Rug")->last.position, IsNear({960, 149.06f}, 0.1f));
 }
 
+TEST_F(ScriptPlayerTest, ShowMovesTheCameraToAnObject) {
+  Find("Camera")->AddComponent<game::GameCamera>().SetBounds(Bounds::FromSize({}, {100, 10}));
+  Find("Shelf")->SetX(-45);
+  Play("show Ball\ntap Ball");
+  EXPECT_EQ(PointerProbe::Take(), "Ball:down Ball:up Ball:click");
+}
+
 TEST_F(ScriptPlayerTest, FingersAreNumbered) {
   Play("press Ball 3\npress \"Long Rug\"\nmove 10,10 3\nrelease\nrelease 3");
   EXPECT_EQ(PointerProbe::Take(),
@@ -72,6 +80,7 @@ TEST_F(ScriptPlayerTest, AFailureNamesItsLineAndItsReason) {
       {"tap Dragon", "no object \"Dragon\""},
       {"tap Hidden", "not active"},
       {"tap FarAway", "off the screen"},
+      {"show FarAway", "off the screen"},
       {"release", "finger 0 is not down"},
       {"expect Hidden", "no such object"},
       {"expect-not Ball", "\"Shelf/Ball\" is active"},

@@ -23,7 +23,7 @@ void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::
   const Vector2Int pixels = target ? target->GetSize() : Screen::GetSize();
   const Bounds view = camera ? camera->GetViewBounds() : Bounds::FromMinMax({}, pixels);
   drawList.Begin(Rect::FromMinMax(view.GetMin(), view.GetMax()), pixels, !camera, target);
-  for (Renderer* renderer : drawOrder.Collect(camera)) renderer->Draw(drawList);
+  for (Renderer* renderer : drawOrder.Collect(camera)) Guarded(renderer, [&] { renderer->Draw(drawList); });
 
   const Batcher& batches = drawList.GetBatches();
   if (batches.GetAll().empty() && !background) return;

@@ -28,7 +28,10 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
 
 void Component::RestartRoutine(RoutineHandle& handle, Routine routine) {
   handle.Stop();
-  handle = StartRoutine(std::move(routine));
+  const RoutineHandle started = StartRoutine(std::move(routine));
+  // Its first step may already have restarted this very handle, and the later one wins.
+  if (handle) return started.Stop();
+  handle = started;
 }
 
 void Component::StopRoutine(std::string_view name) {

@@ -16,6 +16,8 @@ PerRun<std::vector<Ref<SceneObject>>> doomedObjects;
 
 /// Teardown hooks may make and destroy further objects, but not without end.
 constexpr int kMaxDestructionRounds = 100;
+/// Set once those rounds are used up. What is made from then on stays asleep, and so has no teardown of its own.
+bool isCreationRefused = false;
 
 template <class List, class Element>
 void MoveWithin(List& list, Element element, int index) {
@@ -183,6 +185,7 @@ void Lifecycle::Sync(Component& component) {
   if (!isAwake()) component.StopAllRoutines();
   // What its own `OnCreate` switches is caught up with when that returns.
   if (component._isInCreate) return;
+  if (isCreationRefused && !component._isCreated) return;
 
   const bool isNew = isAwake() && !component._isCreated;
   if (isNew) {
@@ -274,9 +277,17 @@ void Lifecycle::DestroyDoomed() {
   }
 }
 
-void Lifecycle::DestroyAllIn(Scene& scene) {
-  for (int round = 0; round < kMaxDestructionRounds && !scene._roots.empty(); ++round) DestroyNow(scene.GetRoots());
-  while (!scene._roots.empty()) Free(*scene._roots.back());
+void Lifecycle::DestroyAllIn(const std::vector<Ref<Scene>>& scenes) {
+  for (int round = 0;; ++round) {
+    const auto inUse = std::ranges::find_if(scenes, [](const Ref<Scene>& scene) { return !scene->_roots.empty(); });
+    if (inUse == scenes.end()) break;
+    if (round == kMaxDestructionRounds) {
+      Log::Error("{} keeps coming back while its scene is torn down", (*inUse)->_roots.back()->GetName());
+      isCreationRefused = true;
+    }
+    DestroyNow((*inUse)->GetRoots());
+  }
+  isCreationRefused = false;
 }
 
 void Lifecycle::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
@@ -311,10 +322,14 @@ void Lifecycle::TearDown(Component& component) {
 
 void Lifecycle::Free(SceneObject& object) {
   // A teardown hook may have put something living under an object that was already going.
-  MarkTearingDown(object);
-  Components latecomers;
-  Collect(object, latecomers);
-  for (const Ref<Component>& component : latecomers) TearDown(*component);
+  for (int round = 0; round < kMaxDestructionRounds; ++round) {
+    MarkTearingDown(object);
+    Components latecomers;
+    Collect(object, latecomers);
+    std::erase_if(latecomers, [](const Ref<Component>& component) { return component->_isTornDown; });
+    if (latecomers.empty()) break;
+    for (const Ref<Component>& component : latecomers) TearDown(*component);
+  }
 
   SceneObject* parent = object.Parent();
   parent ? RemoveFirst(parent->_children, &object) : RemoveFirst(object._scene->_roots, &object);

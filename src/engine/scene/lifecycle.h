@@ -39,7 +39,8 @@ class Lifecycle {
   static void Doom(SceneObject& object);
   static void Doom(Component& component);
   static void DestroyDoomed();
-  static void DestroyAllIn(Scene& scene);
+  /// Empties them in this order, and again whenever a teardown has put something into one.
+  static void DestroyAllIn(const std::vector<Ref<Scene>>& scenes);
 
   // The frame and the app.
   static void RunStarts();

@@ -51,25 +51,25 @@ std::unique_ptr<Scene> TakeOut(Scene& scene) {
   return taken;
 }
 
-void EmptyLoadedScenes() {
-  // The active one goes last, since it takes whatever the teardown of the others creates.
-  for (const Ref<Scene>& scene : Scenes::GetLoaded()) {
-    if (scene != state.active) Lifecycle::DestroyAllIn(*scene);
-  }
-  Lifecycle::DestroyAllIn(Scenes::GetActive());
+/// The active one goes last, since it takes whatever the teardown of the others creates.
+std::vector<Ref<Scene>> GetTeardownOrder() {
+  const Ref<Scene> active = Scenes::GetActive();
+  std::vector<Ref<Scene>> scenes = Scenes::GetLoaded();
+  std::ranges::stable_partition(scenes, [&](const Ref<Scene>& scene) { return scene != active; });
+  return scenes;
 }
 
 void LoadNow(const std::string& name, LoadMode mode) {
   std::unique_ptr<SceneObject> roots;
   try {
     roots = ReadSceneFile(name);
-  } catch (const DataError& error) {
+  } catch (const std::exception& error) {
     return Log::Error("The scene {} cannot be loaded: {}", name, error.what());
   }
 
   std::vector<std::unique_ptr<Scene>> old;
   if (mode == LoadMode::Single) {
-    EmptyLoadedScenes();
+    Lifecycle::DestroyAllIn(GetTeardownOrder());
     old.swap(state.loaded);
   }
   Scene& scene = AddScene(name);
@@ -86,7 +86,7 @@ void UnloadNow(std::string_view name) {
   const Ref<Scene> scene = Scenes::FindLoaded(name);
   if (!scene) return;
   if (state.loaded.size() == 1) return Log::Error("The scene {} cannot be unloaded: it is the only one", name);
-  Lifecycle::DestroyAllIn(*scene);
+  Lifecycle::DestroyAllIn({scene});
   const std::unique_ptr<Scene> unloaded = TakeOut(*scene);
   if (state.active == scene) Scenes::SetActive(*state.loaded.front());
   Scenes::OnUnloaded(*unloaded);
@@ -185,11 +185,9 @@ void detail::RunSceneRequests() {
 }
 
 void detail::DestroyAllScenes() {
-  EmptyLoadedScenes();
-  while (!Scenes::GetAllRoots().empty()) {
-    Lifecycle::DestroyAllIn(Scenes::GetPersistent());
-    EmptyLoadedScenes();
-  }
+  std::vector<Ref<Scene>> scenes = GetTeardownOrder();
+  scenes.emplace_back(Scenes::GetPersistent());
+  Lifecycle::DestroyAllIn(scenes);
 }
 
 }  // namespace engine

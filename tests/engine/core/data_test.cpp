@@ -55,6 +55,17 @@ TEST(RecordTest, BadTextIsAnErrorAndNeverACrash) {
   }
 }
 
+TEST(JsonTest, KeepsOrderKindsAndTheLastOfARepeatedMemberAlsoInAHugeObject) {
+  EXPECT_EQ(WriteJson(*ParseJson(R"({"b": [1], "a": [[], {"n": null}, 1.0, -9007199254740993], "b": {"c": true}})")),
+            R"({"b":{"c":true},"a":[[],{"n":null},1.0,-9007199254740993]})");
+
+  std::string huge = "{";
+  for (int i = 0; i < 100'000; ++i) huge += fmt::format(R"("k{0}":{0},)", i);
+  const DataDocument document = DataDocument::FromText(huge + R"("k500":-1})");
+  EXPECT_EQ(document.GetRoot()["k99999"].AsInteger(), 99'999);
+  EXPECT_EQ(document.GetRoot()["k500"].AsInteger(), -1);
+}
+
 TEST(EnumTest, KnowsNamesAndNumbersBothWays) {
   EXPECT_EQ(fmt::format("{} {}", Fruit::Plum, static_cast<Fruit>(3)), "Plum 3");
   EXPECT_EQ(ParseEnum<Fruit>("rotten", true), Fruit::Rotten);

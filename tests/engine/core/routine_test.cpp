@@ -47,6 +47,11 @@ class RoutineTest : public AppTest {
     Mark();
   }
 
+  Routine HandOver(RoutineHandle* handle) {
+    _runner->RestartRoutine(*handle, MarkAfter(1));
+    co_await MarkAfter(0);
+  }
+
   Ref<Component> _runner;
   std::vector<int> _frames;
 };
@@ -86,6 +91,15 @@ TEST_F(RoutineTest, OneThatStopsItselfRunsToItsNextWait) {
   EXPECT_EQ(*local, 1);
   EXPECT_EQ(local.use_count(), 1);
   EXPECT_TRUE(_frames.empty());
+}
+
+TEST_F(RoutineTest, ARestartFromTheFirstStepLeavesOnlyTheLaterRoutineInTheHandle) {
+  RoutineHandle handle;
+  _runner->RestartRoutine(handle, HandOver(&handle));
+  Advance(0.5s);
+  EXPECT_TRUE(handle.IsRunning());
+  Advance(1s);
+  EXPECT_THAT(_frames, ElementsAre(60));
 }
 
 TEST_F(RoutineTest, DisablingLetsItRunAndDeactivatingEndsItForGood) {

@@ -100,6 +100,54 @@ TEST_F(LifecycleTest, AChildMovedOutWhileItsParentGoesToSleepSurvives) {
   EXPECT_TRUE(cup->IsActiveAndEnabled());
 }
 
+TEST_F(LifecycleTest, WhatATeardownPutsUnderADyingObjectIsTornDownToo) {
+  const Ref<SceneObject> bin = AddProbe("Bin").GetObject();
+  const Ref<SceneObject> cup = AddProbe("Cup").GetObject();
+  const Ref<SceneObject> spoon = AddProbe("Spoon").GetObject();
+  reactions["Bin.teardown"] = [&](Component&) { cup->SetParent(bin); };
+  reactions["Cup.teardown"] = [&](Component&) { spoon->SetParent(bin); };
+  bin->Destroy();
+  Step();
+  EXPECT_FALSE(spoon);
+  EXPECT_THAT(calls, testing::Contains("Spoon.teardown"));
+}
+
+TEST_F(LifecycleTest, NothingOutlivesItsSceneByMovingToOneThatWasAlreadyEmptied) {
+  for (const char* name : {"Room", "Overlay"}) AddScene(name, "{}");
+  LoadScene("Room");
+  Scenes::Load("Overlay", LoadMode::Additive);
+  Step();
+  AddProbe("Old");
+  Ref<SceneObject> stray;
+  reactions["Old.teardown"] = [&](Component&) {
+    stray = AddProbe("Stray").GetObject();
+    stray->MoveToScene(*Scenes::FindLoaded("Overlay"));
+  };
+  LoadScene("Room");
+  EXPECT_NE(stray.GetId(), ObjectId::None);
+  EXPECT_FALSE(stray);
+}
+
+TEST_F(LifecycleTest, AnObjectThatReplacesItselfAtTeardownHangsNeitherALoadNorTheQuit) {
+  AddScene("Next", R"({"children": [{"name": "A", "components": {"HookProbe": {}}}]})");
+  bool isKept = false;
+  std::function<void()> plant = [&] {
+    reactions["Weed.teardown"] = [&](Component&) { plant(); };
+    SceneObject& weed = AddProbe("Weed").GetObject();
+    if (isKept) weed.KeepAcrossScenes();
+  };
+  plant();
+  LoadScene("Next");
+  EXPECT_FALSE(Scenes::FindObject("Weed", Include::Inactive));
+  EXPECT_TRUE(Find<HookProbe>("A")->IsActiveAndEnabled());
+  ExpectError("Weed keeps coming back");
+
+  isKept = true;
+  plant();
+  Quit();
+  ExpectError("Weed keeps coming back");
+}
+
 TEST_F(LifecycleTest, AThrowingHookCostsOneCallback) {
   reactions["A.frame"] = [](Component&) { Ref<SceneObject>()->Destroy(); };
   AddProbe("A", SceneObject::Create("Room"));

@@ -49,6 +49,15 @@ class ScrollTest : public UiTest {
   Ref<ScrollView> _view;
 };
 
+TEST_F(ScrollTest, AScriptCanShowAnEntryAndTapIt) {
+  AddColumn(30);
+  int clicks = 0;
+  Find<Button>("20")->OnClick.Add(_view, [&] { ++clicks; });
+  Play("show Rows/20");
+  Tap("Rows/20");
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScrollTest, ADragFromAButtonScrollsAndIsNoClick) {
   AddColumn(10);
   int clicks = 0;
