@@ -1,11 +1,20 @@
 #include "game/level/areas/special/level_fry_area.h"
 
+#include "game/behaviours/food/level_fry_appliance_handler.h"
 #include "game/core/persistence/records/kitchen_records.h"
 #include "game/core/sound/game_sound_player.h"
+#include "game/level/items/level_item.h"
 
 namespace game {
 
 REGISTER_COMPONENT(LevelFryArea, LevelSingleItemDropArea, _onState, _soundPlayer, _soundName, _volume, ToggleState);
+
+void LevelFryArea::ToggleState() {
+  SyncState(!_isOn);
+  const Ref<LevelItem> item = GetFirstChildItem();
+  if (!item) return;
+  if (const auto pan = item->GetComponent<LevelFryApplianceHandler>()) _isOn ? pan->TryFry() : pan->StopFry();
+}
 
 void LevelFryArea::SyncState(bool isOn) {
   _isOn = isOn;

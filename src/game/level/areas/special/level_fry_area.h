@@ -13,7 +13,8 @@ class LevelFryArea : public LevelSingleItemDropArea, public IHasPersistentData {
 
  public:
   virtual bool IsOn() const { return _isOn; }
-  void ToggleState() { SyncState(!_isOn); }
+  /// The switch. A pan on the plate starts or stops frying.
+  void ToggleState();
   void SyncState(bool isOn);
   /// It sizzles while it is on and occupied.
   virtual void SyncSound();
