@@ -39,11 +39,7 @@ void LevelDrinkableWithFillItemHandler::TryDropInteractionWithCharacter(LevelCha
 
 void LevelDrinkableWithFillItemHandler::SetLiquidColor(Color color) {
   _liquidColor = color;
-  if (const auto sprite = _liquid->GetComponent<SpriteRenderer>()) sprite->SetColor(color);
-  if (const auto lit = _liquid->GetComponent<LitSpriteRenderer>()) {
-    lit->SetStartColor(color);
-    if (lit->IsActiveAndEnabled()) lit->RefreshAppearance();
-  }
+  LitSpriteRenderer::Recolor(*_liquid, color);
 }
 
 void LevelDrinkableWithFillItemHandler::FillIfEmpty(Color color) {

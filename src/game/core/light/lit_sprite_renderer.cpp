@@ -1,6 +1,6 @@
 #include "game/core/light/lit_sprite_renderer.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace game {
 
@@ -21,5 +21,13 @@ void LitColorBase::ApplyIntensity() {
 }
 
 void LitColorBase::ShowTrueColors() { GetRenderer().SetColor(GetStartColor()); }
+
+void LitSpriteRenderer::Recolor(SceneObject& object, Color color) {
+  if (const auto sprite = object.GetComponent<SpriteRenderer>()) sprite->SetColor(color);
+  if (const auto lit = object.GetComponent<LitSpriteRenderer>()) {
+    lit->SetStartColor(color);
+    if (lit->IsActiveAndEnabled()) lit->RefreshAppearance();
+  }
+}
 
 }  // namespace game

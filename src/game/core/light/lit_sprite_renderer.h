@@ -29,6 +29,10 @@ class LitColorBase : public LitBase {
 class LitSpriteRenderer : public LitColorBase {
   ENGINE_TYPE(LitSpriteRenderer);
 
+ public:
+  /// Gives the object's sprite, if it has one, another colour of its own, whether it is lit or not.
+  static void Recolor(SceneObject& object, Color color);
+
  private:
   Color GetLitColor() const override { return IlluminateCapped(GetStartColor()); }
 };

@@ -1,0 +1,181 @@
+#include "engine/particles/particle_system.h"
+#include "engine/skeleton/skeleton.h"
+#include "game/behaviours/animals/level_animal.h"
+#include "game/behaviours/drinks/level_drinkable_with_fill_item_handler.h"
+#include "game/behaviours/food/level_cookable_item_handler.h"
+#include "game/level/areas/special/level_fry_area.h"
+#include "game/level/characters/level_character.h"
+#include "support/level_test.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+class KitchenTest : public testing_support::LevelTest {
+ protected:
+  void EnterWithDiner(const std::string& objects) {
+    Enter(objects + R"(, {"name": "Mia", "from": "Level/LevelCharacter", "position": [-5, -4],
+                          "components": {"LevelCharacter": {"_sceneCharacterId": 100000}}})");
+  }
+  void Serve(std::string_view item) {
+    auto& mouth = Find<LevelCharacter>("Mia")->GetInteractionHandler().GetAreaByType(LevelCharacterInteractionHandler::AreaType::Mouth);
+    LetGo(item, mouth.GetWorldPosition() - Vector2(0, 0.3f));
+  }
+  static LevelDrinkableWithFillItemHandler& Cup(std::string_view name) { return *Find<LevelDrinkableWithFillItemHandler>(name); }
+  static bool IsCooked(std::string_view name) { return Find<LevelCookableItemHandler>(name)->IsCooked(); }
+  static bool IsEmitting(std::string_view path) { return Find<ParticleSystem>(path)->IsEmissionEnabled(); }
+  static bool IsSmoking(std::string_view name) { return static_cast<bool>(Find(name)->GetComponentInChildren<ParticleSystem>()); }
+  static std::string Pose(std::string_view pet) {
+    return Find(pet)->GetComponentInChildren<Skeleton>()->GetCurrent(0)->GetAnimation()->GetName();
+  }
+};
+
+TEST_F(KitchenTest, ADispenserFillsTwoCupsAndTheOneThatWasDrunkStaysEmpty) {
+  EnterWithDiner(R"({"from": "Kitchen/JuiceMachine", "position": [2, -3.4]},
+                    {"from": "Drinks/Glass", "position": [1.6, -3.5]}, {"from": "Household/BlueMug", "position": [2.4, -3.5]})");
+  int filled = 0;
+  for (const char* name : {"Glass", "BlueMug"}) Cup(name).OnFillingTweenCompleteAction.Add(Cup(name), [&filled] { ++filled; });
+  Tap("JuiceMachine");
+  Advance(0.5s);
+  EXPECT_EQ(filled, 0);
+  Advance(0.15s);
+  EXPECT_EQ(filled, 2);
+
+  Tap("JuiceMachine");
+  Serve("Glass");
+  Advance(2s);
+  Revisit();
+  EXPECT_FALSE(Cup("Glass").IsFull());
+  EXPECT_TRUE(Cup("BlueMug").IsFull());
+  EXPECT_EQ(Cup("BlueMug").GetLiquidColor(), Find<LevelDrinkDispenserLiquid>("JuiceMachine/Liquid")->GetColor());
+}
+
+TEST_F(KitchenTest, ATapFillsWhatPassesOnlyWhileItRunsAndIsFoundRunning) {
+  Enter(R"({"from": "Kitchen/Tap", "position": [2, 0]}, {"from": "Drinks/Glass", "position": [-2, -3.5]})");
+  Drop("Glass", {2, 0});
+  EXPECT_FALSE(Cup("Glass").IsFull());
+  Tap("Tap");
+  EXPECT_FALSE(IsEmitting("Tap/Splash"));
+  Revisit();
+  EXPECT_TRUE(IsEmitting("Tap/Stream"));
+  EXPECT_TRUE(IsEmitting("Tap/Splash"));
+  Carry("Glass", {2, 0});
+  EXPECT_TRUE(Cup("Glass").IsFull());
+}
+
+TEST_F(KitchenTest, ACupThatLandsByARunningJarFillsAndMilkDoesNotReplaceIt) {
+  Enter(R"({"from": "Drinks/LemonadeJar", "position": [2, -2.3]}, {"from": "Drinks/Milk", "position": [5, -3.5]},
+           {"from": "Drinks/Glass", "position": [1.15, 2]}, {"from": "Household/RedMug", "position": [-3, -3.5]})");
+  Tap("LemonadeJar");
+  Item("Glass")->PerformBasicDrop();
+  Settle();
+  ASSERT_TRUE(Cup("Glass").IsFull());
+  const Color lemonade = Cup("Glass").GetLiquidColor();
+  Carry("Milk", Find("Glass")->GetPosition() + Vector2(0.9f, 0.8f));
+  CarryOn("Milk", {-2.1f, -2.7f});
+  EXPECT_EQ(Cup("Glass").GetLiquidColor(), lemonade);
+  EXPECT_TRUE(Cup("RedMug").IsFull());
+}
+
+TEST_F(KitchenTest, FoodOnALitCookerIsCookedInTwoSecondsUnlessItIsLiftedAndIsThenEaten) {
+  EnterWithDiner(R"({"from": "Kitchen/Stove", "position": [2, -3]},
+                    {"from": "Food/Steak", "position": [5, -4]}, {"from": "Food/Egg", "position": [-1, -4]})");
+  Drop("Steak", {1.4f, -0.5f});
+  Drop("Egg", {2.6f, -0.5f});
+  Tap("Knob");
+  Advance(1s);
+  EXPECT_TRUE(IsSmoking("Egg"));
+  Carry("Egg", {5, 2});
+  Release();
+  Advance(2s);
+  EXPECT_TRUE(IsCooked("Steak"));
+  EXPECT_FALSE(IsCooked("Egg"));
+  EXPECT_FALSE(IsSmoking("Egg"));
+
+  Revisit();
+  EXPECT_TRUE(IsCooked("Steak"));
+  EXPECT_TRUE(Find("Stove/Flames")->IsActiveSelf());
+  const Ref<LevelItem> steak = Item("Steak");
+  Serve("Steak");
+  Advance(0.9s);
+  EXPECT_FALSE(steak);
+  const Ref<ParticleSystem> crumbs = Find("Mia")->GetComponentInChildren<ParticleSystem>();
+  EXPECT_TRUE(crumbs);
+  Advance(1.5s);
+  EXPECT_FALSE(crumbs);
+}
+
+TEST_F(KitchenTest, FoodThatWasFallingWhenTheCookerWasLitCooksFromItsLanding) {
+  Enter(R"({"from": "Kitchen/Stove", "position": [2, -3]}, {"from": "Food/Egg", "position": [-1, -4]})");
+  LetGo("Egg", {2, 3});
+  Tap("Knob");
+  Settle();
+  Advance(1.5s);
+  EXPECT_FALSE(IsCooked("Egg"));
+  Advance(0.6s);
+  EXPECT_TRUE(IsCooked("Egg"));
+}
+
+TEST_F(KitchenTest, APanFriesOnlyOnAPlateThatIsOn) {
+  Enter(R"({"from": "Level/Areas/Fryer", "position": [3, -2]}, {"from": "Kitchen/Pan", "position": [-1, -4]},
+           {"from": "Food/Egg", "position": [-4, -4]})");
+  Drop("Pan", {3, -1.5f});
+  const auto plate = Find<LevelFryArea>("Fryer/Plate");
+  plate->ToggleState();
+  Drop("Egg", {3, -1});
+  Advance(2s);
+  EXPECT_FALSE(IsCooked("Egg"));
+  plate->ToggleState();
+  Advance(0.9s);
+  EXPECT_FALSE(IsCooked("Egg"));
+  Advance(0.2s);
+  EXPECT_TRUE(IsCooked("Egg"));
+  Revisit();
+  EXPECT_TRUE(IsEmitting("Pan/Sizzle"));
+  Drop("Egg", {-4, -4});
+  EXPECT_FALSE(IsEmitting("Pan/Sizzle"));
+}
+
+TEST_F(KitchenTest, APetEatsOnlyWhatCoversItsMouth) {
+  Enter(R"({"from": "Pets/Dog", "position": [2, -3.5]}, {"from": "Food/Apple", "position": [-2, -4]})");
+  const Ref<LevelItem> apple = Item("Apple");
+  Drop("Apple", {3.2f, -3});
+  ASSERT_TRUE(apple);
+  LetGo("Apple", Find<LevelAnimal>("Dog")->GetMouthTransform().GetPosition() - Vector2(0, 0.3f));
+  Advance(0.4s);
+  EXPECT_FALSE(apple);
+}
+
+TEST_F(KitchenTest, APetDanglesSitsOnFurnitureAndStandsOnTheFloor) {
+  Enter(R"({"from": "Pets/Cat", "position": [-2, -3.5]}, {"from": "Furniture/DiningTable", "position": [3, -3]})");
+  Carry("Cat", {3, 0});
+  EXPECT_EQ(Pose("Cat"), "Picked_Up_Loop");
+  Release();
+  Advance(2s);
+  EXPECT_EQ(Pose("Cat"), "Sitting_Idle");
+  Revisit();
+  EXPECT_EQ(Pose("Cat"), "Sitting_Idle");
+  Drop("Cat", {-3, -1});
+  EXPECT_EQ(Pose("Cat"), "Standing_Idle");
+
+  ExpectError("No animation found for animationName[Flying]");
+  Find<LevelAnimal>("Cat")->SetAnimation("Flying", true);
+  EXPECT_EQ(Pose("Cat"), "Standing_Idle");
+}
+
+TEST_F(KitchenTest, TheCatFinishesOneMeowBeforeTheNext) {
+  Enter(R"({"from": "Pets/Cat", "position": [-2, -3.5]})");
+  const auto countMeows = [this] {
+    return std::ranges::count_if(GetSounds(), [](const std::string& name) { return name.find("Cat General_") != name.npos; });
+  };
+  Tap("Cat");
+  Tap("Cat");
+  EXPECT_EQ(countMeows(), 1);
+  Advance(1s);
+  Tap("Cat");
+  EXPECT_EQ(countMeows(), 2);
+}
+
+}  // namespace
+}  // namespace game
