@@ -19,13 +19,18 @@ class KitchenTest : public testing_support::LevelTest {
                           "components": {"LevelCharacter": {"_sceneCharacterId": 100000}}})");
   }
   void Serve(std::string_view item) {
-    auto& mouth = Find<LevelCharacter>("Mia")->GetInteractionHandler().GetAreaByType(LevelCharacterInteractionHandler::AreaType::Mouth);
+    auto& mouth = Find<LevelCharacter>("Mia")->GetInteractionHandler().GetAreaByType(
+        LevelCharacterInteractionHandler::AreaType::Mouth);
     LetGo(item, mouth.GetWorldPosition() - Vector2(0, 0.3f));
   }
-  static LevelDrinkableWithFillItemHandler& Cup(std::string_view name) { return *Find<LevelDrinkableWithFillItemHandler>(name); }
+  static LevelDrinkableWithFillItemHandler& Cup(std::string_view name) {
+    return *Find<LevelDrinkableWithFillItemHandler>(name);
+  }
   static bool IsCooked(std::string_view name) { return Find<LevelCookableItemHandler>(name)->IsCooked(); }
   static bool IsEmitting(std::string_view path) { return Find<ParticleSystem>(path)->IsEmissionEnabled(); }
-  static bool IsSmoking(std::string_view name) { return static_cast<bool>(Find(name)->GetComponentInChildren<ParticleSystem>()); }
+  static bool IsSmoking(std::string_view name) {
+    return static_cast<bool>(Find(name)->GetComponentInChildren<ParticleSystem>());
+  }
   static std::string Pose(std::string_view pet) {
     return Find(pet)->GetComponentInChildren<Skeleton>()->GetCurrent(0)->GetAnimation()->GetName();
   }
@@ -35,7 +40,8 @@ TEST_F(KitchenTest, ADispenserFillsTwoCupsAndTheOneThatWasDrunkStaysEmpty) {
   EnterWithDiner(R"({"from": "Kitchen/JuiceMachine", "position": [2, -3.4]},
                     {"from": "Drinks/Glass", "position": [1.6, -3.5]}, {"from": "Household/BlueMug", "position": [2.4, -3.5]})");
   int filled = 0;
-  for (const char* name : {"Glass", "BlueMug"}) Cup(name).OnFillingTweenCompleteAction.Add(Cup(name), [&filled] { ++filled; });
+  for (const char* name : {"Glass", "BlueMug"})
+    Cup(name).OnFillingTweenCompleteAction.Add(Cup(name), [&filled] { ++filled; });
   Tap("JuiceMachine");
   Advance(0.5s);
   EXPECT_EQ(filled, 0);
@@ -159,15 +165,16 @@ TEST_F(KitchenTest, APetDanglesSitsOnFurnitureAndStandsOnTheFloor) {
   Drop("Cat", {-3, -1});
   EXPECT_EQ(Pose("Cat"), "Standing_Idle");
 
-  ExpectError("No animation found for animationName[Flying]");
   Find<LevelAnimal>("Cat")->SetAnimation("Flying", true);
+  ExpectError("No animation found for animationName[Flying]");
   EXPECT_EQ(Pose("Cat"), "Standing_Idle");
 }
 
 TEST_F(KitchenTest, TheCatFinishesOneMeowBeforeTheNext) {
   Enter(R"({"from": "Pets/Cat", "position": [-2, -3.5]})");
   const auto countMeows = [this] {
-    return std::ranges::count_if(GetSounds(), [](const std::string& name) { return name.find("Cat General_") != name.npos; });
+    return std::ranges::count_if(GetSounds(),
+                                 [](const std::string& name) { return name.find("Cat General_") != name.npos; });
   };
   Tap("Cat");
   Tap("Cat");

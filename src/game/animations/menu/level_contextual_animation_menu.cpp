@@ -48,9 +48,15 @@ void Menu::Select(ICATarget& target) {
   AnimateButtonInOutIfNeeded(true);
 }
 
+void Menu::Deselect() {
+  _selectedTarget = nullptr;
+  AnimateButtonInOutIfNeeded(false);
+}
+
 void Menu::OnTargetSelected(ICATarget& target, bool isDrag) {
   if (isDrag && _isOpen) Close();
   if (_selectedTarget == &target) return;
+  if (target.GetRelevantHandlers().empty()) return Deselect();
   Select(target);
   isDrag ? RefreshButton() : Reopen();
 }
@@ -74,9 +80,7 @@ void Menu::OnAnimationItemClick(LevelCAHandlerBase& handler, Shared<LevelCAConfi
 }
 
 void Menu::OnBeforeDestroyLevelItem(LevelItem& item) {
-  if (_selectedTarget != &item) return;
-  _selectedTarget = nullptr;
-  AnimateButtonInOutIfNeeded(false);
+  if (_selectedTarget == &item) Deselect();
 }
 
 void Menu::OnAfterCharacterSpawn(LevelCharacter& character) {

@@ -52,6 +52,7 @@ class LevelContextualAnimationMenu : public GameUIElement,
   void OnBeforeDestroyLevelItem(LevelItem& item);
   void OnAfterCharacterSpawn(LevelCharacter& character);
   void Select(ICATarget& target);
+  void Deselect();
 
   void AnimateButtonInOutIfNeeded(bool isShown);
   void RefreshButton();

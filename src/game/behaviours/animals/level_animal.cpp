@@ -44,38 +44,50 @@ Shared<TrackEntry> LevelAnimal::AddAnimation(std::string_view animationName, boo
   return SetAddAnimationInternal(animationName, loop, trackIndex, true);
 }
 
-Shared<TrackEntry> LevelAnimal::SetAddAnimationInternal(std::string_view animationName, bool loop, int trackIndex, bool add) {
+Shared<TrackEntry> LevelAnimal::SetAddAnimationInternal(std::string_view animationName, bool loop, int trackIndex,
+                                                        bool add) {
   const Shared<const Animation> animation = _skeletonAnimation->FindAnimation(animationName);
   if (!animation) {
-    WenzoUtils::LogErrorWithInfo(animationName.empty() ? "animationName is null or empty!" : fmt::format("No animation found for animationName[{}]", animationName), this);
+    WenzoUtils::LogErrorWithInfo(animationName.empty()
+                                     ? "animationName is null or empty!"
+                                     : fmt::format("No animation found for animationName[{}]", animationName),
+                                 this);
     return TrackEntry::Detached();
   }
   if (trackIndex == kBodyTrack) StopIdleRandomAnimations();
-  return add ? _skeletonAnimation->QueueAnimation(trackIndex, animation, loop) : _skeletonAnimation->SetAnimation(trackIndex, animation, loop);
+  return add ? _skeletonAnimation->QueueAnimation(trackIndex, animation, loop)
+             : _skeletonAnimation->SetAnimation(trackIndex, animation, loop);
 }
 
 void LevelAnimal::HandleSpineAnimationEvent(const Shared<TrackEntry>& entry, const AnimationEvent& event) {
   if (CurrentCAHandler) CurrentCAHandler->OnAnimationEvent(*this, *entry, event);
 }
 
-void LevelAnimal::PlayProperIdleAnimation(bool smooth) { GetCurrentDropArea() ? PlaySittingIdle(smooth) : PlayStandingIdle(); }
+void LevelAnimal::PlayProperIdleAnimation(bool smooth) {
+  GetCurrentDropArea() ? PlaySittingIdle(smooth) : PlayStandingIdle();
+}
 
-void LevelAnimal::PlayStandingIdle() { SetAnimation("Standing_Idle", true)->OnComplete.Add(this, &LevelAnimal::TryPlayIdleRandomAnimation); }
+void LevelAnimal::PlayStandingIdle() {
+  SetAnimation("Standing_Idle", true)->OnComplete.Add(this, &LevelAnimal::TryPlayIdleRandomAnimation);
+}
 
 void LevelAnimal::PlaySittingIdle(bool smooth) {
   if (smooth) SetAnimation("Sitting_Down", false);
-  SetAddAnimationInternal("Sitting_Idle", true, kBodyTrack, smooth)->OnComplete.Add(this, &LevelAnimal::TryPlayIdleRandomAnimation);
+  SetAddAnimationInternal("Sitting_Idle", true, kBodyTrack, smooth)
+      ->OnComplete.Add(this, &LevelAnimal::TryPlayIdleRandomAnimation);
 }
 
 void LevelAnimal::TryPlayIdleRandomAnimation() {
   if (_isPlayingIdleRandomAnimation || Random::Value() < kRestChance) return;
   StopIdleRandomAnimations();
   _isPlayingIdleRandomAnimation = true;
-  _idleRandomAnimationDelay = Tween::After(this, Random::Range(kMinFidgetDelay, kMaxFidgetDelay), &LevelAnimal::PlayIdleRandomAnimation);
+  _idleRandomAnimationDelay =
+      Tween::After(this, Random::Range(kMinFidgetDelay, kMaxFidgetDelay), &LevelAnimal::PlayIdleRandomAnimation);
 }
 
 void LevelAnimal::PlayIdleRandomAnimation() {
-  SetAnimation(GetRandomIdleAnimation(), false, kOverlayTrack)->OnComplete.Add(this, &LevelAnimal::StopIdleRandomAnimations);
+  SetAnimation(GetRandomIdleAnimation(), false, kOverlayTrack)
+      ->OnComplete.Add(this, &LevelAnimal::StopIdleRandomAnimations);
 }
 
 std::string_view LevelAnimal::GetRandomIdleAnimation() const {
@@ -143,7 +155,8 @@ bool LevelAnimal::IsAtMouth(LevelItem& food) {
   const Vector2 mouth = _mouthPoint->GetPosition();
   CShape& shape = *food.GetMyCShape();
   shape.UpdateTransformDataIfNeeded();
-  return shape.cShapeModel.IsPointInsideShape(mouth) && LevelUtils::IsTouchingPointVisibleToUser(food.GetObject(), mouth, *this);
+  return shape.cShapeModel.IsPointInsideShape(mouth) &&
+         LevelUtils::IsTouchingPointVisibleToUser(food.GetObject(), mouth, *this);
 }
 
 void LevelAnimal::Swallow(LevelItem& food) {

@@ -8,7 +8,7 @@
 namespace engine {
 class Skeleton;
 struct AnimationEvent;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -40,7 +40,8 @@ class LevelAnimal : public LevelSimpleConsumerItemBase, public ILevelEater, publ
   SceneObject& GetTransform() const override { return GetObject(); }
   bool IsMoving() const override { return LevelItem::IsMoving(); }
   void SetMoving(bool isMoving) override { LevelItem::SetMoving(isMoving); }
-  Shared<TrackEntry> SetAnimation(std::string_view animationName, bool loop, bool /*ensureRequiredTextures*/, int trackIndex) override {
+  Shared<TrackEntry> SetAnimation(std::string_view animationName, bool loop, bool /*ensureRequiredTextures*/,
+                                  int trackIndex) override {
     return SetAnimation(animationName, loop, trackIndex);
   }
   void ReturnToIdleAnimation() override { PlayProperIdleAnimation(true); }

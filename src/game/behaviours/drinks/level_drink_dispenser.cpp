@@ -8,7 +8,8 @@
 
 namespace game {
 
-REGISTER_COMPONENT(LevelDrinkDispenser, InteractableItem, _isOpen, _liquid, _particleSystem, _soundPlayer, _loopSound, _onSound, _offSound);
+REGISTER_COMPONENT(LevelDrinkDispenser, InteractableItem, _isOpen, _liquid, _particleSystem, _soundPlayer, _loopSound,
+                   _onSound, _offSound);
 
 void LevelDrinkDispenser::OnPointerClick(const PointerEvent& event) {
   if (event.dragging) return;

@@ -6,7 +6,10 @@
 namespace game {
 
 /// A water tap or a juice machine, which a tap of the finger opens and shuts.
-class LevelDrinkDispenser : public InteractableItem, public DrinkDispenserState, public IPointerClickHandler, public IHasPersistentData {
+class LevelDrinkDispenser : public InteractableItem,
+                            public DrinkDispenserState,
+                            public IPointerClickHandler,
+                            public IHasPersistentData {
   ENGINE_TYPE(LevelDrinkDispenser);
 
  public:

@@ -8,7 +8,9 @@ namespace game {
 
 REGISTER_COMPONENT(LevelDrinkDispenserListener, Component, _drinkDispenser, _particleSystem, _delay);
 
-void LevelDrinkDispenserListener::OnCreate() { _drinkDispenser->OnSyncStateAction.Add(this, &LevelDrinkDispenserListener::OnSyncState); }
+void LevelDrinkDispenserListener::OnCreate() {
+  _drinkDispenser->OnSyncStateAction.Add(this, &LevelDrinkDispenserListener::OnSyncState);
+}
 
 void LevelDrinkDispenserListener::OnSyncState(bool isOn) {
   _isOn = isOn;
@@ -20,7 +22,9 @@ Routine LevelDrinkDispenserListener::Operate() {
   _particleSystem->SetEmissionEnabled(_isOn);
 }
 
-PersistentData LevelDrinkDispenserListener::GetPersistentData() { return PDUtils::AddData({}, LevelDrinkDispenserListenerPD{_isOn}); }
+PersistentData LevelDrinkDispenserListener::GetPersistentData() {
+  return PDUtils::AddData({}, LevelDrinkDispenserListenerPD{_isOn});
+}
 
 void LevelDrinkDispenserListener::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetData<LevelDrinkDispenserListenerPD>(allData);

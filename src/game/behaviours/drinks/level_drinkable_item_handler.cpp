@@ -28,11 +28,14 @@ Ref<ILevelEntity> LevelDrinkableItemHandler::GetEntity() const { return GetMyLev
 
 const Shared<GameShape>& LevelDrinkableItemHandler::GetGameShape() const { return GetMyLevelItem().GetMyGameShape(); }
 
-Ref<SortingElement> LevelDrinkableItemHandler::GetSortingElement() const { return GetMyLevelItem().GetSortingElement(); }
+Ref<SortingElement> LevelDrinkableItemHandler::GetSortingElement() const {
+  return GetMyLevelItem().GetSortingElement();
+}
 
 void LevelDrinkableItemHandler::TryDropInteractionWithCharacter(LevelCharacter& character, bool& didInteract) {
   if (didInteract || !CanBeDrinked()) return;
-  didInteract = character.GetInteractionHandler().TryDrink(GetMyLevelItem(), Callback<float>(this, &LevelDrinkableItemHandler::OnBeginSip));
+  didInteract = character.GetInteractionHandler().TryDrink(
+      GetMyLevelItem(), Callback<float>(this, &LevelDrinkableItemHandler::OnBeginSip));
 }
 
 void LevelDrinkableItemHandler::TryDropInteraction(ILevelConsumer& consumer, bool& didInteract) {

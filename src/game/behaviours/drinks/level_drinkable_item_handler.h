@@ -17,7 +17,8 @@ class ILevelDrinker {
 };
 
 /// Makes the item on its object a drink that never runs out. It is a consumer only so that what pours can find it.
-class LevelDrinkableItemHandler : public LevelDragActionItemHandlerBase<LevelDrinkDispenserLiquid>, public ILevelConsumer {
+class LevelDrinkableItemHandler : public LevelDragActionItemHandlerBase<LevelDrinkDispenserLiquid>,
+                                  public ILevelConsumer {
   ENGINE_TYPE(LevelDrinkableItemHandler);
 
  public:

@@ -28,13 +28,17 @@ void LevelCookableItemHandler::StartSmoke() {
   const auto item = GetComponent<LevelItem>();
   if (!item) return;
   item->EnsureSortingGroup();
-  _cookingSmoke = Instantiate(*Templates::Load<ParticleSystem>(kSmokeTemplate), {GetObject(), GetObject().GetPosition(), 0.0f, {}});
+  _cookingSmoke =
+      Instantiate(*Templates::Load<ParticleSystem>(kSmokeTemplate), {GetObject(), GetObject().GetPosition(), 0.0f, {}});
   const Ref<Renderer> renderer = item->GetMyRenderer();
-  if (const auto sprite = renderer.As<SpriteRenderer>()) _cookingSmoke->GetSettings().shape = EmitterShape::SpriteOf(*sprite);
+  if (const auto sprite = renderer.As<SpriteRenderer>())
+    _cookingSmoke->GetSettings().shape = EmitterShape::SpriteOf(*sprite);
   _cookingSmoke->SetSortingOrder(renderer->GetSortingOrder() + 1);
 }
 
-PersistentData LevelCookableItemHandler::GetPersistentData() { return PDUtils::AddData({}, LevelCookableItemHandlerPD{_isCooked}); }
+PersistentData LevelCookableItemHandler::GetPersistentData() {
+  return PDUtils::AddData({}, LevelCookableItemHandlerPD{_isCooked});
+}
 
 void LevelCookableItemHandler::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetData<LevelCookableItemHandlerPD>(allData);

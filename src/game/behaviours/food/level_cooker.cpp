@@ -54,7 +54,8 @@ void LevelCooker::CookItem(LevelItem& item) {
   if (!cookable || cookable->IsCooked()) return;
   cookable->CookingSmokeSetActive(true);
   CancelTimer(item);
-  _itemsData.push_back({&item, Tween::Wait(this, kCookingSeconds).OnComplete(cookable, [cookable] { cookable->SetCooked(); })});
+  _itemsData.push_back(
+      {&item, Tween::Wait(this, kCookingSeconds).OnComplete(cookable, [cookable] { cookable->SetCooked(); })});
 }
 
 void LevelCooker::StopCookItem(LevelItem& item) {

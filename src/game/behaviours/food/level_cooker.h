@@ -11,7 +11,10 @@ class LevelDropArea;
 class LevelItem;
 
 /// The knob of a grill or a hob. While it is on, raw food on the drop area smokes, and soon is cooked.
-class LevelCooker : public Component, public IPointerDownHandler, public IPointerClickHandler, public IHasPersistentData {
+class LevelCooker : public Component,
+                    public IPointerDownHandler,
+                    public IPointerClickHandler,
+                    public IHasPersistentData {
   ENGINE_TYPE(LevelCooker);
 
  public:

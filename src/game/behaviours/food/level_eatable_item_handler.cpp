@@ -13,7 +13,8 @@
 
 namespace game {
 
-REGISTER_COMPONENT(LevelEatableItemHandler, Component, _useEffectColorHandler, _particleSystemColor, _overrideEffectPrefab);
+REGISTER_COMPONENT(LevelEatableItemHandler, Component, _useEffectColorHandler, _particleSystemColor,
+                   _overrideEffectPrefab);
 
 namespace {
 
@@ -35,7 +36,8 @@ SceneObject& AttachToMouth(SceneObject& effect, LevelItem& eater) {
 
 void LevelEatableItemHandler::OnCreate() {
   _levelItem = GetComponent<LevelItem>();
-  _levelItem->TryDropInteractionWithCharacterAction.Add(this, &LevelEatableItemHandler::TryDropInteractionWithCharacter);
+  _levelItem->TryDropInteractionWithCharacterAction.Add(this,
+                                                        &LevelEatableItemHandler::TryDropInteractionWithCharacter);
   _levelItem->TryDropInteractionAction.Add(this, &LevelEatableItemHandler::TryDropInteraction);
   if (GameInfo::IsUsingAvatarSpineSystem && !HasComponent<LevelCAHandlerBase>()) {
     GetObject().AddComponent<LevelCAEatableItemHandler>();
@@ -59,12 +61,15 @@ Color LevelEatableItemHandler::GetParticleSystemColor() const {
 }
 
 void LevelEatableItemHandler::OnBeginEating(LevelItem& eater) {
-  const auto original = _overrideEffectPrefab ? _overrideEffectPrefab : Templates::Load<ParticleSystem>(kCrumbsTemplate);
+  const auto original =
+      _overrideEffectPrefab ? _overrideEffectPrefab : Templates::Load<ParticleSystem>(kCrumbsTemplate);
   if (!original) return WenzoUtils::LogErrorWithInfo("prefab is null!", this);
 
   ParticleSystem& crumbs = Instantiate(*original);
   ParticleSettings& settings = crumbs.GetSettings();
-  AttachToMouth(crumbs.GetObject(), eater).AddComponent<DestroyTimer>().SetDuration(settings.duration + settings.lifetime.max);
+  AttachToMouth(crumbs.GetObject(), eater)
+      .AddComponent<DestroyTimer>()
+      .SetDuration(settings.duration + settings.lifetime.max);
   if (const Color color = GetParticleSystemColor(); color.a > 0) settings.color = color;
   crumbs.Play();
 }

@@ -24,7 +24,8 @@ void LevelJugDropArea::OnCreate() {
 }
 
 bool LevelJugDropArea::CanConsumeItem(LevelItem& item) {
-  return LevelSingleItemFoodOnlyDropArea::CanConsumeItem(item) && _jugDrinkable->IsFull() && item.HasComponent<LevelCanBeDroppedInAJugItemHandler>();
+  return LevelSingleItemFoodOnlyDropArea::CanConsumeItem(item) && _jugDrinkable->IsFull() &&
+         item.HasComponent<LevelCanBeDroppedInAJugItemHandler>();
 }
 
 void LevelJugDropArea::OnItemEndDrop(LevelItem& item) {
