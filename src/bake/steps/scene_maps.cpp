@@ -1,5 +1,6 @@
 #include "bake/baker.h"
 #include "engine/scene/scene_file.h"
+#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/manager/level_manager.h"
@@ -25,6 +26,13 @@ struct CharacterMapFile {
   ENGINE_RECORD(CharacterMapFile, type, characters);
 };
 
+struct ClothingMapFile {
+  std::string type = "LevelSceneClothingMap";
+  std::vector<LevelSceneClothingMap::Clothing> clothings;
+
+  ENGINE_RECORD(ClothingMapFile, type, clothings);
+};
+
 void WriteMap(Baker& baker, std::string_view folder, std::string_view sceneName, std::string json) {
   baker.Write(fmt::format("data/{}{}.json", folder, sceneName), std::move(json));
 }
@@ -45,6 +53,14 @@ void MapCharacters(Baker& baker, const std::string& sceneName, const SceneObject
   WriteMap(baker, LevelSceneCharacterMap::SCECNE_CHARACTER_MAP_PATH, sceneName, ToJson(map));
 }
 
+void MapClothes(Baker& baker, const std::string& sceneName, const SceneObject& scene) {
+  ClothingMapFile map;
+  for (const auto& piece : scene.GetComponentsInChildren<LevelClothingItem>(Include::Inactive)) {
+    map.clothings.push_back({piece->GetSkinName(), piece->GetObject().GetPosition(), sceneName});
+  }
+  WriteMap(baker, LevelSceneClothingMap::SCECNE_CLOTHING_MAP_PATH, sceneName, ToJson(map));
+}
+
 void MapLevels(Baker& baker) {
   baker.ForEachSource("scenes/", ".json", [&](const std::string& path) {
     const std::string name = std::filesystem::path(path).lexically_relative("scenes").replace_extension();
@@ -52,6 +68,7 @@ void MapLevels(Baker& baker) {
     if (!scene->GetComponentInChildren<LevelManager>()) return;
     MapObjects(baker, name, *scene);
     MapCharacters(baker, name, *scene);
+    MapClothes(baker, name, *scene);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "game/level/game_level_policy.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/level/areas/drop/level_container_area.h"
 #include "game/level/items/level_item.h"
 
@@ -20,6 +21,7 @@ Vector2 WenzoGameLevelUtils::GetLevelItemDragOffset(LevelItem& item) {
 }
 
 std::string WenzoGameLevelUtils::GetLevelItemPickUpSoundName(LevelItem& item) {
+  if (dynamic_cast<LevelClothingItem*>(&item)) return "Pick_Soft_Item";
   const Vector2 size = item.GetSpriteLocalBounds().GetSize();
   const float area = size.x * size.y;
   if (area <= kSmallItemArea) return "Pick_Small_Item";

@@ -51,7 +51,7 @@ TEST_F(EmptyAvatarStoreTest, IdsAreListedByKindAndANewOneFollowsTheLargest) {
 }
 
 TEST_F(AvatarStoreTest, APremadeKeepsItsLooksThroughAnUpdateAndTakesTheNewOptions) {
-  EXPECT_EQ(TryLoadPremadeOnlyIDList()->size(), 16u);
+  EXPECT_EQ(TryLoadPremadeOnlyIDList()->size(), 18u);
   Save({100000});
   Relaunch();
   EXPECT_FALSE(TryLoadAvatarSpineData(100000)->Config.isDisplayInPhone);

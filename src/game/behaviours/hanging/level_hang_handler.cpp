@@ -15,6 +15,16 @@ REGISTER_COMPONENT(LevelHangHandler, Component, _hangPoint);
 
 void LevelHangHandler::OnCreate() { _levelItem = GetComponent<LevelItem>(); }
 
+bool LevelHangHandler::IsChildOfHook() const {
+  const Ref<SceneObject> parent = GetObject().GetParent();
+  return parent && parent->HasComponent<LevelHangArea>();
+}
+
+void LevelHangHandler::SetHangHeight(float height) {
+  _hangPoint->SetLocalPosition({0, height});
+  if (IsChildOfHook()) GetObject().SetLocalPosition({0, -height});
+}
+
 bool LevelHangHandler::TryHangOnConsumer(ILevelConsumer& consumer) {
   auto* hook = dynamic_cast<LevelHangArea*>(&consumer);
   if (!hook || !hook->CanConsumeItem(*_levelItem) || !LevelUtils::CanItemInteractWithConsumer(*_levelItem, *hook))

@@ -21,6 +21,8 @@ class LevelHangHandler : public Component {
   Ref<LevelHangArea> currentArea;
 
   SceneObject& GetHangPoint() const { return *_hangPoint; }
+  /// Puts the hang point this far above the item's origin. An item that is on a hook moves to match.
+  void SetHangHeight(float height);
   /// False for anything but a hook that takes the item and is touched by it.
   virtual bool TryHangOnConsumer(ILevelConsumer& consumer);
   /// What hung there before falls.
@@ -30,6 +32,9 @@ class LevelHangHandler : public Component {
 
  protected:
   void OnCreate() override;
+
+  /// Unlike `currentArea`, this is known before the level has started.
+  bool IsChildOfHook() const;
 
   Ref<LevelItem> _levelItem;
 

@@ -1,5 +1,6 @@
 #include "game/level/manager/level_manager_characters.h"
 
+#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/avatars/avatar_spine_data_manager.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/utils/skin_names.h"
@@ -26,8 +27,8 @@ std::vector<Ref<LevelCharacter>> GetCharacters() {
 bool RestoreClothing(const std::string& skinName, Vector2 position) {
   const std::optional<CategoryType> category = WenzoUtils::TryGetCategoryTypeFromSkinName(skinName);
   if (!category) return false;
-  const Ref<LevelItem> item = LevelClothingUtils::SpawnClothingItem(*category, skinName, position);
-  if (item) item->ShouldDropOnNextLevelPostInit = true;
+  const auto item = LevelClothingUtils::SpawnClothingItem(*category, skinName, position);
+  if (item) item->IsRestoredClothingItem = true;
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "character_test.h"
 #include "engine/core/strings.h"
-#include "engine/render/sprite_renderer.h"
+#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
 #include "game/core/utils/skin_names.h"
 #include "game/level/characters/clothing/level_clothing_utils.h"
@@ -14,14 +14,7 @@ using Skins = std::vector<std::string>;
 
 class LevelCharacterClothingTest : public CharacterTest {
  protected:
-  void EnterDressingRoom() {
-    AddTemplate("Level/ClothesPrefabs/Piece", R"({"name": "Piece", "from": "Toys/StarBlock"})");
-    EnterWithKim();
-  }
-
   static Garment MakeGarment(const std::string& skin) {
-    LevelClothingUtils::GetClothingMap().items.push_back(
-        {.skin = skin, .folded = ReplaceAll(skin, "/", "_") + "__Folded", .prefab = "Piece"});
     return {WenzoUtils::TryGetCategoryTypeFromSkinName(skin).value(), skin};
   }
 
@@ -37,7 +30,7 @@ class LevelCharacterClothingTest : public CharacterTest {
 
   static std::vector<Ref<LevelItem>> LooseClothes() {
     std::vector<Ref<LevelItem>> items = LevelItem::LevelItemListIncludeInactive;
-    std::erase_if(items, [](const auto& item) { return !item->GetName().starts_with("Piece"); });
+    std::erase_if(items, [](const auto& item) { return !item.template Is<LevelClothingItem>(); });
     return items;
   }
 };
@@ -57,7 +50,7 @@ TEST_F(LevelCharacterClothingTest, ANewPieceThrowsWhatIsInItsWay) {
       {{shirt, dress}, "Shirt_Casual/5", {dress}},
       {{shirt, jacket}, "Hat_A/2", {}},
   };
-  EnterDressingRoom();
+  EnterWithKim();
   for (const auto& [worn, put, thrown] : cases) {
     SCOPED_TRACE(put + " over " + Join(worn, ", "));
     DressOnlyIn(worn);
@@ -66,8 +59,7 @@ TEST_F(LevelCharacterClothingTest, ANewPieceThrowsWhatIsInItsWay) {
 
     Skins loose;
     for (const Ref<LevelItem>& item : LooseClothes()) {
-      loose.push_back(
-          LevelClothingUtils::GetSkinNameFromSpriteName(item->GetComponent<SpriteRenderer>()->GetSprite()->GetName()));
+      loose.push_back(item.As<LevelClothingItem>()->GetSkinName());
       LevelUtils::DestroyLevelItem(item, false);
     }
     Step();
@@ -78,7 +70,7 @@ TEST_F(LevelCharacterClothingTest, ANewPieceThrowsWhatIsInItsWay) {
 }
 
 TEST_F(LevelCharacterClothingTest, AHatGoesOnAtTheHeadAndIsPulledOffThere) {
-  EnterDressingRoom();
+  EnterWithKim();
   DressOnlyIn({});
   const Garment hat = MakeGarment("Hat_A/2");
   EXPECT_FALSE(Hands().TryPutClothing(*Item("Block"), hat));
@@ -95,7 +87,7 @@ TEST_F(LevelCharacterClothingTest, AHatGoesOnAtTheHeadAndIsPulledOffThere) {
 }
 
 TEST_F(LevelCharacterClothingTest, AHatThatHasNoItemStaysOn) {
-  EnterDressingRoom();
+  EnterWithKim();
   DressOnlyIn({"Hat_A/2"});
   LevelClothingUtils::GetClothingMap().items.clear();
   Play("drag @0,-0.1 @4,0");

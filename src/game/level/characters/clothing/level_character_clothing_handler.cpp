@@ -1,10 +1,10 @@
 #include "game/level/characters/clothing/level_character_clothing_handler.h"
 
+#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
 #include "game/core/light/lit_spine.h"
 #include "game/core/utils/skin_names.h"
 #include "game/level/characters/clothing/level_clothing_utils.h"
-#include "game/level/items/level_item.h"
 
 namespace game {
 
@@ -71,9 +71,9 @@ auto LevelCharacterClothingHandler::TakePiece(ClothingType type) -> std::optiona
   return TakenPiece{};
 }
 
-Ref<LevelItem> LevelCharacterClothingHandler::SpawnClothingItem(CategoryType category,
+Ref<LevelClothingItem> LevelCharacterClothingHandler::SpawnClothingItem(CategoryType category,
                                                                 const std::string& skinName) const {
-  return LevelClothingUtils::SpawnClothingItem(category, skinName, _owner->GetPosition());
+  return LevelClothingUtils::SpawnClothingItem(category, skinName, _owner->GetPosition(), _skinsManager);
 }
 
 std::optional<CategoryType> LevelCharacterClothingHandler::TryThrowExistingClothingItems(ClothingType type) {

@@ -10,6 +10,7 @@ struct PointerEvent;
 namespace game {
 
 class AvatarSpineSkinsManager;
+class LevelClothingItem;
 class LevelItem;
 
 /// A piece of clothing to put on.
@@ -46,7 +47,7 @@ class LevelCharacterClothingHandler {
   std::optional<CategoryType> TryDragOutExistingClothingItems(ClothingType type, const PointerEvent& event,
                                                               Vector2 pointer);
   /// Beside the wearer.
-  Ref<LevelItem> SpawnClothingItem(CategoryType category, const std::string& skinName) const;
+  Ref<LevelClothingItem> SpawnClothingItem(CategoryType category, const std::string& skinName) const;
 
  private:
   struct TakenPiece {
