@@ -112,7 +112,8 @@ TEST_F(WearablesTest, EverySkinThatCanComeOffHasAnItem) {
 }
 
 TEST_F(WearablesTest, APieceWithoutSpritesRemovesItself) {
-  const Ref<LevelClothingItem> unknown = Instantiate(Templates::Require("Level/ClothesPrefabs/Clothing_Shirt")).GetComponent<LevelClothingItem>();
+  const Ref<LevelClothingItem> unknown =
+      Instantiate(Templates::Require("Level/ClothesPrefabs/Clothing_Shirt")).GetComponent<LevelClothingItem>();
   unknown->SetSkinName("Shirt_Casual/999");
   unknown->OnSpawnDuringGameplay();
   Step();

@@ -10,7 +10,8 @@ REGISTER_COMPONENT(LevelHangableItemHandler, Component, _hangHandler);
 void LevelHangableItemHandler::OnCreate() {
   _levelItem = GetComponent<LevelItem>();
   _levelItem->TryDropInteractionAction.Add(this, &LevelHangableItemHandler::TryHang);
-  _levelItem->OnBeginDragAction.Add(this, [this](DragDropItemBase&, const PointerEvent& event) { _hangHandler->OnBeginDrag(event); });
+  _levelItem->OnBeginDragAction.Add(
+      this, [this](DragDropItemBase&, const PointerEvent& event) { _hangHandler->OnBeginDrag(event); });
   _levelItem->OnEndDragAction.Add(this, [this](DragDropItemBase&, const PointerEvent&) { FoldIfLoose(); });
 }
 

@@ -36,7 +36,8 @@ void LevelTwoStateHangHandler::SetState(StateType stateType, bool whileDragging)
     return Utils::LogNoCaseFound("stateType", stateType);
 
   _currentStateType = stateType;
-  const auto [shown, hidden] = stateType == StateType::Hanged ? std::pair(_hanged, _folded) : std::pair(_folded, _hanged);
+  const auto [shown, hidden] =
+      stateType == StateType::Hanged ? std::pair(_hanged, _folded) : std::pair(_folded, _hanged);
   hidden->GetObject().SetActive(false);
   shown->GetObject().SetActive(true);
 
@@ -48,7 +49,8 @@ void LevelTwoStateHangHandler::SetState(StateType stateType, bool whileDragging)
 
 bool LevelTwoStateHangHandler::TrySetFoldedState() {
   const bool isHeld = _levelItem->GetMyItemOnCharacterType() != ItemOnCharacterType::None;
-  if (_currentStateType == StateType::Folded || currentArea || isHeld || _levelItem->IsAboutToBeDestroyed()) return false;
+  if (_currentStateType == StateType::Folded || currentArea || isHeld || _levelItem->IsAboutToBeDestroyed())
+    return false;
   SetState(StateType::Folded);
   return true;
 }

@@ -43,7 +43,8 @@ const std::string& LevelClothingItem::GetSkinName() {
 
 std::string LevelClothingItem::ReadSkinNameFromSprite() {
   const auto renderer = GetComponentInChildren<SpriteRenderer>(Include::Inactive);
-  if (renderer && renderer->GetSprite()) return LevelClothingUtils::GetSkinNameFromSpriteName(renderer->GetSprite()->GetName());
+  if (renderer && renderer->GetSprite())
+    return LevelClothingUtils::GetSkinNameFromSpriteName(renderer->GetSprite()->GetName());
   WenzoUtils::LogErrorWithInfo(renderer ? "sprite is null!" : "spriteRenderer is null!", this);
   return {};
 }
@@ -65,7 +66,8 @@ bool LevelClothingItem::TryShowSkinSprites() {
 }
 
 Shared<Sprite> LevelClothingItem::TryLoadSkinSprite(std::string_view suffix) {
-  return Resources::TryLoad<Sprite>(LevelUtils::GetResourcesPathForClothing(GetCategoryType(), GetSkinName()).append(suffix));
+  return Resources::TryLoad<Sprite>(
+      LevelUtils::GetResourcesPathForClothing(GetCategoryType(), GetSkinName()).append(suffix));
 }
 
 void LevelClothingItem::SetColors(SkinColors colors) {
@@ -100,8 +102,9 @@ void LevelClothingItem::AddToCustomRestoreDataBeforeDestroyWhileInGameplay() {
 }
 
 PersistentData LevelClothingItem::GetPersistentData() {
-  return PDUtils::AddData(LevelItem::GetPersistentData(),
-                          LevelClothingItemPD{GetCategoryType(), GetSkinName(), HasColors(), GetColors().a, GetColors().b});
+  return PDUtils::AddData(
+      LevelItem::GetPersistentData(),
+      LevelClothingItemPD{GetCategoryType(), GetSkinName(), HasColors(), GetColors().a, GetColors().b});
 }
 
 void LevelClothingItem::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {

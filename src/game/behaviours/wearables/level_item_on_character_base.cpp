@@ -23,7 +23,8 @@ void LevelItemOnCharacterBase::SnapItemToCharacter(LevelCharacter& character, It
   LevelCharacterInteractionHandler& handler = character.GetInteractionHandler();
   if (_requireStanding) character.DropFromRestAreaIfExists();
   handler.ReleaseCurrentBehaviorItemIfExists();
-  const Shared<TrackEntry> entry = character.GetAnimator().SetAnimation(GetCharacterAnimationName(), _loop, UseItemInSpine());
+  const Shared<TrackEntry> entry =
+      character.GetAnimator().SetAnimation(GetCharacterAnimationName(), _loop, UseItemInSpine());
 
   _currentCharacter = character;
   handler.SetCurrentBehaviorItem(this, _requireStanding);
@@ -42,7 +43,8 @@ void LevelItemOnCharacterBase::AttachToBone(LevelCharacter& character) {
     orientation->SetCustomRotation(0);
     orientation->SetCustomPosition({});
   }
-  character.GetInteractionHandler().PutInBone(*this, GetCharacterBoneName(), ItemOnCharacterType::Other, _currentBoneFollower, {.snap = true});
+  character.GetInteractionHandler().PutInBone(*this, GetCharacterBoneName(), ItemOnCharacterType::Other,
+                                              _currentBoneFollower, {.snap = true});
 }
 
 void LevelItemOnCharacterBase::OnPlacedOnCharacter(LevelCharacter& character, ItemOnCharacterType type) {

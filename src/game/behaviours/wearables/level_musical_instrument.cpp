@@ -6,7 +6,8 @@
 
 namespace game {
 
-REGISTER_COMPONENT(LevelMusicalInstrument, LevelItemOnCharacterBase, _onCharacterLocalPosition, _onCharacterLocalZRotation, _boneName, _animationName, _soundName, _soundPlayer, _particleSystem);
+REGISTER_COMPONENT(LevelMusicalInstrument, LevelItemOnCharacterBase, _onCharacterLocalPosition,
+                   _onCharacterLocalZRotation, _boneName, _animationName, _soundName, _soundPlayer, _particleSystem);
 
 void LevelMusicalInstrument::OnPlacedOnCharacter(LevelCharacter& character, ItemOnCharacterType type) {
   LevelItemOnCharacterBase::OnPlacedOnCharacter(character, type);

@@ -4,8 +4,8 @@
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "framework/utils/logging.h"
-#include "game/behaviours/wearables/level_item_in_character_bone_position_override.h"
 #include "game/animations/ca_target.h"
+#include "game/behaviours/wearables/level_item_in_character_bone_position_override.h"
 #include "game/core/utils/objects.h"
 #include "game/level/areas/rest/level_character_rest_area_base.h"
 #include "game/level/characters/level_character.h"
@@ -172,7 +172,8 @@ void LevelCharacterInteractionHandler::FaceWithCharacter(LevelItem& item) const 
 
 /// By its grip, or else by its middle unless it would then reach into the ground.
 Vector2 LevelCharacterInteractionHandler::GetDefaultPositionInHand(LevelItem& item) const {
-  if (const auto grip = item.GetComponent<LevelItemInCharacterBonePositionOverride>()) return grip->GetLocalPositionInCharacterBone();
+  if (const auto grip = item.GetComponent<LevelItemInCharacterBonePositionOverride>())
+    return grip->GetLocalPositionInCharacterBone();
   const SceneObject& hand = *item.GetObject().GetParent();
   const Vector2 hanging{0, -item.GetMyRenderer()->GetBounds().extents.y / item.GetObject().GetWorldScale().y};
   const Vector2 foot = hand.TransformPoint(hanging);

@@ -1,7 +1,7 @@
 #include "game/level/manager/level_manager_characters.h"
 
-#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/avatars/avatar_spine_data_manager.h"
+#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/utils/skin_names.h"
 #include "game/level/characters/clothing/level_clothing_utils.h"

@@ -1,7 +1,7 @@
 #include "character_test.h"
 #include "engine/core/strings.h"
-#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
+#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/core/utils/skin_names.h"
 #include "game/level/characters/clothing/level_clothing_utils.h"
 #include "game/level/level_utils.h"

@@ -1,7 +1,7 @@
 #include "game/level/characters/clothing/level_character_clothing_handler.h"
 
-#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
+#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/core/light/lit_spine.h"
 #include "game/core/utils/skin_names.h"
 #include "game/level/characters/clothing/level_clothing_utils.h"
@@ -72,7 +72,7 @@ auto LevelCharacterClothingHandler::TakePiece(ClothingType type) -> std::optiona
 }
 
 Ref<LevelClothingItem> LevelCharacterClothingHandler::SpawnClothingItem(CategoryType category,
-                                                                const std::string& skinName) const {
+                                                                        const std::string& skinName) const {
   return LevelClothingUtils::SpawnClothingItem(category, skinName, _owner->GetPosition(), _skinsManager);
 }
 

@@ -75,13 +75,16 @@ std::optional<ClothingPrefab> TryGetClothingPrefab(const std::string& skinName) 
   return prefab ? std::optional(ClothingPrefab{prefab, *item}) : std::nullopt;
 }
 
-Ref<LevelClothingItem> SpawnClothingItem(CategoryType category, const std::string& skinName, Vector2 ownerPosition, Ref<AvatarSpineSkinsManager> wearer) {
+Ref<LevelClothingItem> SpawnClothingItem(CategoryType category, const std::string& skinName, Vector2 ownerPosition,
+                                         Ref<AvatarSpineSkinsManager> wearer) {
   const std::optional<ClothingPrefab> clothing = TryGetClothingPrefab(skinName);
   if (!clothing) {
     Log::Error("prefab is null! skinName[{}]", skinName);
     return nullptr;
   }
-  const Ref<LevelClothingItem> item = clothing->item.isSpecific ? SpawnAt(*clothing, ownerPosition + clothing->prefab->GetObject().GetLocalPosition()) : SpawnWithSprites(*clothing, category, ownerPosition);
+  const Ref<LevelClothingItem> item =
+      clothing->item.isSpecific ? SpawnAt(*clothing, ownerPosition + clothing->prefab->GetObject().GetLocalPosition())
+                                : SpawnWithSprites(*clothing, category, ownerPosition);
   if (item && wearer && clothing->item.isColorable) TakeColors(*item, category, *wearer);
   return item;
 }

@@ -22,7 +22,8 @@ LevelCharacterClothingMap& GetClothingMap();
 // These log why when they give nothing.
 std::optional<ClothingPrefab> TryGetClothingPrefab(const std::string& skinName);
 /// A colourable piece takes the colours of its wearer, if it has one.
-Ref<LevelClothingItem> SpawnClothingItem(CategoryType category, const std::string& skinName, Vector2 ownerPosition, Ref<AvatarSpineSkinsManager> wearer = {});
+Ref<LevelClothingItem> SpawnClothingItem(CategoryType category, const std::string& skinName, Vector2 ownerPosition,
+                                         Ref<AvatarSpineSkinsManager> wearer = {});
 /// "Shirt_Casual_3_Color__Folded" gives "Shirt_Casual/3_Color".
 std::string GetSkinNameFromSpriteName(std::string_view spriteName);
 
