@@ -4,6 +4,7 @@
 #include "game/behaviours/doors/level_spine_door.h"
 #include "game/core/sorting/sorting_element.h"
 #include "game/level/areas/level_drop_area.h"
+#include "game/level/items/level_item.h"
 #include "game/level/manager/level_manager.h"
 
 namespace game {
@@ -25,10 +26,21 @@ void LevelTrashBinWithLidHandler::OnLevelPostInit() {
 void LevelTrashBinWithLidHandler::OnLidBeginAnimation(bool isOpen) {
   SyncAreas(isOpen);
   if (isOpen) {
-    _doorDropArea->ReleaseItems();
+    TipLidItemsIn();
   } else {
     SyncLidOrder(false);
   }
+}
+
+/// A kill area refuses what is merely released over it, so it is handed each item.
+void LevelTrashBinWithLidHandler::TipLidItemsIn() {
+  LevelDropArea& mouth = *_killArea->GetComponent<LevelDropArea>();
+  for (const Ref<LevelItem>& item : _doorDropArea->GetImmediateChildrenItems()) {
+    if (item->IsMoving() || !mouth.CanConsumeItem(*item)) continue;
+    item->DetachFromParentIfExists();
+    item->DropOnDropArea(mouth);
+  }
+  _doorDropArea->ReleaseItems();
 }
 
 void LevelTrashBinWithLidHandler::SyncAreas(bool isOpen) {

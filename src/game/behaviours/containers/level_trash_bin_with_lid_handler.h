@@ -15,6 +15,7 @@ class LevelTrashBinWithLidHandler : public Component {
   void OnCreate() override;
   void OnLevelPostInit();
   void OnLidBeginAnimation(bool isOpen);
+  void TipLidItemsIn();
   void SyncAreas(bool isOpen);
   void SyncLidOrder(bool isOpen);
 
