@@ -13,7 +13,9 @@ class ContainersTest : public LevelTest {
  protected:
   /// The container stands at 0, -3, and a ruby lies beside it.
   void EnterWith(std::string_view name, std::string_view overrides = {}) {
-    Enter(fmt::format(R"({{"from": "Luxury/{}", "position": [0, -3]{}}}, {{"from": "Luxury/Ruby", "position": [-4, -4]}})", name, overrides));
+    Enter(fmt::format(
+        R"({{"from": "Luxury/{}", "position": [0, -3]{}}}, {{"from": "Luxury/Ruby", "position": [-4, -4]}})", name,
+        overrides));
   }
   static bool IsRubyShown() { return Find("Ruby")->IsActiveInHierarchy(); }
   static bool IsRubyIn(std::string_view area) { return Find("Ruby")->GetParent() == Find(area); }
@@ -37,7 +39,8 @@ TEST_P(BoxesAndBagsTest, KeepWhatIsPutInAcrossVisits) {
   EXPECT_TRUE(IsRubyShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Luxury, BoxesAndBagsTest, ::testing::Values("ToyChest", "Hamper", "Trunk", "Casket", "Handbag", "Pouch"));
+INSTANTIATE_TEST_SUITE_P(Luxury, BoxesAndBagsTest,
+                         ::testing::Values("ToyChest", "Hamper", "Trunk", "Casket", "Handbag", "Pouch"));
 
 TEST_F(ContainersTest, OpeningAChestClearsItsLid) {
   EnterWith("ToyChest");
@@ -96,7 +99,8 @@ TEST_F(ContainersTest, APitcherPoursWhileItIsCarried) {
 }
 
 TEST_F(ContainersTest, ALockedButtonDoesNothing) {
-  EnterWith("Fountain", R"(, "children": [{"name": "Button", "components": {"LevelButton": {"_needsToBeUnlocked": true}}}])");
+  EnterWith("Fountain",
+            R"(, "children": [{"name": "Button", "components": {"LevelButton": {"_needsToBeUnlocked": true}}}])");
   Tap("Fountain/Button");
   EXPECT_THAT(TakeSounds(), Not(Contains("Water_Splash")));
   Find<LevelButton>("Fountain/Button")->SetIsUnlocked(true);

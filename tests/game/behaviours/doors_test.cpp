@@ -8,7 +8,7 @@
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/sound/game_sound_player.h"
 #include "game/level/characters/level_character.h"
-#include "game/level/level_utils.h"
+#include "game/level/characters/level_character_utils.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -28,7 +28,9 @@ TEST_F(DoorsTest, AWardrobeSwingsAndThenShowsItsShelves) {
   Enter(R"({"from": "Luxury/Wardrobe", "position": [0, -2.5]})");
   std::vector<std::string> events;
   const auto door = Find<LevelSpineDoor>("Door");
-  const auto record = [&](std::string what) { return [&events, what](bool isOpen) { events.push_back(what + (isOpen ? " open" : " closed")); }; };
+  const auto record = [&](std::string what) {
+    return [&events, what](bool isOpen) { events.push_back(what + (isOpen ? " open" : " closed")); };
+  };
   door->OnBeginAnimationAction.Add(door, record("begin"));
   door->OnEndAnimationAction.Add(door, record("end"));
   door->OnDoorChangeStateAction.Add(door, record("change"));
@@ -44,7 +46,8 @@ TEST_F(DoorsTest, AWardrobeSwingsAndThenShowsItsShelves) {
   EXPECT_EQ(Find<SortingGroup>("Door")->GetSortingOrder(), 50);
   Advance(1s);
   EXPECT_FALSE(IsShown("Upper"));
-  EXPECT_THAT(events, ElementsAre("begin open", "change open", "end open", "begin closed", "end closed", "change closed"));
+  EXPECT_THAT(events,
+              ElementsAre("begin open", "change open", "end open", "begin closed", "end closed", "change closed"));
 
   Tap("Door");
   Revisit();
@@ -135,7 +138,7 @@ TEST_F(DoorsTest, TheRightTuneOpensTheTowerForGood) {
 TEST_F(DoorsTest, ACharacterHoldsAKeyDown) {
   Enter(R"({"from": "Luxury/FloorPiano", "position": [0, -4.4]})");
   LevelUtils::SpawnCharacter(7, {-6, kFloorY})->GetObject().SetName("Pianist");
-  Drop("Pianist", {0.55f, -3});
+  Drop("Pianist", {0.55f, -3.6f});
   EXPECT_EQ(Find<LevelPianoKey>("LeafKey")->GetCurrentIndex(), 1);
   Drop("Pianist", {-6, -4});
   EXPECT_EQ(Find<LevelPianoKey>("LeafKey")->GetCurrentIndex(), 0);

@@ -24,7 +24,9 @@ void LevelBagItem::SetOpen(bool isOpen) {
   _front->SetActive(isOpen);
 }
 
-PersistentData LevelBagItem::GetPersistentData() { return PDUtils::AddData(LevelItem::GetPersistentData(), LevelBagItemPD{_isOpen}); }
+PersistentData LevelBagItem::GetPersistentData() {
+  return PDUtils::AddData(LevelItem::GetPersistentData(), LevelBagItemPD{_isOpen});
+}
 
 void LevelBagItem::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
   LevelItem::SetPersistentData(allData, sceneObjects);

@@ -7,14 +7,15 @@
 namespace engine {
 class Sprite;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace game {
 
 class GameSoundPlayer;
 class LevelDropArea;
 
-/// A chest that a tap opens. Closed, it hides what is inside and carries things on its lid. It starts as its sprite shows.
+/// A chest that a tap opens. Closed, it hides what is inside and carries things on its lid. It starts as its sprite
+/// shows.
 class LevelBox : public Component, public IPointerDownHandler, public IPointerClickHandler, public IHasPersistentData {
   ENGINE_TYPE(LevelBox);
 

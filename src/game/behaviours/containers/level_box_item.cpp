@@ -23,7 +23,8 @@ void LevelBoxItem::OnPointerClickInternal(const PointerEvent& event) {
   LevelItem::OnPointerClickInternal(event);
   _isOpen = !_isOpen;
   SyncState();
-  if (!_openedSound.empty() && !_closedSound.empty()) PlaySoundThrough(_soundPlayer, _isOpen ? _openedSound : _closedSound);
+  if (!_openedSound.empty() && !_closedSound.empty())
+    PlaySoundThrough(_soundPlayer, _isOpen ? _openedSound : _closedSound);
   if (_isOpen && _topDropArea) _topDropArea->ReleaseItems();
   _bounce.Play(GetObject());
 }
@@ -35,7 +36,9 @@ void LevelBoxItem::SyncState() {
   if (_topDropArea) _topDropArea->GetObject().SetActive(!_isOpen);
 }
 
-PersistentData LevelBoxItem::GetPersistentData() { return PDUtils::AddData(LevelItem::GetPersistentData(), LevelBoxItemPD{_isOpen}); }
+PersistentData LevelBoxItem::GetPersistentData() {
+  return PDUtils::AddData(LevelItem::GetPersistentData(), LevelBoxItemPD{_isOpen});
+}
 
 void LevelBoxItem::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
   LevelItem::SetPersistentData(allData, sceneObjects);

@@ -9,7 +9,8 @@ namespace {
 constexpr float kTiltSeconds = 0.15f;
 }
 
-REGISTER_COMPONENT(LevelContainerItemWithParticles, LevelItem, _sprite, _particleSystem, _angle, _soundPlayer, _soundName);
+REGISTER_COMPONENT(LevelContainerItemWithParticles, LevelItem, _sprite, _particleSystem, _angle, _soundPlayer,
+                   _soundName);
 REGISTER_COMPONENT(LevelContainerItemWithParticlesAndLiquid, LevelContainerItemWithParticles, _liquid);
 
 void LevelContainerItemWithParticles::OnBeginDragInternal(const PointerEvent& event) {

@@ -18,7 +18,8 @@ void LevelSimpleTransparentContainer::OnStart() { _insideDropArea->SetEnabled(_d
 
 void LevelSimpleTransparentContainer::OnDoorStateChange(bool isOpen) {
   _insideDropArea->SetEnabled(isOpen);
-  OnDoorChangeStateAction(WenzoUtils::GetComponentsInImmediateChildren<LevelItem>(_insideDropArea->GetObject()), isOpen);
+  OnDoorChangeStateAction(WenzoUtils::GetComponentsInImmediateChildren<LevelItem>(_insideDropArea->GetObject()),
+                          isOpen);
 }
 
 PersistentData LevelSimpleTransparentContainer::GetPersistentData() {

@@ -3,7 +3,7 @@
 #include "engine/render/sorting_group.h"
 #include "game/behaviours/doors/level_spine_door.h"
 #include "game/core/sorting/sorting_element.h"
-#include "game/level/areas/level_drop_area.h"
+#include "game/level/areas/special/level_kill_area.h"
 #include "game/level/items/level_item.h"
 #include "game/level/manager/level_manager.h"
 
@@ -34,11 +34,12 @@ void LevelTrashBinWithLidHandler::OnLidBeginAnimation(bool isOpen) {
 
 /// A kill area refuses what is merely released over it, so it is handed each item.
 void LevelTrashBinWithLidHandler::TipLidItemsIn() {
-  LevelDropArea& mouth = *_killArea->GetComponent<LevelDropArea>();
+  LevelKillArea& mouth = *_killArea->GetComponent<LevelKillArea>();
   for (const Ref<LevelItem>& item : _doorDropArea->GetImmediateChildrenItems()) {
     if (item->IsMoving() || !mouth.CanConsumeItem(*item)) continue;
     item->DetachFromParentIfExists();
-    item->DropOnDropArea(mouth);
+    item->SetMoving(true);
+    mouth.KillItem(*item);
   }
   _doorDropArea->ReleaseItems();
 }

@@ -51,7 +51,8 @@ void LevelSlider::OnPointerClickInternal(const PointerEvent&) {
   Tween::CancelAll(_movingGameObject);
   const std::optional<float> value = GetValue();
   if (!value) return;
-  const bool goesToMax = _isMoving ? _lastDestination != _maxValue : std::abs(*value - _maxValue) > std::abs(*value - _minValue);
+  const bool goesToMax =
+      _isMoving ? _lastDestination != _maxValue : std::abs(*value - _maxValue) > std::abs(*value - _minValue);
   GlideTo(goesToMax ? _maxValue : _minValue);
   PlaySoundThrough(_soundPlayer, _soundName);
 }

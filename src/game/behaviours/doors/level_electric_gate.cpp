@@ -31,7 +31,9 @@ void LevelElectricGate::StartMoving(bool isOpening) {
   const std::string& sound = isOpening ? _soundOpen : _soundClose;
   if (_soundPlayer && !sound.empty()) _soundPlayer->Play(sound, true);
   _currentState = isOpening ? StateType::Opening : StateType::Closing;
-  _motion = Tween::MoveLocal(_gate, GetEnd(isOpening), Speed(_movingSpeed)).OnComplete(this, [this, isOpening] { StopAtEnd(isOpening); });
+  _motion = Tween::MoveLocal(_gate, GetEnd(isOpening), Speed(_movingSpeed)).OnComplete(this, [this, isOpening] {
+    StopAtEnd(isOpening);
+  });
 }
 
 void LevelElectricGate::StopAtEnd(bool isOpen) {

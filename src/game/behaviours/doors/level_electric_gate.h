@@ -10,7 +10,10 @@ namespace game {
 class GameSoundPlayer;
 
 /// A gate with a motor. A tap sends it the other way, also while it moves.
-class LevelElectricGate : public Component, public IPointerDownHandler, public IPointerClickHandler, public IHasPersistentData {
+class LevelElectricGate : public Component,
+                          public IPointerDownHandler,
+                          public IPointerClickHandler,
+                          public IHasPersistentData {
   ENGINE_TYPE(LevelElectricGate);
 
  public:

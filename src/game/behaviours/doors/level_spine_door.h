@@ -6,7 +6,7 @@ namespace engine {
 class Animation;
 class Skeleton;
 class TrackEntry;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -22,7 +22,8 @@ void LevelSpineDoorDynamicSortingHandler::OnSwingReached(ChangeType moment, bool
 
 void LevelSpineDoorDynamicSortingHandler::SyncOrder(bool isOpen) {
   _sortingGroup->SetSortingOrder(isOpen ? _openedSortingOrder : _closedSortingOrder);
-  for (const auto& element : _sortingGroup->GetComponentsInChildren<SortingElement>(Include::Inactive)) element->SetDirty();
+  for (const auto& element : _sortingGroup->GetComponentsInChildren<SortingElement>(Include::Inactive))
+    element->SetDirty();
 }
 
 }  // namespace game

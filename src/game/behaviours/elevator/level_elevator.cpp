@@ -27,9 +27,9 @@ void LevelElevator::ArriveIfRidden() {
   _door->SetClose();
   _button->ButtonSetActive(false);
   Ride({this, [this] {
-    _button->ButtonSetActive(true);
-    _door->Open();
-  }});
+          _button->ButtonSetActive(true);
+          _door->Open();
+        }});
 }
 
 void LevelElevator::Ride(Callback<> onArrived) {

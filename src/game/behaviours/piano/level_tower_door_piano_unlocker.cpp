@@ -46,7 +46,9 @@ Routine LevelTowerDoorPianoUnlocker::PlayBackAndOpen() {
   if (!_door->IsOpen()) _door->ToggleState();
 }
 
-PersistentData LevelTowerDoorPianoUnlocker::GetPersistentData() { return PDUtils::AddData({}, LevelDoorUnlockerPD{_isUnlocked}); }
+PersistentData LevelTowerDoorPianoUnlocker::GetPersistentData() {
+  return PDUtils::AddData({}, LevelDoorUnlockerPD{_isUnlocked});
+}
 
 void LevelTowerDoorPianoUnlocker::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   if (const auto saved = PDUtils::TryGetData<LevelDoorUnlockerPD>(allData)) _isUnlocked = saved->isUnlocked;

@@ -31,7 +31,9 @@ void LevelToggleableGameObject::SetGameObjectActive(int index) {
 
 void LevelToggleableGameObject::PlaySound(const std::string& soundName) { PlaySoundThrough(_soundPlayer, soundName); }
 
-PersistentData LevelToggleableGameObject::GetPersistentData() { return PDUtils::AddData({}, IntPD{_currentIndex}, kRecordKey); }
+PersistentData LevelToggleableGameObject::GetPersistentData() {
+  return PDUtils::AddData({}, IntPD{_currentIndex}, kRecordKey);
+}
 
 void LevelToggleableGameObject::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetData<IntPD>(allData, kRecordKey);

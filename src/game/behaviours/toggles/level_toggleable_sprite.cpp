@@ -48,9 +48,13 @@ void LevelToggleableSprite::SetSprite(Shared<Sprite> sprite) {
   RefreshSpriteShape(GetObject());
 }
 
-void LevelToggleableSprite::PlaySound(const std::string& soundName) { PlaySoundThrough(_soundPlayer, soundName, _volume); }
+void LevelToggleableSprite::PlaySound(const std::string& soundName) {
+  PlaySoundThrough(_soundPlayer, soundName, _volume);
+}
 
-PersistentData LevelToggleableSprite::GetPersistentData() { return PDUtils::AddData({}, IntPD{_currentIndex}, kRecordKey); }
+PersistentData LevelToggleableSprite::GetPersistentData() {
+  return PDUtils::AddData({}, IntPD{_currentIndex}, kRecordKey);
+}
 
 void LevelToggleableSprite::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetData<IntPD>(allData, kRecordKey);
