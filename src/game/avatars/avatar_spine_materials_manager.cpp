@@ -89,8 +89,12 @@ void AvatarSpineMaterialsManager::SetMaskedInLevel(bool value, bool isVisibleIns
   for (const auto& material : AvatarSpineUtils::GetCustomMaterials(GetSkeletonAnimation())) ApplyLevelMask(*material);
 }
 
+int AvatarSpineMaterialsManager::GetPhoneStencil(int stencilRefBuffer) const {
+  return kFirstPhoneStencil + stencilRefBuffer + GetObject().GetParent()->GetSiblingIndex();
+}
+
 void AvatarSpineMaterialsManager::SetMaskedInPhone(int stencilRefBuffer) {
-  const int reference = kFirstPhoneStencil + stencilRefBuffer + GetObject().GetParent()->GetSiblingIndex();
+  const int reference = GetPhoneStencil(stencilRefBuffer);
   for (const auto& material : AvatarSpineUtils::GetCustomMaterials(GetSkeletonAnimation())) {
     AvatarSpineUtils::SetStencil(*material, reference, Stencil::Compare::Equal);
   }

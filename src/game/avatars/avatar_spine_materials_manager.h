@@ -35,6 +35,8 @@ class AvatarSpineMaterialsManager : public Component {
   void SetMaskedInLevel(bool value, bool isVisibleInsideMask);
   /// Shows what it wears now only inside the phone's contact slot that is its parent.
   void SetMaskedInPhone(int stencilRefBuffer);
+  /// What that slot has to write to the stencil.
+  int GetPhoneStencil(int stencilRefBuffer) const;
 
  protected:
   void ColorSkinInternal(CategoryType category, const Skin& skin, SkinColors colors);

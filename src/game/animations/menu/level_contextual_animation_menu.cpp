@@ -11,6 +11,7 @@
 #include "game/level/characters/level_character_utils.h"
 #include "game/level/level_utils.h"
 #include "game/level/manager/level_manager.h"
+#include "game/world/phone/phone.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,7 @@ void Menu::OnCreate() {
   LevelContextualAnimationItem::OnAnimationItemClickAction.Add(this, &Menu::OnAnimationItemClick);
   LevelUtils::OnBeforeDestroyLevelItemAction.Add(this, &Menu::OnBeforeDestroyLevelItem);
   LevelUtils::OnAfterCharacterSpawnAction.Add(this, &Menu::OnAfterCharacterSpawn);
+  Phone::OnPhoneBeginAnimateAction.Add(this, &Menu::OnPhoneBeginAnimate);
 }
 
 // Following the target

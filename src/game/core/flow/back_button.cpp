@@ -6,6 +6,7 @@
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/hints/ftue_ui_button.h"
 #include "game/core/interaction/ui_reach.h"
+#include "game/world/phone/screen_recording_manager.h"
 
 namespace game {
 
@@ -15,7 +16,16 @@ namespace {
 constexpr float kPopSeconds = 0.25f;
 }
 
-void BackButton::OnCreate() { WindowManager::OnBackButtonAction.Add(this, &BackButton::OnAndroidBack); }
+void BackButton::OnCreate() {
+  WindowManager::OnBackButtonAction.Add(this, &BackButton::OnAndroidBack);
+  ScreenRecordingManager::OnCountdownAction.Add(this, [this] { Animate(false); });
+  ScreenRecordingManager::OnStopRecordingAction.Add(this, [this] { Animate(true); });
+  ScreenRecordingManager::OnCancelRecordingAction.Add(this, [this] { Animate(true); });
+}
+
+void BackButton::OnStart() {
+  if (ScreenRecordingManager::IsRecordingStatic) Animate(false, true);
+}
 
 void BackButton::OnButtonClick() {
   FTUEUIButton::SetPressedIfExists(GetObject());

@@ -16,6 +16,7 @@ class BackButton : public GameUIElement {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   bool OnAndroidBack();
 
   // Settings

@@ -5,8 +5,11 @@
 #include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/areas/rest/level_sleep_area.h"
 #include "game/level/characters/level_character.h"
+#include "game/level/manager/level_manager.h"
 #include "game/level/switching/level_level_switcher.h"
 #include "game/level/water/level_water_area.h"
+#include "game/world/phone/phone.h"
+#include "game/world/phone/phone_body.h"
 
 namespace game {
 
@@ -64,7 +67,10 @@ void LevelCharacter::OnEndDrag(const PointerEvent& event) {
 }
 
 void LevelCharacter::OnEndDragInternal(const PointerEvent& event) {
-  if (!AllowBasicDropOnly && LevelLevelSwitcher::TryCarry(*this)) return;
+  if (!AllowBasicDropOnly) {
+    if (LevelManager::Instance->GetPhone()->GetBody().TryConsumeCharacter(*this)) return;
+    if (LevelLevelSwitcher::TryCarry(*this)) return;
+  }
   LevelSimpleConsumerItemBase::OnEndDragInternal(event);
   _animator.OnEndMovement();
   SetSortingLayer(SortingLayer::Default);

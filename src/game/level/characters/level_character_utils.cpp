@@ -1,10 +1,12 @@
 #include "game/level/characters/level_character_utils.h"
 
+#include "game/avatars/avatar_spine_skins_manager.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_prefab.h"
 #include "game/core/persistence/pd_prefab_pack.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_data.h"
+#include "game/level/level_utils.h"
 
 namespace game {
 
@@ -61,6 +63,14 @@ Ref<LevelCharacter> LevelUtils::SpawnCharacter(int characterId, Vector2 position
   MoveIntoThisScene(*character);
   OnAfterCharacterSpawnAction(*character);
   return character;
+}
+
+bool LevelUtils::TrySendCharacterToPhone(LevelCharacter& character) {
+  if (!LevelCharacterData::SaveData(character, false)) return false;
+  character.GetMyAvatarSpineSkinsManager().SaveData();
+  RemoveFirst(*LevelCharacter::ListIncludeInactive, &character);
+  DestroyLevelItem(character, false);
+  return true;
 }
 
 bool LevelUtils::CanItemInteractWithCharacterArea(LevelItem& item, GameShapeBase& actionShape,

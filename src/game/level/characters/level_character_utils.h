@@ -18,6 +18,9 @@ Ref<LevelCharacter> SpawnCharacter(int characterId, Vector2 position, Ref<SceneO
                                    const PDPrefabReference& prefabOverride = {},
                                    const std::function<void(PDPrefab&)>& onSpawn = {});
 
+/// Takes it out of the level with what it wears and carries. One that cannot be saved stays, and gives false.
+bool TrySendCharacterToPhone(LevelCharacter& character);
+
 /// Whether the working end of an item, such as a lipstick's tip, visibly touches that part of the character.
 bool CanItemInteractWithCharacterArea(LevelItem& item, GameShapeBase& actionShape, LevelCharacter& character,
                                       LevelCharacterInteractionHandler::AreaType areaType);

@@ -18,12 +18,16 @@
 #include "game/level/manager/level_upgrade_tracker.h"
 #include "game/level/scene_data/level_recipes.h"
 #include "game/level/scene_data/level_scene_maps.h"
+#include "game/world/phone/phone.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::string_view kStartScene = "Start";
+/// How much of the view the open phone covers.
+constexpr float kPhoneWidth = 5;
+constexpr float kMakeRoomSeconds = 0.1f;
 
 PerRun<std::unordered_map<Owner, int>> initEventsCallOrder;
 
@@ -47,12 +51,13 @@ bool IsRuntimeSpawn(const LevelItem& item) {
 
 }  // namespace
 
-REGISTER_COMPONENT(LevelManager, Component, _levelCamera, _backgroundPlanet);
+REGISTER_COMPONENT(LevelManager, Component, _levelCamera, _phone, _backgroundPlanet);
 
 void LevelManager::SetInitEventsOrder(Owner owner, int order) { initEventsCallOrder[owner] = order; }
 
 void LevelManager::OnCreate() {
   Instance = this;
+  Phone::OnPhoneBeginAnimateAction.Add(this, &LevelManager::OnPhoneAnimate);
   GameSceneManager::OnBeforeSceneLoadStage2Action.Add(this, [this] { _isAboutToLoadScene = true; });
   PDPrefab::OnPrefabRuntimeSpawnAction.Add(this, &LevelManager::OnPrefabRuntimeSpawn);
   PersistentDataManager::OnPostSaveProgressAction.Add(this, &LevelManagerCharacters::SaveCharacters);
@@ -80,6 +85,7 @@ void LevelManager::Init() {
   if (_backgroundPlanet) _backgroundPlanet->Init();
   _levelCamera->Init();
   LevelManagerCharacters::InitPlacedCharacters();
+  _phone->Init();
 
   PersistentDataManager::Instance->LoadProgress();
   if (LevelUpgradeTracker::ShouldResetCurrentLevelPD()) {
@@ -135,6 +141,12 @@ void LevelManager::RaiseInitEvents() {
   OnPrePostInitAction.Clear();
   OnPostInitAction.Clear();
   initEventsCallOrder.clear();
+}
+
+void LevelManager::OnPhoneAnimate(bool animateIn) {
+  _levelCamera->SetOffsetToXRightLimit(animateIn ? kPhoneWidth : 0);
+  _levelCamera->TweenToXPosition(_levelCamera->GetPosition().x + (animateIn ? kPhoneWidth : -kPhoneWidth),
+                                 kMakeRoomSeconds);
 }
 
 void LevelManager::OnPrefabRuntimeSpawn() {

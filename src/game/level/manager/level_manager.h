@@ -7,6 +7,7 @@ namespace game {
 class BackgroundPlanet;
 class LevelCamera;
 class LevelItem;
+class Phone;
 
 /// Brings a level to life once its scene stands, and keeps the number of things in it within bounds.
 class LevelManager : public Component {
@@ -38,6 +39,7 @@ class LevelManager : public Component {
   static bool IsManagerPostInit() { return Instance && Instance->_isPostInit; }
   static bool IsManagerPostLoadPersistentData() { return Instance && Instance->_isPostLoadPersistentData; }
 
+  Ref<Phone> GetPhone() const { return _phone; }
   bool IsAboutToLoadScene() const { return _isAboutToLoadScene; }
 
  private:
@@ -49,11 +51,13 @@ class LevelManager : public Component {
   void ResetCurrentLevelPD();
   void RaiseInitEvents();
 
+  void OnPhoneAnimate(bool animateIn);
   void OnPrefabRuntimeSpawn();
   void ClampItems();
 
   // Settings
   Ref<LevelCamera> _levelCamera;
+  Ref<Phone> _phone;
   /// May be absent.
   Ref<BackgroundPlanet> _backgroundPlanet;
 
