@@ -34,8 +34,7 @@ void CompanySplashManager::SetBannerSprite() {
 }
 
 void CompanySplashManager::SetLogoOrientation() {
-  const bool isLandscape = Utils::GetScreenType() < ScreenType::PortraitTablet;
-  _skeletonGraphic->SetAnimation(0, isLandscape ? "Center_Landscape" : "Center");
+  _skeletonGraphic->SetAnimation(0, Utils::IsLandscape() ? "Center_Landscape" : "Center");
 }
 
 Routine CompanySplashManager::TransitAfterAnimationEnd() {

@@ -5,7 +5,7 @@
 
 namespace mivo {
 
-/// Shows a text resource.
+/// Shows a text resource, or its translation when the current language has one beside it: "privacy_he" for "privacy".
 class DocumentWindow : public Window {
   ENGINE_TYPE(DocumentWindow);
 
@@ -14,6 +14,7 @@ class DocumentWindow : public Window {
 
  private:
   void OnStart() override;
+  bool TryShowTranslation();
   virtual std::string_view GetDocumentPath() const = 0;
 
   // Settings

@@ -7,6 +7,7 @@
 #include "framework/localization/localization_info.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/screen/flag_cube_controller.h"
+#include "framework/windows/window_manager.h"
 #include "support/game_test.h"
 
 namespace mivo {
@@ -104,6 +105,34 @@ TEST_F(LocalizationTest, ChoosingHebrewIsStoredAndTurnsTheTextsRound) {
   EXPECT_EQ(Find<Text>("Canvas/Label")->GetFont()->GetName(), "NotoSansHebrew");
   Relaunch();
   EXPECT_EQ(Choice(), "Israel/Hebrew");
+}
+
+TEST_F(LocalizationTest, TheBackKeyStepsOutOfTheScreenAndLeavesTheSceneUnderItAlone) {
+  WindowManager::instance->AddNameBackScene({{"Room", {"AndroidDialog"}}});
+  OpenLanguages();
+  TapCube(1);
+  Back();
+  Step(2);
+  EXPECT_EQ(Cubes().at(1)->GetLanguages().size(), 2u);
+  Back();
+  Step(2);
+  EXPECT_FALSE(Scenes::FindLoaded("Languages"));
+  EXPECT_TRUE(GetShell().dialogs.empty());
+
+  Back();
+  Step();
+  EXPECT_EQ(GetShell().dialogs.size(), 1u);
+}
+
+TEST_F(LocalizationTest, TheLegalTextsAreTranslatedAndReadFromTheRight) {
+  StartAfresh({"he", "IL"});
+  for (const auto& [name, heading] : {std::pair{"PrivacyPolicy", "<b>רמשנ המ</b>"}, {"TermsOfUse", "<b>קחשמה</b>"}}) {
+    WindowManager::instance->OpenWindow(name);
+    Step();
+    const Ref<Text> page = Find<Text>(fmt::format("{}/Panel/Page/Text", name));
+    EXPECT_THAT(page->GetText(), ::testing::StartsWith(heading));
+    EXPECT_EQ(page->GetAlignment(), TextAlignment::UpperRight);
+  }
 }
 
 TEST_F(LocalizationTest, TheCurrentLanguageOnlyClosesTheScreenAndAComingOneDoesNothing) {

@@ -253,6 +253,22 @@ TEST_F(RatingTest, ASecondRequestLeavesTheOpenWindowAlone) {
   EXPECT_THAT(answers, ElementsAre(false));
 }
 
+TEST_F(RatingTest, TheOtherStoresLinkToTheirOwnListings) {
+  const AndroidListings game{.amazon = {.bundleId = "on.amazon", .storeUrl = "https://own.example"},
+                             .appGallery = {.bundleId = "on.gallery", .storeId = "42", .storeUrl = "https://unused"}};
+  const std::pair<std::string, std::string> cases[] = {
+      {"AmazonAppStore", "amzn://apps/android?p=on.amazon https://own.example com.amazon.venezia"},
+      {"HUAWEIAppGallery",
+       "appmarket://details?id=on.gallery https://appgallery.huawei.com/app/C42 com.huawei.appmarket"}};
+  for (const auto& [store, expected] : cases) {
+    AddFile("data/MivoCore/GameSettings.json",
+            fmt::format(R"({{"type": "GameSettings", "androidStore": "{}"}})", store));
+    Relaunch();
+    const StoreLink link = Utils::GetAndroidStoreUrl(game);
+    EXPECT_EQ(fmt::format("{} {} {}", link.url, link.urlFallback, link.package), expected);
+  }
+}
+
 TEST_F(RatingTest, AStoreLinkFallsBackToASafeAddressOrTheAction) {
   const StoreLink link = Utils::GetAndroidStoreUrl({.googlePlay = {.bundleId = "a.b&c", .storeUrl = " "}});
   EXPECT_EQ(link.url, "market://details?id=a.b%26c");

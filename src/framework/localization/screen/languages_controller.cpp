@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/screen/flag_cube_controller.h"
+#include "framework/windows/window_manager.h"
 
 namespace mivo {
 
@@ -34,7 +35,14 @@ bool IsCurrent(const Country& country, const SupportedLanguage& language) {
 REGISTER_COMPONENT(LanguagesController, Component, _flagCube, _flagsContainer, _bg, _title, _xButton, _backButton,
                    OnTapBack, Close);
 
-void LanguagesController::OnCreate() { FlagCubeController::OnTapLanguage.Add(this, &LanguagesController::OnTapFlag); }
+void LanguagesController::OnCreate() {
+  FlagCubeController::OnTapLanguage.Add(this, &LanguagesController::OnTapFlag);
+  // Unhandled, the key would act on the scene underneath and offer to leave the app.
+  WindowManager::OnBackButtonAction.Add(this, [this] {
+    _backButton->IsActiveSelf() ? OnTapBack() : Close();
+    return true;
+  });
+}
 
 void LanguagesController::OnStart() {
   FillAllFlags();

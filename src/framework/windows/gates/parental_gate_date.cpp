@@ -1,6 +1,7 @@
 #include "framework/windows/gates/parental_gate_date.h"
 
 #include "engine/core/strings.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/windows/screen_fit.h"
 #include "framework/windows/window_manager.h"
 
@@ -47,7 +48,7 @@ void ParentalGateDate::ShowDigits(std::string digits) {
 
 bool ParentalGateDate::TakeTap() const {
   if (_motion.IsRunning()) return false;
-  WindowManager::PlaySound("Library_ButtonClick");
+  SoundManager::instance->Play("Library_ButtonClick");
   return true;
 }
 
