@@ -84,6 +84,41 @@ TEST_F(KitchenTest, ACupThatLandsByARunningJarFillsAndMilkDoesNotReplaceIt) {
   EXPECT_TRUE(Cup("RedMug").IsFull());
 }
 
+TEST_F(KitchenTest, AJugTipsOverEmptyCupsAndFillsThree) {
+  Enter(R"({"from": "Drinks/Jug", "position": [-6, -3.5]}, {"from": "Drinks/BerryJuice", "position": [-4, -3.5]},
+           {"name": "A", "from": "Drinks/Glass", "position": [-2, -3.5]}, {"name": "B", "from": "Drinks/Glass", "position": [0, -3.5]},
+           {"name": "C", "from": "Drinks/Glass", "position": [2, -3.5]}, {"name": "D", "from": "Drinks/Glass", "position": [3, -3.5]})");
+  Carry("Jug", {-3.1f, -2.6f});
+  Advance(0.3s);
+  EXPECT_FALSE(IsEmitting("Jug/Body/Drops"));
+  CarryOn("Jug", {-1.1f, -2.6f});
+  Advance(0.3s);
+  EXPECT_TRUE(IsEmitting("Jug/Body/Drops"));
+  CarryOn("Jug", {3.9f, -2.6f});
+  Advance(1s);
+  for (const char* name : {"A", "B", "C"}) EXPECT_EQ(Cup(name).GetLiquidColor(), Cup("Jug").GetLiquidColor()) << name;
+  EXPECT_FALSE(Cup("D").IsFull());
+  EXPECT_FALSE(Cup("Jug").IsFull());
+  EXPECT_FALSE(IsEmitting("Jug/Body/Drops"));
+}
+
+TEST_F(KitchenTest, OnlyMarkedFoodFloatsAndOnlyInAFullJug) {
+  Enter(R"({"from": "Drinks/Jug", "position": [0, -3.5]}, {"from": "Food/Cookie", "position": [-3, -3.5]},
+           {"from": "Food/LemonSlice", "position": [3, -3.5]})");
+  const auto floats = [this](std::string_view food) {
+    Drop(food, {0, -2.7f});
+    return Find(food)->IsChildOf(*Find("Jug"));
+  };
+  EXPECT_FALSE(floats("Cookie"));
+  Drop("Cookie", {-3, -3.5f});
+  EXPECT_TRUE(floats("LemonSlice"));
+  const float height = Find("LemonSlice")->GetPosition().y;
+  Advance(0.5s);
+  EXPECT_GT(Find("LemonSlice")->GetPosition().y, height);
+  Cup("Jug").SnapToState(false);
+  EXPECT_FALSE(floats("LemonSlice"));
+}
+
 TEST_F(KitchenTest, FoodOnALitCookerIsCookedInTwoSecondsUnlessItIsLiftedAndIsThenEaten) {
   EnterWithDiner(R"({"from": "Kitchen/Stove", "position": [2, -3]},
                     {"from": "Food/Steak", "position": [5, -4]}, {"from": "Food/Egg", "position": [-1, -4]})");
