@@ -23,13 +23,15 @@ class LevelContainerItemWithParticles : public LevelItem {
   /// With true once it has tilted, and with false as soon as it is let go.
   virtual void OnAnimate(bool isPouring);
 
+  // Settings
+  Ref<ParticleSystem> _particleSystem;
+
  private:
   void StartPouring();
 
   // Settings
   /// The child that tilts.
   Ref<SceneObject> _sprite;
-  Ref<ParticleSystem> _particleSystem;
   float _angle = 0;
   Ref<GameSoundPlayer> _soundPlayer;
   std::string _soundName;
@@ -42,7 +44,6 @@ class LevelContainerItemWithParticlesAndLiquid : public LevelContainerItemWithPa
  protected:
   void OnAnimate(bool isPouring) override;
 
- private:
   // Settings
   Ref<SceneObject> _liquid;
 };
