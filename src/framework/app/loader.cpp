@@ -31,9 +31,19 @@ void Loader::OnCreate() {
   }
 }
 
+Routine Loader::RunOnTop() {
+  co_await Scenes::Load(kSceneName, LoadMode::Additive);
+  // Unloading sooner would stop the loader before it has made the keep-alive objects.
+  for (const Ref<Loader>& loader : Scenes::FindAll<Loader>()) {
+    while (loader && !loader->_hasLaunched) co_await NextFrame();
+  }
+  Scenes::Unload(kSceneName);
+}
+
 Routine Loader::Launch() {
   // What is made below relies on the managers having started.
   co_await NextFrame();
+  _hasLaunched = true;
   for (const Ref<SceneObject>& original : SettingsManager::ExtraSettings().keepAliveObjects)
     Instantiate(*original).KeepAcrossScenes();
 

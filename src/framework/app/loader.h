@@ -16,6 +16,9 @@ class Loader : public Component {
   /// Answering true keeps the splash from being loaded.
   static inline StaticHook<bool()> OverrideLoadCompanySplash;
 
+  /// For a scene that was opened directly: runs the start-up on top of it, and unloads that again.
+  static Routine RunOnTop();
+
  private:
   /// The template of a manager, whose object has the template's name.
   struct Entry {
@@ -33,6 +36,8 @@ class Loader : public Component {
   // Settings
   /// Each may use those before it from its `OnCreate` on.
   std::vector<Entry> _managers;
+
+  bool _hasLaunched = false;
 };
 
 }  // namespace mivo

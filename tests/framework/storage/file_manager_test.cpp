@@ -78,6 +78,16 @@ TEST_F(FileManagerTest, ATextureIsOverwrittenOnlyOnRequestAndShowsAfterTheSceneC
   EXPECT_THAT(Files().GetFilesList(), IsEmpty());
 }
 
+TEST_F(FileManagerTest, LowMemoryDropsLoadedTexturesExceptOnAndroid) {
+  for (const Platform platform : {Platform::Android, Platform::Editor}) {
+    RelaunchOn(platform);
+    Files().SaveTexture("wall", Png(2), true);
+    const Shared<Texture> before = Files().TryLoadTexture("wall");
+    App::OnLowMemory();
+    EXPECT_EQ(Files().TryLoadTexture("wall") == before, platform == Platform::Android);
+  }
+}
+
 TEST_F(FileManagerTest, TheListOfTexturesRepairsItself) {
   StoredSettings::SetString("MivoCore_FilesList", "{oops");
   Relaunch();

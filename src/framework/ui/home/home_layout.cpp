@@ -1,5 +1,6 @@
 #include "framework/ui/home/home_layout.h"
 
+#include "framework/app/loader.h"
 #include "framework/screens/screen_loader.h"
 #include "framework/ui/home/home_buttons_canvas.h"
 #include "framework/utils/platform.h"
@@ -9,11 +10,7 @@ namespace mivo {
 REGISTER_COMPONENT(HomeLayout, Component, _canvasTemplate);
 
 Routine HomeLayout::CreateCanvasWhenReady() {
-  if (Utils::IsEditor() && !ScreenLoader::instance) {
-    // The scene was opened directly, so nothing has made the managers yet.
-    co_await Scenes::Load("Start", LoadMode::Additive);
-    Scenes::Unload("Start");
-  }
+  if (Utils::IsEditor() && !ScreenLoader::instance) co_await Loader::RunOnTop();
   co_await Until([] { return !ScreenLoader::instance || !ScreenLoader::instance->IsLoadingScreen(); });
   _homeButtonsCanvas = Instantiate(*_canvasTemplate);
 }
