@@ -7,7 +7,6 @@
 #include "game/core/utils/skin_names.h"
 #include "game/level/characters/clothing/level_clothing_utils.h"
 #include "game/level/level_utils.h"
-#include "game/level/scene_data/level_scene_maps.h"
 
 namespace {
 
@@ -120,8 +119,27 @@ TEST_F(WearablesTest, APieceWithoutSpritesRemovesItself) {
   EXPECT_FALSE(unknown);
 }
 
-TEST_F(WearablesTest, TheBakeKnowsWhereAShopsClothesLie) {
-  EXPECT_TRUE(LevelSceneClothingMap::GetClothings("Level_Fashionshop_L2").Contains("Hat_D/1"));
+TEST_F(WearablesTest, ALostPieceComesBackWhereItsSceneHadIt) {
+  AvatarSpineDataManager::GetMakerExcludedSkinNamesToRestore().Add("Hat_D/2");
+  GoTo("Level_Fashionshop_L2");
+  Settle();
+  LevelUtils::DestroyLevelItem(Item("Hat_D_2"), false);
+  Step();
+  const auto restored = FindLoose("Hat_D/2");
+  ASSERT_TRUE(restored);
+  EXPECT_EQ(restored->GetObject().GetParent(), Find("PartyHatShelf/Surface"));
+}
+
+TEST_F(WearablesTest, ABasketHandsOutItsOwnShirt) {
+  AddTemplate("Basket", R"({"from": "Fashion/ShirtBasket",
+                            "components": {"LevelSimpleClothingSpawner": {"_skinName": "Shirt_Casual/7"}}})");
+  Instantiate(Templates::Require("Basket")).SetPosition({0, 1});
+  Play("drag @0,1.4 @4,0");
+  Settle();
+  const auto shirt = FindLoose("Shirt_Casual/7");
+  ASSERT_TRUE(shirt);
+  EXPECT_EQ(shirt->GetObject().GetParent(), Find("Peg/Hook"));
+  EXPECT_EQ(shirt->GetMyRenderer().As<SpriteRenderer>()->GetSprite()->GetName(), "Shirt_Casual_7__Hanged");
 }
 
 TEST_F(WearablesTest, AnInstrumentIsPlayedAcrossVisitsUntilItIsTakenAway) {
@@ -144,6 +162,15 @@ TEST_F(WearablesTest, AParasolReplacesTheInstrumentAndIsHeldByItsGrip) {
   EXPECT_FALSE(Item("Ukulele")->GetInCharacter());
   EXPECT_EQ(Playing(), "Twirl_Parasol");
   EXPECT_THAT(Find("Parasol/Grip")->GetPosition(), IsNear(Find("Parasol")->GetParent()->GetPosition()));
+}
+
+TEST_F(WearablesTest, ACharacterLetsGoOfAGarmentToPlay) {
+  Hands().PutInHand(*Item("Shirt"), CharacterHandType::LeftHand);
+  Settle();
+  ASSERT_EQ(Playing(), "CA/Tops/Holding_Tops_Idle");
+  Drop("Ukulele", kOverKim);
+  EXPECT_FALSE(Item("Shirt")->GetInCharacter());
+  EXPECT_EQ(Playing(), "Play_Ukulele");
 }
 
 TEST_F(WearablesTest, AnItemWithoutALoopFallsWhenItsAnimationEnds) {

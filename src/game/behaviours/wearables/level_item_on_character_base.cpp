@@ -23,12 +23,13 @@ void LevelItemOnCharacterBase::SnapItemToCharacter(LevelCharacter& character, It
   LevelCharacterInteractionHandler& handler = character.GetInteractionHandler();
   if (_requireStanding) character.DropFromRestAreaIfExists();
   handler.ReleaseCurrentBehaviorItemIfExists();
+  // Before the animation starts, as letting go of something can send the character back to its idle.
+  handler.FreeHands();
   const Shared<TrackEntry> entry =
       character.GetAnimator().SetAnimation(GetCharacterAnimationName(), _loop, UseItemInSpine());
 
   _currentCharacter = character;
   handler.SetCurrentBehaviorItem(this, _requireStanding);
-  handler.FreeHands();
   AttachToBone(character);
   if (const auto lit = character.GetMySkeletonAnimation().GetComponent<LitSpine>()) lit->RefreshAppearance();
 
