@@ -212,4 +212,9 @@ void SaveMakerExcludedRestoreListCurrentState() {
   StoredSettings::SetString(kRestoreListKey, ToJson(MakerExcludedRestoreListData{skinsToRestore.Values()}));
 }
 
+void DeleteMakerExcludedRestoreList() {
+  *skinsToRestore = {};
+  StoredSettings::Delete(kRestoreListKey);
+}
+
 }  // namespace game::AvatarSpineDataManager

@@ -48,5 +48,6 @@ void AddSkinToMakerExcludedRestoreListIfNeeded(std::string_view skinName);
 /// Whoever restores a skin takes its name out of this set, and then saves the set.
 OrderedSet<std::string>& GetMakerExcludedSkinNamesToRestore();
 void SaveMakerExcludedRestoreListCurrentState();
+void DeleteMakerExcludedRestoreList();
 
 }  // namespace game::AvatarSpineDataManager

@@ -17,7 +17,7 @@ void PlayMusicIfNeeded() {
 void Leave(std::string_view sceneName) {
   SoundManager::instance->Stop(kMusicChannel);
   SoundManager::instance->Play("Button Click 1");
-  Scenes::Exists(sceneName) ? GameSceneManager::LoadScene(sceneName) : GameSceneManager::LoadScene(SceneType::Home);
+  GameSceneManager::LoadScene(sceneName);
 }
 
 }  // namespace game::AvatarMakerFlow

@@ -31,11 +31,12 @@ void BackgroundPlanetSoundHandler::OnCreate() {
 void BackgroundPlanetSoundHandler::OnStart() { PlayAmbience(BackgroundPlanet::IsDay(), 1); }
 
 void BackgroundPlanetSoundHandler::OnTeardown() {
-  if (SoundManager::instance) SoundManager::instance->Stop(kChannel);
+  if (SoundManager::instance && HasAmbience()) SoundManager::instance->Stop(kChannel);
 }
 
 void BackgroundPlanetSoundHandler::OnPlanetClick(bool toDay) {
   SoundManager::instance->Play(toDay ? _clickMoonSound : _clickSunSound);
+  if (!HasAmbience()) return;
   _fade.Cancel();
   if (!FindAmbience()) return PlayAmbience(toDay, 1);
   FadeAmbience(0).OnComplete(this, [this, toDay] {
@@ -45,6 +46,7 @@ void BackgroundPlanetSoundHandler::OnPlanetClick(bool toDay) {
 }
 
 void BackgroundPlanetSoundHandler::PlayAmbience(bool isDay, float volume) {
+  if (!HasAmbience()) return;
   SoundManager::instance->Play(isDay ? _dayAmbientSound : _nightAmbientSound,
                                {.volume = volume, .channel = kChannel, .loop = true});
 }

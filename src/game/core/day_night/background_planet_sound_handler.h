@@ -17,6 +17,8 @@ class BackgroundPlanetSoundHandler : public Component {
   void OnTeardown() override;
 
   void OnPlanetClick(bool toDay);
+  /// Without one, the channel is left to the scene.
+  bool HasAmbience() const { return !_dayAmbientSound.empty(); }
   void PlayAmbience(bool isDay, float volume);
   Tween FadeAmbience(float volume);
 

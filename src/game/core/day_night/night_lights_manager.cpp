@@ -25,6 +25,7 @@ REGISTER_COMPONENT(NightLightsManager, Component, _lights);
 
 void NightLightsManager::OnCreate() {
   if (_lights.empty()) _lights = GetComponentsInChildren<SpriteRenderer>(Include::Inactive);
+  SyncLights(true);
   BackgroundPlanet::OnLoadIsDayAction.Add(this, [this] { SyncLights(true); });
   BackgroundPlanet::OnBackgroundPlanetClickAction.Add(this, [this] { SyncLights(false); });
 }

@@ -1,8 +1,7 @@
 #include "game/level/manager/level_manager.h"
 
-#include "framework/sound/sound_manager.h"
+#include "framework/app/direct_start.h"
 #include "framework/utils/logging.h"
-#include "framework/utils/platform.h"
 #include "framework/utils/timers.h"
 #include "game/animations/hints/level_hint_bubble_state.h"
 #include "game/core/day_night/background_planet.h"
@@ -24,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kStartScene = "Start";
 /// How much of the view the open phone covers.
 constexpr float kPhoneWidth = 5;
 constexpr float kMakeRoomSeconds = 0.1f;
@@ -64,17 +62,7 @@ void LevelManager::OnCreate() {
   PersistentDataManager::OnPostSaveProgressAction.Add(this, &LevelHintBubbleState::SaveDirtyData);
 }
 
-void LevelManager::OnStart() {
-  const bool wasOpenedDirectly = Utils::IsEditor() && !SoundManager::instance;
-  if (!wasOpenedDirectly) return Init();
-  StartRoutine(StartFrameworkThenInit());
-}
-
-Routine LevelManager::StartFrameworkThenInit() {
-  co_await Scenes::Load(kStartScene, LoadMode::Additive);
-  Scenes::Unload(kStartScene);
-  Init();
-}
+void LevelManager::OnStart() { WhenFrameworkStands(*this, {this, &LevelManager::Init}); }
 
 void LevelManager::Init() {
   CallSafely(OnPreInitAction, false);

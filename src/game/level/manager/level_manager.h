@@ -45,7 +45,6 @@ class LevelManager : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  Routine StartFrameworkThenInit();
   void Init();
   void EnsrureDefaultSceneGameObjectsInitiated();
   void ResetCurrentLevelPD();
