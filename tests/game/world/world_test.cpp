@@ -44,8 +44,10 @@ TEST_F(WorldTest, TheFirstPlayOpensTheRoomAndLaterOnesTheMap) {
   LoadScene("Home");
   TapToReach("Play", "World");
   EXPECT_EQ(std::ranges::count(GetSounds(), "City Loop W City SFX"), 1);
+  // An empty lobby holds a new player at its hint.
+  AvatarSpineDataManager::SaveCharacter(0, {}, {}, {});
   TapToReach("Hud/AvatarMaker", "AvatarMakerLobby");
-  Play("back\nuntil-scene World");
+  Play("wait 1\nback\nuntil-scene World");
 }
 
 TEST_F(WorldTest, ADragOnABuildingSwaysItAndOnlyATapOpensIt) {
@@ -90,8 +92,8 @@ TEST_F(WorldTest, TheMapShowsTheTimeAndStaysAlive) {
 
 TEST_F(WorldTest, CarsFaceTheWayThatTheyDrive) {
   using enum WorldCar::CarDirection;
-  const std::pair<Vector2, WorldCar::CarDirection> cases[] = {
-      {{1, 0}, Right}, {{-1, 0}, Left}, {{0, 1}, Up}, {{0, -1}, Down}, {{1, 1}, Up}, {{0, 0}, Left}};
+  const std::pair<Vector2, WorldCar::CarDirection> cases[] = {{{1, 0}, Right}, {{-1, 0}, Left}, {{0, 1}, Up},
+                                                              {{0, -1}, Down}, {{1, 1}, Up},    {{0, 0}, Left}};
   for (const auto& [travel, direction] : cases) EXPECT_EQ(WorldCar::GetDirection(travel), direction);
 }
 
@@ -153,11 +155,14 @@ TEST_F(WorldTest, OnlyBuildingsFromAnUpdateAreBadgedUntilEntered) {
 
 TEST_F(WorldTest, AnotherPressKeepsTheStoreBadgeUp) {
   LoadScene("Home");
-  Play("expect-not StoreBadge\ntap Store\nwait 2\ntap Store\nwait 2\nexpect StoreBadge\nwait 1.5\nexpect-not StoreBadge");
+  Play(
+      "expect-not StoreBadge\ntap Store\nwait 2\ntap Store\nwait 2\nexpect StoreBadge\nwait 1.5\nexpect-not "
+      "StoreBadge");
 }
 
 TEST_F(WorldTest, DeletingAHouseTakesItsSavesAlong) {
-  for (const char* id : {"a", "b", "a"}) Houses::SaveMakerHouseData(id, kStreet, WorldMakerBuildingType::B2, {{3, LevelType::Cabin_Z2B5L1}});
+  for (const char* id : {"a", "b", "a"})
+    Houses::SaveMakerHouseData(id, kStreet, WorldMakerBuildingType::B2, {{3, LevelType::Cabin_Z2B5L1}});
   EXPECT_EQ(StoredSettings::GetString("WorldMakerStreetData_S1"), R"({"MakerHouseIDs":["a","b"]})");
   EXPECT_EQ(StoredSettings::GetString("WorldMakerHouseData_a"),
             R"({"ID":"a","StreetType":1,"BuildingType":2,"MakerLevelsData":[{"ID":3,"LevelType":7}]})");

@@ -54,7 +54,9 @@ void WobbleEffect::OnCameraMoved(Vector2 position) {
 
 void WobbleEffect::Settle() {
   _settle.Cancel();
-  _settle = Tween::Value(this, _wobbleAmount, 0, kSettleSeconds).With(Ease::OutElastic).OnUpdate(this, &WobbleEffect::SetWobbleAmount);
+  _settle = Tween::Value(this, _wobbleAmount, 0, kSettleSeconds)
+                .With(Ease::OutElastic)
+                .OnUpdate(this, &WobbleEffect::SetWobbleAmount);
 }
 
 void WobbleEffect::SetWobbleAmount(float amount) {

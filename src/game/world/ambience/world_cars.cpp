@@ -18,7 +18,10 @@ REGISTER_COMPONENT(WorldCarsController, Component, _carPrefab, _roadPoints);
 WorldCar::CarDirection WorldCar::GetDirection(Vector2 travel) {
   using Score = std::pair<CarDirection, float>;
   const float up = 0.7071068f * (travel.x + travel.y);
-  const std::array<Score, 4> scores{{{CarDirection::Left, -travel.x}, {CarDirection::Up, up}, {CarDirection::Right, travel.x}, {CarDirection::Down, -up}}};
+  const std::array<Score, 4> scores{{{CarDirection::Left, -travel.x},
+                                     {CarDirection::Up, up},
+                                     {CarDirection::Right, travel.x},
+                                     {CarDirection::Down, -up}}};
   return std::ranges::max_element(scores, {}, &Score::second)->first;
 }
 
@@ -34,7 +37,9 @@ void WorldCar::DriveTo(Ref<WorldRoadPoint> target) {
   const Vector2 destination = target->GetObject().GetPosition();
   Face(GetDirection(destination - _currentRoadPoint->GetObject().GetPosition()));
   _currentRoadPoint = target;
-  Tween::Move(this, destination, Speed(_speed)).OnComplete(this, [this] { DriveTo(_currentRoadPoint->GetRandomNextPoint()); });
+  Tween::Move(this, destination, Speed(_speed)).OnComplete(this, [this] {
+    DriveTo(_currentRoadPoint->GetRandomNextPoint());
+  });
 }
 
 void WorldCar::Face(CarDirection direction) {
@@ -53,7 +58,8 @@ void WorldCar::Face(CarDirection direction) {
 }
 
 void WorldCarsController::Init() {
-  std::vector<Ref<WorldRoadPoint>> starts = _roadPoints.empty() ? GetComponentsInChildren<WorldRoadPoint>() : _roadPoints;
+  std::vector<Ref<WorldRoadPoint>> starts =
+      _roadPoints.empty() ? GetComponentsInChildren<WorldRoadPoint>() : _roadPoints;
   Random::Shuffle(starts);
   starts.resize(std::min(Count(starts), NUMBER_OF_CARS));
   for (const Ref<WorldRoadPoint>& start : starts) {
@@ -61,7 +67,8 @@ void WorldCarsController::Init() {
     if (const Ref<WorldRoadPoint> next = start->GetFirstNextPoint()) {
       position = Lerp(position, next->GetObject().GetPosition(), Random::Range(0.01f, 0.5f));
     }
-    Instantiate(*_carPrefab, {.parent = GetObject(), .position = position}).Init(*start, Random::Range(1, kCarModels + 1));
+    Instantiate(*_carPrefab, {.parent = GetObject(), .position = position})
+        .Init(*start, Random::Range(1, kCarModels + 1));
   }
 }
 

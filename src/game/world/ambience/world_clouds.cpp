@@ -10,7 +10,8 @@ namespace game {
 REGISTER_COMPONENT(WorldCloud, Component);
 REGISTER_COMPONENT(WorldCloudsSpawner, Component, _endPoint, _minYPosition, _maxYPosition, _initialClouds);
 
-void WorldCloud::Init(Shared<Sprite> sprite, int sortingOrder, const SceneObject& endPoint, WorldCloudsSpawner& spawner) {
+void WorldCloud::Init(Shared<Sprite> sprite, int sortingOrder, const SceneObject& endPoint,
+                      WorldCloudsSpawner& spawner) {
   const Ref<SpriteRenderer> renderer = GetComponent<SpriteRenderer>();
   if (sprite) renderer->SetSprite(std::move(sprite));
   renderer->SetSortingOrder(sortingOrder);
@@ -31,8 +32,10 @@ void WorldCloudsSpawner::Init() {
 
 void WorldCloudsSpawner::SpawnCloud() {
   const Vector2 position(GetObject().GetPosition().x, Random::Range(_minYPosition, _maxYPosition));
-  const std::string sprite = fmt::format("{}/Clouds/Cloud_{}", GameSceneManager::GetCurrentSceneId(), Random::Range(1, NUMBER_OF_CLOUD_TYPES + 1));
-  Instantiate(*Templates::Load<WorldCloud>("World/WorldCloud"), {.parent = GetObject().GetParent(), .position = position})
+  const std::string sprite = fmt::format("{}/Clouds/Cloud_{}", GameSceneManager::GetCurrentSceneId(),
+                                         Random::Range(1, NUMBER_OF_CLOUD_TYPES + 1));
+  Instantiate(*Templates::Load<WorldCloud>("World/WorldCloud"),
+              {.parent = GetObject().GetParent(), .position = position})
       .Init(Resources::Load<Sprite>(sprite), GetCloudSortingOrder(), *_endPoint, *this);
 }
 

@@ -22,18 +22,25 @@ void WorldTrain::OnStart() {
 }
 
 void WorldTrain::Depart() {
-  Tween::MoveLocalX(this, kLineEnd, 3).With(Ease::InQuad).Delay(Random::Range(2.0f, 5.0f)).OnComplete(this, &WorldTrain::Arrive);
+  Tween::MoveLocalX(this, kLineEnd, 3)
+      .With(Ease::InQuad)
+      .Delay(Random::Range(2.0f, 5.0f))
+      .OnComplete(this, &WorldTrain::Arrive);
 }
 
 void WorldTrain::Arrive() {
   GetObject().SetLocalPosition({kLineStart, _initialLocalPosition.y});
-  Tween::MoveLocalX(this, _initialLocalPosition.x, 3.5f).With(Ease::OutQuad).Delay(Random::Range(1.0f, 3.0f)).OnComplete(this, &WorldTrain::Depart);
+  Tween::MoveLocalX(this, _initialLocalPosition.x, 3.5f)
+      .With(Ease::OutQuad)
+      .Delay(Random::Range(1.0f, 3.0f))
+      .OnComplete(this, &WorldTrain::Depart);
 }
 
 void WorldTrainStationClock::OnCreate() {
   const DateTime now = Clock::GetLocal();
   for (const auto& hand : {_hours, _hoursLight}) hand->SetRotation(-kDegreesPerHour * static_cast<float>(now.hour));
-  for (const auto& hand : {_minutes, _minutesLight}) hand->SetRotation(-kDegreesPerMinute * static_cast<float>(now.minute));
+  for (const auto& hand : {_minutes, _minutesLight})
+    hand->SetRotation(-kDegreesPerMinute * static_cast<float>(now.minute));
 }
 
 }  // namespace game

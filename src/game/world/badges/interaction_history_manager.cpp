@@ -19,7 +19,8 @@ struct Data {
   std::vector<WorldBuildingType> interactedBuildingIds;
   std::vector<WorldBuildingType> buildingIdsAtFirstOpen;
 
-  ENGINE_RECORD(Data, gameBuildNumber, shouldShowNewIconInHome, lastHomeNewIconBuildingsCount, interactedBuildingIds, buildingIdsAtFirstOpen);
+  ENGINE_RECORD(Data, gameBuildNumber, shouldShowNewIconInHome, lastHomeNewIconBuildingsCount, interactedBuildingIds,
+                buildingIdsAtFirstOpen);
 };
 
 PerRun<std::optional<Data>> history;

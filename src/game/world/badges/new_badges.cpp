@@ -16,7 +16,8 @@ void WorldBuildingNewBadge::OnStart() {
 }
 
 void HomeNewBadge::OnStart() {
-  WhenFrameworkStands(*this, {this, [this] { _view->SetActive(InteractionHistoryManager::ShouldShowNewIconInHome()); }});
+  WhenFrameworkStands(*this,
+                      {this, [this] { _view->SetActive(InteractionHistoryManager::ShouldShowNewIconInHome()); }});
 }
 
 }  // namespace game

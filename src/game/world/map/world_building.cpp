@@ -19,7 +19,10 @@ void WorldBuilding::OnStart() {
 }
 
 void WorldBuilding::StretchAfterAWhile() {
-  Tween::ScaleY(_view, kStretch, kStretchSeconds).Delay(Random::Range(1.0f, 2.0f)).PingPong(1).OnComplete(this, &WorldBuilding::StretchAfterAWhile);
+  Tween::ScaleY(_view, kStretch, kStretchSeconds)
+      .Delay(Random::Range(1.0f, 2.0f))
+      .PingPong(1)
+      .OnComplete(this, &WorldBuilding::StretchAfterAWhile);
 }
 
 void WorldBuilding::OnPointerClickInternal() {

@@ -15,7 +15,8 @@
 namespace game {
 
 REGISTER_COMPONENT(WorldZone, Component);
-REGISTER_COMPONENT(WorldManager, Component, _camera, _backgroundPlanet, _cameraIris, _cloudsSpawner, _zones, AvatarMakerButtonPress);
+REGISTER_COMPONENT(WorldManager, Component, _camera, _backgroundPlanet, _cameraIris, _cloudsSpawner, _zones,
+                   AvatarMakerButtonPress);
 
 void WorldZone::Init() { GetComponentInChildren<WorldCarsController>()->Init(); }
 

@@ -16,7 +16,8 @@ void LevelMakerSwitcher::OnBeforeSceneLoadStage3() {
   int& levelID = *WorldMakerDataManager::CurrentMakerLevelID;
   if (_directionType == LevelMakerSwitcherDirectionType::Up) ++levelID;
   if (_directionType == LevelMakerSwitcherDirectionType::Down) --levelID;
-  *GameSceneManager::CurrentSceneSuffix = WorldMakerDataManager::GetUniqueMakerLevelSceneIDSuffix(*WorldMakerDataManager::CurrentMakerHouseID, levelID);
+  *GameSceneManager::CurrentSceneSuffix =
+      WorldMakerDataManager::GetUniqueMakerLevelSceneIDSuffix(*WorldMakerDataManager::CurrentMakerHouseID, levelID);
 }
 
 }  // namespace game

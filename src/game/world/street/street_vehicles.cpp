@@ -35,8 +35,10 @@ Routine StreetVehiclesSpawner::SpawnForever() {
 void StreetVehiclesSpawner::SpawnVehicle() {
   const std::vector<VehicleType> types = EnumValues<VehicleType>();
   const std::string sprite = "Street/Vehicles/" + ToString(Random::Pick(types)) + "_Side";
-  StreetVehicle& vehicle = Instantiate(*Templates::Load<StreetVehicle>("Street/Prefabs/Vehicle"), {.parent = GetObject().GetParent(), .position = GetObject().GetPosition()});
-  vehicle.Init(Resources::Load<Sprite>(sprite), Resources::Load<Sprite>(sprite + "_Light"), _isFacingRight, _endPoint->GetPosition().x);
+  StreetVehicle& vehicle = Instantiate(*Templates::Load<StreetVehicle>("Street/Prefabs/Vehicle"),
+                                       {.parent = GetObject().GetParent(), .position = GetObject().GetPosition()});
+  vehicle.Init(Resources::Load<Sprite>(sprite), Resources::Load<Sprite>(sprite + "_Light"), _isFacingRight,
+               _endPoint->GetPosition().x);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace engine {
 class Sprite;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace game {
 

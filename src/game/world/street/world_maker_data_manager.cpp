@@ -18,7 +18,8 @@ std::string HouseKey(std::string_view houseID) { return fmt::format("WorldMakerH
 void DeleteLevelFiles(const std::string& sceneID) {
   FileManager::instance->DeleteTexture(fmt::format("{}{}", sceneID, LevelScreenshotManager::TEXTURE_SUFFIX));
   try {
-    FileManager::instance->GetFolder().Delete(fmt::format("{}{}/{}", PersistentDataManager::FOLDER_BASE, kSaveFolder, sceneID));
+    FileManager::instance->GetFolder().Delete(
+        fmt::format("{}{}/{}", PersistentDataManager::FOLDER_BASE, kSaveFolder, sceneID));
   } catch (const StorageError& error) {
     Log::Error("TryDeleteMakerHouseData: [{}]", error.what());
   }
@@ -46,13 +47,16 @@ void SaveMakerHouseIDToMakerStreetData(WorldMakerStreetType streetType, const st
 
 void DeleteMakerStreetData(WorldMakerStreetType streetType) { StoredSettings::SetString(StreetKey(streetType), ""); }
 
-std::optional<MakerHouseData> TryLoadMakerHouseData(WorldMakerStreetType streetType, std::string_view houseID, bool validateData) {
+std::optional<MakerHouseData> TryLoadMakerHouseData(WorldMakerStreetType streetType, std::string_view houseID,
+                                                    bool validateData) {
   if (validateData && !TryLoadMakerStreetData(streetType)) return {};
   return Utils::TryLoadSerializableClassFromStoredSettings<MakerHouseData>(HouseKey(houseID));
 }
 
-void SaveMakerHouseData(const std::string& houseID, WorldMakerStreetType streetType, WorldMakerBuildingType buildingType, std::vector<MakerLevelData> levels) {
-  StoredSettings::SetString(HouseKey(houseID), ToJson(MakerHouseData{houseID, streetType, buildingType, std::move(levels)}));
+void SaveMakerHouseData(const std::string& houseID, WorldMakerStreetType streetType,
+                        WorldMakerBuildingType buildingType, std::vector<MakerLevelData> levels) {
+  StoredSettings::SetString(HouseKey(houseID),
+                            ToJson(MakerHouseData{houseID, streetType, buildingType, std::move(levels)}));
   SaveMakerHouseIDToMakerStreetData(streetType, houseID);
 }
 

@@ -54,9 +54,11 @@ void SaveMakerHouseIDToMakerStreetData(WorldMakerStreetType streetType, const st
 void DeleteMakerStreetData(WorldMakerStreetType streetType);
 
 /// With `validateData` the street must exist, though it need not list the house.
-std::optional<MakerHouseData> TryLoadMakerHouseData(WorldMakerStreetType streetType, std::string_view houseID, bool validateData);
+std::optional<MakerHouseData> TryLoadMakerHouseData(WorldMakerStreetType streetType, std::string_view houseID,
+                                                    bool validateData);
 /// Also adds the house to its street.
-void SaveMakerHouseData(const std::string& houseID, WorldMakerStreetType streetType, WorldMakerBuildingType buildingType, std::vector<MakerLevelData> levels);
+void SaveMakerHouseData(const std::string& houseID, WorldMakerStreetType streetType,
+                        WorldMakerBuildingType buildingType, std::vector<MakerLevelData> levels);
 /// With the saves and pictures of its levels. False unless the street lists it and it has a record.
 bool TryDeleteMakerHouseData(WorldMakerStreetType streetType, const std::string& houseID);
 void DeleteAllMakerData();
