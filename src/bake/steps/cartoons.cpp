@@ -16,7 +16,7 @@ void BakeCartoons(Baker& baker) {
       inputs.Add(sheets[actor.sheet] = baker.ReadSource("art/" + actor.sheet + ".svg"));
     }
     const std::string video = file.substr(0, file.size() - kEnding.size()) + ".y4m";
-    baker.AddJob(file, inputs, [=](Output& output) { output.Write(video, FilmCartoon(cartoon, sheets)); });
+    baker.AddJob(video, inputs, [=](Output& output) { output.Write(video, FilmCartoon(cartoon, sheets)); });
   });
 }
 

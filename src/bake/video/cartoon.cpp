@@ -71,10 +71,12 @@ std::string FilmCartoon(const Cartoon& cartoon, const std::map<std::string, std:
     throw std::runtime_error("a cartoon needs some seconds, and an even width and height");
   }
   std::vector<Picture> cast = DrawCast(cartoon, sheets);
-  std::string file = fmt::format("YUV4MPEG2 W{} H{} F{}:1 Ip A1:1 C420jpeg\n", cartoon.width, cartoon.height, kFramesPerSecond);
+  std::string file =
+      fmt::format("YUV4MPEG2 W{} H{} F{}:1 Ip A1:1 C420jpeg\n", cartoon.width, cartoon.height, kFramesPerSecond);
   for (int number = 0; number < frames; ++number) {
     Bitmap frame(cartoon.width, cartoon.height);
-    for (size_t i = 0; i < cast.size(); ++i) PaintActor(frame, cartoon.actors[i], cast[i], static_cast<double>(number) / frames);
+    for (size_t i = 0; i < cast.size(); ++i)
+      PaintActor(frame, cartoon.actors[i], cast[i], static_cast<double>(number) / frames);
     AppendFrame(file, frame);
   }
   return file;

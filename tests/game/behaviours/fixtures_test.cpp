@@ -54,7 +54,9 @@ class FixturesTest : public LevelTest {
     const Shared<Sprite> sprite = Find<SpriteRenderer>(path)->GetSprite();
     return sprite ? sprite->GetName() : "";
   }
-  static std::string AnimationOf(std::string_view path) { return Find<SkeletonRenderer>(path)->GetCurrent(0)->GetName(); }
+  static std::string AnimationOf(std::string_view path) {
+    return Find<SkeletonRenderer>(path)->GetCurrent(0)->GetName();
+  }
   static bool IsSounding(std::string_view path) { return Find<GameSoundPlayer>(path)->IsPlaying(); }
 };
 
@@ -112,15 +114,15 @@ TEST_F(FixturesTest, AColourLampStepsThroughItsColoursAndGoesOut) {
 
 TEST_F(FixturesTest, ASpotlightSwivelsUpToItsLimitAndItsSpotFollows) {
   Enter(R"({"from": "Lights/Spotlight", "position": [0, 4.6]})");
-  Drag("@0,4.2", "@0.5,4.2");
+  Drag(Target::InWorld({0, 4.2}), Target::InWorld({0.5, 4.2}));
   EXPECT_NEAR(Find("Spotlight/Head")->GetLocalRotation(), 12.5f, 0.3f);
-  Drag("@0,4.2", "@-3,4.2");
+  Drag(Target::InWorld({0, 4.2}), Target::InWorld({-3, 4.2}));
   Revisit();
   EXPECT_NEAR(Find("Spotlight/Spot")->GetPosition().x, -3.82f, 0.02f);
   EXPECT_NEAR(Find("Spotlight/Light")->GetPosition().x, -3.82f, 0.02f);
 
   // From a restored angle it takes the short way.
-  Drag("@0,4.2", "@0.5,4.2");
+  Drag(Target::InWorld({0, 4.2}), Target::InWorld({0.5, 4.2}));
   EXPECT_NEAR(Find("Spotlight/Spot")->GetPosition().x, 0, 0.1f);
 }
 
@@ -148,9 +150,12 @@ TEST_F(FixturesTest, ASavedIndexOutOfRangeIsLoggedAndChangesNothing) {
   EnterWith({"Fixtures/Picture", "Toys/NestingDoll", "Lights/StarLamp", "Fixtures/RailSignal"});
   const auto doll = Find<LevelSimpleToggleableItem>("NestingDoll");
   doll->SetPersistentData(PDUtils::AddData(doll->GetPersistentData(), LevelSimpleToggleableItemPD{3}), {});
-  Find<LevelToggleableSprite>("Picture")->SetPersistentData(PDUtils::AddData({}, IntPD{-1}, "LevelToggleableSprite"), {});
-  Find<LevelColorChangingLight>("StarLamp")->SetPersistentData(PDUtils::AddData({}, LevelColorChangingLightPD{false, {}, 9}), {});
-  Find<LevelSimpleToggleableSpine>("RailSignal")->SetPersistentData(PDUtils::AddData({}, LevelSimpleToggleableSpineItemPD{2}), {});
+  Find<LevelToggleableSprite>("Picture")->SetPersistentData(PDUtils::AddData({}, IntPD{-1}, "LevelToggleableSprite"),
+                                                            {});
+  Find<LevelColorChangingLight>("StarLamp")
+      ->SetPersistentData(PDUtils::AddData({}, LevelColorChangingLightPD{false, {}, 9}), {});
+  Find<LevelSimpleToggleableSpine>("RailSignal")
+      ->SetPersistentData(PDUtils::AddData({}, LevelSimpleToggleableSpineItemPD{2}), {});
 
   EXPECT_EQ(ExpectError("OutOfRange"), 4);
   EXPECT_EQ(doll->GetCurrentIndex(), 0);
@@ -305,8 +310,9 @@ TEST_F(FixturesTest, AVariantIsRestoredByNameAndOneThatIsGoneTakesItsItemAlong) 
 TEST_F(FixturesTest, ABalloonKeepsTheTintOfItsStand) {
   EnterWith({"Party/BalloonStand"});
   TapAndWait("BalloonStand");
+  ASSERT_EQ(LevelItem::LevelItemListIncludeInactive.size(), 1u);
   Revisit();
-  const auto effects = LevelItem::LevelItemListIncludeInactive.back()->GetComponent<LevelEffectColorHandler>();
+  const auto effects = LevelItem::LevelItemListIncludeInactive.at(0)->GetComponent<LevelEffectColorHandler>();
   EXPECT_NE(effects->GetColor(), Color::White());
   EXPECT_EQ(effects->GetComponent<SpriteRenderer>()->GetMaterial()->GetColor("_VrelColor"), effects->GetColor());
 }

@@ -64,16 +64,14 @@ void LevelLight::SyncSkeleton(bool snap) {
 void LevelLight::SyncParticles() {
   if (!_particleSystem) return;
   switch (_particleSystemActivationType) {
-    case ParticleSystemActivationType::Toggle:
-      return _isOn ? _particleSystem->Play() : _particleSystem->Stop();
+    case ParticleSystemActivationType::Toggle: return _isOn ? _particleSystem->Play() : _particleSystem->Stop();
     case ParticleSystemActivationType::On:
       if (_isOn) _particleSystem->Play();
       return;
     case ParticleSystemActivationType::Off:
       if (!_isOn) _particleSystem->Play();
       return;
-    default:
-      Log::Error("No case found for type[{}]", _particleSystemActivationType);
+    default: Log::Error("No case found for type[{}]", _particleSystemActivationType);
   }
 }
 

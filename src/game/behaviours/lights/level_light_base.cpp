@@ -8,13 +8,13 @@
 #include "game/core/shapes/c_shape.h"
 #include "game/core/sound/game_sound_player.h"
 #include "game/core/sound/play_sound.h"
-#include "game/core/utils/hierarchy_log.h"
 #include "game/core/utils/activation.h"
+#include "game/core/utils/hierarchy_log.h"
 
 namespace game {
 
-REGISTER_COMPONENT(LevelLightBase, Component, _isOn, _lightOnObjects, _lightOffObjects, _onSprite, _offSprite, _spriteRenderer,
-                   _soundPlayer, _onSoundName, _offSoundName);
+REGISTER_COMPONENT(LevelLightBase, Component, _isOn, _lightOnObjects, _lightOffObjects, _onSprite, _offSprite,
+                   _spriteRenderer, _soundPlayer, _onSoundName, _offSoundName);
 
 void LevelLightBase::PlaySound() { PlaySoundThrough(_soundPlayer, Trim(_isOn ? _onSoundName : _offSoundName)); }
 

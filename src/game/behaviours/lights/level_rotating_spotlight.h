@@ -8,7 +8,10 @@ namespace game {
 class LightSource;
 
 /// A stage light that a sideways drag swivels. Its spot and its light follow the beam along the floor.
-class LevelRotatingSpotlight : public InteractableItem, public IBeginDragHandler, public IDragHandler, public IHasPersistentData {
+class LevelRotatingSpotlight : public InteractableItem,
+                               public IBeginDragHandler,
+                               public IDragHandler,
+                               public IHasPersistentData {
   ENGINE_TYPE(LevelRotatingSpotlight);
 
  public:

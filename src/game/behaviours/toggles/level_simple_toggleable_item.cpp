@@ -25,7 +25,8 @@ PersistentData LevelSimpleToggleableItem::GetPersistentData() {
 
 void LevelSimpleToggleableItem::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
   LevelItem::SetPersistentData(allData, sceneObjects);
-  if (const auto saved = PDUtils::TryGetData<LevelSimpleToggleableItemPD>(allData)) RestoreSprite(*this, saved->currentIndex);
+  if (const auto saved = PDUtils::TryGetData<LevelSimpleToggleableItemPD>(allData))
+    RestoreSprite(*this, saved->currentIndex);
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ PersistentData LevelSimpleToggleableSpine::GetPersistentData() {
 }
 
 void LevelSimpleToggleableSpine::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
-  if (const auto saved = PDUtils::TryGetData<LevelSimpleToggleableSpineItemPD>(allData)) RestorePose(saved->currentIndex);
+  if (const auto saved = PDUtils::TryGetData<LevelSimpleToggleableSpineItemPD>(allData))
+    RestorePose(saved->currentIndex);
 }
 
 }  // namespace game

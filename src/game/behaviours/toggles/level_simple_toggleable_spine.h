@@ -7,7 +7,10 @@
 namespace game {
 
 /// A fixture whose skeleton moves into its next pose at each tap.
-class LevelSimpleToggleableSpine : public Component, public SpineToggleStates, public IPointerClickHandler, public IHasPersistentData {
+class LevelSimpleToggleableSpine : public Component,
+                                   public SpineToggleStates,
+                                   public IPointerClickHandler,
+                                   public IHasPersistentData {
   ENGINE_TYPE(LevelSimpleToggleableSpine);
 
  public:

@@ -30,9 +30,11 @@ PersistentData LevelSimpleToggleableSpineItem::GetPersistentData() {
   return PDUtils::AddData(LevelItem::GetPersistentData(), LevelSimpleToggleableSpineItemPD{_currentIndex});
 }
 
-void LevelSimpleToggleableSpineItem::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
+void LevelSimpleToggleableSpineItem::SetPersistentData(const PersistentData& allData,
+                                                       const SceneObjectMap& sceneObjects) {
   LevelItem::SetPersistentData(allData, sceneObjects);
-  if (const auto saved = PDUtils::TryGetData<LevelSimpleToggleableSpineItemPD>(allData)) RestorePose(saved->currentIndex);
+  if (const auto saved = PDUtils::TryGetData<LevelSimpleToggleableSpineItemPD>(allData))
+    RestorePose(saved->currentIndex);
 }
 
 }  // namespace game

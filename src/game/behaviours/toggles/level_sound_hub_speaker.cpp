@@ -6,8 +6,8 @@
 
 namespace game {
 
-REGISTER_COMPONENT(LevelSoundHubSpeaker, GameSoundHubSpeakerBase, _spriteRenderer, _onSprite, _offSprite, _onGameObjects,
-                   _offGameObjects, _particleSystem);
+REGISTER_COMPONENT(LevelSoundHubSpeaker, GameSoundHubSpeakerBase, _spriteRenderer, _onSprite, _offSprite,
+                   _onGameObjects, _offGameObjects, _particleSystem);
 
 void LevelSoundHubSpeaker::OnPointerClick(const PointerEvent& event) {
   if (!event.dragging && GetSoundHubTarget()) GetSoundHubTarget()->PerformRemoteClick();

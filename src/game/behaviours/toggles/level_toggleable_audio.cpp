@@ -15,8 +15,8 @@ namespace {
 constexpr std::string_view kRecordKey = "LevelToggleableAudio";
 }
 
-REGISTER_COMPONENT(LevelToggleableAudio, Component, _spriteRenderer, _isOn, _onSprite, _offSprite, _soundPlayer, _soundName,
-                   _isLoop, _volume, _particleSystem, _onSoundName, _offSoundName, _notLitWhileOn);
+REGISTER_COMPONENT(LevelToggleableAudio, Component, _spriteRenderer, _isOn, _onSprite, _offSprite, _soundPlayer,
+                   _soundName, _isLoop, _volume, _particleSystem, _onSoundName, _offSoundName, _notLitWhileOn);
 REGISTER_COMPONENT(LevelToggleableAudioItemHandler, LevelToggleableAudio);
 
 void LevelToggleableAudio::OnCreate() { LevelManager::OnPostInitAction.Add(this, &LevelToggleableAudio::SyncSound); }

@@ -13,7 +13,10 @@ class SpriteRenderer;
 namespace game {
 
 /// A radio or the like, which plays while it is switched on. With a `GameSoundHub`, its speakers switch it too.
-class LevelToggleableAudio : public Component, public IPointerClickHandler, public IHasPersistentData, public ISoundHubTarget {
+class LevelToggleableAudio : public Component,
+                             public IPointerClickHandler,
+                             public IHasPersistentData,
+                             public ISoundHubTarget {
   ENGINE_TYPE(LevelToggleableAudio);
 
  public:

@@ -36,7 +36,8 @@ PersistentData LevelToggleableMultipleAudio::GetPersistentData() {
   return PDUtils::AddData(LevelToggleableAudio::GetPersistentData(), IntPD{_currentIndex}, kRecordKey);
 }
 
-void LevelToggleableMultipleAudio::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
+void LevelToggleableMultipleAudio::SetPersistentData(const PersistentData& allData,
+                                                     const SceneObjectMap& sceneObjects) {
   const auto saved = PDUtils::TryGetData<IntPD>(allData, kRecordKey);
   SelectSong(saved ? saved->value : _currentIndex);
   LevelToggleableAudio::SetPersistentData(allData, sceneObjects);

@@ -14,8 +14,8 @@ namespace {
 constexpr std::string_view kRecordKey = "LevelToggleableSpriteOverTime";
 }
 
-REGISTER_COMPONENT(LevelToggleableSpriteOverTime, Component, _spriteRenderer, _soundPlayer, _loopSoundName, _onSoundName,
-                   _offSoundName, _timeBetweenSprites, _sprites);
+REGISTER_COMPONENT(LevelToggleableSpriteOverTime, Component, _spriteRenderer, _soundPlayer, _loopSoundName,
+                   _onSoundName, _offSoundName, _timeBetweenSprites, _sprites);
 
 void LevelToggleableSpriteOverTime::OnCreate() {
   LevelManager::OnPostInitAction.Add(this, &LevelToggleableSpriteOverTime::OnLevelPostInit);

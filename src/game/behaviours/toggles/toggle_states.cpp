@@ -72,14 +72,16 @@ void SpineToggleStates::SetAnimation(int index, bool snap) {
   }
   const std::string& transition = _transitionAnimationsNames.at(index);
   if (!HasAnimation(transition, "transitionAnimationName") || !HasAnimation(idle, "idleAnimationName")) return;
-  const std::array entries{_skeletonAnimation->SetAnimation(0, transition), _skeletonAnimation->QueueAnimation(0, idle)};
+  const std::array entries{_skeletonAnimation->SetAnimation(0, transition),
+                           _skeletonAnimation->QueueAnimation(0, idle)};
   if (BlendsTransitions()) return;
   for (const Shared<TrackEntry>& entry : entries) entry->SetMixDuration(0);
 }
 
 bool SpineToggleStates::HasAnimation(const std::string& name, std::string_view role) const {
   if (_skeletonAnimation->FindAnimation(name)) return true;
-  WenzoUtils::LogErrorWithInfo(fmt::format("Animation is null for {}[{}]", role, name), _skeletonAnimation->GetObject());
+  WenzoUtils::LogErrorWithInfo(fmt::format("Animation is null for {}[{}]", role, name),
+                               _skeletonAnimation->GetObject());
   return false;
 }
 

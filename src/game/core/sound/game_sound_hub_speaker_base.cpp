@@ -9,6 +9,8 @@ void GameSoundHubSpeakerBase::OnStart() {
   if (!hub) return;
   hub->OnLinkAction.Add(this, &GameSoundHubSpeakerBase::PerformLinkAction);
   _soundHubTarget = hub->GetComponent<ISoundHubTarget>();
+  // A save may have started the hub already.
+  if (hub->IsPlaying()) PerformLinkAction(*hub, GameSoundHub::ParameterType::On);
 }
 
 }  // namespace game
