@@ -8,19 +8,22 @@ namespace {
 
 Ref<Scene> sceneBeingLeft;
 
-void OnLoadDone() {
+void OnLoadDone(const std::string& formerSuffix) {
   // A scene whose file is broken leaves the old one standing, which must be playable again.
   if (!sceneBeingLeft) return;
   sceneBeingLeft = nullptr;
+  // Or its next save would go over that of the scene that did not open.
+  CurrentSceneSuffix = formerSuffix;
   if (LoadingScreenManager::Instance) LoadingScreenManager::Instance->CancelSceneTransition();
 }
 
 void LoadSceneImplement(std::string sceneName) {
   OnBeforeSceneLoadStage1Action();
   OnBeforeSceneLoadStage2Action();
+  const Callback<> onDone(TheRun(), [suffix = *CurrentSceneSuffix] { OnLoadDone(suffix); });
   OnBeforeSceneLoadStage3Action();
 
-  const Callback<> load(TheRun(), [sceneName] { Scenes::Load(sceneName).Then({TheRun(), &OnLoadDone}); });
+  const Callback<> load(TheRun(), [sceneName, onDone] { Scenes::Load(sceneName).Then(onDone); });
   LoadingScreenManager::Instance ? LoadingScreenManager::Instance->StartSceneTransition(load) : load();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/utils/logging.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/has_persistent_data.h"
+#include "game/core/persistence/save_files.h"
 #include "game/core/persistence/scene_state.h"
 #include "game/core/persistence/separated_pd_manager.h"
 
@@ -14,7 +15,6 @@ REGISTER_COMPONENT(PersistentDataManager, Component);
 
 namespace {
 
-constexpr std::string_view kDamagedEnding = ".damaged";
 constexpr std::string_view kKeepListKey = PersistentDataManager::KEEP_OBJECTS_ON_LOAD_LIST_SETTINGS_KEY;
 
 struct StringList {
@@ -42,17 +42,13 @@ std::string GetSceneFolder() {
   return fmt::format("{}{}/", PersistentDataManager::FOLDER_BASE, name ? *name : PersistentDataManager::REGULR_FOLDER);
 }
 
-void WriteSceneFile(std::string_view text, std::string_view ending = {}) {
-  Utils::CallLoggingFailure("PersistentDataManager: EnsureFolder Failed",
-                            [] { FileManager::instance->GetFolder().Subfolder(GetSceneFolder()).Create(); });
-  FileManager::instance->SaveTextFile(PersistentDataManager::GetCurrentSceneFileName().append(ending), text);
-}
-
-std::string ReadSceneFile() {
-  const std::string name = PersistentDataManager::GetCurrentSceneFileName();
-  const std::optional<std::string> text = FileManager::instance->TryLoadTextFile(name);
+/// Empty when there is no save, and none when the disk does not give it out.
+std::optional<std::string> ReadSceneFile(const std::string& name) {
+  const FileStore files(FileManager::instance->GetFolder(), "TryLoadTextFile");
+  if (!files.Has(name)) return "";
+  std::optional<std::string> text = files.Read(name);
   if (text == "") Log::Info("The save [{}] is empty, so the scene starts as new", name);
-  return text.value_or("");
+  return text;
 }
 
 std::string ReadDefaultData() {
@@ -105,7 +101,7 @@ void PersistentDataManager::SaveProgressIfLoaded() {
 void PersistentDataManager::SaveProgress() {
   OnPreSaveProgressAction();
   SeparatedPDManager::OnSavePersistentData();
-  WriteSceneFile(GetSceneText());
+  if (WriteSceneFile(GetSceneText())) SeparatedPDManager::OnSceneSaved();
   StoreKeepList();
   OnPostSaveProgressAction();
 }
@@ -117,11 +113,21 @@ std::string PersistentDataManager::GetSceneText() const {
   return save.ToText();
 }
 
+bool PersistentDataManager::WriteSceneFile(std::string_view text) const {
+  const std::string name = GetCurrentSceneFileName();
+  if (!_mustKeepFile) return SaveFiles::Write(name, text);
+  Log::Error("The save [{}] could be neither loaded nor copied, so it is not overwritten", name);
+  return false;
+}
+
 void PersistentDataManager::DeleteDataForCurrentScene() { WriteSceneFile(""); }
 
 std::optional<SceneObjectMap> PersistentDataManager::LoadProgress() {
   _didLoad = true;
-  const std::string savedText = ReadSceneFile();
+  const std::string fileName = GetCurrentSceneFileName();
+  const std::optional<std::string> file = ReadSceneFile(fileName);
+  _mustKeepFile = !file;
+  const std::string savedText = file.value_or("");
   const std::string text = savedText.empty() ? ReadDefaultData() : savedText;
   if (text.empty()) {
     _lastLoadedDataBuildNumber = GetBuildNumber();
@@ -137,8 +143,7 @@ std::optional<SceneObjectMap> PersistentDataManager::LoadProgress() {
   } catch (const std::exception& error) {
     Utils::SystemLogException("LoadData Failed: \n\nStringData:\n" + text, error);
   }
-  // The next save overwrites the file.
-  if (isDamaged && !savedText.empty()) WriteSceneFile(savedText, kDamagedEnding);
+  if (isDamaged && !savedText.empty()) _mustKeepFile = !SaveFiles::KeepDamaged(fileName, savedText);
   OnDataLoadedAction();
   return sceneObjects;
 }
@@ -148,12 +153,13 @@ SceneObjectMap PersistentDataManager::Restore(SceneSave& save) {
   _newAndSyncedSceneGuids = save.newAndSyncedSceneGuids.value_or(OrderedSet<std::string>());
 
   SceneObjectMap sceneObjects = SceneState::MapSceneObjects();
-  const std::vector<std::string> newcomers = DestroySceneObjectsThatAreNotInTheSavedData(save, sceneObjects);
+  // What comes back now stays on the stored list until a save holds it.
   StoreKeepList();
+  const std::vector<std::string> newcomers = DestroySceneObjectsThatAreNotInTheSavedData(save, sceneObjects);
   if (!SceneState::Respawn(save, sceneObjects)) save.isIncomplete = true;
 
   for (const auto& [sceneGuid, records] : save.sceneObjects) {
-    SceneState::ApplyRecords(sceneGuid, records, sceneObjects, "PersistentDataManager: SetPersistentData Failed");
+    save.isIncomplete |= !SceneState::ApplyRecords(sceneGuid, records, sceneObjects, "PersistentDataManager: SetPersistentData Failed");
   }
   ApplyDefaultData(newcomers, sceneObjects);
   SceneState::Refresh(sceneObjects);

@@ -48,6 +48,7 @@ class PersistentDataManager : public Component {
   void OnTeardown() override;
 
   void SaveProgressIfLoaded();
+  bool WriteSceneFile(std::string_view text) const;
   SceneObjectMap Restore(SceneSave& save);
   /// Gives the guids of those that stay although the save does not hold them.
   std::vector<std::string> DestroySceneObjectsThatAreNotInTheSavedData(const SceneSave& save,
@@ -57,6 +58,8 @@ class PersistentDataManager : public Component {
   std::optional<OrderedSet<std::string>> _newAndSyncedSceneGuids;
   int _lastLoadedDataBuildNumber = 0;
   bool _didLoad = false;
+  /// The file holds a save that this visit could neither load nor copy.
+  bool _mustKeepFile = false;
 };
 
 }  // namespace game

@@ -21,7 +21,8 @@ void ReadSceneObjects(SceneSave& save, const DataReader& sceneObjects) {
     if (sceneGuid.empty()) {
       LeaveOut(save, kNoGuid);
     } else if (records.IsObject()) {
-      save.sceneObjects[sceneGuid] = PDUtils::ReadData(records);
+      const PersistentData& allData = save.sceneObjects[sceneGuid] = PDUtils::ReadData(records);
+      for (const auto& [key, text] : allData) save.isIncomplete |= !text;
     } else {
       save.isIncomplete = true;
     }

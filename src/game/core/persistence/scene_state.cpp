@@ -117,13 +117,16 @@ bool SceneState::Respawn(const SceneSave& save, SceneObjectMap& sceneObjects) {
   return madeAll;
 }
 
-void SceneState::ApplyRecords(const std::string& sceneGuid, const PersistentData& allData,
+bool SceneState::ApplyRecords(const std::string& sceneGuid, const PersistentData& allData,
                               const SceneObjectMap& sceneObjects, std::string_view failureMessage) {
   const Ref<PDSceneObject> sceneObject = sceneObjects.Find(sceneGuid);
-  if (!sceneObject) return;
+  if (!sceneObject) return true;
+  bool appliedAll = true;
   for (const Ref<IHasPersistentData>& component : sceneObject->GetComponents<IHasPersistentData>()) {
-    Utils::CallLoggingFailure(failureMessage, [&] { component->SetPersistentData(allData, sceneObjects); }, component);
+    const auto apply = [&] { component->SetPersistentData(allData, sceneObjects); };
+    appliedAll &= Utils::CallLoggingFailure(failureMessage, apply, component);
   }
+  return appliedAll;
 }
 
 void SceneState::Refresh(const SceneObjectMap& sceneObjects) {

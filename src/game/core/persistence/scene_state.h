@@ -16,8 +16,8 @@ SceneSave Capture();
 void RemovePlacedObject(PDPrefab& prefab, SceneObjectMap& sceneObjects);
 /// Makes the saved runtime spawns again, and enters their parts. False when one could not be made.
 bool Respawn(const SceneSave& save, SceneObjectMap& sceneObjects);
-/// Hands the records to the components of the object with this guid, if there is one.
-void ApplyRecords(const std::string& sceneGuid, const PersistentData& allData, const SceneObjectMap& sceneObjects,
+/// Hands the records to the components of the object with this guid, if there is one. False when one failed.
+bool ApplyRecords(const std::string& sceneGuid, const PersistentData& allData, const SceneObjectMap& sceneObjects,
                   std::string_view failureMessage);
 /// Switches the objects off and on, so that they register and sort by their restored state.
 void Refresh(const SceneObjectMap& sceneObjects);

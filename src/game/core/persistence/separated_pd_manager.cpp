@@ -1,9 +1,9 @@
 #include "game/core/persistence/separated_pd_manager.h"
 
 #include "framework/storage/file_manager.h"
-#include "framework/storage/record_files.h"
 #include "framework/utils/logging.h"
 #include "game/core/persistence/has_persistent_data.h"
+#include "game/core/persistence/save_files.h"
 
 namespace game::SeparatedPDManager {
 
@@ -13,6 +13,8 @@ using ItemData = ObjectData::ItemData;
 using SceneObjectData = ItemData::SceneObjectData;
 
 PerRun<OrderedMap<std::string, Shared<BulkData>>> bulks;
+/// The scene that took each bulk in. If that ends without a save, as in a crash, the bulk arrives again.
+PerRun<OrderedMap<std::string, Ref<Scene>>> receivers;
 
 Folder GetFolder() { return FileManager::instance->GetFolder().Subfolder(FOLDER); }
 
@@ -109,9 +111,14 @@ Shared<BulkData> TryLoadBulkData(const std::string& key) {
     return nullptr;
   }
   if (const Shared<BulkData>* known = bulks.Find(key)) return *known;
-  auto stored = Utils::TryLoadSerializableClassFromTextFile<BulkData>(GetFileKey(key));
-  if (!stored) return nullptr;
-  return bulks[key] = MakeShared<BulkData>(std::move(*stored));
+  if (receivers.GetOr(key)) return nullptr;
+  const std::string text = FileManager::instance->TryLoadTextFile(GetFileKey(key)).value_or("");
+  if (text.empty()) return nullptr;
+  if (auto stored = Utils::TryLoadSerializableClassFromString<BulkData>(text)) {
+    return bulks[key] = MakeShared<BulkData>(std::move(*stored));
+  }
+  SaveFiles::KeepDamaged(GetFileKey(key), text);
+  return nullptr;
 }
 
 std::optional<std::vector<Ref<PDPrefab>>> TrySpawnObjectsFromBulkData(const std::string& key, bool shouldDeleteData) {
@@ -122,7 +129,10 @@ std::optional<std::vector<Ref<PDPrefab>>> TrySpawnObjectsFromBulkData(const std:
   for (const ObjectData& object : std::vector(bulk->items)) {
     if (const Ref<PDPrefab> root = SpawnObjectFromData(object)) roots.push_back(root);
   }
-  if (shouldDeleteData) DeleteKey(key, true);
+  if (shouldDeleteData) {
+    bulks.Remove(key);
+    receivers[key] = Scenes::GetActive();
+  }
   return roots;
 }
 
@@ -156,6 +166,7 @@ void DeleteKey(const std::string& key, bool makeDeleteFileCommand) {
 
 void DeleteAllData() {
   bulks.clear();
+  receivers.clear();
   try {
     if (GetFolder().Exists()) GetFolder().DeleteAll();
   } catch (const StorageError& error) {
@@ -164,14 +175,20 @@ void DeleteAllData() {
 }
 
 void OnSavePersistentData() {
-  if (bulks.empty()) return;
-  EnsureFolder();
   for (const auto& [key, bulk] : bulks) {
     if (!bulk->isDirty) continue;
     // The file holds the flag too. A write that fails is tried again with the next save.
     bulk->isDirty = false;
-    bulk->isDirty = !FileManager::instance->SaveTextFile(GetFileKey(key), ToJson(*bulk));
+    bulk->isDirty = !SaveFiles::Write(GetFileKey(key), ToJson(*bulk));
   }
+}
+
+void OnSceneSaved() {
+  for (const auto& [key, receiver] : receivers) {
+    // A key that is in use again has new objects in its file.
+    if (receiver && !bulks.Contains(key)) DeleteKey(key, true);
+  }
+  receivers.clear();
 }
 
 std::string GetFileKey(std::string_view key) { return fmt::format("{}Tavro_SeparatedPD_{}", FOLDER, key); }

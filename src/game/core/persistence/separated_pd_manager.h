@@ -48,6 +48,7 @@ Shared<BulkData> AddToBulkData(const std::string& key, Ref<PDPrefab> pdPrefab);
 Shared<BulkData> TryLoadBulkData(const std::string& key);
 
 /// The roots of the bulk's objects, for the caller to place. None when there is no bulk.
+/// A bulk that is deleted here is gone for this scene at once, but keeps its file until `OnSceneSaved`.
 std::optional<std::vector<Ref<PDPrefab>>> TrySpawnObjectsFromBulkData(const std::string& key, bool shouldDeleteData);
 Ref<PDPrefab> SpawnObjectFromData(const ObjectData& objectData);
 
@@ -56,6 +57,8 @@ void DeleteKey(const std::string& key, bool makeDeleteFileCommand);
 void DeleteAllData();
 /// Writes the bulks that changed.
 void OnSavePersistentData();
+/// Deletes the files of the bulks that the active scene took in, now that its own file holds their objects.
+void OnSceneSaved();
 
 std::string GetFileKey(std::string_view key);
 void EnsureFolder();

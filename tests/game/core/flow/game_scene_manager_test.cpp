@@ -3,6 +3,7 @@
 #include "engine/input/event_system.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/flow/loading_screen_manager.h"
+#include "game/world/phone/screen_recording_manager.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -55,14 +56,33 @@ TEST_F(SceneFlowTest, AMissingOrBrokenSceneLeavesTheCurrentOnePlayable) {
   EXPECT_TRUE(PreviousSceneName.empty());
 
   AddScene("Broken", "{");
+  CurrentSceneSuffix = "1";
+  OnBeforeSceneLoadStage3Action.Add(TheRun(), [] { CurrentSceneSuffix = "2"; });
   GameSceneManager::LoadScene("Broken");
   Advance(1s);
   ExpectError("cannot be loaded");
+  EXPECT_EQ(GetCurrentSceneId(), "Street_1");
   EXPECT_FALSE(IsCovered());
 
   Tap("BackButton");
   Advance(1s);
   EXPECT_EQ(GetCurrentSceneName(), "World");
+}
+
+TEST_F(SceneFlowTest, TheBackButtonKeepsOutOfARecording) {
+  const auto scale = [] { return Find("BackButton")->GetLocalScale().x; };
+  ScreenRecordingManager::OnCountdownAction();
+  Advance(0.3s);
+  EXPECT_NEAR(scale(), 0, 1e-3f);
+
+  ScreenRecordingManager::IsRecordingStatic = true;
+  LoadScene("Street");
+  Step(2);
+  EXPECT_NEAR(scale(), 0, 1e-3f);
+
+  ScreenRecordingManager::OnCancelRecordingAction();
+  Advance(0.3s);
+  EXPECT_NEAR(scale(), 1, 1e-3f);
 }
 
 TEST_F(SceneFlowTest, TheBackKeyPressesTheButtonUnlessItIsCovered) {

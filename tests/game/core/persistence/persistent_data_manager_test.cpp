@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "game/core/camera/game_camera.h"
 #include "game/core/persistence/pd_prefab_pack.h"
 #include "game/core/persistence/prefab_guid_paths.h"
@@ -88,6 +90,39 @@ TEST_F(SceneSaveTest, ADamagedFileIsSetAsideAndTheSceneOpensAsNew) {
   EXPECT_TRUE(WasLogged("is empty"));
 }
 
+TEST_F(SceneSaveTest, AFileThatCanBeNeitherLoadedNorCopiedIsNotOverwritten) {
+  Enter("Room");
+  Enter("Garden");
+  Files().Write(kRoomFile, "{");
+  Files().Subfolder(std::string(kRoomFile) + ".damaged").Create();
+  Enter("Room");
+  Enter("Garden");
+  EXPECT_EQ(Files().Read(kRoomFile), "{");
+  EXPECT_THAT(TakeErrors(), ::testing::Contains(HasSubstr("is not overwritten")));
+
+  // A file that gives a read error whoever asks.
+  Files().Delete(kRoomFile);
+  std::filesystem::create_symlink("/proc/self/mem", Files().PathOf(kRoomFile));
+  Enter("Room");
+  EXPECT_TRUE(Has("Ball"));
+  Enter("Garden");
+  EXPECT_TRUE(std::filesystem::is_symlink(Files().PathOf(kRoomFile)));
+  EXPECT_THAT(TakeErrors(), ::testing::Contains(HasSubstr("is not overwritten")));
+}
+
+TEST_F(SceneSaveTest, RecordsThatAComponentFailsOnAreSetAside) {
+  Enter("Room");
+  Enter("Garden");
+  const std::string text = Files().Read(kRoomFile);
+  AddScene("Room", R"({"from": "SavedScene", "children": [
+    {"from": "Toys/Ball", "components": {"SavedToy": {"isBroken": true}}}]})");
+
+  Enter("Room");
+  ExpectError("SetPersistentData Failed");
+  Find<SavedToy>("Ball")->isBroken = false;
+  EXPECT_EQ(Files().Read(std::string(kRoomFile) + ".damaged"), text);
+}
+
 TEST_F(SceneSaveTest, BadEntriesAndBrokenComponentsCostOnlyThemselves) {
   Enter("Room");
   const std::string ball = GuidOf("Ball");
@@ -117,6 +152,10 @@ TEST_F(SceneSaveTest, AKeptObjectComesBackOnceWithItsDefaultData) {
   AddFile("text/Level/DefaultData/Room.json", PersistentDataManager::Instance->GetSceneText());
   PersistentDataManager::AddSceneObjectGuidToKeepOnLoad(GuidOf("Ball"));
   Find("Ball")->Destroy();
+  Relaunch();
+  // A visit that ends unsaved, as in a crash, does not use it up.
+  Enter("Room");
+  LoadScene(kEmptyScene);
   Relaunch();
 
   Enter("Room");
