@@ -159,7 +159,8 @@ SceneObjectMap PersistentDataManager::Restore(SceneSave& save) {
   if (!SceneState::Respawn(save, sceneObjects)) save.isIncomplete = true;
 
   for (const auto& [sceneGuid, records] : save.sceneObjects) {
-    save.isIncomplete |= !SceneState::ApplyRecords(sceneGuid, records, sceneObjects, "PersistentDataManager: SetPersistentData Failed");
+    save.isIncomplete |=
+        !SceneState::ApplyRecords(sceneGuid, records, sceneObjects, "PersistentDataManager: SetPersistentData Failed");
   }
   ApplyDefaultData(newcomers, sceneObjects);
   SceneState::Refresh(sceneObjects);
