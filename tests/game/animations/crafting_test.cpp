@@ -46,6 +46,29 @@ TEST_F(CraftingTest, ScissorsTurnCardboardIntoTheChosenOutcomeAndItsHintIsNotSho
   EXPECT_FALSE(LevelHintBubbleState::IsUsed(LevelHintBubbleType::Crafting, 1, 1));
 }
 
+TEST_F(CraftingTest, WorkThatARelaunchCutShortIsFinished) {
+  EnterWithKim();
+  Give("Items/Crafting/Scissors", Hand::LeftHand);
+  Give("Items/Crafting/Cardboard", Hand::RightHand);
+  Act(2);
+  Advance(0.2s);
+  Revisit();
+  FinishActing();
+  EXPECT_EQ(Hands().TryGetHandItem(Hand::LeftHand)->GetName(), "Robot");
+}
+
+TEST_F(CraftingTest, AnOutcomeThatCannotBeHeldLeavesTheMaterial) {
+  AddTemplate("Items/Crafting/Crown", R"({"components": {"PDSceneObject": {}, "PDPrefab": {},
+      "LevelCraftingOutcomeItemHandler": {"_thumbSprite": "held/crafting/crown"}}})");
+  EnterWithKim();
+  Give("Items/Crafting/Scissors", Hand::RightHand);
+  const Ref<LevelItem> cardboard = Give("Items/Crafting/Cardboard", Hand::LeftHand);
+  Act(0);
+  FinishActing();
+  EXPECT_TRUE(cardboard);
+  EXPECT_FALSE(LevelHintBubbleState::IsUsed(LevelHintBubbleType::Crafting, 1, 1));
+}
+
 TEST_F(CraftingTest, HintsTakeTurnsAndThenRestForAMinute) {
   EnterWithKim();
   LevelItem& scissors = Give("Items/Crafting/Scissors", Hand::LeftHand);

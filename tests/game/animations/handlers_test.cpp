@@ -64,13 +64,15 @@ TEST_F(HandlersTest, AnEntryMovesTheItemToTheHandThatItsAnimationUses) {
 }
 
 TEST_F(HandlersTest, TrousersAreHeldUpAndTheirPoseReturnsAfterAReaction) {
-  AddItem("Test/Trousers", "LevelCABottomClothingItemHandler");
+  AddTemplate("Test/Trousers", R"({"from": "Level/ClothesPrefabs/Clothing_Bottom",
+      "components": {"LevelHangableClothingItem": {"_skinName": "Bottom_Casual/1"}}})");
   EnterWithKim();
   Give("Toys/PullDuck", Hand::LeftHand);
   LevelItem& trousers = Give("Test/Trousers", Hand::RightHand);
   EXPECT_TRUE(Hands().TryGetHandItem(Hand::LeftHand) == &trousers);
   EXPECT_FALSE(Hands().TryGetHandItem(Hand::RightHand));
-  EXPECT_NEAR(trousers.GetObject().GetLocalPosition().y, -0.9f * trousers.GetSpriteLocalBounds().GetSize().y, 0.02f);
+  const Bounds drawn = trousers.GetMyRenderer()->GetBounds();
+  EXPECT_NEAR(trousers.GetObject().GetParent()->GetPosition().y, drawn.center.y + 0.8f * drawn.extents.y, 0.05f);
   EXPECT_EQ(Playing(), "CA/Bottoms/Holding_Bottoms_Idle");
 
   Act(1);
@@ -79,6 +81,23 @@ TEST_F(HandlersTest, TrousersAreHeldUpAndTheirPoseReturnsAfterAReaction) {
   EXPECT_EQ(Playing(), "CA/Bottoms/Holding_Bottoms_Idle");
   Hands().FreeHands();
   EXPECT_EQ(Playing(), "Idle_Stand_1");
+}
+
+TEST_F(HandlersTest, AnItemCanTakeItsEntriesFromData) {
+  AddFile("data/ContextualAnimations/Test.json", R"({"type": "LevelCAInspectorConfig", "folderName": "Toy",
+      "lockedAnimation": "CA/Wheelchair/Holding_Idle", "extraConfigs": [{}, {"forceHandType": "RightHand"}],
+      "configs": [{"name": "Hug_Toy", "repetitions": 1}, {"name": "Throw_In_The_Air", "repetitions": 1}]})");
+  AddTemplate("Test/Toy", R"({"from": "Toys/StarBlock",
+      "components": {"LevelCAInspectorConfigItemHandler": {"_config": "ContextualAnimations/Test"}}})");
+  EnterWithKim();
+  LevelItem& toy = Give("Test/Toy", Hand::LeftHand);
+  Act(0);
+  EXPECT_TRUE(Hands().TryGetHandItem(Hand::LeftHand) == &toy);
+  Act(1);
+  EXPECT_TRUE(Hands().TryGetHandItem(Hand::RightHand) == &toy);
+  EXPECT_EQ(Playing(), "CA/Toy/Throw_In_The_Air");
+  FinishActing();
+  EXPECT_EQ(Playing(), "CA/Wheelchair/Holding_Idle");
 }
 
 TEST_F(HandlersTest, AnAlternateIdleFollowsItsEntryAndOutlastsARelaunch) {

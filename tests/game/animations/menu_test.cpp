@@ -3,6 +3,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_image.h"
 #include "game/animations/menu/level_contextual_animation_menu.h"
+#include "game/core/hints/ftue_ui_button.h"
+#include "game/level/characters/level_character_utils.h"
 #include "game/level/level_utils.h"
 
 using namespace game;
@@ -81,4 +83,29 @@ TEST_F(AnimationMenuTest, ItFollowsWhatTheCharacterHoldsAndGoesWithTheCharacter)
   Advance(1s);
   EXPECT_FALSE(IsOpen());
   EXPECT_NEAR(ScaleOf("AnimationMenu/Button"), 0, 1e-4f);
+}
+
+TEST_F(AnimationMenuTest, ThePanelMakesWayForThePhoneAndForANewCharacter) {
+  EnterWithKim();
+  TapKim();
+  Tap("PhoneButton");
+  EXPECT_FALSE(IsOpen());
+  Advance(1s);
+  Tap("AnimationMenu/Button");
+  Advance(1s);
+  ASSERT_TRUE(IsOpen());
+  LevelUtils::SpawnCharacter(kKim + 1, {4, kFloorY});
+  EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(AnimationMenuTest, TheButtonWigglesUntilItIsFirstPressed) {
+  StoredSettings::SetFloat("FTUEUITimer_AnimationMenuButton", 1000);
+  EnterWithKim();
+  TapKim();
+  const auto tilt = [] { return std::abs(std::remainder(Find("AnimationMenu/Button")->GetLocalRotation(), 360)); };
+  EXPECT_TRUE(AdvanceUntil([&] { return tilt() > 10; }));
+  Tap("AnimationMenu/Button");
+  Advance(1s);
+  EXPECT_NEAR(tilt(), 0, 0.01);
+  EXPECT_TRUE(FTUEUIButton::WasPressed("AnimationMenuButton"));
 }

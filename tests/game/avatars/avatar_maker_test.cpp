@@ -153,6 +153,7 @@ TEST_F(AvatarEditorTest, EverySkinThatTheDiceCanPutOnHasACellThatPutsItOn) {
       if (!thumb->IsSelected()) Pick(i);
       const std::string skin = thumb->GetSkinName();
       if (Avatar().IsSkinActive(thumb->GetCategoryType(), skin)) worn.insert(skin);
+      EXPECT_EQ(AreColorsShown(), AvatarSpineSkinsManager::IsColorable(skin)) << skin;
     }
   };
   for (const Ref<AvatarMakerCategory>& button : All<AvatarMakerCategory>("Buttons")) {
@@ -241,6 +242,27 @@ TEST_F(AvatarEditorTest, TheDiceAlwaysGiveAWholeFigureAndTheGridFollows) {
     });
     EXPECT_EQ(selected, 1);
   }
+}
+
+TEST_F(AvatarEditorTest, TheDiceFindEyesWhoseNameEndsLikeTheirPupils) {
+  AddFile("rigs/Avatar/skins/top.json", R"({"skins": {"Eyes/top": {"Eyes": "avatar/face/eyes/1_Color/whites"},
+      "Eyes/top-p": {"Pupil_*": "avatar/face/eyes/1_Color/iris"}}})");
+  AddFile("text/PremadeData/MakerIncludedSkinsJson.json", R"(["Eyes/top", "Eyes/top-p"])");
+  Relaunch();
+  Avatar().RemoveSkin(C::Eyes);
+  for (int roll = 0; roll < 20; ++roll) {
+    Tap("Dice");
+    EXPECT_EQ(Avatar().TryGetSkinName(C::Eyes).value_or("Eyes/top"), "Eyes/top");
+  }
+  EXPECT_TRUE(Avatar().IsCategoryTypeActive(C::Eyes));
+}
+
+TEST_F(AvatarEditorTest, ARowThatIsOnItsWayOutTakesNoTap) {
+  Choose("Hair");
+  Tap("Buttons/Shirt");
+  Tap("Subcategories/Second");
+  Advance(1.5s);
+  EXPECT_EQ(Thumbs().front()->GetCategoryType(), C::Shirt_Casual);
 }
 
 TEST_F(AvatarEditorTest, BackUndoesARunOfTheDiceAndDoneKeepsItAndSendsTheAvatarToTheStation) {

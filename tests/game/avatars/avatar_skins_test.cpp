@@ -20,6 +20,7 @@ constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
 /// Points of the figure at rest.
 constexpr Vector2 kBrow{0, 2.55f};
+constexpr Vector2 kForehead{0, 2.9f};
 constexpr Vector2 kFringe{0.2f, 3.35f};
 
 class AvatarTest : public PixelTest {
@@ -135,14 +136,20 @@ TEST_F(AvatarTest, AColourPassesToTheNextColourableShirtButDyesNoOther) {
   EXPECT_EQ(avatar.TryGetSkinColor(C::Shirt_Formal)->a, kRed);
 }
 
-TEST_F(AvatarTest, NoAvatarTakesAnothersColour) {
-  AvatarSpineSkinsManager& red = Avatar(0);
-  AvatarSpineSkinsManager& blue = Avatar(1);
-  red.GetObject().SetLocalScale(0.9f);
-  red.ColorSkin(C::Skin, kRed, kRed);
-  blue.ColorSkin(C::Skin, kBlue, kBlue);
-  EXPECT_THAT(ColorOn(blue, kBrow, {0.7f, 0}), IsColor(kBlue));
-  EXPECT_THAT(ColorOn(red, kBrow * 0.9f, {-0.7f, 0}), IsColor(kRed));
+TEST_F(AvatarTest, OfTwentyAvatarsSideBySideNoneTakesAnothersColour) {
+  constexpr float kScale = 0.08f;
+  const auto toneOf = [](int id) { return Color{static_cast<float>(id) / 19, static_cast<float>(id % 2), 0.5f}; };
+  const auto placeOf = [](int id) {
+    return Vector2(-0.9f + 0.2f * static_cast<float>(id % 10), id < 10 ? 0.3f : -0.2f);
+  };
+  for (int id = 0; id < 20; ++id) {
+    AvatarSpineSkinsManager& avatar = Avatar(id);
+    avatar.RemoveSkin(C::Hair_Front);
+    avatar.ColorSkin(C::Skin, toneOf(id), toneOf(id));
+    avatar.GetObject().SetLocalScale(kScale);
+    avatar.GetObject().SetPosition(placeOf(id) - kForehead * kScale);
+  }
+  for (int id = 0; id < 20; ++id) EXPECT_THAT(ColorAt(placeOf(id)), IsColor(toneOf(id))) << id;
 }
 
 TEST_F(AvatarTest, AnAvatarSurvivesARelaunch) {

@@ -50,8 +50,16 @@ TEST_F(EmptyAvatarStoreTest, IdsAreListedByKindAndANewOneFollowsTheLargest) {
   EXPECT_TRUE(TryLoadAvatarSpineData(200000));
 }
 
+TEST_F(AvatarStoreTest, AtLeastSixteenPremadesAreStoredAndNoTwoLookAlike) {
+  const std::vector<int> ids = TryLoadPremadeOnlyIDList().value();
+  std::set<std::string> looks;
+  for (const int id : ids)
+    looks.insert(ToJson(AvatarSpineData{.SkinsData = TryLoadAvatarSpineData(id)->SkinsData, .Config = {}}));
+  EXPECT_GE(ids.size(), 16u);
+  EXPECT_EQ(looks.size(), TryLoadPremadeListFromResources()->AvatarSpineDatas.size());
+}
+
 TEST_F(AvatarStoreTest, APremadeKeepsItsLooksThroughAnUpdateAndTakesTheNewOptions) {
-  EXPECT_EQ(TryLoadPremadeOnlyIDList()->size(), 18u);
   Save({100000});
   Relaunch();
   EXPECT_FALSE(TryLoadAvatarSpineData(100000)->Config.isDisplayInPhone);

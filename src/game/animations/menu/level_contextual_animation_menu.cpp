@@ -6,6 +6,7 @@
 #include "engine/ui/sprite_image.h"
 #include "framework/sound/sound_manager.h"
 #include "game/animations/ca_target.h"
+#include "game/core/hints/ftue_ui_button.h"
 #include "game/core/utils/objects.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_utils.h"
@@ -121,6 +122,10 @@ void Menu::RefreshButton() {
 
 void Menu::OnButtonClick() {
   if (!_isActive || !IsInteractable()) return;
+  if (const auto hint = GetComponentInChildren<FTUEUIButton>()) {
+    hint->SetPressed();
+    hint->GetObject().SetLocalRotation(0);
+  }
   SoundManager::instance->Play(_clickSoundName);
   WiggleButton();
   if (_isOpen) return Close();

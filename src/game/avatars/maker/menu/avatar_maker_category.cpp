@@ -4,6 +4,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/sprite_image.h"
 #include "framework/sound/sound_manager.h"
+#include "game/avatars/maker/avatar_maker_manager.h"
+#include "game/avatars/maker/menu/avatar_maker_categories_manager.h"
 
 namespace game {
 
@@ -54,6 +56,12 @@ void AvatarMakerSubcategory::SetSubcategoryData(const SubcategoryData& data) {
   Tween::CancelAll(this);
   GetObject().SetLocalScale(0);
   SetCategory(data.CategoryType, data.Sprite);
+}
+
+void AvatarMakerSubcategory::OnPointerClick(const PointerEvent&) {
+  // The row lingers for a moment after the player has chosen something else in the bar.
+  const CategoryType chosen = AvatarMakerManager::Instance->GetCategoriesManager().GetCurrentCategoryType();
+  if (IsSubcategory(chosen) && GetParentCategory(chosen) == GetParentCategory(GetCategoryType())) ForceClick();
 }
 
 void AvatarMakerSubcategory::AnimatePunchScale(int placeInRow) {

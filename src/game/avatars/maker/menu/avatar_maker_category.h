@@ -59,6 +59,8 @@ class AvatarMakerSubcategory : public AvatarMakerCategory {
   void ForceDisable() { SetPressed(false); }
   /// Pops in after those before it.
   void AnimatePunchScale(int placeInRow);
+
+  void OnPointerClick(const PointerEvent& event) override;
 };
 
 }  // namespace game
