@@ -2,6 +2,8 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/skeleton/skin.h"
 #include "engine/storage/stored_settings.h"
+#include "framework/utils/stored_data.h"
+#include "game/avatars/avatar_spine_data_manager.h"
 #include "game/avatars/maker/avatar_maker_manager.h"
 #include "game/core/camera/game_camera.h"
 #include "game/level/areas/level_drop_area.h"
@@ -9,6 +11,9 @@
 #include "game/level/characters/level_character_utils.h"
 #include "game/level/population/level_character_caller.h"
 #include "game/level/population/level_new_character_manager.h"
+#include "game/level/areas/rest/level_sit_area.h"
+#include "game/level/population/level_characters_randomizer.h"
+#include "game/level/scene_data/level_scene_maps.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -26,6 +31,16 @@ std::vector<int> Present() {
   std::vector<int> ids;
   for (const Ref<LevelCharacter>& character : *LevelCharacter::List) ids.push_back(character->GetID());
   return ids;
+}
+
+void SitOnTheBench(LevelCharacter& character) {
+  character.DetachFromParentIfExists();
+  character.GetInteractionHandler().SitOn(*Scenes::FindObject("Bench/LeftSeat")->GetComponent<LevelSitArea>(), true);
+}
+
+void ExpectStanding(LevelCharacter& character) {
+  EXPECT_FALSE(character.GetInteractionHandler().IsSitting());
+  EXPECT_EQ(character.GetMySkeletonAnimation().GetCurrent(0)->GetName(), "Idle_Stand_1");
 }
 
 class VisitorsTest : public LevelTest {
@@ -86,6 +101,32 @@ TEST_F(VisitorsTest, PropsLeaveWithTheirVisitor) {
   EXPECT_EQ(LevelItem::LevelItemListIncludeInactive.size(), withProps - 1);
 }
 
+TEST_F(VisitorsTest, TheyComeInTheirOutfitAndThrowNothingOff) {
+  AddFile("text/Outfits.json", R"({"sets": [{"items": ["Hat_A/2", "Shirt_Casual/5"]}]})");
+  EnterWith(R"("_clothesFile": "Outfits")", R"({"ids": [100009]})");
+  std::vector<std::string> worn;
+  for (const SkinData& skin : AvatarSpineDataManager::TryLoadAvatarSpineData(kRavi)->SkinsData) {
+    worn.push_back(skin.SkinName);
+  }
+  EXPECT_THAT(worn, testing::IsSupersetOf({"Hat_A/2", "Shirt_Casual/5"}));
+  EXPECT_EQ(Count(LevelItem::LevelItemListIncludeInactive), 1);
+}
+
+// A visit would take a resident from its home for good, and reset its clothes.
+TEST_F(VisitorsTest, NobodyLivesInTwoPlacesOrIsBothAResidentAndAVisitor) {
+  std::vector<int> ids;
+  for (const auto& map : Resources::LoadAll<LevelSceneCharacterMap>("Level/SceneCharacterMap")) {
+    for (const auto& resident : map->characters) EXPECT_TRUE(AddUnique(ids, resident.id)) << resident.id;
+  }
+  const auto pools = Resources::LoadAll<TextAsset>("Visitors");
+  ASSERT_FALSE(ids.empty() || pools.empty());
+  for (const auto& pool : pools) {
+    const auto visitors =
+        Utils::TryLoadSerializableClassFromString<LevelCharactersRandomizer::CharactersConfig>(pool->text);
+    for (const int id : visitors.value().ids) EXPECT_FALSE(Contains(ids, id)) << id;
+  }
+}
+
 TEST_F(VisitorsTest, AnEmptyPoolIsLoggedAndPlacesNobody) {
   EnterWith(R"("_maxCount": 2)", R"({"ids": []})");
   ExpectError("pool of visitors is empty");
@@ -107,7 +148,8 @@ class ArrivalTest : public LevelTest {
 };
 
 TEST_F(ArrivalTest, AFinishedAvatarArrivesInViewAndTheRatingIsAskedForOnce) {
-  Enter(R"({"name": "Point", "position": [8, -3], "components": {"PDSceneObject": {}}},
+  Enter(R"({"from": "Furniture/Bench", "position": [-10, -3]},
+      {"name": "Point", "position": [8, -3], "components": {"PDSceneObject": {}}},
       {"name": "Arrival", "position": [8, -3], "components": {"LevelNewCharacterManager": {"_parent": "/Point"}}})");
   EXPECT_THAT(Present(), IsEmpty());
 
@@ -119,14 +161,14 @@ TEST_F(ArrivalTest, AFinishedAvatarArrivesInViewAndTheRatingIsAskedForOnce) {
   Play("expect RateUs_Landscape");
 
   // Edited again, it comes back from wherever it was left.
-  LevelUtils::FindCharacter(kNell)->DetachFromParentIfExists();
-  LevelUtils::FindCharacter(kNell)->GetObject().SetX(-10);
+  SitOnTheBench(*LevelUtils::FindCharacter(kNell));
   GameCamera::Current->FocusOnXPosition(-10);
   Relaunch();
   Finish(kNell);
   Advance(2.5s);
   ASSERT_THAT(Present(), ElementsAre(kNell));
   EXPECT_THAT(LevelUtils::FindCharacter(kNell)->GetObject().GetPosition(), IsNear({8, -3}));
+  ExpectStanding(*LevelUtils::FindCharacter(kNell));
   EXPECT_FLOAT_EQ(GameCamera::Current->GetPosition().x, 8);
   EXPECT_FALSE(*LevelNewCharacterManager::IsNewCharacter);
   Play("expect-not RateUs_Landscape");
@@ -138,7 +180,8 @@ TEST_F(CallerTest, TheCalledOneBringsADishAndIsFetchedOnlyFromOutOfView) {
   AddFile("data/Waiter.json", R"({"type": "LevelCharacterCallerConfig", "id": 100009,
       "shouldCallOnlyIfOutOfCameraView": true, "shouldholdItemInRightHand": true,
       "plateToUsePrefab": "Household/Plate", "prefabsToHoldInHand": ["Household/PinkCup"]})");
-  Enter(R"({"name": "Bell", "position": [2, -3], "components": {"LevelCharacterCaller": {"_config": "Waiter"}}})");
+  Enter(R"({"from": "Furniture/Bench", "position": [-15, -3]},
+      {"name": "Bell", "position": [2, -3], "components": {"LevelCharacterCaller": {"_config": "Waiter"}}})");
   const auto call = [this] {
     Find<LevelCharacterCaller>("Bell")->CallCharacter();
     Settle();
@@ -151,12 +194,15 @@ TEST_F(CallerTest, TheCalledOneBringsADishAndIsFetchedOnlyFromOutOfView) {
   ASSERT_TRUE(plate);
   EXPECT_TRUE(plate->GetFirstArea<LevelDropArea>()->GetFirstChildItem());
 
-  for (const auto& [from, to] : {std::pair{-3.0f, -3.0f}, std::pair{-17.0f, 2.0f}}) {
-    waiter->GetObject().SetX(from);
-    Step(2);
-    call();
-    EXPECT_FLOAT_EQ(waiter->GetObject().GetPosition().x, to);
-  }
+  waiter->GetObject().SetX(-3);
+  call();
+  EXPECT_FLOAT_EQ(waiter->GetObject().GetPosition().x, -3);
+
+  SitOnTheBench(*waiter);
+  Step(2);
+  call();
+  EXPECT_FLOAT_EQ(waiter->GetObject().GetPosition().x, 2);
+  ExpectStanding(*waiter);
   EXPECT_THAT(Present(), ElementsAre(kRavi));
 }
 

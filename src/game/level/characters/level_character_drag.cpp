@@ -62,7 +62,9 @@ void LevelCharacter::OnBeginDragInternal(const PointerEvent& event) {
 }
 
 void LevelCharacter::OnEndDrag(const PointerEvent& event) {
-  if (!IsPerformingBasicDrop() && _clothingHandler->TryDropDraggedClothingItem(event)) return;
+  // One finger may be carrying the character while another has its hat.
+  const bool isOwnDrag = IsPerformingBasicDrop() || (IsDragging() && event.pointerId == _pointerId);
+  if (!isOwnDrag && _clothingHandler->TryDropDraggedClothingItem(event)) return;
   if (!_isCharacterLockedToPlace) LevelSimpleConsumerItemBase::OnEndDrag(event);
 }
 

@@ -40,7 +40,7 @@ Ref<PDPrefab> LevelUtils::GetCharacterPrefab() { return Templates::Load<PDPrefab
 
 Ref<LevelCharacter> LevelUtils::FindCharacter(int characterId) {
   for (const Ref<LevelCharacter>& character : *LevelCharacter::ListIncludeInactive) {
-    if (character && character->GetID() == characterId) return character;
+    if (character && character->GetID() == characterId && !character->IsAboutToBeDestroyed()) return character;
   }
   return nullptr;
 }

@@ -66,9 +66,7 @@ void EnsureCharactersInScene(Vector2 position) {
   const std::string here = GameSceneManager::GetCurrentSceneId();
   for (const int id : LevelCharacterData::TryGetListOfIds().value_or(std::vector<int>())) {
     const std::optional<LevelCharacterData> whereabouts = LevelCharacterData::TryGetData(id);
-    if (!whereabouts || whereabouts->gameSceneId != here) continue;
-    if (std::ranges::any_of(GetCharacters(), [id](const auto& character) { return character->GetID() == id; }))
-      continue;
+    if (!whereabouts || whereabouts->gameSceneId != here || LevelUtils::FindCharacter(id)) continue;
     if (const auto character = LevelUtils::SpawnCharacter(id, position))
       character->ShouldDropOnNextLevelPostInit = true;
   }

@@ -49,6 +49,9 @@ Ref<LevelCharacter> LevelCharacterCaller::BringToCallPoint(Ref<LevelCharacter> c
   if (!character) return LevelUtils::SpawnCharacter(_config->id, position);
   character->DetachFromParentIfExists();
   character->GetObject().SetPosition3D({position, 0});
+  // It may have been sitting, lying or afloat.
+  character->GetObject().SetRotation(0);
+  character->ReturnToIdleAnimation();
   return character;
 }
 

@@ -14,11 +14,14 @@ namespace {
 
 constexpr float kRatePromptDelay = 2;
 
-Ref<LevelCharacter> FindStayingCharacter(int id) {
-  for (const Ref<LevelCharacter>& character : *LevelCharacter::ListIncludeInactive) {
-    if (character && character->GetID() == id && !character->IsAboutToBeDestroyed()) return character;
-  }
-  return nullptr;
+/// The level has brought it in from its save or its record, and would put it somewhere else.
+void TakeFromWhereItWas(LevelCharacter& character) {
+  const bool wasResting = static_cast<bool>(character.GetInteractionHandler().GetCurrentRestArea());
+  character.DetachFromParentIfExists();
+  character.GetObject().SetRotation(0);
+  character.ShouldDropOnNextLevelPostInit = false;
+  // Or it would go on with what it was doing on its seat.
+  if (wasResting) character.EnsureLevelPostInitAciton({character, [&character] { character.ReturnToIdleAnimation(); }});
 }
 
 }  // namespace
@@ -59,11 +62,10 @@ Routine LevelNewCharacterManager::Arrive() {
 
 void LevelNewCharacterManager::SpawnCharacter() {
   const int id = *AvatarMakerManager::CurrentCharacterID;
-  Ref<LevelCharacter> character = FindStayingCharacter(id);
+  Ref<LevelCharacter> character = LevelUtils::FindCharacter(id);
   if (character) {
-    // The level has brought it in from its record, and would drop it somewhere else.
+    TakeFromWhereItWas(*character);
     character->GetObject().SetParent(_parent);
-    character->ShouldDropOnNextLevelPostInit = false;
   } else {
     character = LevelUtils::SpawnCharacter(id, GetObject().GetPosition(), _parent);
   }

@@ -257,7 +257,11 @@ bool PaintableTexture::Paint(bool isStarting) {
   for (int i = 1; i <= stamps; ++i) touched |= StampAt(from + stride * static_cast<float>(i));
   touched |= StampAt(to);
   _lastPaintPosition = to;
-  touched&& _stroke ? PlayLoopSoundIfNotPlaying() : StopLoopSoundIfPlaying();
+  if (touched && _stroke) {
+    PlayLoopSoundIfNotPlaying();
+  } else {
+    StopLoopSoundIfPlaying();
+  }
   return touched;
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/utils/skin_names.h"
 #include "game/level/characters/clothing/level_clothing_utils.h"
 #include "game/level/level_utils.h"
+#include "game/level/scene_data/level_scene_maps.h"
 
 namespace {
 
@@ -84,6 +85,35 @@ TEST_F(LevelCharacterClothingTest, AHatGoesOnAtTheHeadAndIsPulledOffThere) {
   EXPECT_THAT(Kim().GetObject().GetPosition(), IsNear({0, kFloorY}));
   ASSERT_EQ(Count(LooseClothes()), 1);
   EXPECT_NEAR(LooseClothes()[0]->GetObject().GetPosition().x, 4, 0.5f);
+}
+
+TEST_F(LevelCharacterClothingTest, ASecondFingerOnTheWearerDoesNotEndTheDragOfItsHat) {
+  EnterWithKim();
+  DressOnlyIn({"Hat_A/2"});
+  Press(Target::InWorld({0, -0.1f}));
+  Move(Target::InWorld({0.3f, -0.1f}));
+  Move(Target::InWorld({4, 1}));
+  Play("drag @0,-2.3 @-2,-1 1");
+  ASSERT_EQ(Count(LooseClothes()), 1);
+  EXPECT_TRUE(LooseClothes()[0]->IsDragging());
+  EXPECT_FALSE(Kim().IsDragging());
+  Release();
+  Settle();
+}
+
+TEST_F(LevelCharacterClothingTest, ALostPieceThatTheMakerLacksComesBackOnceToItsShop) {
+  const std::string room = "Level_Fashionshop_L2";
+  AddFile("text/PremadeData/MakerIncludedSkinsJson.json", "[]");
+  Relaunch();
+  GoTo(room);
+  const int before = Count(LooseClothes());
+  AvatarSpineDataManager::AddSkinToMakerExcludedRestoreListIfNeeded(LevelSceneClothingMap::GetClothings(room).begin()->first);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    Revisit();
+    Settle();
+    EXPECT_EQ(Count(LooseClothes()), before + 1);
+  }
 }
 
 TEST_F(LevelCharacterClothingTest, AHatThatHasNoItemStaysOn) {
