@@ -107,7 +107,8 @@ TEST_F(LevelCharacterClothingTest, ALostPieceThatTheMakerLacksComesBackOnceToIts
   Relaunch();
   GoTo(room);
   const int before = Count(LooseClothes());
-  AvatarSpineDataManager::AddSkinToMakerExcludedRestoreListIfNeeded(LevelSceneClothingMap::GetClothings(room).begin()->first);
+  AvatarSpineDataManager::AddSkinToMakerExcludedRestoreListIfNeeded(
+      LevelSceneClothingMap::GetClothings(room).begin()->first);
 
   for (int visit = 0; visit < 2; ++visit) {
     Revisit();
