@@ -10,6 +10,7 @@
 #include "game/core/utils/wenzo_constants.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/level_undroppable_area.h"
+#include "game/level/characters/ca_target_interface.h"
 #include "game/level/items/level_item.h"
 #include "game/level/queries/level_consumers.h"
 #include "game/level/scene_data/level_scene_maps.h"
@@ -59,6 +60,9 @@ void LevelUtils::DestroyLevelItem(Ref<LevelItem> levelItem, bool shouldAddRestor
     item->GetObject().SetTag(WenzoConstants::Tags::DESTROYED);
     if (item == levelItem) item->DetachFromParentIfExists();
     if (shouldAddRestoreData) AddRestoreData(*item);
+  }
+  if (const auto target = levelItem->GetComponentInParent<ICATarget>()) {
+    target->RemoveCAHandlersAndUpdateGame(levelItem->GetObject(), false);
   }
   levelItem->GetObject().SetActive(false);
   levelItem->DetachFromParentIfExists();

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 #include "game/level/areas/level_drop_area.h"
+#include "game/level/areas/level_floor_area.h"
 #include "game/level/level_utils.h"
 #include "game/level/pictures/level_screen_capture_handler.h"
 #include "game/level/tags/level_tags.h"
@@ -82,9 +83,53 @@ TEST_F(LevelAreaTest, WhatIsLetGoOutsideSlidesBackOverTheFloor) {
   EnterWithToys(R"({"name": "Floor", "position": [-6, -3.7], "shape": {"box": [16, 3]}},
     {"name": "Out", "position": [6, 0], "shape": {"box": [6, 11]}, "components": {"LevelOutArea": {}}})");
   Drop("Block", {5, 1});
-  Advance(2s);
   EXPECT_NEAR(At("Block").x, 2 - 0.7f * Item("Block")->GetWorldXBounds().GetSize(), 0.05);
   EXPECT_LE(At("Block").y, kFloorTop);
+
+  LetGo("Duck", {5, 1});
+  Step(5);
+  Pause();
+  Revisit();
+  Settle();
+  EXPECT_LE(At("Duck").y, kFloorTop) << "saved in mid-slide";
+}
+
+TEST_F(LevelAreaTest, AShelfDoesNotKeepWhatIsPushedAwayOnItsWayThere) {
+  EnterWithToys(std::string(kTable) + R"(,
+    {"name": "Guard", "position": [3, -0.6], "shape": {"box": [2, 0.6]}, "components": {"LevelBlockedArea": {"_escapeArea": "Escape"}},
+     "children": [{"name": "Escape", "position": [0, 2.6], "shape": {"box": [5, 1]}, "components": {"CShape": {"_enabled": false}}}]})");
+  LetGo("Block", {3, 2});
+  EXPECT_FALSE(Find<LevelDropArea>("Top")->HasItemsOnSelf());
+  EXPECT_FALSE(Item("Block")->GetCurrentCandidateDropArea());
+  Settle();
+  EXPECT_NEAR(At("Block").y, kFloorTop, 0.02f);
+}
+
+TEST_F(LevelAreaTest, WithoutAFloorAThingStaysWhereItIsLetGo) {
+  EnterWithToys(kTable);
+  Find<LevelFloorArea>("Floor")->SetEnabled(false);
+  Drop("Block", {6.5f, 1});
+  ExpectError("The level has no floor!");
+  EXPECT_THAT(At("Block"), IsNear({6.5f, 1}, 0.02f));
+}
+
+TEST_F(LevelAreaTest, CompanionsTurnAThingAndShowThatTheAreaIsTaken) {
+  EnterWithToys(R"({"name": "Stand", "from": "Furniture/Fixed", "position": [3, -3], "children": [
+    {"name": "Lamp", "active": false},
+    {"name": "Top", "from": "Level/Areas/Surface", "position": [0, 2], "components": {
+      "LevelDropAreaForceFlippedStateHandler": {"_isFlipped": true}, "LevelDropAreaKeepOnTopWhileFalling": {},
+      "LevelDropAreaSetActiveOnItemDropHandler": {"_gameObjects": ["../Lamp"]}}}]})");
+  LetGo("Block", {3, 2});
+  EXPECT_FALSE(Find("Block")->IsChildOf(*Find("Stand"))) << "it is drawn above the stand while it falls";
+  Settle();
+  for (int visit = 0; visit < 2; ++visit) {
+    EXPECT_EQ(Find("Block")->GetParent(), Find("Top"));
+    EXPECT_TRUE(Item("Block")->IsFlipped());
+    EXPECT_TRUE(Find("Stand/Lamp")->IsActiveSelf());
+    Revisit();
+  }
+  Carry("Block", {0, 0});
+  EXPECT_FALSE(Find("Stand/Lamp")->IsActiveSelf());
 }
 
 TEST_F(LevelAreaTest, ATouchBehindSomethingInFrontDoesNotCount) {

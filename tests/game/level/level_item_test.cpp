@@ -140,6 +140,18 @@ TEST_F(LevelItemTest, WhatTheSceneLaidOnATrayThatIsGoneIsStillThere) {
   EXPECT_EQ(LevelItem::LevelItemListIncludeInactive.size(), 1u);
 }
 
+TEST_F(LevelItemTest, TwoTraysThatSwappedPlacesLoadThatWay) {
+  Enter(R"({"name": "Lower", "from": "Toys/TeaTray", "position": [0, -3], "children": [
+             {"name": "Surface", "children": [{"name": "Upper", "from": "Toys/TeaTray"}]}]})");
+  Item("Upper")->DetachFromParentIfExists();
+  Find("Upper")->SetPosition({4, -4});
+  Item("Lower")->SnapToDropArea(*Area("Upper/Surface"));
+  const Vector2 place = At("Lower");
+  Revisit();
+  EXPECT_EQ(Item("Lower")->GetCurrentDropArea(), Area("Upper/Surface"));
+  EXPECT_THAT(At("Lower"), IsNear(place));
+}
+
 TEST_F(LevelItemTest, TwoFingersCarryTwoThings) {
   EnterPlayroom();
   Carry("Block", {3, 1}, 0);

@@ -63,6 +63,9 @@ bool LevelBlockedArea::TryPushOut(LevelItem& item) {
   if (const CShapeModel& ground = floor->GetWorldShape(); !ground.IsPointInsideShape(to))
     to = ground.GetClosesetPoint(to);
 
+  // It may have been about to fall on a shelf, which would otherwise go on counting it as its own.
+  item.DetachFromParentIfExists();
+  item.SetMoving(true);
   item.SetSortingOrder(LevelItem::SortingOrderType::Dragging);
   if (from.y <= to.y) {
     Tween::Move(item, to, kPushSeconds).OnComplete(item, [&item, floor] { item.LandNow(*floor); });

@@ -7,7 +7,9 @@
 #include "game/core/utils/edge_scrolling.h"
 #include "game/core/utils/objects.h"
 #include "game/core/utils/view.h"
+#include "game/level/areas/level_blocked_area.h"
 #include "game/level/areas/level_drop_area.h"
+#include "game/level/areas/level_out_area.h"
 #include "game/level/areas/level_undroppable_area.h"
 #include "game/level/areas/special/level_kill_area.h"
 #include "game/level/game_level_policy.h"
@@ -211,6 +213,8 @@ void LevelItem::DropAt(Vector2 position) {
   const Ref<ILevelConsumer> consumer = result ? result->consumer : nullptr;
   const Ref<LevelDropArea> area = consumer.As<LevelDropArea>();
   const Ref<LevelUndroppableArea> body = consumer.As<LevelUndroppableArea>();
+  // These send it on its way, and a save meanwhile must not leave it hanging in the air.
+  if (consumer.Is<LevelOutArea>() || consumer.Is<LevelBlockedArea>()) return SetMoving(true);
   if (result && !area && !body) {
     // Whatever took it may have sent it on to a landing, which then ends the move.
     if (!_motion.IsRunning()) SetMoving(false);

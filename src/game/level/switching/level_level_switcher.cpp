@@ -57,6 +57,7 @@ void LevelLevelSwitcher::OnPointerClick(const PointerEvent& event) {
 }
 
 void LevelLevelSwitcher::LoadScene() {
+  if (GameSceneManager::IsLeavingScene()) return;
   WorldBuildingsDataManager::SaveBuildingData(_buildingType, _levelType);
   GameSceneManager::LoadScene(_levelType);
 }

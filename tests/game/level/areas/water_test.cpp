@@ -1,5 +1,7 @@
 #include "../characters/character_test.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "game/core/camera/game_camera.h"
 #include "game/level/water/level_item_water_line.h"
 #include "game/level/water/level_water_area.h"
 #include "game/level/water/level_water_area_item_handler.h"
@@ -66,6 +68,18 @@ TEST_F(WaterTest, AFallEndsInTheWaterAndAToyDraggedAshoreIsDryAndStill) {
   Settle();
   EXPECT_EQ(Watch("Block", 60).GetSize().y, 0);
   EXPECT_EQ(Find("Block")->GetRotation(), 0);
+}
+
+TEST_F(WaterTest, ADraggedToyLeansIntoItsWayAndDriesOnARock) {
+  EnterPond(R"({"name": "Rock", "position": [2, 0], "shape": {"box": [1.5, 2]}})");
+  Drop("Block", {3.5f, -3});
+  Carry("Block", {3.5f, -3});
+  const Vector2 pointer = GameCamera::Current->GetCamera().WorldToScreen(Item("Block")->GetPointerPosition());
+  Move(pointer + Vector2(100, 0), 0, 10);
+  EXPECT_GT(DeltaAngle(0, Find("Block")->GetRotation()), 0.3f);
+  EXPECT_TRUE(IsWet("Block"));
+  CarryOn("Block", {7.5f, -3});
+  EXPECT_FALSE(IsWet("Block"));
 }
 
 TEST_F(WaterTest, WhatLiesOnAFloatingTraySharesItsSurfaceAndLeavesTheWaterWithIt) {

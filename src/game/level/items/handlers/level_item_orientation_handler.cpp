@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "framework/utils/logging.h"
+#include "game/behaviours/wearables/level_item_in_character_bone_position_override.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/items/level_item.h"
 
@@ -114,6 +115,7 @@ void LevelItemOrientationHandler::OnBeginDrag() {
 void LevelItemOrientationHandler::OnPutInCharacterHand() {
   if (!_useCharacterHandAngle || _levelItem->HasLevelItemsOnSelf()) return;
   SetCustomRotation(_characterHandAngle);
+  if (HasComponent<LevelItemInCharacterBonePositionOverride>()) return;
   GetObject().SetLocalPosition(GetObject().GetLocalPosition() + _gameObject->GetLocalPosition());
   SetCustomPosition({});
 }

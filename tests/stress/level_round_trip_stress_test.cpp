@@ -1,0 +1,141 @@
+#include <set>
+
+#include "app/monkey.h"
+#include "game/core/camera/game_camera.h"
+#include "game/core/flow/game_scene_manager.h"
+#include "game/core/persistence/pd_scene_object.h"
+#include "game/core/persistence/persistent_data_manager.h"
+#include "game/level/level_utils.h"
+#include "game/level/manager/level_manager.h"
+#include "game/level/switching/level_level_switcher.h"
+#include "stress/stress_test.h"
+
+namespace {
+
+using namespace game;
+
+/// How an item stands in its level.
+struct Standing {
+  std::string path;
+  /// The guid of the area or character that has it.
+  std::string carrier;
+  Vector2 localPosition;
+  bool isFlipped;
+  bool isMoving;
+  bool isHeld;
+};
+
+/// By guid.
+using Standings = std::map<std::string, Standing>;
+
+Standings ListStandings() {
+  Standings standings;
+  for (const Ref<LevelItem>& item : *LevelItem::LevelItemListIncludeInactive) {
+    if (item->IsAboutToBeDestroyed() || !item->GetPDSceneObject()) continue;
+    const Ref<SceneObject> parent = item->GetObject().GetParent();
+    const Ref<PDSceneObject> carrier =
+        parent ? parent->GetComponentInParent<PDSceneObject>(Include::Inactive) : nullptr;
+    standings[item->GetPDSceneObjectGuid()] = {item->GetObject().GetPath(),
+                                               carrier ? carrier->GetSceneGuid() : "",
+                                               item->GetObject().GetLocalPosition(),
+                                               item->IsFlipped(),
+                                               item->IsMoving(),
+                                               static_cast<bool>(item->GetInCharacter())};
+  }
+  return standings;
+}
+
+/// The levels that ship. A test is made for each before any app runs, so `Content` cannot list them yet.
+std::vector<std::string> ListLevels() {
+  std::vector<std::string> levels;
+  for (const auto& file : std::filesystem::directory_iterator(Content::BesideProgram() / "scenes")) {
+    if (const std::string name = file.path().stem(); name.starts_with("Level_")) levels.push_back(name);
+  }
+  std::ranges::sort(levels);
+  return levels;
+}
+
+class LevelRoundTripStressTest : public StressTest, public testing::WithParamInterface<std::string> {
+ protected:
+  /// Plays all along the level, with its doors and stairs closed.
+  void PlayWildly() {
+    LevelUtils::OnBeforeDestroyLevelItemAction.Add(
+        TheRun(), [this](LevelItem& item) { _usedUp.insert(PDSceneObject::GuidOf(item.GetObject())); });
+    app::Monkey monkey([this] { Step(); }, _random.Next());
+    for (int bout = 0; bout < Rounds(2, 10); ++bout) {
+      if (const Ref<SceneObject> hud = Scenes::FindObject("Hud")) hud->SetActive(false);
+      for (const auto& way : Scenes::FindAll<LevelLevelSwitcher>()) way->SetEnabled(false);
+      const Bounds level = GameCamera::Current->GetScrollBounds();
+      GameCamera::Current->FocusOnXPosition(_random.Range(level.GetMin().x, level.GetMax().x));
+      monkey.Play(4);
+      ComeBack();
+    }
+    Advance(1s);
+    ComeBack();
+  }
+
+  /// A lift may have gone to another floor.
+  void ComeBack() {
+    AdvanceUntil([] { return !GameSceneManager::IsLeavingScene(); });
+    if (GameSceneManager::GetCurrentSceneName() == GetParam()) return;
+    Advance(1s);
+    GoTo(GetParam());
+  }
+
+  Standings LeaveAndQuit() {
+    Standings saved;
+    PersistentDataManager::OnPostSaveProgressAction.Add(TheRun(), [&] { saved = ListStandings(); });
+    GoTo(kEmptyScene);
+    Quit();
+    return saved;
+  }
+
+  /// Taken once the level has settled in, but before anything has had a frame to swim or roll away.
+  Standings LaunchAndReturn() {
+    Relaunch();
+    Standings loaded;
+    Object listener;
+    LevelManager::OnPostInitAction.Add(&listener, [&] { loaded = ListStandings(); });
+    LevelManager::SetInitEventsOrder(&listener, std::numeric_limits<int>::max());
+    GoTo(GetParam());
+    return loaded;
+  }
+
+  void ExpectSame(const Standings& saved, const Standings& loaded) const {
+    // What floats is saved in mid-bob, and put back under the surface.
+    constexpr float kTolerance = 0.25f;
+    for (const auto& [guid, now] : loaded) {
+      EXPECT_TRUE(saved.contains(guid) || _usedUp.contains(guid)) << now.path << " has appeared";
+    }
+    for (const auto& [guid, before] : saved) {
+      const auto found = loaded.find(guid);
+      EXPECT_TRUE(found != loaded.end()) << before.path << " is lost";
+      // What was on its way lands anew.
+      if (found == loaded.end() || before.isMoving) continue;
+      const Standing& now = found->second;
+      SCOPED_TRACE(before.path + " became " + now.path);
+      EXPECT_EQ(now.carrier, before.carrier);
+      EXPECT_EQ(now.isFlipped, before.isFlipped);
+      // A hand takes its thing by the grip again, however an animation was holding it.
+      if (before.isHeld) continue;
+      EXPECT_THAT(now.localPosition, IsNear(before.localPosition, kTolerance));
+    }
+  }
+
+  /// What was eaten or binned, and may come back as new.
+  std::set<std::string> _usedUp;
+};
+
+TEST_P(LevelRoundTripStressTest, WhatWildPlayLeavesLoadsBackTheSame) {
+  GoTo(GetParam());
+  for (int visit = 0; visit < Rounds(1, 6) && !HasFailure(); ++visit) {
+    PlayWildly();
+    const Standings saved = LeaveAndQuit();
+    ExpectSame(saved, LaunchAndReturn());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, LevelRoundTripStressTest, testing::ValuesIn(ListLevels()),
+                         [](const auto& level) { return level.param; });
+
+}  // namespace
