@@ -65,6 +65,7 @@ void Menu::OnTargetSelected(ICATarget& target, bool isDrag) {
 }
 
 void Menu::OnTargetUpdateCAList(ICATarget& target, bool isAdded) {
+  if (const auto item = Ref(&target).As<LevelItem>(); item && item->IsAboutToBeDestroyed()) return;
   const bool wasSelected = _selectedTarget == &target;
   const Ref<LevelCAHandlerBase> shown = _currentAnimationHandler;
   Select(target);
