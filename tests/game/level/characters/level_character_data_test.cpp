@@ -78,6 +78,8 @@ class CharacterOnStairsTest : public LevelCharacterDataTest {
     EXPECT_EQ(std::ranges::count(WhoIsHere(), id), 1);
     EXPECT_TRUE(WithId(id).GetInteractionHandler().TryGetHandItem(CharacterHandType::LeftHand));
     EXPECT_FALSE(WithId(id).IsMoving());
+    EXPECT_EQ(WithId(id).GetMyRenderer()->GetObject().GetLayer(), Layer::Default);
+    EXPECT_TRUE(Contains(*LevelItem::LevelItemListIncludeInactive, &WithId(id)));
   }
 
   void CarryABlockDownAndUp(int id) {
