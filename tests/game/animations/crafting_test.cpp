@@ -1,6 +1,7 @@
 #include "animation_test.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/animations/hints/level_hint_bubble_state.h"
+#include "support/full_disk.h"
 
 using namespace game;
 
@@ -67,6 +68,31 @@ TEST_F(CraftingTest, AnOutcomeThatCannotBeHeldLeavesTheMaterial) {
   FinishActing();
   EXPECT_TRUE(cardboard);
   EXPECT_FALSE(LevelHintBubbleState::IsUsed(LevelHintBubbleType::Crafting, 1, 1));
+}
+
+TEST_F(CraftingTest, ChangingOnesMindStartsTheBrushingAgain) {
+  EnterWithKim();
+  Give("Items/Crafting/IceCreamBrush", Hand::RightHand);
+  const Ref<LevelItem> cone = Give("Items/Crafting/Cone", Hand::LeftHand);
+  Act(0);
+  Advance(0.8s);
+  Act(1);
+  Advance(0.8s);
+  EXPECT_TRUE(cone);
+  Advance(0.3s);
+  EXPECT_EQ(Hands().TryGetHandItem(Hand::LeftHand)->GetName(), "ChocolateIceCream");
+}
+
+TEST_F(CraftingTest, AUsedHintThatFoundTheDiskFullIsSavedTheNextTime) {
+  LevelHintBubbleState::MarkAsUsed(LevelHintBubbleType::Crafting, 1, 2);
+  {
+    const testing_support::FullDisk full(0);
+    LevelHintBubbleState::SaveDirtyData();
+  }
+  ExpectError("SaveTextFile");
+  LevelHintBubbleState::SaveDirtyData();
+  Relaunch();
+  EXPECT_TRUE(LevelHintBubbleState::IsUsed(LevelHintBubbleType::Crafting, 1, 2));
 }
 
 TEST_F(CraftingTest, HintsTakeTurnsAndThenRestForAMinute) {
