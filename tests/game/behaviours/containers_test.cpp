@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+#include "game/behaviours/containers/level_box.h"
 #include "game/behaviours/controls/level_button.h"
 #include "game/core/sound/game_sound_player.h"
 #include "support/level_test.h"
@@ -49,6 +50,26 @@ TEST_F(ContainersTest, OpeningAChestClearsItsLid) {
   TapAndWait("ToyChest");
   EXPECT_FALSE(IsRubyIn("Top"));
   EXPECT_TRUE(IsRubyShown());
+}
+
+TEST_F(ContainersTest, AChestThatIsSnappedOpenIsSilent) {
+  EnterWith("ToyChest");
+  const auto chest = Find<LevelBox>("ToyChest");
+  TakeSounds();
+  chest->Open(true);
+  chest->Open(false);
+  EXPECT_TRUE(chest->IsOpen());
+  chest->Close(false);
+  EXPECT_THAT(TakeSounds(), ::testing::ElementsAre("Box_Z2B4L1_Close"));
+}
+
+TEST_F(ContainersTest, ATrunkThatIsTappedAsItLandsEndsAtItsOwnSize) {
+  EnterWith("Trunk");
+  LetGo("Trunk", {2, -3});
+  Find<LevelItem>("Trunk")->OnPointerClick({});
+  Advance(2s);
+  EXPECT_TRUE(Find("Inside")->IsActiveSelf());
+  EXPECT_THAT(Find("Trunk")->GetLocalScale(), IsNear({1, 1}));
 }
 
 TEST_F(ContainersTest, AGiftIsHiddenWhileItsLidIsOn) {

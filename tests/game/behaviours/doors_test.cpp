@@ -55,6 +55,50 @@ TEST_F(DoorsTest, AWardrobeSwingsAndThenShowsItsShelves) {
   EXPECT_TRUE(IsShown("Upper"));
 }
 
+TEST_F(DoorsTest, WhatIsShutInAsItFallsIsStillThereAtItsOwnSize) {
+  Enter(R"({"from": "Luxury/Wardrobe", "position": [0, -2.5]}, {"from": "Luxury/Ruby", "position": [-4, -4]})");
+  Play("tap Door\nwait 1");
+  LetGo("Ruby", {0.5f, 1.2f});
+  Play("tap Door\nwait 2");
+  Revisit();
+  Play("tap Door\nwait 1");
+  EXPECT_EQ(Find("Ruby")->GetParent(), Find("Upper"));
+  EXPECT_THAT(Find("Ruby")->GetLocalScale(), IsNear({1, 1}));
+  EXPECT_NEAR(Find("Ruby")->GetPosition().x, 0.5f, 0.05f);
+}
+
+TEST_F(DoorsTest, ClothesStayOnTheirHooksBehindClosedDoors) {
+  Enter(R"({"from": "Furniture/Wardrobe", "position": [0, -2.5]},
+           {"name": "Shirt", "from": "Level/ClothesPrefabs/Clothing_Shirt", "position": [-4, -4]},
+           {"name": "Jacket", "from": "Level/ClothesPrefabs/Clothing_Jacket", "position": [4, -4]})");
+  const Vector2 overHook{-0.7f, -0.5f};
+  Play("tap Door\nwait 1");
+  Drop("Shirt", overHook);
+  Play("tap Door\nwait 1");
+  Revisit();
+  EXPECT_FALSE(IsShown("Shirt"));
+  Play("tap Door\nwait 1");
+  EXPECT_TRUE(IsShown("Shirt/Hanged"));
+  Drop("Jacket", overHook);
+  EXPECT_EQ(Find("Jacket")->GetParent(), Find("LeftHook"));
+  EXPECT_NE(Find("Shirt")->GetParent(), Find("LeftHook"));
+}
+
+TEST_F(DoorsTest, AStagedDoorMovesWithoutSoundOrEvents) {
+  Enter(R"({"from": "Luxury/Wardrobe", "position": [0, -2.5]})");
+  const auto door = Find<LevelSpineDoor>("Door");
+  door->OnBeginAnimationAction.Add(door, [](bool) { ADD_FAILURE(); });
+  door->OnDoorChangeStateAction.Add(door, [](bool) { ADD_FAILURE(); });
+  TakeSounds();
+  door->ForceAnimation(true);
+  Tap("Door");
+  Advance(1s);
+  EXPECT_EQ(Find<Skeleton>("Door")->GetCurrent(0)->GetName(), "open_idle");
+  door->ForceState(false);
+  EXPECT_TRUE(IsShown("Door/Closed"));
+  EXPECT_THAT(TakeSounds(), Not(Contains("Door Open")));
+}
+
 TEST_F(DoorsTest, AMissingAnimationLeavesTheDoorAlive) {
   Enter(R"({"from": "Luxury/Wardrobe", "position": [0, -2.5], "children": [
             {"name": "Door", "components": {"SkeletonRenderer": {"_rig": "WayDoor"}}}]})");
@@ -83,6 +127,21 @@ TEST_F(DoorsTest, ASafeIsOpenWhileAllItsGemsAreIn) {
   EXPECT_TRUE(IsOpen());
   Drop("Ruby", {-3, -4});
   EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DoorsTest, ALockCanKeepItsKeyOrStayOpenWithoutIt) {
+  for (const bool keepsKey : {true, false}) {
+    SCOPED_TRACE(keepsKey);
+    Enter(fmt::format(R"({{"name": "Safe{0}", "from": "Luxury/Safe", "position": [0, -2.5], "components": {{
+        "LevelDoorUnlocker": {{"_dropAreas": ["MiddleSocket"], "{0}": true}}}}}},
+        {{"name": "Key{0}", "from": "Luxury/Ruby", "position": [-3, -4]}})",
+                      keepsKey ? "_lockItemsOnceInside" : "_onceUnlockedKeepUnlocked"));
+    Play("drag @-3,-3.8 @0,0\nwait 1");
+    ASSERT_TRUE(IsOpen());
+    Play("drag @0,-0.05 @-3,-3.8\nwait 1");
+    EXPECT_EQ(Find("MiddleSocket")->GetChildCount(), keepsKey ? 1 : 0);
+    EXPECT_TRUE(IsOpen());
+  }
 }
 
 TEST_F(DoorsTest, AGateTurnsRoundAndIsRestoredAtItsEnd) {

@@ -57,6 +57,13 @@ TEST_F(WearablesTest, AShirtHangsOnAHookAcrossVisitsAndFoldsOnAShelf) {
   EXPECT_EQ(Item("Shirt")->GetObject().GetParent(), Find("Shelf/Surface"));
 }
 
+TEST_F(WearablesTest, AShirtThatIsSnatchedOnItsWayToAHookStaysOffIt) {
+  LetGo("Shirt", kOverHook);
+  Drop("Shirt", {2.5f, -4.6f});
+  EXPECT_FALSE(Hangs("Shirt"));
+  EXPECT_FALSE(IsUnfolded("Shirt"));
+}
+
 TEST_F(WearablesTest, EachThingOnAHookPushesOffTheLast) {
   std::string last;
   for (const std::string item : {"Shirt", "Cap", "Beads", "Cloth", "ShoppingBag"}) {
