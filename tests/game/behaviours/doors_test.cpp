@@ -67,6 +67,16 @@ TEST_F(DoorsTest, WhatIsShutInAsItFallsIsStillThereAtItsOwnSize) {
   EXPECT_NEAR(Find("Ruby")->GetPosition().x, 0.5f, 0.05f);
 }
 
+TEST_F(DoorsTest, AShelfTakesNothingWhileItGrows) {
+  Enter(R"({"from": "Luxury/Wardrobe", "position": [0, -2.5]}, {"from": "Luxury/Ruby", "position": [-4, -4]})");
+  Carry("Ruby", {0, 0.35f});
+  Find<LevelDoor>("Door")->ToggleState();
+  ASSERT_TRUE(AdvanceUntil([] { return Find("Upper")->GetLocalScale().x > 0.3f; }));
+  Release();
+  Settle();
+  EXPECT_THAT(Find("Ruby")->GetWorldScale(), IsNear({1, 1}));
+}
+
 TEST_F(DoorsTest, ClothesStayOnTheirHooksBehindClosedDoors) {
   Enter(R"({"from": "Furniture/Wardrobe", "position": [0, -2.5]},
            {"name": "Shirt", "from": "Level/ClothesPrefabs/Clothing_Shirt", "position": [-4, -4]},
@@ -129,20 +139,24 @@ TEST_F(DoorsTest, ASafeIsOpenWhileAllItsGemsAreIn) {
   EXPECT_FALSE(IsOpen());
 }
 
-TEST_F(DoorsTest, ALockCanKeepItsKeyOrStayOpenWithoutIt) {
-  for (const bool keepsKey : {true, false}) {
-    SCOPED_TRACE(keepsKey);
-    Enter(fmt::format(R"({{"name": "Safe{0}", "from": "Luxury/Safe", "position": [0, -2.5], "components": {{
-        "LevelDoorUnlocker": {{"_dropAreas": ["MiddleSocket"], "{0}": true}}}}}},
-        {{"name": "Key{0}", "from": "Luxury/Ruby", "position": [-3, -4]}})",
-                      keepsKey ? "_lockItemsOnceInside" : "_onceUnlockedKeepUnlocked"));
-    Play("drag @-3,-3.8 @0,0\nwait 1");
-    ASSERT_TRUE(IsOpen());
-    Play("drag @0,-0.05 @-3,-3.8\nwait 1");
-    EXPECT_EQ(Find("MiddleSocket")->GetChildCount(), keepsKey ? 1 : 0);
-    EXPECT_TRUE(IsOpen());
-  }
+/// With a setting of the lock, and where the gem is after a try to take it out.
+class LockTest : public DoorsTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(LockTest, StaysOpenWhenItsGemIsPulled) {
+  const auto [setting, gemsPlace] = GetParam();
+  Enter(fmt::format(R"({{"from": "Luxury/Safe", "position": [0, -2.5], "components": {{
+                          "LevelDoorUnlocker": {{"_dropAreas": ["MiddleSocket"], "{}": true}}}}}},
+                       {{"from": "Luxury/Ruby", "position": [-3, -4]}})",
+                    setting));
+  Drop("Ruby", {0, -0.1f});
+  Play("drag @0,-0.05 @-3,-3.8\nwait 1");
+  EXPECT_EQ(Find("Ruby")->GetParent(), Find(gemsPlace));
+  EXPECT_TRUE(IsOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(Doors, LockTest,
+                         ::testing::Values(std::pair("_lockItemsOnceInside", "MiddleSocket"),
+                                           std::pair("_onceUnlockedKeepUnlocked", "Floor")));
 
 TEST_F(DoorsTest, AGateTurnsRoundAndIsRestoredAtItsEnd) {
   Enter(R"({"from": "Luxury/Garage", "position": [0, -2.5]})");

@@ -1,5 +1,7 @@
 #include "game/behaviours/containers/box_bounce.h"
 
+#include "game/level/items/level_item.h"
+
 namespace game {
 
 namespace {
@@ -9,6 +11,9 @@ constexpr float kSwellSeconds = 0.05f;
 
 void BoxBounce::Play(SceneObject& box) {
   if (_tween.IsRunning()) return;
+  // A box that was just let go is still larger than it is at rest.
+  if (const auto item = box.GetComponent<LevelItem>(); item && item->GetCurrentCandidateDropArea())
+    box.SetLocalScale(item->GetDefaultScaleForCurrentFlipState());
   _tween = Tween::Scale(box, Vector2(std::copysign(kSwell, box.GetLocalScale().x), kSwell), kSwellSeconds).PingPong(1);
 }
 

@@ -4,9 +4,23 @@
 #include "framework/utils/timers.h"
 #include "game/behaviours/doors/level_spine_door.h"
 #include "game/core/persistence/records/container_records.h"
+#include "game/level/areas/level_drop_area.h"
+#include "game/level/items/level_item.h"
 #include "game/level/manager/level_manager.h"
 
 namespace game {
+
+namespace {
+
+void FinishLandingsUnder(const SceneObject& content) {
+  // A copy, as an area may answer a landing by spawning or destroying.
+  for (const Ref<LevelItem>& item : std::vector(*LevelItem::LevelItemListIncludeInactive)) {
+    const Ref<LevelDropArea> area = item ? item->GetCurrentCandidateDropArea() : nullptr;
+    if (area && area->GetObject().IsChildOf(content)) item->SnapToDropArea(*area);
+  }
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(LevelSimpleContainer, Component, _door, _content);
 REGISTER_COMPONENT(LevelSimpleContainerWithScaleAnimation, LevelSimpleContainer);
@@ -46,6 +60,7 @@ void LevelSimpleContainerWithScaleAnimation::OnLevelPostInit() {
 
 void LevelSimpleContainerWithScaleAnimation::OnDoorBeginAnimation(bool isOpen) {
   if (isOpen) return;
+  FinishLandingsUnder(*_content);
   ScaleContentTo(0);
   Utils::SetTimer(*this, ANIMATION_TIME, [this] { ShowContent(false); });
 }
@@ -56,10 +71,15 @@ void LevelSimpleContainerWithScaleAnimation::OnDoorEndAnimation(bool isOpen) {
   ScaleContentTo(1);
 }
 
+/// A shelf takes nothing unless it has its full size, or the item would grow with it afterwards.
 void LevelSimpleContainerWithScaleAnimation::ScaleContentTo(float scale) {
   for (const Ref<SceneObject>& child : _content->GetChildren()) {
     Tween::CancelAll(child);
-    Tween::Scale(child, scale, ANIMATION_TIME);
+    Tween scaling = Tween::Scale(child, scale, ANIMATION_TIME);
+    const auto shelf = child->GetComponent<LevelDropArea>();
+    if (!shelf) continue;
+    shelf->SetEnabled(false);
+    if (scale == 1) scaling.OnComplete(shelf, [shelf] { shelf->SetEnabled(true); });
   }
 }
 
