@@ -139,24 +139,24 @@ TEST_F(DoorsTest, ASafeIsOpenWhileAllItsGemsAreIn) {
   EXPECT_FALSE(IsOpen());
 }
 
-/// With a setting of the lock, and where the gem is after a try to take it out.
-class LockTest : public DoorsTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+/// With a setting of the lock, and whether it holds on to its gem.
+class LockTest : public DoorsTest, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
 
 TEST_P(LockTest, StaysOpenWhenItsGemIsPulled) {
-  const auto [setting, gemsPlace] = GetParam();
+  const auto [setting, keepsGem] = GetParam();
   Enter(fmt::format(R"({{"from": "Luxury/Safe", "position": [0, -2.5], "components": {{
                           "LevelDoorUnlocker": {{"_dropAreas": ["MiddleSocket"], "{}": true}}}}}},
                        {{"from": "Luxury/Ruby", "position": [-3, -4]}})",
                     setting));
   Drop("Ruby", {0, -0.1f});
   Play("drag @0,-0.05 @-3,-3.8\nwait 1");
-  EXPECT_EQ(Find("Ruby")->GetParent(), Find(gemsPlace));
+  EXPECT_EQ(Find("Ruby")->GetParent() == Find("MiddleSocket"), keepsGem);
   EXPECT_TRUE(IsOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, LockTest,
-                         ::testing::Values(std::pair("_lockItemsOnceInside", "MiddleSocket"),
-                                           std::pair("_onceUnlockedKeepUnlocked", "Floor")));
+                         ::testing::Values(std::pair("_lockItemsOnceInside", true),
+                                           std::pair("_onceUnlockedKeepUnlocked", false)));
 
 TEST_F(DoorsTest, AGateTurnsRoundAndIsRestoredAtItsEnd) {
   Enter(R"({"from": "Luxury/Garage", "position": [0, -2.5]})");

@@ -64,6 +64,17 @@ TEST_F(WearablesTest, AShirtThatIsSnatchedOnItsWayToAHookStaysOffIt) {
   EXPECT_FALSE(IsUnfolded("Shirt"));
 }
 
+TEST_F(WearablesTest, AnyItemCanHaveTwoLooks) {
+  AddTemplate("Test/Apron", R"({"from": "Level/ClothesPrefabs/Clothing_Shirt", "components": {
+      "LevelSimpleHangableItem": {"replaces": "LevelHangableClothingItem", "_hangHandler": "."}}})");
+  SpawnItem("Test/Apron", {-5, -4.6f});
+  Drop("Apron", kOverHook - Vector2(0, 0.3f));
+  EXPECT_TRUE(Hangs("Apron") && IsUnfolded("Apron"));
+  Drop("Apron", {-4, 1.5f});
+  EXPECT_FALSE(IsUnfolded("Apron"));
+  EXPECT_EQ(Find("Apron")->GetParent(), Find("Shelf/Surface"));
+}
+
 TEST_F(WearablesTest, EachThingOnAHookPushesOffTheLast) {
   std::string last;
   for (const std::string item : {"Shirt", "Cap", "Beads", "Cloth", "ShoppingBag"}) {

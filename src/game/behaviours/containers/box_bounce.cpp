@@ -11,10 +11,10 @@ constexpr float kSwellSeconds = 0.05f;
 
 void BoxBounce::Play(SceneObject& box) {
   if (_tween.IsRunning()) return;
-  // A box that was just let go is still larger than it is at rest.
-  if (const auto item = box.GetComponent<LevelItem>(); item && item->GetCurrentCandidateDropArea())
-    box.SetLocalScale(item->GetDefaultScaleForCurrentFlipState());
   _tween = Tween::Scale(box, Vector2(std::copysign(kSwell, box.GetLocalScale().x), kSwell), kSwellSeconds).PingPong(1);
+  // A box that was just let go starts out larger than it is at rest.
+  if (const auto item = box.GetComponent<LevelItem>(); item && item->GetCurrentCandidateDropArea())
+    _tween.OnComplete(item, [item] { item->GetObject().SetLocalScale(item->GetDefaultScaleForCurrentFlipState()); });
 }
 
 }  // namespace game
