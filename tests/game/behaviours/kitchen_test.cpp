@@ -1,18 +1,22 @@
 #include "engine/particles/particle_system.h"
 #include "engine/skeleton/skeleton.h"
+#include "game/animations/level_ca_handler_base.h"
 #include "game/behaviours/animals/level_animal.h"
+#include "game/behaviours/crafting/level_recipe_item_handler.h"
 #include "game/behaviours/drinks/level_drinkable_with_fill_item_handler.h"
 #include "game/behaviours/food/level_cookable_item_handler.h"
+#include "game/core/persistence/pd_prefab.h"
 #include "game/level/areas/special/level_fry_area.h"
 #include "game/level/characters/level_character.h"
-#include "support/level_test.h"
+#include "game/level/scene_data/level_recipes.h"
+#include "garden_test.h"
 
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
 
-class KitchenTest : public testing_support::LevelTest {
+class KitchenTest : public testing_support::GardenTest {
  protected:
   void EnterWithDiner(const std::string& objects) {
     Enter(objects + R"(, {"name": "Mia", "from": "Level/LevelCharacter", "position": [-5, -4],
@@ -178,6 +182,31 @@ TEST_F(KitchenTest, APanFriesOnlyOnAPlateThatIsOn) {
   EXPECT_FALSE(IsEmitting("Pan/Sizzle"));
 }
 
+TEST_F(KitchenTest, ASausageOnBreadMakesAHotDogThatIsEaten) {
+  EnterWithDiner(R"({"from": "Food/Bread", "position": [0, -3.5]}, {"from": "Food/Sausage", "position": [3, -3.5]})");
+  Drop("Sausage", {0, -3.3f});
+  EXPECT_THAT(Copies("Food/Bread"), testing::IsEmpty());
+  EXPECT_THAT(Copies("Food/Sausage"), testing::IsEmpty());
+  Revisit();
+  const Ref<LevelItem> hotDog = Item("HotDog");
+  Serve("HotDog");
+  Advance(1s);
+  EXPECT_FALSE(hotDog);
+}
+
+TEST_F(KitchenTest, EveryIngredientOfARecipeCanBeCombined) {
+  Enter();
+  const auto recipes = Resources::LoadAll<LevelRecipe>("Level/RecipesAssets");
+  ASSERT_FALSE(recipes.empty());
+  for (const Shared<LevelRecipe>& recipe : recipes) {
+    for (const LevelRecipe::Result& result : recipe->results) {
+      for (const Ref<PDPrefab>& ingredient : {recipe->item->GetPDPrefab(), result.GetWithItemPrefab()}) {
+        EXPECT_TRUE(ingredient->HasComponent<LevelRecipeItemHandler>()) << ingredient->GetName();
+      }
+    }
+  }
+}
+
 TEST_F(KitchenTest, APetEatsOnlyWhatCoversItsMouth) {
   Enter(R"({"from": "Pets/Dog", "position": [2, -3.5]}, {"from": "Food/Apple", "position": [-2, -4]})");
   const Ref<LevelItem> apple = Item("Apple");
@@ -217,6 +246,45 @@ TEST_F(KitchenTest, TheCatFinishesOneMeowBeforeTheNext) {
   Advance(1s);
   Tap("Cat");
   EXPECT_EQ(countMeows(), 2);
+}
+
+TEST_F(KitchenTest, AnIdlePetFidgetsUntilItIsPickedUp) {
+  Enter(R"({"from": "Pets/Dog", "position": [2, -3.5]})");
+  const auto isFidgeting = [] {
+    const auto entry = Find("Dog")->GetComponentInChildren<Skeleton>()->GetCurrent(LevelAnimal::kOverlayTrack);
+    return entry && entry->GetAnimation() && entry->GetAnimation()->GetName() == "Looking_Around";
+  };
+  for (int frame = 0; frame < 6000 && !isFidgeting(); ++frame) Step();
+  ASSERT_TRUE(isFidgeting());
+  Carry("Dog", {2, 0});
+  EXPECT_FALSE(isFidgeting());
+}
+
+/// One endless trick, made of an animation that the pets' rig has.
+class TestTrick : public LevelCAHandlerBase {
+  ENGINE_TYPE(TestTrick);
+
+ public:
+  LevelCAConfigs GetAnimations() override { return {_trick}; }
+  std::string GetFolderName() const override { return "Test"; }
+  bool IsValidForTarget(ICATarget&) const override { return true; }
+  bool IsRelevantForTarget(ICATarget&) override { return false; }
+
+ private:
+  Shared<LevelCAConfig> _trick =
+      MakeShared<LevelCAConfig>(LevelCAConfig{.name = "Looking_Around", .isNameFullAnimationName = true});
+};
+REGISTER_COMPONENT(TestTrick, LevelCAHandlerBase);
+
+TEST_F(KitchenTest, APetKeepsUpItsTrickAcrossVisitsUntilItIsTapped) {
+  Enter(R"({"from": "Pets/Dog", "position": [2, -3.5], "components": {"TestTrick": {}}})");
+  TestTrick& handler = *Find<TestTrick>("Dog");
+  Find<LevelAnimal>("Dog")->PlayContextualAnimation(handler, handler.GetAnimations().front());
+  Revisit();
+  EXPECT_EQ(Pose("Dog"), "Looking_Around");
+  TapAndSettle("Dog");
+  EXPECT_EQ(Pose("Dog"), "Standing_Idle");
+  EXPECT_EQ(Find<LevelAnimal>("Dog")->CurrentCAPlayType, CAPlayType::None);
 }
 
 }  // namespace

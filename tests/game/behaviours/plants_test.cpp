@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "game/behaviours/plants/level_plant_base.h"
 #include "game/behaviours/plants/level_plant_item.h"
 #include "game/core/sound/game_sound_player.h"
@@ -76,6 +77,15 @@ TEST_F(PlantTest, ATreeStopsGrowingFruitWhenTheCanLeaves) {
   Water(0.5s);
   Advance(3s);
   EXPECT_THAT(Copies("Garden/Apple"), SizeIs(1));
+}
+
+TEST_F(PlantTest, AFruitWithTwoLooksGrowsUnfolded) {
+  AddTemplate("Garden/ClothTree",
+              R"({"from": "Garden/AppleTree", "components": {"LevelFruitTree": {"_fruitPrefab": "Fashion/Cloth"}}})");
+  EnterWith("ClothTree");
+  Water(0.5s);
+  EXPECT_TRUE(Find("Cloth/Hanged")->IsActiveSelf());
+  EXPECT_NEAR(Find<Renderer>("Cloth/Hanged")->GetBounds().GetMax().y, Find("Point1")->GetPosition().y, 0.1f);
 }
 
 TEST_F(PlantTest, ASunflowerWiltsOneStageOnANewDay) {

@@ -1,5 +1,6 @@
 #include "game/behaviours/plants/level_fruit_tree.h"
 
+#include "game/behaviours/hanging/level_two_state_hang_handler.h"
 #include "game/core/persistence/records/transform_pd.h"
 #include "game/core/utils/hierarchy_log.h"
 #include "game/level/items/handlers/level_item_orientation_handler.h"
@@ -22,6 +23,9 @@ float PoseForHanging(LevelItem& fruit) {
   if (const Ref<LevelItemOrientationHandler> orientation = fruit.GetOrientationHandler()) {
     orientation->ForceStand(true);
     return orientation->GetSizeForOrientation(ItemOrientationType::Stand).y;
+  }
+  if (const auto looks = fruit.GetComponent<LevelTwoStateHangHandler>()) {
+    looks->SetState(LevelTwoStateHangHandler::StateType::Hanged);
   }
   return fruit.GetSpriteLocalBounds().GetSize().y;
 }

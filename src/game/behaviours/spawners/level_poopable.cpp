@@ -1,10 +1,10 @@
 #include "game/behaviours/spawners/level_poopable.h"
 
 #include "game/behaviours/spawners/level_spawner.h"
-#include "game/level/items/level_item.h"
 
 namespace game {
 
+REGISTER_COMPONENT(LevelPoop, LevelSimpleEatableItem);
 REGISTER_COMPONENT(LevelPoopable, Component, _poopPrefab, _poopSpawnPoint, _spawner, TryPoop);
 
 namespace {
@@ -19,7 +19,7 @@ void LevelPoopable::OnCreate() {
 
 bool LevelPoopable::TryPoop() {
   const auto spawn = _spawner->TryInstantiate(_poopPrefab, _poopSpawnPoint->GetPosition(), nullptr, kMaxPoops, true);
-  const auto poop = spawn ? spawn->GetComponent<LevelItem>() : nullptr;
+  const auto poop = spawn ? spawn->GetComponent<LevelPoop>() : nullptr;
   if (poop) poop->PerformBasicDrop();
   return static_cast<bool>(poop);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "game/game.h"
+#include "game/behaviours/food/level_simple_eatable_item.h"
 
 namespace game {
 
 class LevelSpawn;
 class LevelSpawner;
+
+/// What a `LevelPoopable` leaves behind.
+class LevelPoop : public LevelSimpleEatableItem {
+  ENGINE_TYPE(LevelPoop);
+};
 
 /// Lets an animal leave droppings, when data calls `TryPoop`.
 class LevelPoopable : public Component {

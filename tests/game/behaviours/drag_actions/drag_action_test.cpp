@@ -1,6 +1,8 @@
+#include "engine/render/sprite_renderer.h"
 #include "game/behaviours/drag_actions/level_drag_action_by_tag_item_handler.h"
 #include "game/behaviours/drag_actions/level_simple_drag_action_item_base.h"
 #include "game/behaviours/drag_actions/level_simple_drag_action_point_item_base.h"
+#include "game/behaviours/drag_actions/tools/level_bleep_on_enter_element.h"
 #include "game/core/persistence/pd_prefab_reference.h"
 #include "game/level/areas/level_consumer_area_base.h"
 #include "support/level_test.h"
@@ -160,6 +162,24 @@ TEST_F(DragActionTest, ATaggedToolTellsOnlyTargetsWithItsTag) {
   Drop("Tool", {0.5f, 0});
   EXPECT_THAT(Take(), ElementsAre("+B", "-B"));
   EXPECT_EQ(ExpectError("No LevelTagHandler found for Bare!"), 1);
+}
+
+TEST_F(DragActionTest, ACardReaderBleepsOnlyOnceWhileItIsLit) {
+  Enter(
+      R"({"from": "Travel/CardReader", "position": [0, -3]}, {"from": "Items/Errands/CreditCard", "position": [3, -4]})");
+  const auto reader = Find<LevelBleepOnEnterElement>("CardReader/Screen");
+  const auto screen = reader->GetComponent<SpriteRenderer>();
+  const Shared<Sprite> waiting = screen->GetSprite();
+  int bleeps = 0;
+  reader->OnBleepAction.Add(reader, [&bleeps] { ++bleeps; });
+
+  Carry("CreditCard", {0, -1.3f});
+  EXPECT_EQ(bleeps, 1);
+  ASSERT_TRUE(AdvanceUntil([&] { return screen->GetSprite() == waiting; }));
+  for (int touch = 0; touch < 2; ++touch) Find<LevelDragActionByTagItemHandler>("CreditCard")->TryActionOnce();
+  Step();
+  EXPECT_EQ(bleeps, 2);
+  EXPECT_NE(screen->GetSprite(), waiting);
 }
 
 }  // namespace
