@@ -6,7 +6,6 @@
 #include "game/behaviours/drinks/level_drinkable_with_fill_item_handler.h"
 #include "game/behaviours/food/level_cookable_item_handler.h"
 #include "game/core/persistence/pd_prefab.h"
-#include "game/level/areas/special/level_fry_area.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/scene_data/level_recipes.h"
 #include "garden_test.h"
@@ -166,12 +165,11 @@ TEST_F(KitchenTest, APanFriesOnlyOnAPlateThatIsOn) {
   Enter(R"({"from": "Level/Areas/Fryer", "position": [3, -2]}, {"from": "Kitchen/Pan", "position": [-1, -4]},
            {"from": "Food/Egg", "position": [-4, -4]})");
   Drop("Pan", {3, -1.5f});
-  const auto plate = Find<LevelFryArea>("Fryer/Plate");
-  plate->ToggleState();
+  Tap("Fryer/Knob");
   Drop("Egg", {3, -1});
   Advance(2s);
   EXPECT_FALSE(IsCooked("Egg"));
-  plate->ToggleState();
+  Tap("Fryer/Knob");
   Advance(0.9s);
   EXPECT_FALSE(IsCooked("Egg"));
   Advance(0.2s);
@@ -260,24 +258,24 @@ TEST_F(KitchenTest, AnIdlePetFidgetsUntilItIsPickedUp) {
   EXPECT_FALSE(isFidgeting());
 }
 
-/// One endless trick, made of an animation that the pets' rig has.
+/// Offers a pet the tricks that it is given, and keeps them out of the menu.
 class TestTrick : public LevelCAHandlerBase {
   ENGINE_TYPE(TestTrick);
 
  public:
-  LevelCAConfigs GetAnimations() override { return {_trick}; }
+  LevelCAConfigs GetAnimations() override { return _tricks; }
   std::string GetFolderName() const override { return "Test"; }
   bool IsValidForTarget(ICATarget&) const override { return true; }
   bool IsRelevantForTarget(ICATarget&) override { return false; }
 
  private:
-  Shared<LevelCAConfig> _trick =
-      MakeShared<LevelCAConfig>(LevelCAConfig{.name = "Looking_Around", .isNameFullAnimationName = true});
+  LevelCAConfigs _tricks;
 };
-REGISTER_COMPONENT(TestTrick, LevelCAHandlerBase);
+REGISTER_COMPONENT(TestTrick, LevelCAHandlerBase, _tricks);
 
 TEST_F(KitchenTest, APetKeepsUpItsTrickAcrossVisitsUntilItIsTapped) {
-  Enter(R"({"from": "Pets/Dog", "position": [2, -3.5], "components": {"TestTrick": {}}})");
+  Enter(R"({"from": "Pets/Dog", "position": [2, -3.5], "components": {"TestTrick": {
+             "_tricks": [{"name": "Looking_Around", "isNameFullAnimationName": true}]}}})");
   TestTrick& handler = *Find<TestTrick>("Dog");
   Find<LevelAnimal>("Dog")->PlayContextualAnimation(handler, handler.GetAnimations().front());
   Revisit();

@@ -14,7 +14,8 @@ bool LevelMakeupDragItemHandler::FilterTarget(ILevelConsumer& consumer) {
 
 bool LevelMakeupDragItemHandler::PerformDragCondition(ILevelConsumer& consumer) {
   if (!Ref(&consumer).Is<LevelCharacter>()) return LevelDragActionItemHandlerBase::PerformDragCondition(consumer);
-  return GetDragActionHandler().IsTouchingCharacterArea(consumer, LevelCharacterInteractionHandler::AreaType::Head);
+  return IsValidTarget(consumer) &&
+         GetDragActionHandler().IsTouchingCharacterArea(consumer, LevelCharacterInteractionHandler::AreaType::Head);
 }
 
 void LevelMakeupDragItemHandler::OnTargetEnter(ILevelConsumer& target) {

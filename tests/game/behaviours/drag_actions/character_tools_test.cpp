@@ -20,12 +20,27 @@ class CharacterToolsTest : public LevelTest {
   static AvatarSpineSkinsManager& Skins() { return Find<LevelCharacter>("Kim")->GetMyAvatarSpineSkinsManager(); }
 };
 
-TEST_F(CharacterToolsTest, ABlusherColoursTheCheeksAndASpongeWipesThem) {
-  EnterWith("Vanity/Blusher", R"(, {"from": "Vanity/Sponge", "position": [4, -3.5]})");
-  Skins().RemoveSkin(CategoryType::Face_Cheeks);
+TEST_F(CharacterToolsTest, ALipstickColoursOnlyAHeadThatItTouches) {
+  EnterWith("Vanity/Lipstick");
   Carry("Tool", kAtLegs);
-  EXPECT_FALSE(Skins().IsCategoryTypeActive(CategoryType::Face_Cheeks));
+  EXPECT_NE(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/53_Color");
   CarryOn("Tool", kAtHead);
+  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/53_Color");
+}
+
+TEST_F(CharacterToolsTest, ABrushKeepsItsPowderForOneFaceAndASpongeWipesItOff) {
+  EnterWith("Vanity/Blusher",
+            R"(, {"from": "Vanity/Sponge", "position": [4, -3.5]}, {"from": "Vanity/Palette", "position": [-6, -3]})");
+  Skins().RemoveSkin(CategoryType::Face_Cheeks);
+  Carry("Tool", kAtHead);
+  EXPECT_FALSE(Skins().IsCategoryTypeActive(CategoryType::Face_Cheeks));
+  CarryOn("Tool", {-6, -3.66f});
+  Release();
+  Settle();
+  Revisit();
+  EXPECT_TRUE(Find("Tool/Powder")->IsActiveSelf());
+  Carry("Tool", kAtHead);
+  EXPECT_FALSE(Find("Tool/Powder")->IsActiveSelf());
   CarryOn("Tool", {-4, -3.5f});
   Release();
   Settle();

@@ -1,3 +1,4 @@
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/behaviours/drag_actions/level_drag_action_by_tag_item_handler.h"
 #include "game/behaviours/drag_actions/level_simple_drag_action_item_base.h"
@@ -180,6 +181,27 @@ TEST_F(DragActionTest, ACardReaderBleepsOnlyOnceWhileItIsLit) {
   Step();
   EXPECT_EQ(bleeps, 2);
   EXPECT_NE(screen->GetSprite(), waiting);
+}
+
+TEST_F(DragActionTest, APencilDrawsOnEachBlankSheetAndAnotherOnlyRecolours) {
+  Enter(
+      R"({"name": "A", "from": "Hobbies/Paper", "position": [0, -3.5]}, {"name": "B", "from": "Hobbies/Paper", "position": [2, -3.5]},
+           {"from": "Hobbies/RedPencil", "position": [-3, -3]}, {"from": "Hobbies/GreenPencil", "position": [-5, -3]})");
+  const auto drawing = [](const std::string& sheet) { return Find<SpriteRenderer>(sheet + "/Drawing"); };
+  Carry("RedPencil", {0, -3});
+  CarryOn("RedPencil", {2, -3});
+  CarryOn("RedPencil", {4, -3});
+  Release();
+  ASSERT_TRUE(drawing("A")->GetSprite() && drawing("B")->GetSprite());
+  const std::string first = drawing("A")->GetSprite()->GetName();
+  EXPECT_NE(drawing("B")->GetSprite()->GetName(), first);
+
+  Drop("GreenPencil", {0, -3});
+  Revisit();
+  ASSERT_TRUE(drawing("A")->GetSprite());
+  EXPECT_EQ(drawing("A")->GetSprite()->GetName(), first);
+  EXPECT_GT(drawing("A")->GetColor().g, drawing("A")->GetColor().r);
+  EXPECT_GT(drawing("B")->GetColor().r, drawing("B")->GetColor().g);
 }
 
 }  // namespace
