@@ -10,7 +10,9 @@
 #include "engine/core/strings.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/app.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "framework/app/loader.h"
+#include "game/avatars/avatar_spine_skins_manager.h"
 
 namespace app {
 
@@ -19,6 +21,8 @@ using namespace engine;
 namespace {
 
 constexpr int kPatienceSeconds = 30;
+/// A body's animation, and the one that plays over it.
+constexpr int kTracksInUse = 2;
 
 /// Leaves the running command when the app is asked to quit in the middle of it.
 struct QuitRequested {};
@@ -28,6 +32,18 @@ int FingerAt(std::span<const std::string> arguments, size_t index) {
 }
 
 bool IsActive(std::string_view path) { return static_cast<bool>(Scenes::FindObject(path)); }
+
+template <class T>
+T& FindFigure(std::string_view path) {
+  const Ref<SceneObject> object = Scenes::FindObject(path);
+  const Ref<T> figure = object ? object->GetComponentInChildren<T>() : nullptr;
+  if (!figure) throw PlayError("no such figure is active");
+  return *figure;
+}
+
+void ExpectAmong(const std::vector<std::string>& names, const std::string& name) {
+  if (!Contains(names, name)) throw PlayError(fmt::format("it has only [{}]", Join(names, ", ")));
+}
 
 bool FitsParameters(size_t argumentCount, std::string_view parameters) {
   const size_t most = SplitScriptLine(parameters).size();
@@ -51,6 +67,8 @@ std::span<const ScriptPlayer::Command> ScriptPlayer::GetCommands() {
       {"until", "OBJECT", "wait until such an object is active", &ScriptPlayer::Until},
       {"expect", "OBJECT", "fail unless such an object is active", &ScriptPlayer::Expect},
       {"expect-not", "OBJECT", "fail if such an object is active", &ScriptPlayer::ExpectNot},
+      {"expect-wearing", "OBJECT SKIN", "fail unless that avatar wears the skin", &ScriptPlayer::ExpectWearing},
+      {"expect-playing", "OBJECT NAME", "fail unless that figure plays the animation", &ScriptPlayer::ExpectPlaying},
       {"show", "OBJECT", "scroll its list, or else the camera, to the object", &ScriptPlayer::Show},
       {"tap", "TARGET [FINGER]", "press and release", &ScriptPlayer::Tap},
       {"drag", "TARGET TARGET [FINGER]", "press, glide, rest and release", &ScriptPlayer::Drag},
@@ -72,7 +90,7 @@ std::span<const ScriptPlayer::Command> ScriptPlayer::GetCommands() {
 std::string ScriptPlayer::DescribeCommands() {
   std::string text = "Script commands, one a line (# starts a comment):\n";
   for (const Command& command : GetCommands()) {
-    text += fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.parameters), command.description);
+    text += fmt::format("  {:<30}{}\n", fmt::format("{} {}", command.name, command.parameters), command.description);
   }
   return text +
          "An OBJECT is a name or a path. A TARGET is an OBJECT, x,y in pixels from the lower left corner, or @x,y in "
@@ -147,6 +165,22 @@ void ScriptPlayer::ExpectNot(Arguments arguments) {
   if (const auto object = Scenes::FindObject(arguments[0])) {
     throw PlayError(fmt::format("\"{}\" is active", object->GetPath()));
   }
+}
+
+void ScriptPlayer::ExpectWearing(Arguments arguments) {
+  const auto& avatar = FindFigure<game::AvatarSpineSkinsManager>(arguments[0]);
+  std::vector<std::string> worn;
+  for (const auto& [category, skin] : avatar.GetSkinNameByCategoryType()) worn.push_back(skin);
+  ExpectAmong(worn, arguments[1]);
+}
+
+void ScriptPlayer::ExpectPlaying(Arguments arguments) {
+  const auto& figure = FindFigure<SkeletonRenderer>(arguments[0]);
+  std::vector<std::string> playing;
+  for (int track = 0; track < kTracksInUse; ++track) {
+    if (const Shared<TrackEntry> entry = figure.GetCurrent(track)) playing.push_back(entry->GetName());
+  }
+  ExpectAmong(playing, arguments[1]);
 }
 
 void ScriptPlayer::Show(Arguments arguments) {

@@ -54,6 +54,8 @@ class ScriptPlayer {
   void Until(Arguments arguments);
   void Expect(Arguments arguments);
   void ExpectNot(Arguments arguments);
+  void ExpectWearing(Arguments arguments);
+  void ExpectPlaying(Arguments arguments);
   void Show(Arguments arguments);
   void Tap(Arguments arguments);
   void Drag(Arguments arguments);

@@ -84,6 +84,7 @@ TEST_F(ScriptPlayerTest, AFailureNamesItsLineAndItsReason) {
       {"release", "finger 0 is not down"},
       {"expect Hidden", "no such object"},
       {"expect-not Ball", "\"Shelf/Ball\" is active"},
+      {"expect-wearing Ball Hat_D/1", "no such figure"},
       {"until Hidden", "gave up"},
       {"until-scene Moon", "gave up"},
       {"scene Moon", "no such scene"},

@@ -104,7 +104,9 @@ TEST_F(PhoneTest, TheFirstOpeningShowsTheContactsAndStaysForTheHint) {
   TapAndWait("PhoneButton");
   EXPECT_EQ(Count(Listed()), 5);
 
+  // Left with the phone open.
   Revisit();
+  EXPECT_FLOAT_EQ(GameCamera::Current->GetPosition().x, 0);
   Clock::Set({2026, 3, 14, 13, 5, 0}, 3600);
   TapAndWait("PhoneButton");
   EXPECT_THAT(Listed(), IsEmpty());

@@ -84,10 +84,10 @@ TEST_F(WorldTest, TheMapShowsTheTimeAndStaysAlive) {
   AdvanceUntil([&] { return train->GetLocalPosition().x == station; });
   EXPECT_EQ(light->GetColor().a, 0);
 
-  const Ref<SceneObject> lastCloud = Find("Cloud8");
+  const Ref<SceneObject> lastCloud = Find("Cloud12");
   Time::SetScale(20);
   AdvanceUntil([&] { return !lastCloud; });
-  EXPECT_EQ(Count(Find("Spawner")->GetParent()->GetComponentsInChildren<WorldCloud>()), 8);
+  EXPECT_EQ(Count(Find("Spawner")->GetParent()->GetComponentsInChildren<WorldCloud>()), 12);
 }
 
 TEST_F(WorldTest, CarsFaceTheWayThatTheyDrive) {
@@ -130,6 +130,36 @@ TEST_F(WorldTest, ResetAsksFirstAndKeepsWhatThePlayerMade) {
   EXPECT_TRUE(Avatars::TryLoadAvatarSpineData(0));
   EXPECT_FALSE(Avatars::TryLoadAvatarSpineData(Avatars::kFirstPremadeID)->SkinsData.empty());
   EXPECT_TRUE(Avatars::GetMakerExcludedSkinNamesToRestore().empty());
+}
+
+TEST_F(WorldTest, AfterAResetAPlaceAndItsPeopleAreAsTheyStarted) {
+  const std::string room = "Level_GirlsRoom_Z1B1L2";
+  LoadScene(room);
+  Advance(1s);
+  const Vector2 start = Find("Bunny")->GetPosition();
+  Play("drag Bunny WindowSeat/Surface\nwait 1\ndrag Luna RightToadstool/Seat\nwait 1\nexpect Seat/Luna");
+  ASSERT_GT(Distance(Find("Bunny")->GetPosition(), start), 1);
+  TapToReach("BackButton", "World");
+  Play("tap Hud/Reset\nwait 0.7\ntap Popup/Yes\nwait 0.7");
+  LoadScene(room);
+  Play("wait 1\nexpect Luna\nexpect-not Seat/Luna");
+  EXPECT_THAT(Find("Bunny")->GetPosition(), IsNear(start, 0.01f));
+}
+
+TEST_F(WorldTest, TheMapHasALotForEveryBuildingThatItLacksAndForThePlots) {
+  constexpr int kUnusedTypes = 2;  // None, and the old station.
+  constexpr int kPlots = 5;
+  constexpr float kBuildingWidth = 4;
+  LoadScene("World");
+  std::vector<Ref<SceneObject>> sites = Find("Lots")->GetChildren();
+  for (const Ref<SceneObject>& building : Find("Buildings")->GetChildren()) sites.push_back(building);
+  EXPECT_GE(Count(sites), Count(EnumValues<WorldBuildingType>()) - kUnusedTypes + kPlots);
+  for (const Ref<SceneObject>& site : sites) {
+    const Vector2 place = site->GetPosition();
+    EXPECT_LE(std::abs(place.x) + kBuildingWidth / 2, GameCamera::Current->GetScrollBounds().GetMax().x);
+    const auto isInTheWay = [&](const auto& other) { return Distance(other->GetPosition(), place) < kBuildingWidth; };
+    EXPECT_EQ(std::ranges::count_if(sites, isInTheWay), 1) << site->GetPath();
+  }
 }
 
 TEST_F(WorldTest, OnlyBuildingsFromAnUpdateAreBadgedUntilEntered) {

@@ -163,7 +163,10 @@ void GameCamera::OnBeginDrag() {
 
 void GameCamera::OnEndDrag() { OnEndDragAction(); }
 
-PersistentData GameCamera::GetPersistentData() { return PDUtils::AddData({}, GameCameraPD{GetPosition().x}); }
+PersistentData GameCamera::GetPersistentData() {
+  // The offset is how far the view has moved aside for something, such as the phone, that is gone at the next visit.
+  return PDUtils::AddData({}, GameCameraPD{GetPosition().x - _xRightOffset});
+}
 
 void GameCamera::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   if (const auto saved = PDUtils::TryGetData<GameCameraPD>(allData)) FocusOnXPosition(saved->xPosition);
