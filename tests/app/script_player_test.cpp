@@ -20,6 +20,7 @@ class ScriptPlayerTest : public AppTest {
         {"name": "Ball", "position": [0, 2], "components": {"BoxCollider": {"_size": [0.4, 0.4]}, "PointerProbe": {}}}]},
       {"name": "Long Rug", "position": [0, -3],
         "components": {"BoxCollider": {"_size": [100, 1], "_offset": [50, 0]}, "PointerProbe": {}}},
+      {"name": "Doll", "from": "Avatars/Avatar", "position": [5, 0]},
       {"name": "Hidden", "active": false},
       {"name": "FarAway", "position": [40, 0]}
     ]})");
@@ -85,6 +86,8 @@ TEST_F(ScriptPlayerTest, AFailureNamesItsLineAndItsReason) {
       {"expect Hidden", "no such object"},
       {"expect-not Ball", "\"Shelf/Ball\" is active"},
       {"expect-wearing Ball Hat_D/1", "no such figure"},
+      {"expect-wearing Doll Hat_D/1", "it has only"},
+      {"expect-playing Doll Eat", "it has only"},
       {"until Hidden", "gave up"},
       {"until-scene Moon", "gave up"},
       {"scene Moon", "no such scene"},

@@ -11,6 +11,7 @@
 #include "game/level/characters/level_character_utils.h"
 #include "game/world/phone/contacts/contacts_content.h"
 #include "game/world/phone/contacts/contacts_thumb.h"
+#include "game/world/phone/phone_applications.h"
 
 namespace {
 
@@ -201,6 +202,17 @@ TEST_F(PhoneTest, ATapOrASidewaysDragBringsAFriendInAndAnotherTapSendsThemAway) 
   }
 }
 
+TEST_F(PhoneTest, AFriendWhoIsCalledIntoTheFirstRoomIsNotHiddenByItsFurniture) {
+  LoadScene("Level_GirlsRoom_Z1B1L2");
+  Advance(1s);
+  OpenContacts();
+  TapAndWait(Contact(kFriend));
+  Advance(1s);
+  const Vector2 feet = LevelUtils::FindCharacter(kFriend)->GetObject().GetPosition();
+  ASSERT_NEAR(feet.x, Find("Dollhouse")->GetPosition().x, 1);
+  EXPECT_LT(feet.y, Find("Dollhouse")->GetPosition().y);
+}
+
 TEST_F(PhoneTest, AFriendWhoIsBeingPulledOutLandsWhenThePhoneCloses) {
   Enter();
   OpenContacts();
@@ -231,6 +243,18 @@ TEST_F(PhoneTest, ACharacterDroppedOnItLeavesWithWhatItCarries) {
   TapAndWait("ContactsIcon");
   TapAndWait(Contact(kKim));
   EXPECT_EQ(Count(LevelUtils::FindCharacter(kKim)->GetComponentsInChildren<LevelItem>()), 2);
+}
+
+TEST_F(PhoneTest, WithoutARecorderTheCameraIconAndItsManagerGo) {
+  Enter();
+  EXPECT_FALSE(Find("PhoneCanvas")->Find("ScreenRecording"));
+  Spawn(R"({"name": "Apps", "components": {"PhoneApplications": {"_viewport": "."}}, "children": [
+      {"name": "Contacts", "components": {"Application": {"_applicationType": "Contacts"}}},
+      {"name": "Camera", "components": {"Application": {"_applicationType": "Camera"}}}]})");
+  Find<PhoneApplications>("Apps")->Init();
+  Step();
+  EXPECT_TRUE(Find("Apps")->Find("Contacts"));
+  EXPECT_FALSE(Find("Apps")->Find("Camera"));
 }
 
 TEST_F(PhoneTest, AClosedPhoneTakesNobody) {
