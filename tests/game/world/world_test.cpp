@@ -3,6 +3,7 @@
 #include "engine/storage/stored_settings.h"
 #include "framework/storage/file_manager.h"
 #include "game/avatars/avatar_spine_data_manager.h"
+#include "game/avatars/maker/lobby/avatar_maker_lobby_manager.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/day_night/background_planet.h"
 #include "game/core/flow/game_scene_manager.h"
@@ -46,6 +47,7 @@ TEST_F(WorldTest, TheFirstPlayOpensTheRoomAndLaterOnesTheMap) {
   EXPECT_EQ(std::ranges::count(GetSounds(), "City Loop W City SFX"), 1);
   // An empty lobby holds a new player at its hint.
   AvatarSpineDataManager::SaveCharacter(0, {}, {}, {});
+  *AvatarMakerLobbyManager::PreviousSceneName = "Level_TrainStation";
   TapToReach("Hud/AvatarMaker", "AvatarMakerLobby");
   Play("wait 1\nback\nuntil-scene World");
 }

@@ -2,6 +2,7 @@
 
 #include "framework/app/direct_start.h"
 #include "framework/sound/sound_manager.h"
+#include "game/avatars/maker/lobby/avatar_maker_lobby_manager.h"
 #include "game/core/day_night/background_planet.h"
 #include "game/core/day_night/camera_iris.h"
 #include "game/core/flow/game_scene_manager.h"
@@ -44,6 +45,8 @@ void WorldManager::Init() {
 
 void WorldManager::AvatarMakerButtonPress() {
   SoundManager::instance->Play("Button Click 1");
+  // It still names a level if the last visit began at the phone and ended at the station.
+  *AvatarMakerLobbyManager::PreviousSceneName = GameSceneManager::GetCurrentSceneName();
   GameSceneManager::LoadScene(SceneType::AvatarMakerLobby);
 }
 
