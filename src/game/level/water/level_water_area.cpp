@@ -51,7 +51,7 @@ void LevelWaterArea::OnDeactivate() {
 void LevelWaterArea::OnLevelPostInit() {
   int index = 0;
   for (const Ref<LevelItem>& item : GetImmediateChildrenItems()) {
-    // A save catches things in mid-bob, and they must not climb out of the water visit by visit.
+    // A scene or a save may have put it above the surface.
     item->GetObject().SetY(FixYPositionForWater(item->GetObject().GetPosition().y, *item));
     SetAfloat(*item).PlayFloatingTween(GetStartDelay(index++));
   }

@@ -1,3 +1,4 @@
+#include "game/core/persistence/persistent_data_manager.h"
 #include "game/level/water/level_water_area_item_handler.h"
 
 #include "engine/skeleton/skeleton_renderer.h"
@@ -44,6 +45,8 @@ REGISTER_COMPONENT(LevelWaterAreaItemHandler, LevelWaterAreaItemHandlerBase, Ign
 
 void LevelWaterAreaItemHandler::OnCreate() {
   _levelItem = GetComponent<LevelItem>();
+  // Saved in mid-bob, it would rise a little with every visit.
+  PersistentDataManager::OnPreSaveProgressAction.Add(this, &LevelWaterAreaItemHandler::RestIfBobbing);
   _levelItem->OnBeginDragAction.Add(this, [this](DragDropItemBase&, const PointerEvent& event) { OnBeginDrag(event); });
   _levelItem->OnEndDragAction.Add(this, [this](DragDropItemBase&, const PointerEvent& event) { OnEndDrag(event); });
   _levelItem->OnBeginLandAction.Add(this, &LevelWaterAreaItemHandler::OnBeginLand);

@@ -106,10 +106,15 @@ bool LevelWaterAreaItemHandlerBase::IsWaterLineVisible() const {
 
 void LevelWaterAreaItemHandlerBase::PlayFloatingTween(float delay) {
   _floating.Cancel();
-  _floating = Tween::MoveY(this, GetObject().GetPosition().y + kBobHeight, Speed(kBobSpeed))
+  _restY = GetObject().GetPosition().y;
+  _floating = _bob = Tween::MoveY(this, _restY + kBobHeight, Speed(kBobSpeed))
                   .With(Ease::InOutSine)
                   .Delay(delay)
                   .PingPong();
+}
+
+void LevelWaterAreaItemHandlerBase::RestIfBobbing() {
+  if (_bob.IsRunning()) GetObject().SetY(_restY);
 }
 
 }  // namespace game

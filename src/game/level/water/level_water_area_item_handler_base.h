@@ -50,6 +50,9 @@ class LevelWaterAreaItemHandlerBase : public Component {
   static float GetFloatingHeight(const Bounds& bounds) { return bounds.GetMin().y + bounds.extents.y / 2; }
   static bool IsCrossedAt(const Bounds& bounds, float y);
 
+  /// Puts it, until the next frame, at the height that it bobs up from.
+  void RestIfBobbing();
+
   void CreateWaterLine(float width);
   void ShowWaterLine(bool isShown);
 
@@ -65,6 +68,8 @@ class LevelWaterAreaItemHandlerBase : public Component {
   Ref<LevelWaterArea> _waterArea;
   float _waterTargetYPosition = 0;
   float _curveMultiplier = 0;
+  Tween _bob;
+  float _restY = 0;
 };
 
 }  // namespace game

@@ -50,7 +50,9 @@ TEST_F(WaterTest, AToySinksALittleBobsAndIsTintedBelowTheLineAlsoAfterARelaunch)
     EXPECT_TRUE(IsWet("Block"));
     EXPECT_NEAR(Look("Block").GetFloat("_WaterYPosition"), toy.GetMin().y + toy.GetSize().y / 4, 0.11f);
     EXPECT_TRUE(Afloat("Block").IsWaterLineVisible());
-    EXPECT_NEAR(Watch("Block", 150).GetSize().y, 0.1f, 0.01f);
+    const Bounds later = Watch("Block", 170);
+    EXPECT_NEAR(later.GetMin().y, bob.GetMin().y, 0.005f);
+    EXPECT_NEAR(later.GetSize().y, 0.1f, 0.01f);
     Revisit();
   }
 }
