@@ -44,7 +44,8 @@ template <class T>
   requires std::is_scalar_v<T>
 class PerRun<T> {
  public:
-  explicit PerRun(T first = {}) : _value(first) {
+  PerRun() : PerRun(T{}) {}
+  explicit PerRun(T first) : _value(first) {
     detail::AddRunReset([this, first] { _value = first; });
   }
   PerRun(const PerRun&) = delete;

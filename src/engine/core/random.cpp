@@ -1,7 +1,5 @@
 #include "engine/core/random.h"
 
-#include <random>
-
 namespace engine {
 
 namespace {
@@ -37,17 +35,5 @@ Vector2 RandomStream::InsideUnitCircle() {
 void Random::Seed(uint64_t seed) { gameStream = RandomStream(seed); }
 
 RandomStream& Random::GetStream() { return gameStream; }
-
-std::string Random::NewGuid() {
-  static std::mt19937_64 generator = [] {
-    std::random_device entropy;
-    std::seed_seq seed{entropy(), entropy(), entropy(), entropy()};
-    return std::mt19937_64(seed);
-  }();
-  const uint64_t high = generator();
-  const uint64_t low = generator();
-  return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff, high & 0xfff,
-                     0x8000 | (low >> 50), low & 0xffff'ffff'ffff);
-}
 
 }  // namespace engine

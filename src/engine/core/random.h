@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <iterator>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -37,9 +36,6 @@ inline float Value() { return GetStream().Value(); }
 inline float Range(float min, float max) { return GetStream().Range(min, max); }
 inline int Range(int min, int max) { return GetStream().Range(min, max); }
 inline Vector2 InsideUnitCircle() { return GetStream().InsideUnitCircle(); }
-
-/// A new id of 36 characters. Unique also across runs that share a seed, as it ends up in saves.
-std::string NewGuid();
 
 template <class List>
 decltype(auto) Pick(List& list) {

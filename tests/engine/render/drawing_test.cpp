@@ -25,6 +25,17 @@ class TestOverlay : public Renderer {
 };
 REGISTER_COMPONENT(TestOverlay, Renderer);
 
+class TestBrokenRenderer : public Renderer {
+  ENGINE_TYPE(TestBrokenRenderer);
+
+ public:
+  Bounds GetLocalBounds() const override { return {}; }
+
+ private:
+  void OnDraw(DrawList&) override { throw std::runtime_error("out of paint"); }
+};
+REGISTER_COMPONENT(TestBrokenRenderer, Renderer);
+
 class TestViewWatcher : public Component {
   ENGINE_TYPE(TestViewWatcher);
 
@@ -61,6 +72,13 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenHeightThenHierarchy) {
   Find("Blue")->Destroy();
   Step();
   EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlack));
+}
+
+TEST_F(DrawingTest, ARendererThatThrowsCostsOnlyItsOwnPicture) {
+  Spawn(R"({"name": "Broken", "components": {"TestBrokenRenderer": {}}})");
+  Spawn(R"({"name": "Blue", "sprite": "white/square", "color": "#00f"})");
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
+  ExpectError("Broken (TestBrokenRenderer) threw: out of paint");
 }
 
 TEST_F(DrawingTest, NestedGroupsSortAsOneAndFollowChangesAtRunTime) {
