@@ -1,5 +1,5 @@
-#include "game/core/persistence/persistent_data_manager.h"
 #include "game/level/water/level_water_area_item_handler.h"
+#include "game/core/persistence/persistent_data_manager.h"
 
 #include "engine/skeleton/skeleton_renderer.h"
 #include "framework/utils/logging.h"

@@ -107,10 +107,8 @@ bool LevelWaterAreaItemHandlerBase::IsWaterLineVisible() const {
 void LevelWaterAreaItemHandlerBase::PlayFloatingTween(float delay) {
   _floating.Cancel();
   _restY = GetObject().GetPosition().y;
-  _floating = _bob = Tween::MoveY(this, _restY + kBobHeight, Speed(kBobSpeed))
-                  .With(Ease::InOutSine)
-                  .Delay(delay)
-                  .PingPong();
+  _floating = _bob =
+      Tween::MoveY(this, _restY + kBobHeight, Speed(kBobSpeed)).With(Ease::InOutSine).Delay(delay).PingPong();
 }
 
 void LevelWaterAreaItemHandlerBase::RestIfBobbing() {
