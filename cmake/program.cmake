@@ -10,19 +10,16 @@ add_executable(tavro src/app/main.cpp)
 target_precompile_headers(tavro REUSE_FROM engine)
 target_link_libraries(tavro PRIVATE ${GAME_LAYERS} app video)
 
-# Each whole-game script plays on a new profile, in a folder of its own for its pictures. A folder of scripts is one test
-# of several launches on one profile.
-file(GLOB plays CONFIGURE_DEPENDS tests/play/*)
+# Each whole-game script plays on a new profile, in a folder of its own for its pictures. The scripts in a folder
+# of the same name follow it, as later launches on that profile.
+file(GLOB plays CONFIGURE_DEPENDS tests/play/*.txt)
 foreach(play ${plays})
   cmake_path(GET play STEM name)
-  set(scripts ${play})
-  if(IS_DIRECTORY ${play})
-    file(GLOB scripts CONFIGURE_DEPENDS ${play}/*.txt)
-  endif()
+  file(GLOB later_launches CONFIGURE_DEPENDS tests/play/${name}/*.txt)
   set(folder ${CMAKE_BINARY_DIR}/play/${name})
   file(MAKE_DIRECTORY ${folder})
   add_test(NAME play.${name} WORKING_DIRECTORY ${folder}
            COMMAND sh -ec "rm -rf profile; for script; do \"$0\" --headless --profile profile --script \"$script\"; done"
-                   $<TARGET_FILE:tavro> ${scripts})
+                   $<TARGET_FILE:tavro> ${play} ${later_launches})
   set_tests_properties(play.${name} PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)error: " TIMEOUT 600)
 endforeach()
