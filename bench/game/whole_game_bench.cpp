@@ -21,12 +21,14 @@
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_utils.h"
 #include "game/level/manager/level_manager.h"
+#include "platform/ffmpeg/ffmpeg_decoder.h"
 #include "platform/gl/offscreen_device.h"
 
 namespace {
 
 using namespace game;
 using platform::OffscreenDevice;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr std::string_view kBareLevel = "BareLevel";
 constexpr int kFirstPremade = 100'000;
@@ -59,6 +61,7 @@ class Game {
       if (level == LogLevel::Error) fmt::print(stderr, "error: {}\n", message);
     });
     app::ProvideBackends({.profile = _profile.GetPath(), .isHeadless = true});
+    Services::Provide<VideoDecoder, platform::FfmpegDecoder>();
     if (drawing == Drawing::Real) {
       Services::Provide<RenderDevice, OffscreenDevice>(OffscreenDevice::Frames::All);
     } else {
@@ -191,14 +194,20 @@ void GameLevelFrame(benchmark::State& state, const std::string& level) {
   GameCamera& camera = *GameCamera::Current;
   int frame = 0;
   int mostDrawCalls = 0;
+  double mostMegabytes = 0;
+  Milliseconds slowest{};
   for ([[maybe_unused]] auto _ : state) {
     const float progress = static_cast<float>(frame++) / static_cast<float>(state.max_iterations);
     camera.FocusOnXPosition(Lerp(camera.GetXLeftLimit(), camera.GetXRightLimit(), progress));
+    const auto start = std::chrono::steady_clock::now();
     game.Step();
+    slowest = std::max<Milliseconds>(slowest, std::chrono::steady_clock::now() - start);
     mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
+    mostMegabytes = std::max(mostMegabytes, GetResidentMegabytes());
   }
+  state.counters["slowest_ms"] = slowest.count();
   state.counters["most_draw_calls"] = mostDrawCalls;
-  state.counters["resident_MB"] = GetResidentMegabytes();
+  state.counters["most_resident_MB"] = mostMegabytes;
 }
 
 [[maybe_unused]] const bool kLevelsRegistered = [] {
@@ -211,7 +220,7 @@ void GameLevelFrame(benchmark::State& state, const std::string& level) {
   return true;
 }();
 
-/// Round and round all levels. By the tenth change each has been seen, and so is in the caches.
+/// Round and round all levels. By the tenth change each has been seen, and the last change ends in the same one.
 void GameMemoryOverSceneChanges(benchmark::State& state) {
   constexpr int kSettledAfter = 10;
   Game game(Game::Drawing::Real);
@@ -220,7 +229,8 @@ void GameMemoryOverSceneChanges(benchmark::State& state) {
   int changes = 0;
   double settled = 0;
   for ([[maybe_unused]] auto _ : state) {
-    game.GoTo(levels[changes++ % levels.size()]);
+    const bool isMeasured = ++changes == kSettledAfter || changes == state.max_iterations;
+    game.GoTo(levels[(isMeasured ? kSettledAfter : changes) % levels.size()]);
     if (changes == kSettledAfter) settled = GetResidentMegabytes();
   }
   state.counters["resident_MB"] = GetResidentMegabytes();

@@ -1,5 +1,7 @@
 #include "app/backends.h"
 
+#include <malloc.h>
+
 #include "app/command_line.h"
 #include "app/manifest.h"
 #include "engine/core/services.h"
@@ -17,6 +19,10 @@ using namespace engine;
 using namespace platform;
 
 void ProvideBackends(const Options& options) {
+  // Left to itself, the allocator would keep the room of every picture that was ever decoded.
+  constexpr int kReturnedBlockBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
+
   // With nobody there, no browser may open and no dialog wait for an answer.
   const bool isAttended = !options.isHeadless && options.script.empty();
   std::shared_ptr<Shell> shell = std::make_shared<RecordingShell>();

@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 
 namespace platform {
 
@@ -14,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr int kPageLifeInFrames = 60 * Time::kFramesPerSecond;
+/// A page that a new scene has not used by then belonged to the last one.
+constexpr int kPageLifeInNewScene = 10;
 
 Image Premultiplied(Image image) {
   if (image.pixels.empty()) return image;
@@ -23,6 +26,26 @@ Image Premultiplied(Image image) {
   SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch,
                        SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch);
   return image;
+}
+
+/// Each pixel is the mean of four, as in OpenGL's own next level.
+Image Halved(const Image& image) {
+  Image half({std::max(image.width / 2, 1), std::max(image.height / 2, 1)});
+  const int right = image.width > 1 ? 1 : 0;
+  const int up = image.height > 1 ? image.width : 0;
+  const Color32* whole = image.pixels.data();
+  Color32* out = half.pixels.data();
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const Color32* corner = whole + 2 * y * image.width + 2 * x;
+      const auto mean = [&](uint8_t Color32::* channel) {
+        return static_cast<uint8_t>(
+            (corner->*channel + corner[right].*channel + corner[up].*channel + corner[up + right].*channel + 2) / 4);
+      };
+      *out++ = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+    }
+  }
+  return half;
 }
 
 void Unpremultiply(Image& image) {
@@ -59,18 +82,20 @@ GlSurfaces::Copy::~Copy() {
   glDeleteTextures(1, &texture);
 }
 
-GlSurfaces::Copy& GlSurfaces::Update(Surface& surface) {
-  // A new surface may stand at the address of one that is gone.
-  if (const auto old = _copies.find(&surface); old != _copies.end() && old->second.original.expired())
-    _copies.erase(old);
+GlSurfaces::Copy& GlSurfaces::Update(Surface& surface, int level) {
+  if (const auto old = _copies.find(&surface); old != _copies.end()) {
+    // A new surface may stand at the address of one that is gone.
+    if (old->second.original.expired() || old->second.finestLevel > level) _copies.erase(old);
+  }
   Copy& copy = _copies[&surface];
   copy.idleFrames = 0;
 
   const PixelRect changes = surface.TakeChanges();
   if (!copy.texture) {
     copy.original = surface.weak_from_this();
-    copy.texture =
-        CreateTexture(surface.GetSize(), Premultiplied(surface.IsPage() ? surface.ReadPage() : surface.GetImage()));
+    Image image = Premultiplied(surface.IsPage() ? surface.ReadPage() : surface.GetImage());
+    for (; surface.IsPage() && copy.finestLevel < level; ++copy.finestLevel) image = Halved(image);
+    copy.texture = CreateTexture(surface.IsPage() ? image.GetSize() : surface.GetSize(), image);
     return copy;
   }
   glBindTexture(GL_TEXTURE_2D, copy.texture);
@@ -82,7 +107,8 @@ GlSurfaces::Copy& GlSurfaces::Update(Surface& surface) {
 }
 
 void GlSurfaces::BindTexture(Surface& surface, WrapMode wrapMode, int level) {
-  Copy& copy = Update(surface);
+  Copy& copy = Update(surface, level);
+  level -= copy.finestLevel;
   if (std::exchange(copy.wrapMode, wrapMode) != wrapMode) SetWrapMode(wrapMode);
   if (level > 0 && !std::exchange(copy.hasLevels, true)) {
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -110,8 +136,8 @@ void GlSurfaces::CopyBlock(const SpriteCache::Copy& order) {
   GLuint source = 0;
   glGenFramebuffers(1, &source);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _copies[order.page].texture,
-                         order.level);
+  const Copy& page = _copies[order.page];
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, page.level);
   Update(*order.destination);
   const PixelRect& block = order.block;
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, order.corner.x, order.corner.y, block.x, block.y, block.width, block.height);
@@ -127,9 +153,15 @@ Image GlSurfaces::ReadBack(Surface& surface) {
 }
 
 void GlSurfaces::Sweep() {
+  const ObjectId scene = Scenes::GetActive().GetId();
+  const bool isNewScene = std::exchange(_scene, scene) != scene;
   for (auto entry = _copies.begin(); entry != _copies.end();) {
-    const std::shared_ptr<Surface> original = entry->second.original.lock();
-    const bool isStale = !original || (original->IsPage() && ++entry->second.idleFrames > kPageLifeInFrames);
+    Copy& copy = entry->second;
+    if (isNewScene) {
+      copy.idleFrames = std::max(copy.idleFrames, kPageLifeInFrames - kPageLifeInNewScene);
+    }
+    const std::shared_ptr<Surface> original = copy.original.lock();
+    const bool isStale = !original || (original->IsPage() && ++copy.idleFrames > kPageLifeInFrames);
     entry = isStale ? _copies.erase(entry) : std::next(entry);
   }
 }

@@ -18,7 +18,8 @@ class GlSurfaces {
   void CopyBlock(const engine::SpriteCache::Copy& order);
   engine::Image ReadBack(engine::Surface& surface);
 
-  /// Frees the copies of surfaces that are gone, and of atlas pages that were long unused. Once a frame.
+  /// Frees the copies of surfaces that are gone, and of atlas pages that were long unused or served the last scene.
+  /// Once a frame.
   void Sweep();
 
  private:
@@ -32,15 +33,18 @@ class GlSurfaces {
     unsigned framebuffer = 0;
     unsigned stencil = 0;
     engine::WrapMode wrapMode = engine::WrapMode::Clamp;
+    /// A page is held only as finely as it has been asked for. `level` counts from there.
+    int finestLevel = 0;
     int level = 0;
     bool hasLevels = false;
     int idleFrames = 0;
   };
 
   /// Leaves its texture bound.
-  Copy& Update(engine::Surface& surface);
+  Copy& Update(engine::Surface& surface, int level = 0);
 
   std::unordered_map<const engine::Surface*, Copy> _copies;
+  engine::ObjectId _scene{};
 };
 
 }  // namespace platform
