@@ -112,11 +112,14 @@ TEST_F(AtlasTest, TheIndexHasYUpAndThePaddingContinuesEachSprite) {
       <defs><g id="pair"><path d="M0 0h9v9h-9z" fill="red"/><path d="M9 0h9v9h-9z" fill="blue"/></g></defs>
       <g id="plain" data-border="1 2 3 4"><use href="#pair"/></g>
       <g id="tiled" data-tile="true"><use href="#pair"/></g>
+      <g id="strip" data-tile="x" data-bounds="0 -9 18 18"><use href="#pair"/></g>
       <g id="glass"><rect width="9" height="9" fill="#f80" fill-opacity=".4"/></g>
       <g id="high" data-bounds="0 0 20 50" data-scale="2"><rect width="20" height="10"/></g>)");
   Bake();
   EXPECT_EQ(Texel("walls", "plain", -4, -4), kRed);
   EXPECT_EQ(Texel("walls", "tiled", -4, -4), kBlue);
+  EXPECT_EQ(Texel("walls", "strip", -4, 14), kBlue);
+  EXPECT_EQ(Texel("walls", "strip", 4, -4), 0u);
   EXPECT_EQ(Texel("walls", "glass", 4, 4), 0x66663600u);
 
   const DataDocument index = Index("walls");

@@ -24,14 +24,14 @@ constexpr float kOutlineTolerance = 3;
 
 void CopyWithPadding(const Picture& picture, glm::ivec2 corner, Bitmap& page) {
   const Bitmap& source = picture.bitmap;
-  const auto inside = [&](int at, int size) {
+  const auto inside = [](int at, int size, bool tiles) {
     if (at >= 0 && at < size) return at;
-    return picture.tiles ? (at % size + size) % size : std::clamp(at, 0, size - 1);
+    return tiles ? (at % size + size) % size : std::clamp(at, 0, size - 1);
   };
   for (int y = -kSpritePadding; y < source.Height() + kSpritePadding; ++y) {
-    const int row = inside(y, source.Height());
+    const int row = inside(y, source.Height(), picture.tiles.y);
     for (int x = -kSpritePadding; x < source.Width() + kSpritePadding; ++x) {
-      page.At(corner.x + x, corner.y + y) = source.At(inside(x, source.Width()), row);
+      page.At(corner.x + x, corner.y + y) = source.At(inside(x, source.Width(), picture.tiles.x), row);
     }
   }
 }
@@ -72,7 +72,7 @@ void WriteSprite(const DataWriter& out, const Picture& picture, int page, glm::i
   if (const auto& border = picture.border; border != std::array<float, 4>{}) {
     WriteNumbers(out.AddMember("border"), {border[0], border[1], border[2], border[3]});
   }
-  if (picture.tiles) out.AddMember("tile").SetBool(true);
+  if (picture.tiles.x) out.AddMember("tile").SetBool(true);
   if (picture.bitmap.IsOpaque()) {
     out.AddMember("opaque").SetBool(true);
   } else {

@@ -18,7 +18,8 @@ struct Picture {
   glm::vec2 pivot{};
   /// Left, bottom, right, top.
   std::array<float, 4> border{};
-  bool tiles = false;
+  /// Whether it repeats sideways, and up and down.
+  glm::bvec2 tiles{false};
 };
 
 }  // namespace bake

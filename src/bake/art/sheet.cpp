@@ -61,7 +61,7 @@ class SpritePainter {
       picture.border = {border[0], border[3], border[2], border[1]};
     }
     const std::string* tile = _sprite.Inherited("data-tile");
-    picture.tiles = tile && *tile != "false";
+    if (tile && *tile != "false") picture.tiles = {true, *tile != "x"};
     return picture;
   }
 
