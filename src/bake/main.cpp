@@ -33,16 +33,16 @@ std::string DependencyRule(const fs::path& target, const fs::path& assets) {
   return rule + "\n";
 }
 
-void PrintUnusedComponents(const fs::path& content) {
+void PrintUnusedComponents(const fs::path& content, const fs::path& sources) {
   const engine::App app({.contentFolders = {content}});
-  for (const std::string& name : bake::FindUnusedComponents()) fmt::print("{}\n", name);
+  for (const std::string& name : bake::FindUnusedComponents(sources)) fmt::print("{}\n", name);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
   bake::BakeOptions options;
-  fs::path code, stamp;
+  fs::path code, stamp, sources;
   bool listUnused = false;
   CLI::App command("Turns the game's assets into the content that it loads.");
   command.add_option("assets", options.assets, "The folder of sources")->required()->check(CLI::ExistingDirectory);
@@ -50,7 +50,10 @@ int main(int argc, char** argv) try {
   command.add_option("--base", options.base, "Baked content that these assets build on");
   command.add_option("--code", code, "The bake's own sources: a change in them redoes everything");
   command.add_option("--stamp", stamp, "A file to write on success, with the assets listed in FILE.d for the build");
-  command.add_flag("--unused", listUnused, "List the components that no scene or template uses");
+  command.add_flag("--unused", listUnused,
+                   "List the components that no scene, template or code of the game puts in it");
+  command.add_option("--sources", sources, "The game's code, for --unused: what it adds counts as used")
+      ->check(CLI::ExistingDirectory);
   CLI11_PARSE(command, argc, argv);
 
   options.version = FingerprintOfFolder(code);
@@ -62,7 +65,7 @@ int main(int argc, char** argv) try {
     bake::WriteFile(stamp.string() + ".d", DependencyRule(stamp, options.assets));
     bake::WriteFile(stamp, {});
   }
-  if (listUnused) PrintUnusedComponents(options.content);
+  if (listUnused) PrintUnusedComponents(options.content, sources);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "error: {}\n", engine::Log::Explain(error));

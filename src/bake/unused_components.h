@@ -1,12 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace bake {
 
-/// The registered components, sorted, of which no scene or template in the running app's content has one, nor one of a
-/// subclass.
-std::vector<std::string> FindUnusedComponents();
+/// The registered components, sorted, that nothing puts in the running game: no scene or template in the app's content
+/// has one or one of a subclass, and no C++ source under `sources` adds one or one of a subclass with `AddComponent<T>`
+/// or `GetOrAddComponent<T>`. Comments do not count. With an empty `sources`, only content counts.
+std::vector<std::string> FindUnusedComponents(const std::filesystem::path& sources);
 
 }  // namespace bake

@@ -25,6 +25,16 @@ class BakedNever : public Component {
 };
 REGISTER_TYPE(BakedNever, Component);
 
+class BakedAdded : public BakedBase {
+  ENGINE_TYPE(BakedAdded);
+};
+REGISTER_TYPE(BakedAdded, BakedBase);
+
+class BakedOrAdded : public Component {
+  ENGINE_TYPE(BakedOrAdded);
+};
+REGISTER_TYPE(BakedOrAdded, Component);
+
 TEST_F(BakeTest, RedoesOnlyWhatChangedOrWasLost) {
   PutSheet("home", kDot);
   Put("sounds/ui.json", R"({"tap": {}, "pop": {"like": "tap"}, "ding": {}})");
@@ -132,7 +142,25 @@ TEST_F(BakeTest, ListsTheComponentsThatNothingUses) {
   Put("templates/Lamp.json", R"({"children": [{"name": "Off", "active": false, "components": {"BakedLamp": {}}}]})");
   Bake();
   const App app({.contentFolders = {_options.content}});
-  EXPECT_THAT(FindUnusedComponents(), AllOf(Contains("BakedNever"), Each(Not(AnyOf("BakedLamp", "BakedBase")))));
+  EXPECT_THAT(FindUnusedComponents({}), AllOf(Contains("BakedNever"), Each(Not(AnyOf("BakedLamp", "BakedBase")))));
+}
+
+TEST_F(BakeTest, ComponentsThatTheCodeAddsAreUsed) {
+  Bake();
+  const App app({.contentFolders = {_options.content}});
+  EXPECT_THAT(FindUnusedComponents({}), IsSupersetOf({"BakedBase", "BakedAdded", "BakedOrAdded", "BakedNever"}));
+
+  WriteFile(_root / "src/game/shop.cpp", R"(
+    void Shop::OnCreate() {
+      GetObject().AddComponent<game::BakedAdded>([](BakedAdded& added) { added.SetEnabled(false); });
+      // GetObject().AddComponent<BakedNever>();
+      /* Once GetOrAddComponent<BakedNever>() */
+      if (!HasComponent<BakedNever>()) child.GetOrAddComponent< BakedOrAdded >();
+      MyAddComponent<BakedNever>();
+    })");
+  WriteFile(_root / "src/game/notes.txt", "AddComponent<BakedNever>();");
+  const std::vector<std::string> unused = FindUnusedComponents(_root / "src");
+  EXPECT_THAT(unused, AllOf(Contains("BakedNever"), Each(Not(AnyOf("BakedAdded", "BakedBase", "BakedOrAdded")))));
 }
 
 }  // namespace
