@@ -97,6 +97,15 @@ TEST_F(CShapeTest, ACollidersOutlineIsTakenOverAlsoByCopies) {
   EXPECT_TRUE(Instantiate(wedge).GetComponent<CShape>()->IsPointInsideShape({1.5f, 1.5f}));
 }
 
+TEST_F(CShapeTest, ATapInTheSwimRingsHoleMissesIt) {
+  const auto ring = Spawn(R"({"from": "Lakeside/SwimRing"})").GetComponent<CShape>();
+  for (const Vector2 rim : {Vector2(0.6f, 0.4f), Vector2(0, 0.2f), Vector2(0, 0.7f)}) {
+    EXPECT_TRUE(ring->IsPointInsideShape(rim)) << rim.x << ", " << rim.y;
+  }
+  EXPECT_FALSE(ring->IsPointInsideShape({0, 0.5f}));
+  EXPECT_FALSE(ring->IsPointInsideShape({0, 0.9f}));
+}
+
 TEST_F(CShapeTest, AShapeIsWrittenInShort) {
   for (const char* shape : {R"({"box": [4, 1], "rotation": 90})", R"({"capsule": [0.5, 3]})",
                             R"({"polygon": [[-1, 0], [1, 0], [0, 1]], "offset": [0, 1]})"}) {
