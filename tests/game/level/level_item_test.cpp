@@ -227,6 +227,21 @@ TEST_F(LevelItemTest, ATapHopsOnceAndPlaysTheToysOwnSound) {
   EXPECT_THAT(TakeSounds(), ElementsAre("Toy_Squeak", "Toy_Squeak"));
 }
 
+TEST_F(LevelItemTest, AThingThatSqueaksWhenPressedDoesSoBeforeItIsLetGo) {
+  EnterPlayroom(R"(, {"name": "Squeaky", "from": "Toys/StarBlock", "position": [-6, -4],
+      "components": {"LevelPointerDownSoundItemHandler": {"_soundName": "Toy_Squeak"}}})");
+  TakeSounds();
+  Press("Squeaky");
+  Step(2);
+  EXPECT_THAT(TakeSounds(), ElementsAre("Toy_Squeak"));
+  Release();
+  Settle();
+  Press("Block");
+  Step(2);
+  EXPECT_THAT(TakeSounds(), testing::Not(testing::Contains("Toy_Squeak")));
+  Release();
+}
+
 TEST_F(LevelItemTest, ABallBouncesOnAndOnButOnlyOnTheFloor) {
   EnterPlayroom();
   LetGo("Ball", {0.5f, 1});

@@ -59,6 +59,49 @@ TEST_F(AreasTest, EachKindOfDropAreaHasItsOwnLandingPoint) {
   }
 }
 
+TEST_F(AreasTest, EachKindOfDropAreaTakesThingsCharactersOrBoth) {
+  const struct {
+    std::string_view components;
+    bool takesThings;
+    bool takesCharacters;
+  } kinds[] = {
+      {R"("LevelDropArea": {})", true, false},
+      {R"("LevelCharactersAllowedDropArea": {})", true, true},
+      {R"("LevelCharactersOnlyDropArea": {})", false, true},
+      {R"("LevelCharactersAllowedContainerArea": {})", true, true},
+      {R"("LevelCharactersAllowedSingleItemDropArea": {})", true, true},
+      {R"("LevelSingleItemCharactersOnlyDropArea": {})", false, true},
+  };
+  EnterWithKim();
+  const auto landsOn = [](std::string_view name, const SceneObject& fixture) {
+    const Ref<LevelDropArea> area = Item(name)->GetCurrentDropArea();
+    return area && area->GetObject().IsChildOf(fixture);
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.components);
+    SceneObject& fixture = Spawn(Fixture(kind.components));
+    Drop("Block", {5, -1.5f});
+    EXPECT_EQ(landsOn("Block", fixture), kind.takesThings);
+    Drop("Block", {-2.5f, -4.5f});
+    Drop("Kim", {4, -1.5f});
+    EXPECT_EQ(landsOn("Kim", fixture), kind.takesCharacters);
+    Drop("Kim", {0, -3.5f});
+    fixture.Destroy();
+  }
+}
+
+TEST_F(AreasTest, ASingleSpotForCharactersTakesOneAndThenNoMore) {
+  EnterWithKim("," + Fixture(R"("LevelCharactersAllowedSingleItemDropArea": {})"));
+  Drop("Block", {4, -1.5f});
+  ASSERT_TRUE(Item("Block")->GetCurrentDropArea());
+  Drop("Kim", {4, -1.5f});
+  EXPECT_FALSE(Item("Kim")->GetCurrentDropArea());
+  Drop("Kim", {0, -3.5f});
+  Drop("Block", {-2.5f, -4.5f});
+  Drop("Kim", {4, -1.5f});
+  EXPECT_TRUE(Item("Kim")->GetCurrentDropArea());
+}
+
 TEST_F(AreasTest, ALinkerLeadsToASingleSpotThatRefusesASecondThing) {
   EnterWithKim("," + Fixture(R"("LevelSingleItemDropArea": {})") + R"(,
     {"name": "Linker", "position": [-4, 2], "shape": {"box": [2, 2]},
