@@ -102,6 +102,31 @@ TEST_F(AreasTest, ASingleSpotForCharactersTakesOneAndThenNoMore) {
   EXPECT_TRUE(Item("Kim")->GetCurrentDropArea());
 }
 
+TEST_F(AreasTest, AFootprintForThingsAloneLetsCharactersStandOnIt) {
+  const struct {
+    std::string_view kind;
+    bool pushesCharacters;
+  } kinds[] = {{"LevelBlockedArea", true}, {"LevelNonCharacterBlockedArea", false}};
+  const Vector2 onIt(4.5f, -3);
+  const auto isPushedOut = [&](std::string_view name) { return At(name).x > 5.5f; };
+  EnterWithKim();
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.kind);
+    SceneObject& crate =
+        Spawn(fmt::format(R"({{"name": "Crate", "from": "Furniture/Fixed", "position": [4, -3], "children": [
+        {{"name": "Footprint", "shape": {{"box": [2, 1]}}, "components": {{"{}": {{"_escapeArea": "../Escape"}}}}}},
+        {{"name": "Escape", "shape": {{"box": [3, 4]}}, "components": {{"CShape": {{"_enabled": false}}}}}}]}})",
+                          kind.kind));
+    Drop("Block", onIt);
+    EXPECT_TRUE(isPushedOut("Block"));
+    Drop("Block", {-2.5f, -4.5f});
+    Drop("Kim", onIt);
+    EXPECT_EQ(isPushedOut("Kim"), kind.pushesCharacters);
+    Drop("Kim", {0, -3.5f});
+    crate.Destroy();
+  }
+}
+
 TEST_F(AreasTest, ALinkerLeadsToASingleSpotThatRefusesASecondThing) {
   EnterWithKim("," + Fixture(R"("LevelSingleItemDropArea": {})") + R"(,
     {"name": "Linker", "position": [-4, 2], "shape": {"box": [2, 2]},
