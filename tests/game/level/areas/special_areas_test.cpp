@@ -102,26 +102,32 @@ TEST_F(AreasTest, ASingleSpotForCharactersTakesOneAndThenNoMore) {
   EXPECT_TRUE(Item("Kim")->GetCurrentDropArea());
 }
 
-TEST_F(AreasTest, AFootprintForThingsAloneLetsCharactersStandOnIt) {
+TEST_F(AreasTest, FootprintsAndFrontsForThingsAloneLetCharactersStandOnThem) {
   const struct {
-    std::string_view kind;
-    bool pushesCharacters;
-  } kinds[] = {{"LevelBlockedArea", true}, {"LevelNonCharacterBlockedArea", false}};
+    std::string_view components;
+    bool movesCharacters;
+  } kinds[] = {
+      {R"("LevelBlockedArea": {"_escapeArea": "../Escape"})", true},
+      {R"("LevelNonCharacterBlockedArea": {"_escapeArea": "../Escape"})", false},
+      {R"("LevelUndroppableArea": {})", true},
+      {R"("LevelNonCharacterUndroppableArea": {})", false},
+  };
   const Vector2 onIt(4.5f, -3);
-  const auto isPushedOut = [&](std::string_view name) { return At(name).x > 5.5f; };
+  // Pushed out past the escape shape, or put down in front of the area.
+  const auto isMoved = [&](std::string_view name) { return At(name).x > 5.5f || At(name).y < -3.45f; };
   EnterWithKim();
   for (const auto& kind : kinds) {
-    SCOPED_TRACE(kind.kind);
+    SCOPED_TRACE(kind.components);
     SceneObject& crate =
         Spawn(fmt::format(R"({{"name": "Crate", "from": "Furniture/Fixed", "position": [4, -3], "children": [
-        {{"name": "Footprint", "shape": {{"box": [2, 1]}}, "components": {{"{}": {{"_escapeArea": "../Escape"}}}}}},
+        {{"name": "Footprint", "shape": {{"box": [2, 1]}}, "components": {{{}}}}},
         {{"name": "Escape", "shape": {{"box": [3, 4]}}, "components": {{"CShape": {{"_enabled": false}}}}}}]}})",
-                          kind.kind));
+                          kind.components));
     Drop("Block", onIt);
-    EXPECT_TRUE(isPushedOut("Block"));
+    EXPECT_TRUE(isMoved("Block"));
     Drop("Block", {-2.5f, -4.5f});
     Drop("Kim", onIt);
-    EXPECT_EQ(isPushedOut("Kim"), kind.pushesCharacters);
+    EXPECT_EQ(isMoved("Kim"), kind.movesCharacters);
     Drop("Kim", {0, -3.5f});
     crate.Destroy();
   }
