@@ -227,6 +227,35 @@ TEST_F(LevelItemTest, ATapHopsOnceAndPlaysTheToysOwnSound) {
   EXPECT_THAT(TakeSounds(), ElementsAre("Toy_Squeak", "Toy_Squeak"));
 }
 
+TEST_F(LevelItemTest, AThingThatSqueaksWhenPressedDoesSoBeforeItIsLetGo) {
+  EnterPlayroom(R"(, {"name": "Squeaky", "from": "Toys/StarBlock", "position": [-6, -4],
+      "components": {"LevelPointerDownSoundItemHandler": {"_soundName": "Toy_Squeak"}}})");
+  TakeSounds();
+  Press("Squeaky");
+  Step(2);
+  EXPECT_THAT(TakeSounds(), ElementsAre("Toy_Squeak"));
+  Release();
+  Settle();
+  Press("Block");
+  Step(2);
+  EXPECT_THAT(TakeSounds(), testing::Not(testing::Contains("Toy_Squeak")));
+  Release();
+}
+
+TEST_F(LevelItemTest, AThingWithATouchShapeOfItsOwnLandsWhereThatShapeMeetsATable) {
+  // Let go under the table top, with only the raised grip across it.
+  const Vector2 under(3, -2.4f);
+  for (const bool hasOverride : {false, true}) {
+    SCOPED_TRACE(hasOverride);
+    EnterPlayroom(fmt::format(R"(, {{"name": "Tall", "from": "Toys/StarBlock", "position": [-6, -4],
+        "components": {{{}}},
+        "children": [{{"name": "Grip", "position": [0, 0.9], "shape": {{"box": [0.4, 0.4]}}}}]}})",
+                              hasOverride ? R"("LevelItemTouchShapeOverride": {"_cShape": "Grip"})" : ""));
+    Drop("Tall", under);
+    EXPECT_EQ(Item("Tall")->GetCurrentDropArea() == Area("Top"), hasOverride);
+  }
+}
+
 TEST_F(LevelItemTest, ABallBouncesOnAndOnButOnlyOnTheFloor) {
   EnterPlayroom();
   LetGo("Ball", {0.5f, 1});

@@ -59,6 +59,80 @@ TEST_F(AreasTest, EachKindOfDropAreaHasItsOwnLandingPoint) {
   }
 }
 
+TEST_F(AreasTest, EachKindOfDropAreaTakesThingsCharactersOrBoth) {
+  const struct {
+    std::string_view components;
+    bool takesThings;
+    bool takesCharacters;
+  } kinds[] = {
+      {R"("LevelDropArea": {})", true, false},
+      {R"("LevelCharactersAllowedDropArea": {})", true, true},
+      {R"("LevelCharactersOnlyDropArea": {})", false, true},
+      {R"("LevelCharactersAllowedContainerArea": {})", true, true},
+      {R"("LevelCharactersAllowedSingleItemDropArea": {})", true, true},
+      {R"("LevelSingleItemCharactersOnlyDropArea": {})", false, true},
+  };
+  EnterWithKim();
+  const auto landsOn = [](std::string_view name, const SceneObject& fixture) {
+    const Ref<LevelDropArea> area = Item(name)->GetCurrentDropArea();
+    return area && area->GetObject().IsChildOf(fixture);
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.components);
+    SceneObject& fixture = Spawn(Fixture(kind.components));
+    Drop("Block", {5, -1.5f});
+    EXPECT_EQ(landsOn("Block", fixture), kind.takesThings);
+    Drop("Block", {-2.5f, -4.5f});
+    Drop("Kim", {4, -1.5f});
+    EXPECT_EQ(landsOn("Kim", fixture), kind.takesCharacters);
+    Drop("Kim", {0, -3.5f});
+    fixture.Destroy();
+  }
+}
+
+TEST_F(AreasTest, ASingleSpotForCharactersTakesOneAndThenNoMore) {
+  EnterWithKim("," + Fixture(R"("LevelCharactersAllowedSingleItemDropArea": {})"));
+  Drop("Block", {4, -1.5f});
+  ASSERT_TRUE(Item("Block")->GetCurrentDropArea());
+  Drop("Kim", {4, -1.5f});
+  EXPECT_FALSE(Item("Kim")->GetCurrentDropArea());
+  Drop("Kim", {0, -3.5f});
+  Drop("Block", {-2.5f, -4.5f});
+  Drop("Kim", {4, -1.5f});
+  EXPECT_TRUE(Item("Kim")->GetCurrentDropArea());
+}
+
+TEST_F(AreasTest, FootprintsAndFrontsForThingsAloneLetCharactersStandOnThem) {
+  const struct {
+    std::string_view components;
+    bool movesCharacters;
+  } kinds[] = {
+      {R"("LevelBlockedArea": {"_escapeArea": "../Escape"})", true},
+      {R"("LevelNonCharacterBlockedArea": {"_escapeArea": "../Escape"})", false},
+      {R"("LevelUndroppableArea": {})", true},
+      {R"("LevelNonCharacterUndroppableArea": {})", false},
+  };
+  const Vector2 onIt(4.5f, -3);
+  // Pushed out past the escape shape, or put down in front of the area.
+  const auto isMoved = [&](std::string_view name) { return At(name).x > 5.5f || At(name).y < -3.45f; };
+  EnterWithKim();
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.components);
+    SceneObject& crate =
+        Spawn(fmt::format(R"({{"name": "Crate", "from": "Furniture/Fixed", "position": [4, -3], "children": [
+        {{"name": "Footprint", "shape": {{"box": [2, 1]}}, "components": {{{}}}}},
+        {{"name": "Escape", "shape": {{"box": [3, 4]}}, "components": {{"CShape": {{"_enabled": false}}}}}}]}})",
+                          kind.components));
+    Drop("Block", onIt);
+    EXPECT_TRUE(isMoved("Block"));
+    Drop("Block", {-2.5f, -4.5f});
+    Drop("Kim", onIt);
+    EXPECT_EQ(isMoved("Kim"), kind.movesCharacters);
+    Drop("Kim", {0, -3.5f});
+    crate.Destroy();
+  }
+}
+
 TEST_F(AreasTest, ALinkerLeadsToASingleSpotThatRefusesASecondThing) {
   EnterWithKim("," + Fixture(R"("LevelSingleItemDropArea": {})") + R"(,
     {"name": "Linker", "position": [-4, 2], "shape": {"box": [2, 2]},

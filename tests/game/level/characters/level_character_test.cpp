@@ -30,6 +30,22 @@ class LevelCharacterTest : public CharacterTest {
     Find(name)->SetPosition(Over(Part::Mouth));
     return *Item(name);
   }
+
+  /// Where a character of that size sits on a seat that has its own places for each size, facing either way.
+  Vector2 SeatedOnAChairWithPlaces(CharacterSizeType size, bool flipped) {
+    EnterWithKim(fmt::format(R"(,
+      {{"name": "Chair", "from": "Furniture/Fixed", "position": [4, -3], "children": [
+        {{"name": "Seat", "position": [0, 1], "shape": {{"box": [1, 0.4]}},
+         "components": {{"LevelSitArea": {{"_isFlipped": {}}}, "PDSceneObject": {{}},
+           "LevelSitAreaPositionPerSizeHandler": {{
+             "_bigPosition": [-0.2, -0.8], "_mediumPosition": [-0.1, -0.5], "_smallPosition": [-0.3, -0.4]}}}}}}]}})",
+                             flipped),
+                 size);
+    Drop("Kim", kOnSeat);
+    Advance(2s);
+    EXPECT_EQ(Hands().GetCurrentRestArea(), Find<LevelSitArea>("Seat"));
+    return Kim().GetObject().GetLocalPosition();
+  }
 };
 
 TEST_F(LevelCharacterTest, ItLandsOnItsFeetUnlessTheFallIsHigh) {
@@ -115,6 +131,28 @@ TEST_F(LevelCharacterTest, ItSitsOnASeatUntilItIsPickedUp) {
   EXPECT_FALSE(Hands().GetCurrentRestArea());
   EXPECT_EQ(Count(Kim().CAHandlers), 1);
   EXPECT_TRUE(Find<LevelSitArea>("Seat")->IsAvailableForSitting());
+}
+
+TEST_F(LevelCharacterTest, ASeatWithPlacesPerSizeSeatsACharacterThere) {
+  EXPECT_THAT(SeatedOnAChairWithPlaces(CharacterSizeType::Big, false), IsNear({-0.2f, -0.8f}));
+  EXPECT_THAT(SeatedOnAChairWithPlaces(CharacterSizeType::Big, true), IsNear({0.2f, -0.8f}));
+}
+
+TEST_F(LevelCharacterTest, ASeatWithPlacesPerSizeHasNoneForTheTiny) {
+  EXPECT_THAT(SeatedOnAChairWithPlaces(CharacterSizeType::Tiny, false), IsNear({-0.31f, -0.45f}));
+}
+
+TEST_F(LevelCharacterTest, WhatMayNotBeHeldLandsInsteadOfGoingIntoAHand) {
+  EnterWithKim(R"(, {"name": "Trunk", "from": "Toys/StarBlock", "position": [-7, -4.5],
+      "components": {"LevelItemPreventPutInCharacterHand": {}}})");
+  Drop("Trunk", Over(Part::RightHand));
+  EXPECT_FALSE(Item("Trunk")->GetInCharacter());
+  EXPECT_FALSE(Hands().TryGetHandItem(RightHand));
+  EXPECT_FALSE(Hands().TryPutInHand(*Item("Trunk")));
+  EXPECT_LE(Find("Trunk")->GetPosition().y, kFloorTop);
+
+  Drop("Block", Over(Part::RightHand));
+  EXPECT_EQ(Hands().TryGetHandItem(RightHand), Item("Block"));
 }
 
 TEST_F(LevelCharacterTest, ASleeperLetsGoOfItsThingsAndDrinksButDoesNotEat) {
