@@ -2,6 +2,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/sound/sound_manager.h"
+#include "game/core/camera/game_camera.h"
 #include "game/core/day_night/background_planet.h"
 #include "game/core/day_night/camera_iris.h"
 #include "game/core/light/light_manager.h"
@@ -70,6 +71,32 @@ TEST_F(DayNightTest, TheSunIgnoresATapOutsideTheOpenSky) {
   Find("TapArea")->SetLocalX(30);
   Tap("Planet");
   EXPECT_TRUE(BackgroundPlanet::IsDay());
+}
+
+TEST_F(DayNightTest, IndoorsTheSunStaysInItsWindowAsTheViewPans) {
+  AddScene("Playroom", R"({ "children": [
+    { "from": "Core/GameCamera", "children": [{ "from": "Sky/Sky", "children": [
+      { "name": "Planet", "components": { "BackgroundPlanet": { "_window": "/Window" } } }] }] },
+    { "from": "Sky/Lighting" },
+    { "name": "Window", "position": [3, -2] } ] })");
+  LoadScene("Playroom");
+  LightManager::Instance->Init();
+  Find<BackgroundPlanet>("Planet")->Init();
+  const auto planetX = [] { return Find("Planet")->GetPosition().x; };
+  EXPECT_NEAR(planetX(), 3, 1e-4f);
+  GameCamera::Current->SetPosition({-5, 0});
+  EXPECT_NEAR(planetX(), 3, 1e-4f);
+
+  // Halfway through a change, a pan leaves the arc where it was in the room.
+  Tap("Planet");
+  Advance(0.5s);
+  const float setting = planetX();
+  EXPECT_GT(setting, 4);
+  GameCamera::Current->SetPosition({4, 0});
+  EXPECT_NEAR(planetX(), setting, 1e-3f);
+  Advance(2s);
+  EXPECT_TRUE(Find("Moon")->IsActiveSelf());
+  EXPECT_NEAR(planetX(), 3, 1e-3f);
 }
 
 }  // namespace

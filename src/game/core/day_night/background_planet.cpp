@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/tween/tween.h"
+#include "game/core/camera/game_camera.h"
 #include "game/core/day_night/background_planet_clickable_area.h"
 #include "game/core/day_night/background_sky.h"
 #include "game/core/light/light_manager.h"
@@ -26,7 +27,7 @@ void UpdateLights(bool toDay, float progress) {
 
 }  // namespace
 
-REGISTER_COMPONENT(BackgroundPlanet, StationaryInteractableItem, _sun, _moon, _sky, _xPadding, _keepsPlace);
+REGISTER_COMPONENT(BackgroundPlanet, StationaryInteractableItem, _sun, _moon, _sky, _xPadding, _keepsPlace, _window);
 
 void BackgroundPlanet::SetIsDay(bool isDay) {
   _isDay = isDay;
@@ -43,6 +44,10 @@ void BackgroundPlanet::Init() {
   const float leftEdge = Camera::GetMain()->GetObject().GetPosition().x - width / 2;
   if (!_keepsPlace) GetObject().SetX(leftEdge + SUN_WIDTH + (_xPadding < 0 ? width + _xPadding : _xPadding));
   _startPosition = GetObject().GetLocalPosition();
+  if (_window) {
+    StayInWindow();
+    GameCamera::Current->OnChangePositionAction.Add(this, [this](Vector2) { StayInWindow(); });
+  }
 
   LoadIsDay();
   _sky->SnapToAppearance(IsDay());
@@ -63,6 +68,13 @@ void BackgroundPlanet::OnPointerClick(const PointerEvent& event) {
 void BackgroundPlanet::SyncAppearance() {
   _sun->SetActive(IsDay());
   _moon->SetActive(!IsDay());
+}
+
+void BackgroundPlanet::StayInWindow() {
+  const float x = _window->GetPosition().x - GetObject().GetParent()->GetPosition().x;
+  // During a change the arc is under way: it moves along with its middle.
+  GetObject().SetLocalX(GetObject().GetLocalPosition().x + x - _startPosition.x);
+  _startPosition.x = x;
 }
 
 void BackgroundPlanet::Animate(bool toDay, float duration) {

@@ -32,6 +32,8 @@ class BackgroundPlanet : public StationaryInteractableItem, public IPointerClick
 
  private:
   void SyncAppearance();
+  /// Holds its arc above the window's middle, wherever the view is.
+  void StayInWindow();
   /// The one body sinks to the right, and the other rises from the left.
   void Animate(bool toDay, float duration);
   Vector2 GetPositionForAngle(float fromAngle, float toAngle, float t) const;
@@ -46,6 +48,8 @@ class BackgroundPlanet : public StationaryInteractableItem, public IPointerClick
   float _xPadding = 0;
   /// Ignores the padding, so that it shows in the same window on a screen of any width.
   bool _keepsPlace = false;
+  /// Indoors, the window that it is seen through. It stays in it as the view pans, instead of passing behind the wall.
+  Ref<SceneObject> _window;
 
   Vector2 _startPosition;
 };
