@@ -27,7 +27,8 @@ void UpdateLights(bool toDay, float progress) {
 
 }  // namespace
 
-REGISTER_COMPONENT(BackgroundPlanet, StationaryInteractableItem, _sun, _moon, _sky, _xPadding, _keepsPlace, _window);
+REGISTER_COMPONENT(BackgroundPlanet, StationaryInteractableItem, _sun, _moon, _sky, _xPadding, _keepsPlace, _window,
+                   _houseCorner);
 
 void BackgroundPlanet::SetIsDay(bool isDay) {
   _isDay = isDay;
@@ -44,9 +45,10 @@ void BackgroundPlanet::Init() {
   const float leftEdge = Camera::GetMain()->GetObject().GetPosition().x - width / 2;
   if (!_keepsPlace) GetObject().SetX(leftEdge + SUN_WIDTH + (_xPadding < 0 ? width + _xPadding : _xPadding));
   _startPosition = GetObject().GetLocalPosition();
-  if (_window) {
-    StayInWindow();
-    GameCamera::Current->OnChangePositionAction.Add(this, [this](Vector2) { StayInWindow(); });
+  _viewX = _startPosition.x;
+  if (_window || _houseCorner) {
+    FollowView();
+    GameCamera::Current->OnChangePositionAction.Add(this, [this](Vector2) { FollowView(); });
   }
 
   LoadIsDay();
@@ -70,9 +72,15 @@ void BackgroundPlanet::SyncAppearance() {
   _moon->SetActive(!IsDay());
 }
 
-void BackgroundPlanet::StayInWindow() {
-  const float x = _window->GetPosition().x - GetObject().GetParent()->GetPosition().x;
-  // During a change the arc is under way: it moves along with its middle.
+float BackgroundPlanet::GetArcX() const {
+  const float skyX = GetObject().GetParent()->GetPosition().x;
+  if (_window) return _window->GetPosition().x - skyX;
+  if (_houseCorner) return std::max(_viewX, _houseCorner->GetPosition().x + SUN_WIDTH - skyX);
+  return _viewX;
+}
+
+void BackgroundPlanet::FollowView() {
+  const float x = GetArcX();
   GetObject().SetLocalX(GetObject().GetLocalPosition().x + x - _startPosition.x);
   _startPosition.x = x;
 }

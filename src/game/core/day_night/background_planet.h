@@ -32,8 +32,10 @@ class BackgroundPlanet : public StationaryInteractableItem, public IPointerClick
 
  private:
   void SyncAppearance();
-  /// Holds its arc above the window's middle, wherever the view is.
-  void StayInWindow();
+  /// Where the middle of its arc stands in the sky, which moves with the view.
+  float GetArcX() const;
+  /// Moves the arc there, also while a change is under way.
+  void FollowView();
   /// The one body sinks to the right, and the other rises from the left.
   void Animate(bool toDay, float duration);
   Vector2 GetPositionForAngle(float fromAngle, float toAngle, float t) const;
@@ -50,8 +52,12 @@ class BackgroundPlanet : public StationaryInteractableItem, public IPointerClick
   bool _keepsPlace = false;
   /// Indoors, the window that it is seen through. It stays in it as the view pans, instead of passing behind the wall.
   Ref<SceneObject> _window;
+  /// The right-hand corner of a house that takes up the left of an outdoor place. It stays to the right of it.
+  Ref<SceneObject> _houseCorner;
 
   Vector2 _startPosition;
+  /// The x of `_startPosition` in a view that nothing is in the way of.
+  float _viewX = 0;
 };
 
 }  // namespace game
