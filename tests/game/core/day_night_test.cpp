@@ -2,6 +2,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/sound/sound_manager.h"
+#include "game/core/camera/game_camera.h"
 #include "game/core/day_night/background_planet.h"
 #include "game/core/day_night/camera_iris.h"
 #include "game/core/light/light_manager.h"
@@ -20,6 +21,19 @@ class DayNightTest : public GameTest {
     Find<BackgroundPlanet>("Planet")->Init();
     Step(2);
   }
+  /// A place with a window at x = 3, and the planet's settings.
+  void EnterPlace(std::string_view planet) {
+    AddScene("Place", fmt::format(R"({{ "children": [
+      {{ "from": "Core/GameCamera", "children": [{{ "from": "Sky/Sky", "children": [
+        {{ "name": "Planet", "components": {{ "BackgroundPlanet": {} }} }}] }}] }},
+      {{ "from": "Sky/Lighting" }},
+      {{ "name": "Window", "position": [3, -2] }} ] }})",
+                                  planet));
+    LoadScene("Place");
+    LightManager::Instance->Init();
+    Find<BackgroundPlanet>("Planet")->Init();
+  }
+  static float GetPlanetX() { return Find("Planet")->GetPosition().x; }
   static float GetBrightness(std::string_view name) { return Find<SpriteRenderer>(name)->GetColor().r; }
   static AudioSource& GetAmbience() {
     return *SoundManager::instance->GetAudioSources().At(WenzoConstants::SoundChannels::BACKGROUND_MUSIC);
@@ -70,6 +84,33 @@ TEST_F(DayNightTest, TheSunIgnoresATapOutsideTheOpenSky) {
   Find("TapArea")->SetLocalX(30);
   Tap("Planet");
   EXPECT_TRUE(BackgroundPlanet::IsDay());
+}
+
+TEST_F(DayNightTest, IndoorsTheSunStaysInItsWindowAsTheViewPans) {
+  EnterPlace(R"({ "_window": "/Window" })");
+  EXPECT_NEAR(GetPlanetX(), 3, 1e-4f);
+  GameCamera::Current->SetPosition({-5, 0});
+  EXPECT_NEAR(GetPlanetX(), 3, 1e-4f);
+
+  // Halfway through a change, a pan leaves the arc where it was in the room.
+  Tap("Planet");
+  Advance(0.5s);
+  const float setting = GetPlanetX();
+  EXPECT_GT(setting, 4);
+  GameCamera::Current->SetPosition({4, 0});
+  EXPECT_NEAR(GetPlanetX(), setting, 1e-3f);
+  Advance(2s);
+  EXPECT_TRUE(Find("Moon")->IsActiveSelf());
+  EXPECT_NEAR(GetPlanetX(), 3, 1e-3f);
+}
+
+TEST_F(DayNightTest, BesideAHouseTheSunKeepsToTheSkyOutside) {
+  EnterPlace(R"({ "_keepsPlace": true, "_houseCorner": "/Window" })");
+  // The corner is at 3, so the sun waits just outside it until the view has passed it.
+  for (const auto [cameraX, planetX] : {std::pair{-5.f, 4.4f}, {4.f, 4.4f}, {9.f, 9.f}, {0.f, 4.4f}}) {
+    GameCamera::Current->SetPosition({cameraX, 0});
+    EXPECT_NEAR(GetPlanetX(), planetX, 1e-4f) << "with the camera at " << cameraX;
+  }
 }
 
 }  // namespace

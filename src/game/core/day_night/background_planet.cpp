@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/tween/tween.h"
+#include "game/core/camera/game_camera.h"
 #include "game/core/day_night/background_planet_clickable_area.h"
 #include "game/core/day_night/background_sky.h"
 #include "game/core/light/light_manager.h"
@@ -26,7 +27,8 @@ void UpdateLights(bool toDay, float progress) {
 
 }  // namespace
 
-REGISTER_COMPONENT(BackgroundPlanet, StationaryInteractableItem, _sun, _moon, _sky, _xPadding, _keepsPlace);
+REGISTER_COMPONENT(BackgroundPlanet, StationaryInteractableItem, _sun, _moon, _sky, _xPadding, _keepsPlace, _window,
+                   _houseCorner);
 
 void BackgroundPlanet::SetIsDay(bool isDay) {
   _isDay = isDay;
@@ -43,6 +45,11 @@ void BackgroundPlanet::Init() {
   const float leftEdge = Camera::GetMain()->GetObject().GetPosition().x - width / 2;
   if (!_keepsPlace) GetObject().SetX(leftEdge + SUN_WIDTH + (_xPadding < 0 ? width + _xPadding : _xPadding));
   _startPosition = GetObject().GetLocalPosition();
+  _viewX = _startPosition.x;
+  if (_window || _houseCorner) {
+    FollowView();
+    GameCamera::Current->OnChangePositionAction.Add(this, [this](Vector2) { FollowView(); });
+  }
 
   LoadIsDay();
   _sky->SnapToAppearance(IsDay());
@@ -63,6 +70,19 @@ void BackgroundPlanet::OnPointerClick(const PointerEvent& event) {
 void BackgroundPlanet::SyncAppearance() {
   _sun->SetActive(IsDay());
   _moon->SetActive(!IsDay());
+}
+
+float BackgroundPlanet::GetArcX() const {
+  const float skyX = GetObject().GetParent()->GetPosition().x;
+  if (_window) return _window->GetPosition().x - skyX;
+  if (_houseCorner) return std::max(_viewX, _houseCorner->GetPosition().x + SUN_WIDTH - skyX);
+  return _viewX;
+}
+
+void BackgroundPlanet::FollowView() {
+  const float x = GetArcX();
+  GetObject().SetLocalX(GetObject().GetLocalPosition().x + x - _startPosition.x);
+  _startPosition.x = x;
 }
 
 void BackgroundPlanet::Animate(bool toDay, float duration) {
