@@ -22,8 +22,9 @@ namespace {
 enum class Precedence { First, Usual, Last };
 
 Precedence GetPrecedence(ILevelConsumer& consumer) {
-  if (dynamic_cast<LevelKillArea*>(&consumer)) return Precedence::First;
+  // Nearly all of a level's consumers are the bodies of its items, so they are told apart first.
   if (dynamic_cast<LevelUndroppableArea*>(&consumer)) return Precedence::Last;
+  if (dynamic_cast<LevelKillArea*>(&consumer)) return Precedence::First;
   return Precedence::Usual;
 }
 
@@ -54,15 +55,16 @@ class Drop {
         _base(item.GetBottomXWorldBounds()),
         _touchShape(item.GetWorldTouchGameShapeNoTransform()) {}
 
-  std::optional<DropQueryResult> TryInteract(const Ref<ILevelConsumer>& consumer) const {
+  /// A body is no character, so it is not asked to be one.
+  std::optional<DropQueryResult> TryInteract(const Ref<ILevelConsumer>& consumer, bool isBody) const {
     if (_item.TryDropInteraction(*consumer) || consumer->TryLevelItemDropInteraction(_item)) return DropQueryResult{};
+    if (isBody) return std::nullopt;
     const Ref<LevelCharacter> character = consumer.As<LevelCharacter>();
     return TakenIf(character && TryGiveTo(*character), consumer);
   }
 
-  std::optional<DropQueryResult> TryPlace(const Ref<ILevelConsumer>& consumer) const {
-    // Nearly all of a level's consumers are the bodies of its items, so they are tried first.
-    if (const auto body = consumer.As<LevelUndroppableArea>()) {
+  std::optional<DropQueryResult> TryPlace(const Ref<ILevelConsumer>& consumer, LevelUndroppableArea* body) const {
+    if (body) {
       return TakenIf(body->IsActiveAndEnabled() &&
                          LevelUndroppableAreaQuery::CanAffectItemOnDrop(_item, *body, _base, _position.y),
                      consumer);
@@ -112,17 +114,24 @@ std::optional<DropQueryResult> TryRunDropItemLevelQuery(LevelItem& item) {
   if (!item.GetMyGameShape()) return std::nullopt;
   const Drop drop(item);
   const std::vector<Ref<ILevelConsumer>> candidates = GetCandidates(item);
+  // Nearly all of a level's consumers are the bodies of its items: each is told apart once, for both rounds.
+  // What a callback takes out of the level lives on until the frame ends, and is skipped as out of play.
+  std::vector<LevelUndroppableArea*> bodies;
+  bodies.reserve(candidates.size());
+  for (const Ref<ILevelConsumer>& consumer : candidates) {
+    bodies.push_back(consumer ? dynamic_cast<LevelUndroppableArea*>(&*consumer) : nullptr);
+  }
 
   if (!item.AllowBasicDropOnly) {
-    for (const Ref<ILevelConsumer>& consumer : candidates) {
-      if (!IsInPlay(consumer)) continue;
-      if (const auto result = drop.TryInteract(consumer)) return result;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+      if (!IsInPlay(candidates[i])) continue;
+      if (const auto result = drop.TryInteract(candidates[i], bodies[i] != nullptr)) return result;
     }
   }
   if (item.OverrideBasicDropBehavior()) return DropQueryResult{};
-  for (const Ref<ILevelConsumer>& consumer : candidates) {
-    if (!IsInPlay(consumer)) continue;
-    if (const auto result = drop.TryPlace(consumer)) return result;
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    if (!IsInPlay(candidates[i])) continue;
+    if (const auto result = drop.TryPlace(candidates[i], bodies[i])) return result;
   }
   return std::nullopt;
 }

@@ -51,6 +51,27 @@ TEST_F(CharacterToolsTest, ABrushKeepsItsPowderForOneFaceAndASpongeWipesItOff) {
   EXPECT_FALSE(Skins().IsCategoryTypeActive(CategoryType::Face_Cheeks));
 }
 
+TEST_F(CharacterToolsTest, ASpongeWipesLipstickOffAndLeavesAPlainMouthAlone) {
+  EnterWith("Vanity/Lipstick", R"(, {"name": "Sponge", "from": "Vanity/Sponge", "position": [4, -3.5]})");
+  Skins().AddSkin(CategoryType::Mouth, "Mouth/4");
+  Carry("Sponge", kAtHead);
+  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/4");
+  Release();
+  Settle();
+
+  Carry("Tool", kAtHead);
+  Release();
+  Settle();
+  ASSERT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/53_Color");
+  Carry("Sponge", kAtHead);
+  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/1");
+  EXPECT_FALSE(Skins().IsColorable(CategoryType::Mouth));
+  Release();
+  Settle();
+  Revisit();
+  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/1");
+}
+
 TEST_F(CharacterToolsTest, APotOfFacePaintIsUsedUpOnlyOnACharacter) {
   EnterWith("Vanity/FacePaint");
   Drop("Tool", {4, -1});

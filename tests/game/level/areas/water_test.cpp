@@ -10,17 +10,17 @@ namespace {
 
 using namespace game;
 
-/// A pond to the right of the floor, from x = 2 to 9 and up to y = -1, and deep below -4.
+/// A pond to the right of the floor, from x = 2 to 9 (or as wide as asked) and up to y = -1, and deep below -4.
 class WaterTest : public CharacterTest {
  protected:
-  void EnterPond(std::string_view floating = {}) {
+  void EnterPond(std::string_view floating = {}, float width = 7) {
     EnterWithKim(fmt::format(R"(,
       {{"name": "Floor", "position": [-8, -3.7], "shape": {{"box": [20, 3]}}}},
       {{"name": "Tray", "from": "Toys/TeaTray", "position": [-4, -2.7]}},
-      {{"name": "Pond", "from": "Level/Areas/Water", "position": [5.5, -3], "children": [
-        {{"name": "Surface", "shape": {{"box": [7, 4]}}, "children": [{}],
+      {{"name": "Pond", "from": "Level/Areas/Water", "position": [{}, -3], "children": [
+        {{"name": "Surface", "shape": {{"box": [{}, 4]}}, "children": [{}],
          "components": {{"LevelWaterArea": {{"_deepWaterYPosition": -4}}}}}}]}})",
-                             floating));
+                             2 + width / 2, width, floating));
   }
 
   static LevelWaterAreaItemHandler& Afloat(std::string_view name) { return *Find<LevelWaterAreaItemHandler>(name); }
@@ -112,12 +112,12 @@ TEST_F(WaterTest, AFishStaysUnderTheDeepSurfaceAndSwimsWithinTheBanks) {
 
 TEST_F(WaterTest, ACharacterFloatsSwimsWhenDraggedAndStandsOnTheShoreAgain) {
   EnterPond();
-  Drop("Kim", {6.5f, -4});
+  Drop("Kim", {4, -4});
   EXPECT_EQ(Playing(), "Floating");
   Revisit();
   EXPECT_EQ(Playing(), "Floating");
 
-  Carry("Kim", {6.8f, -4});
+  Carry("Kim", {4.3f, -4});
   EXPECT_EQ(Playing(), "Swimming");
   Release(0);
   Settle();
@@ -127,6 +127,30 @@ TEST_F(WaterTest, ACharacterFloatsSwimsWhenDraggedAndStandsOnTheShoreAgain) {
   Advance(2s);
   EXPECT_FALSE(Afloat("Kim").GetWaterArea());
   EXPECT_EQ(Playing(), LevelCharacterAnimator::IDLE_STAND_ANIMATINO_NAME);
+}
+
+TEST_F(WaterTest, ACharacterSwimsHeadFirstAndKeepsFacingThatWay) {
+  // Wide enough for a swimmer facing either way, and in view to the bank.
+  EnterPond({}, 12);
+  Drop("Kim", {4, -4});
+  Carry("Kim", {5, -4});
+  EXPECT_TRUE(Item("Kim")->IsFlipped());
+  CarryOn("Kim", {7, -4});
+  EXPECT_TRUE(Item("Kim")->IsFlipped());
+  CarryOn("Kim", {6.5f, -4});
+  EXPECT_FALSE(Item("Kim")->IsFlipped());
+  EXPECT_EQ(Playing(), "Swimming");
+  // Drawn facing left, it leads with its head, not its feet.
+  const Bounds body = Item("Kim")->GetMyRenderer()->GetBounds();
+  EXPECT_GT(6.5f - body.GetMin().x, 2 * (body.GetMax().x - 6.5f));
+
+  Release(0);
+  Settle();
+  EXPECT_EQ(Playing(), "Floating");
+  EXPECT_THAT(Find("Kim")->GetLocalScale(), IsNear({1, 1}));
+  // A slow drag does not turn it.
+  Carry("Kim", {6.6f, -4});
+  EXPECT_FALSE(Item("Kim")->IsFlipped());
 }
 
 }  // namespace
