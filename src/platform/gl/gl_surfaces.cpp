@@ -1,9 +1,6 @@
 #include "platform/gl/gl_surfaces.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_surface.h>
-
-#include <bit>
 
 #include "engine/core/log.h"
 
@@ -15,16 +12,6 @@ namespace {
 
 /// A page that a new scene has not used by then belonged to the last one.
 constexpr int kPageLifeInNewScene = 10;
-
-Image Premultiplied(Image image) {
-  if (image.pixels.empty()) return image;
-  // SDL offers this for one format only, but all that matters of it is that alpha comes last in memory.
-  static_assert(std::endian::native == std::endian::little);
-  const int pitch = image.width * static_cast<int>(sizeof(Color32));
-  SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch,
-                       SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch);
-  return image;
-}
 
 void Unpremultiply(Image& image) {
   for (Color32 *pixel = image.pixels.data(), *end = pixel + image.pixels.size(); pixel != end; ++pixel) {

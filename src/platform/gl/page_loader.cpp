@@ -17,14 +17,6 @@ namespace {
 /// Enough to keep a scene change short, and few enough to leave the main thread a core of its own.
 constexpr unsigned kMostWorkers = 3;
 
-void Premultiply(Image& image) {
-  // SDL offers this for one format only, but all that matters of it is that alpha comes last in memory.
-  static_assert(std::endian::native == std::endian::little);
-  const int pitch = image.width * static_cast<int>(sizeof(Color32));
-  SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch,
-                       SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch);
-}
-
 /// Each pixel is the mean of four, as in OpenGL's own next level.
 Image Halved(const Image& image) {
   Image half({std::max(image.width / 2, 1), std::max(image.height / 2, 1)});
@@ -46,6 +38,16 @@ Image Halved(const Image& image) {
 }
 
 }  // namespace
+
+Image Premultiplied(Image image) {
+  if (image.pixels.empty()) return image;
+  // SDL offers this for one format only, but all that matters of it is that alpha comes last in memory.
+  static_assert(std::endian::native == std::endian::little);
+  const int pitch = image.width * static_cast<int>(sizeof(Color32));
+  SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch,
+                       SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch);
+  return image;
+}
 
 PageLoader::PageLoader() {
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
@@ -80,7 +82,7 @@ PageLoader::Levels PageLoader::Make(ImageCodec& codec, const std::string& bytes,
     levels.isDamaged = true;
     image = Image(size);
   }
-  Premultiply(image);
+  image = Premultiplied(std::move(image));
   for (int level = 0; level < finestLevel; ++level) image = Halved(image);
   levels.images.push_back(std::move(image));
   for (int level = finestLevel; level < coarsestLevel; ++level) levels.images.push_back(Halved(levels.images.back()));

@@ -19,6 +19,9 @@ class Surface;
 
 namespace platform {
 
+/// With each colour multiplied by its alpha, as OpenGL blends it.
+engine::Image Premultiplied(engine::Image image);
+
 /// Decodes atlas pages on threads of its own, premultiplies them and halves them as often as they are needed, ready
 /// to be handed to OpenGL. It never touches OpenGL itself.
 class PageLoader {
