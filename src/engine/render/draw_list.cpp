@@ -222,8 +222,11 @@ void DrawList::MapTexture(const Texture& texture, std::span<GpuVertex> vertices,
 }
 
 void DrawList::NotePage(const Texture& texture, std::span<const GpuVertex> vertices, const DrawState& state) {
-  // Such a shape is drawn from a copy of the sprite alone, which is cut from the page's file.
-  if (NeedsWholeSurface(vertices, state)) return;
+  // Such a shape is drawn from a copy of the sprite alone, which is cut from the page's file: better now than in view.
+  if (NeedsWholeSurface(vertices, state)) {
+    texture.GetWholeSurface();
+    return;
+  }
   const Texture::Region& region = texture.GetRegion();
   if (!region.surface->IsPage()) return;
   const int level = ChooseLevel(vertices, region, _pixelsPerUnit);

@@ -39,6 +39,9 @@ struct DrawScope {
 /// frame is drawn.
 class DrawList {
  public:
+  /// With a sprite cache of that many texels a side.
+  explicit DrawList(int cacheSide = SpriteCache::kSide) : _batcher(cacheSide) {}
+
   /// Empties the list and keeps its memory. `target` is what it will be drawn into, which cannot also be drawn from.
   void Begin(const Rect& view, Vector2Int pixels, bool isOverlay = false, const Surface* target = nullptr);
 

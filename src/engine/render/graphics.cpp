@@ -17,6 +17,9 @@ namespace {
 
 PerRun<DrawOrder> drawOrder;
 PerRun<DrawList> drawList;
+/// With a smaller sprite cache of its own: copying into the one that the cameras' views sample would make the renderer
+/// finish drawing those views first.
+PerRun<DrawList> overlayList{DrawList(SpriteCache::kSide / 2)};
 PerRun<Graphics::Statistics> statistics;
 PerRun<ObjectId> preparedScene;
 
@@ -43,10 +46,11 @@ void SurveyView(const Camera* camera, std::span<Renderer* const> renderers, std:
 void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::optional<Color> background) {
   const Vector2Int pixels = target ? target->GetSize() : Screen::GetSize();
   const Bounds view = camera ? camera->GetViewBounds() : Bounds::FromMinMax({}, pixels);
-  drawList.Begin(Rect::FromMinMax(view.GetMin(), view.GetMax()), pixels, !camera, target);
-  for (Renderer* renderer : drawOrder.Collect(camera)) Guarded(renderer, [&] { renderer->Draw(drawList); });
+  DrawList& list = camera ? drawList : overlayList;
+  list.Begin(Rect::FromMinMax(view.GetMin(), view.GetMax()), pixels, !camera, target);
+  for (Renderer* renderer : drawOrder.Collect(camera)) Guarded(renderer, [&] { renderer->Draw(list); });
 
-  const Batcher& batches = drawList.GetBatches();
+  const Batcher& batches = list.GetBatches();
   if (batches.GetAll().empty() && !background) return;
   device.Draw(batches, target, background);
   if (target) target->MarkDrawnInto();
