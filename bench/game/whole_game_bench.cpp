@@ -193,6 +193,9 @@ void GameLevelFrame(benchmark::State& state, const std::string& level) {
   Game game(Game::Drawing::Real);
   game.GoTo(level);
   GameCamera& camera = *GameCamera::Current;
+  // No gesture takes the view across a level in one frame, so it is put at the left end before the pan is timed.
+  camera.FocusOnXPosition(camera.GetXLeftLimit());
+  game.Step(2);
   int frame = 0;
   int mostDrawCalls = 0;
   double mostMegabytes = 0;
