@@ -33,12 +33,7 @@ void SurveyView(const Camera* camera, std::span<Renderer* const> renderers, std:
     const bool isSeen =
         camera ? !renderer->IsOverlay() && camera->GetCullingMask().Contains(renderer->GetObject().GetLayer())
                : renderer->IsOverlay();
-    if (!isSeen) continue;
-    try {
-      renderer->Draw(drawList);
-    } catch (const std::exception&) {
-      // Its drawing will report what is wrong with it.
-    }
+    if (isSeen) renderer->Draw(drawList);
   }
 }
 

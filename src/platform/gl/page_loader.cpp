@@ -90,12 +90,14 @@ PageLoader::Levels PageLoader::Make(ImageCodec& codec, const std::string& bytes,
 }
 
 void PageLoader::Request(const Surface& page, int finestLevel, int coarsestLevel) {
-  std::string bytes = Content::Read(page.GetFile()).value_or("");
   std::unique_lock lock(_mutex);
-  const auto [job, isNew] = _jobs.try_emplace(&page);
-  if (!isNew && !job->second.page.expired()) return;
+  if (const auto job = _jobs.find(&page); job != _jobs.end() && !job->second.page.expired()) return;
+  lock.unlock();
+  std::string bytes = Content::Read(page.GetFile()).value_or("");
+  lock.lock();
+  const auto job = _jobs.try_emplace(&page).first;
   // What a worker is doing for a page that is gone, at the same address, must not become this one's.
-  _changed.wait(lock, [&] { return !job->second.isStarted || job->second.result; });
+  _changed.wait(lock, [&] { return !IsInHand(job->second); });
   std::erase(_queue, &page);
   job->second = Job{.page = std::const_pointer_cast<Surface>(page.shared_from_this()),
                     .bytes = std::move(bytes),
@@ -107,18 +109,13 @@ void PageLoader::Request(const Surface& page, int finestLevel, int coarsestLevel
   _changed.notify_one();
 }
 
-bool PageLoader::IsRequested(const Surface& page) const {
-  const std::scoped_lock lock(_mutex);
-  const auto job = _jobs.find(&page);
-  return job != _jobs.end() && !job->second.page.expired();
-}
-
 std::optional<PageLoader::Levels> PageLoader::Take(const Surface& page) {
   std::unique_lock lock(_mutex);
   auto job = _jobs.find(&page);
   if (job == _jobs.end()) return std::nullopt;
   if (job->second.page.expired()) {
-    _jobs.erase(job);
+    // A worker that is making it holds on to the job; `TakeDone` drops it once it is done.
+    if (!IsInHand(job->second)) _jobs.erase(job);
     return std::nullopt;
   }
   if (!job->second.isStarted) {
@@ -133,6 +130,7 @@ std::optional<PageLoader::Levels> PageLoader::Take(const Surface& page) {
   job = _jobs.find(&page);
   Levels levels = std::move(*job->second.result);
   _jobs.erase(job);
+  if (levels.images.empty()) return std::nullopt;
   return levels;
 }
 
@@ -142,14 +140,14 @@ std::optional<std::pair<std::shared_ptr<Surface>, PageLoader::Levels>> PageLoade
   while (true) {
     for (auto job = _jobs.begin(); job != _jobs.end();) {
       std::shared_ptr<Surface> page = job->second.page.lock();
-      if (page && job->second.result) {
-        Levels levels = std::move(*job->second.result);
+      std::optional<Levels>& result = job->second.result;
+      if (page && result && !result->images.empty()) {
+        Levels levels = std::move(*result);
         _jobs.erase(job);
         return std::pair(std::move(page), std::move(levels));
       }
-      // A page that is gone is of no use once it is done, nor before.
-      const bool isUseless = !page && (job->second.result || !job->second.isStarted);
-      if (!isUseless) {
+      // A page that is gone is of no use once it is done, nor before; nor is one that a worker could not make.
+      if (IsInHand(job->second) || (page && !result)) {
         ++job;
         continue;
       }
@@ -179,7 +177,12 @@ void PageLoader::Work(const std::stop_token& stop) {
     const int finest = job.finestLevel;
     const int coarsest = job.coarsestLevel;
     lock.unlock();
-    Levels levels = Make(codec, bytes, size, finest, coarsest);
+    Levels levels;
+    try {
+      levels = Make(codec, bytes, size, finest, coarsest);
+    } catch (...) {
+      // Left without images, the page is made again where it is drawn, and what goes wrong is reported there.
+    }
     lock.lock();
     // Only the main thread takes a started job, and only once it has a result, so the reference still holds.
     job.result = std::move(levels);

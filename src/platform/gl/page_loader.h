@@ -44,8 +44,7 @@ class PageLoader {
 
   /// Once for each page, until it is taken.
   void Request(const engine::Surface& page, int finestLevel, int coarsestLevel);
-  bool IsRequested(const engine::Surface& page) const;
-  /// Waits for a requested page. Nothing for one that was never requested.
+  /// Waits for a requested page. Nothing for one that was never requested, or that a worker could not make.
   std::optional<Levels> Take(const engine::Surface& page);
   /// A page that is done, and is still alive; nothing when none is. Waits at most until `deadline` for one.
   std::optional<std::pair<std::shared_ptr<engine::Surface>, Levels>> TakeDone(
@@ -61,9 +60,12 @@ class PageLoader {
     int finestLevel = 0;
     int coarsestLevel = 0;
     bool isStarted = false;
+    /// Without images when making it threw.
     std::optional<Levels> result;
   };
 
+  /// A worker is making it, and holds a reference to it until it is done.
+  static bool IsInHand(const Job& job) { return job.isStarted && !job.result; }
   static Levels Make(engine::ImageCodec& codec, const std::string& bytes, engine::Vector2Int size, int finestLevel,
                      int coarsestLevel);
   void Work(const std::stop_token& stop);

@@ -79,6 +79,17 @@ TEST_F(TextureTest, APreparedPageIsReadOnceAndKeptWhileTheSceneLasts) {
   EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
 }
 
+// Its blank stand-in cannot be made. A worker's failure must not end the program: the drawing fails as it would have
+// without a worker, where the engine reports it.
+TEST_F(TextureTest, APageThatCannotBeMadeFailsWhereItIsDrawn) {
+  AddFile("atlas/huge.json", R"({"pages": [{"file": "atlas/huge.png", "size": [100000, 8]}],
+    "sprites": {"flag": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "pivot": [4, 4]}}})");
+  AddFile("atlas/huge.png", Image({8, 8}).EncodePng());
+  Spawn(R"({"name": "Flag", "sprite": "huge/flag"})");
+  EXPECT_TRUE(Graphics::AwaitPages(10s));
+  EXPECT_THROW(Graphics::CaptureScreen(), std::length_error);
+}
+
 TEST_F(TextureTest, ANewSceneFreesThePagesThatItDoesNotUse) {
   constexpr std::string_view kScene = R"({"children": [{"name": "Camera", "components": {"Camera": {"_size": 0.5}}},
     {"name": "Kept", "position": [0.5, 0], "sprite": "kept/flag"}, {"name": "Left", "sprite": "left/flag"}]})";
