@@ -16,6 +16,7 @@
 #include "engine/scene/content.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
+#include "game/core/flow/loading_screen_manager.h"
 #include "game/core/persistence/pd_prefab.h"
 #include "game/core/persistence/persistent_data_manager.h"
 #include "game/level/characters/level_character.h"
@@ -76,10 +77,10 @@ class Game {
     while (frames-- > 0) _app.Step();
   }
 
+  /// Until the loading screen has gone, which is when a player can start.
   void GoTo(std::string_view scene) {
     GameSceneManager::LoadScene(scene);
-    while (GameSceneManager::IsLeavingScene()) Step();
-    Step(Time::kFramesPerSecond / 2);
+    while (GameSceneManager::IsLeavingScene() || LoadingScreenManager::Instance->IsScreenShown()) Step();
   }
 
   /// That many items all over the floor, of which one in twenty is a character. Gives the last, which hangs mid-view.

@@ -1,5 +1,7 @@
 #include "support/app_test.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 
 #include "app/script_player.h"
@@ -110,6 +112,30 @@ void AppTest::Relaunch() {
 void AppTest::AddFile(std::string path, std::string bytes) {
   if (_app) Content::AddFile(path, bytes);
   _files[std::move(path)] = std::move(bytes);
+}
+
+void AppTest::AddSprite(std::string_view path, const Image& image, std::string_view members) {
+  // As many texels around it as the bake leaves.
+  constexpr int kMargin = 4;
+  Image page(image.GetSize() + 2 * kMargin);
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      page.At(x, y) = image.At(Clamp(x - kMargin, 0, image.width - 1), Clamp(y - kMargin, 0, image.height - 1));
+    }
+  }
+  Json entry = {{"page", 0},
+                {"rect", {kMargin, kMargin, image.width, image.height}},
+                {"size", {image.width, image.height}},
+                {"pivot", {image.width / 2.0, image.height / 2.0}}};
+  entry.update(Json::parse(members));
+
+  const size_t slash = path.find('/');
+  const std::string sheet = fmt::format("atlas/{}", path.substr(0, slash));
+  Json index;
+  index["pages"][0] = {{"file", sheet + ".png"}, {"size", {page.width, page.height}}};
+  index["sprites"][std::string(path.substr(slash + 1))] = entry;
+  AddFile(sheet + ".json", index.dump());
+  AddFile(sheet + ".png", page.EncodePng());
 }
 
 void AppTest::AddScene(std::string_view name, std::string json) {

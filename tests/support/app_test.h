@@ -11,6 +11,7 @@
 #include "app/gestures.h"
 #include "app/manifest.h"
 #include "engine/engine.h"
+#include "engine/render/image.h"
 #include "engine/scene/app.h"
 #include "platform/desktop/shell.h"
 
@@ -60,6 +61,9 @@ class AppTest : public ::testing::Test {
   void AddFile(std::string path, std::string bytes);
   void AddScene(std::string_view name, std::string json);
   void AddTemplate(std::string_view path, std::string json);
+  /// Adds a sheet of one sprite, as the bake would. `members` are those of its entry in the index; by default it has
+  /// the image's size and a centred pivot.
+  void AddSprite(std::string_view path, const Image& image, std::string_view members = "{}");
   /// Loads it directly and runs its first frame.
   void LoadScene(std::string_view name);
   /// Makes an object in the active scene, from JSON in the format of a template.

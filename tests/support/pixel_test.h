@@ -16,9 +16,6 @@ class PixelTest : public AppTest {
   /// The same at a pixel, from the lower left.
   static Color ColorAtPixel(int x, int y);
 
-  /// Adds a sheet of one sprite, as the bake would. `members` are those of its entry in the index; by default it has
-  /// the image's size and a centred pivot.
-  void AddSprite(std::string_view path, const Image& image, std::string_view members = "{}");
   /// A row of squares of 20 pixels.
   static Image Stripes(std::initializer_list<Color> colors);
 

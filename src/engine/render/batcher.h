@@ -73,6 +73,8 @@ class Batcher {
     std::array<uint64_t, 64> cells;
   };
 
+  explicit Batcher(int cacheSide = SpriteCache::kSide) : _cache(cacheSide) {}
+
   void Begin(const Rect& view, Vector2Int pixels);
 
   /// Room for the next shape's vertices, good until `Commit` or `Discard`.

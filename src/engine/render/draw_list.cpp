@@ -100,7 +100,8 @@ bool LeavesTexture(const GpuVertex& vertex) {
 }
 
 /// Plain bilinear sampling holds up to about two texels a pixel. Choosing here spares the shader choosing per pixel.
-uint8_t ChooseLevel(std::span<const GpuVertex> vertices, Vector2 texels, float pixelsPerUnit) {
+uint8_t ChooseLevel(std::span<const GpuVertex> vertices, const Texture::Region& region, float pixelsPerUnit) {
+  const Vector2 texels = region.uv.GetSize() * Vector2(region.surface->GetSize());
   const GpuVertex& a = vertices[0];
   const GpuVertex& b = vertices[2];
   const float texelsSquared = LengthSquared((a.uv - b.uv) * texels);
@@ -128,6 +129,7 @@ void DrawList::Begin(const Rect& view, Vector2Int pixels, bool isOverlay, const 
   _isOverlay = isOverlay;
   _pixelsPerUnit = pixels.y / view.height;
   _target = target;
+  _survey = nullptr;
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Matrix& toWorld, const Paint& paint) {
@@ -179,13 +181,17 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
     if (vertices[i].q != 1) shape.state.features |= kPerspective;
   }
   Shade(shape, paint, *this);
+  const Texture* texture = paint.texture || !paint.material ? paint.texture : paint.material->GetTexture().get();
+  if (_survey) {
+    if (texture) NotePage(*texture, shape.vertices, shape.state);
+    return _batcher.Discard();
+  }
 
   shape.state.clip = _scope.clip ? ToPixels(_scope.clip->GetMin(), _scope.clip->GetMax(), _batcher, 0)
                                  : PixelRect{0, 0, _batcher.GetPixels().x, _batcher.GetPixels().y};
   const PixelRect area = GetCoveredPixels(shape.vertices, _batcher).Intersection(shape.state.clip);
   if (area.IsEmpty() || ChangesNothing(shape)) return _batcher.Discard();
 
-  const Texture* texture = paint.texture || !paint.material ? paint.texture : paint.material->GetTexture().get();
   if (texture) MapTexture(*texture, shape.vertices, shape.state);
   if (_target && shape.state.surface == _target) return _batcher.Discard();
 
@@ -193,16 +199,19 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
   _batcher.Commit(shape.state, area, indices);
 }
 
+bool DrawList::NeedsWholeSurface(std::span<const GpuVertex> vertices, const DrawState& state) {
+  return state.features & (kPerspective | kBondPattern) || std::ranges::any_of(vertices, LeavesTexture);
+}
+
 void DrawList::MapTexture(const Texture& texture, std::span<GpuVertex> vertices, DrawState& state) {
-  if (state.features & (kPerspective | kBondPattern) || std::ranges::any_of(vertices, LeavesTexture)) {
+  if (NeedsWholeSurface(vertices, state)) {
     state.surface = &texture.GetWholeSurface();
     state.wrapMode = texture.GetWrapMode();
     return;
   }
   Texture::Region region = texture.GetRegion();
   if (region.surface->IsPage()) {
-    const uint8_t level =
-        ChooseLevel(vertices, region.uv.GetSize() * Vector2(region.surface->GetSize()), _pixelsPerUnit);
+    const uint8_t level = ChooseLevel(vertices, region, _pixelsPerUnit);
     const std::optional<Texture::Region> cached = _batcher.GetCache().Place(texture, level);
     region = cached.value_or(region);
     state.level = cached ? 0 : level;
@@ -210,6 +219,24 @@ void DrawList::MapTexture(const Texture& texture, std::span<GpuVertex> vertices,
   state.surface = region.surface;
   const Rect& uv = region.uv;
   for (GpuVertex& vertex : vertices) vertex.uv = {uv.x + vertex.uv.x * uv.width, uv.y + vertex.uv.y * uv.height};
+}
+
+void DrawList::NotePage(const Texture& texture, std::span<const GpuVertex> vertices, const DrawState& state) {
+  // Such a shape is drawn from a copy of the sprite alone, which is cut from the page's file: better now than in view.
+  if (NeedsWholeSurface(vertices, state)) {
+    texture.GetWholeSurface();
+    return;
+  }
+  const Texture::Region& region = texture.GetRegion();
+  if (!region.surface->IsPage()) return;
+  const int level = ChooseLevel(vertices, region, _pixelsPerUnit);
+  const auto noted = std::ranges::find(*_survey, region.surface, [](const PageUse& use) { return use.page.get(); });
+  if (noted == _survey->end()) {
+    _survey->push_back({region.surface->shared_from_this(), level, level});
+    return;
+  }
+  noted->finestLevel = std::min(noted->finestLevel, level);
+  noted->coarsestLevel = std::max(noted->coarsestLevel, level);
 }
 
 }  // namespace engine

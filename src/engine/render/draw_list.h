@@ -8,6 +8,7 @@
 #include "engine/render/batcher.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_device.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ struct DrawScope {
 /// frame is drawn.
 class DrawList {
  public:
+  /// With a sprite cache of that many texels a side.
+  explicit DrawList(int cacheSide = SpriteCache::kSide) : _batcher(cacheSide) {}
+
   /// Empties the list and keeps its memory. `target` is what it will be drawn into, which cannot also be drawn from.
   void Begin(const Rect& view, Vector2Int pixels, bool isOverlay = false, const Surface* target = nullptr);
 
@@ -63,11 +67,18 @@ class DrawList {
 
   const Batcher& GetBatches() const { return _batcher; }
 
+  /// Until the next `Begin`, shapes are not drawn, wherever they lie and however clear they are: the atlas pages that
+  /// they would be cut from are noted instead, with the levels that they would be cut at.
+  void Survey(std::vector<PageUse>& pages) { _survey = &pages; }
+  bool IsSurveying() const { return _survey != nullptr; }
+
  private:
   /// Without indices, the vertices are quads.
   void Add(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices, const Matrix& toWorld,
            const Paint& paint);
+  static bool NeedsWholeSurface(std::span<const GpuVertex> vertices, const DrawState& state);
   void MapTexture(const Texture& texture, std::span<GpuVertex> vertices, DrawState& state);
+  void NotePage(const Texture& texture, std::span<const GpuVertex> vertices, const DrawState& state);
 
   Batcher _batcher;
   DrawScope _scope;
@@ -75,6 +86,7 @@ class DrawList {
   float _pixelsPerUnit = 1;
   const Surface* _target = nullptr;
   std::vector<MeshVertex> _pieces;
+  std::vector<PageUse>* _survey = nullptr;
 };
 
 }  // namespace engine

@@ -72,6 +72,15 @@ std::span<Renderer* const> DrawOrder::Collect(const Camera* camera) {
   return _sorted;
 }
 
+std::vector<Renderer*> DrawOrder::ListAll() {
+  Refresh();
+  std::vector<Renderer*> all;
+  for (const Node& node : _nodes) {
+    if (node.renderer && !node.renderer->IsEmbedded()) all.push_back(node.renderer);
+  }
+  return all;
+}
+
 void DrawOrder::AddKey(int index) {
   const Node& node = _nodes[index];
   _keys.push_back({node.group, static_cast<int>(node.sortable->GetSortingLayer()), node.sortable->GetSortingOrder(),

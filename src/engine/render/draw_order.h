@@ -21,6 +21,8 @@ class DrawOrder {
 
   /// Those that the camera sees, back to front; without a camera, the overlays. Good until the next call.
   std::span<Renderer* const> Collect(const Camera* camera);
+  /// Every renderer of an active object that is drawn in its own place, seen or not, enabled or not, in no order.
+  std::vector<Renderer*> ListAll();
   /// Tells the objects whose renderers came into the view of the cameras, or left it.
   void UpdateVisibility();
 

@@ -9,6 +9,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/surface.h"
 #include "engine/scene/app.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -16,16 +17,40 @@ namespace {
 
 PerRun<DrawOrder> drawOrder;
 PerRun<DrawList> drawList;
+/// With a smaller sprite cache of its own: copying into the one that the cameras' views sample would make the renderer
+/// finish drawing those views first.
+PerRun<DrawList> overlayList{DrawList(SpriteCache::kSide / 2)};
 PerRun<Graphics::Statistics> statistics;
+PerRun<ObjectId> preparedScene;
+
+/// Notes the pages of what the camera would draw if it looked everywhere; without a camera, of the overlays.
+void SurveyView(const Camera* camera, std::span<Renderer* const> renderers, std::vector<PageUse>& pages) {
+  const Vector2Int pixels = camera && camera->GetTarget() ? camera->GetTarget()->GetSize() : Screen::GetSize();
+  const Bounds view = camera ? camera->GetViewBounds() : Bounds::FromMinMax({}, pixels);
+  drawList.Begin(Rect::FromMinMax(view.GetMin(), view.GetMax()), pixels, !camera);
+  drawList.Survey(pages);
+  for (Renderer* renderer : renderers) {
+    const bool isSeen =
+        camera ? !renderer->IsOverlay() && camera->GetCullingMask().Contains(renderer->GetObject().GetLayer())
+               : renderer->IsOverlay();
+    if (!isSeen) continue;
+    try {
+      renderer->Draw(drawList);
+    } catch (const std::exception&) {
+      // Its drawing will report what is wrong with it.
+    }
+  }
+}
 
 /// Without a camera, draws the overlays. A null target is the screen.
 void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::optional<Color> background) {
   const Vector2Int pixels = target ? target->GetSize() : Screen::GetSize();
   const Bounds view = camera ? camera->GetViewBounds() : Bounds::FromMinMax({}, pixels);
-  drawList.Begin(Rect::FromMinMax(view.GetMin(), view.GetMax()), pixels, !camera, target);
-  for (Renderer* renderer : drawOrder.Collect(camera)) Guarded(renderer, [&] { renderer->Draw(drawList); });
+  DrawList& list = camera ? drawList : overlayList;
+  list.Begin(Rect::FromMinMax(view.GetMin(), view.GetMax()), pixels, !camera, target);
+  for (Renderer* renderer : drawOrder.Collect(camera)) Guarded(renderer, [&] { renderer->Draw(list); });
 
-  const Batcher& batches = drawList.GetBatches();
+  const Batcher& batches = list.GetBatches();
   if (batches.GetAll().empty() && !background) return;
   device.Draw(batches, target, background);
   if (target) target->MarkDrawnInto();
@@ -48,6 +73,10 @@ void DrawScreen(RenderDevice& device, Surface* target) {
   DrawView(device, nullptr, target, isCleared ? std::nullopt : std::optional(Color::Black()));
 }
 
+void PrepareNewScene() {
+  if (preparedScene != Scenes::GetActive().GetId()) Graphics::PreparePages();
+}
+
 const PhaseStep kVisibility(Phase::Visibility, [] { drawOrder.UpdateVisibility(); });
 const PhaseStep kDraw(Phase::Draw, &Graphics::DrawFrame);
 
@@ -56,12 +85,14 @@ const PhaseStep kDraw(Phase::Draw, &Graphics::DrawFrame);
 void Graphics::DrawFrame() {
   RenderDevice* device = Services::Find<RenderDevice>();
   if (!device) return;
+  PrepareNewScene();
   if (device->DrawsEveryFrame()) DrawScreen(*device, nullptr);
   device->EndFrame();
 }
 
 Image Graphics::CaptureScreen() {
   const auto screen = std::make_shared<Surface>(Screen::GetSize());
+  PrepareNewScene();
   DrawScreen(Services::Get<RenderDevice>(), screen.get());
   return screen->GetImage();
 }
@@ -70,6 +101,24 @@ void Graphics::DrawToTarget(const Camera& camera) {
   RenderDevice* device = Services::Find<RenderDevice>();
   if (!device || !camera.GetTarget()) return;
   DrawView(*device, &camera, &camera.GetTarget()->GetWritableSurface(), camera.GetBackground());
+}
+
+void Graphics::PreparePages() {
+  RenderDevice* device = Services::Find<RenderDevice>();
+  if (!device) return;
+  const std::vector<Renderer*> renderers = drawOrder.ListAll();
+  std::vector<PageUse> pages;
+  for (const Ref<Camera>& camera : Camera::GetAll()) SurveyView(camera.Get(), renderers, pages);
+  SurveyView(nullptr, renderers, pages);
+  const ObjectId scene = Scenes::GetActive().GetId();
+  device->PreparePages(pages, std::exchange(*preparedScene, scene) != scene);
+}
+
+bool Graphics::AwaitPages(std::chrono::milliseconds most) {
+  RenderDevice* device = Services::Find<RenderDevice>();
+  if (!device) return true;
+  PreparePages();
+  return device->AwaitPages(most);
 }
 
 Graphics::Statistics Graphics::GetStatistics() { return statistics; }

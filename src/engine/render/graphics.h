@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/render/image.h"
 
 namespace engine {
@@ -20,6 +22,11 @@ void DrawFrame();
 Image CaptureScreen();
 /// Draws one camera's view into its target now.
 void DrawToTarget(const Camera& camera);
+/// Has the render device make ready, away from the main thread, the atlas pages that the renderers of all active
+/// objects draw from, and keep them while the scene lasts. The first drawing of a new active scene does this itself.
+void PreparePages();
+/// Prepares, and waits until all those pages can be drawn at once, or until the time runs out. False if it ran out.
+bool AwaitPages(std::chrono::milliseconds most);
 /// Of the last frame that was drawn or captured.
 Statistics GetStatistics();
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/core/color.h"
 #include "engine/render/image.h"
@@ -9,6 +12,14 @@ namespace engine {
 
 class Batcher;
 class Surface;
+
+/// An atlas page that a scene draws, and the finest and the coarsest of its levels that it is drawn at. Each level is
+/// half the size of the one before.
+struct PageUse {
+  std::shared_ptr<Surface> page;
+  int finestLevel = 0;
+  int coarsestLevel = 0;
+};
 
 /// The service that turns batches into pixels. A run without one draws nothing, and is otherwise the same.
 class RenderDevice {
@@ -24,6 +35,12 @@ class RenderDevice {
   virtual Image ReadBack(Surface& target) = 0;
   /// Once a frame, after all drawing.
   virtual void EndFrame() = 0;
+
+  /// Starts making its copies of these pages, away from the main thread, and keeps them while the scene lasts. A new
+  /// scene's list lets it free, once unused, the pages of the scene before.
+  virtual void PreparePages([[maybe_unused]] std::span<const PageUse> pages, [[maybe_unused]] bool isNewScene) {}
+  /// Until every page that was prepared can be drawn at once, or until the time runs out. False if it ran out.
+  virtual bool AwaitPages([[maybe_unused]] std::chrono::milliseconds most) { return true; }
 };
 
 }  // namespace engine

@@ -6,8 +6,6 @@ namespace engine {
 
 namespace {
 
-/// No power of two, or the rows of a sprite would compete for the same lines of a processor's cache.
-constexpr int kSide = 3008;
 constexpr int kMaxBlockArea = 640 * 640;
 constexpr int kShelfStep = 16;
 /// A single view that does not fit must not refill the cache in every frame.
@@ -41,7 +39,7 @@ std::optional<Texture::Region> SpriteCache::Add(const Texture::Region& source, i
       PixelRect{first.x, first.y, CeilToInt(max.x + 0.5f) - first.x, CeilToInt(max.y + 0.5f) - first.y}.Intersection(
           {0, 0, pageSize.x, pageSize.y});
   if (block.IsEmpty() || block.width * block.height > kMaxBlockArea ||
-      std::max(block.width, block.height) > kSide / 2) {
+      std::max(block.width, block.height) > _side / 2) {
     return std::nullopt;
   }
   const std::optional<Vector2Int> corner = Allocate(block.width, block.height);
@@ -50,21 +48,22 @@ std::optional<Texture::Region> SpriteCache::Add(const Texture::Region& source, i
     return std::nullopt;
   }
 
-  if (!_surface) _surface = std::make_shared<Surface>(Vector2Int(kSide));
+  if (!_surface) _surface = std::make_shared<Surface>(Vector2Int(_side));
   _copies.push_back({source.surface, level, block, _surface.get(), *corner});
   const Vector2 shift = *corner - Vector2Int(block.x, block.y);
-  return Texture::Region{_surface.get(), Rect::FromMinMax((min + shift) / float{kSide}, (max + shift) / float{kSide})};
+  return Texture::Region{_surface.get(), Rect::FromMinMax((min + shift) / static_cast<float>(_side),
+                                                          (max + shift) / static_cast<float>(_side))};
 }
 
 std::optional<Vector2Int> SpriteCache::Allocate(int width, int height) {
   for (Shelf& shelf : _shelves) {
     const bool suits = height <= shelf.height && shelf.height <= height * 3 / 2 + kShelfStep;
-    if (!suits || shelf.usedWidth + width > kSide) continue;
+    if (!suits || shelf.usedWidth + width > _side) continue;
     return Vector2Int(std::exchange(shelf.usedWidth, shelf.usedWidth + width), shelf.y);
   }
   const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  if (y + shelfHeight > kSide) return std::nullopt;
+  if (y + shelfHeight > _side) return std::nullopt;
   _shelves.push_back({y, shelfHeight, width});
   return Vector2Int(0, y);
 }

@@ -16,6 +16,11 @@ class SpriteCache {
  public:
   /// How often a page can be halved before the margins around its sprites are used up.
   static constexpr int kMaxLevel = 2;
+  /// No power of two, or the rows of a sprite would compete for the same lines of a processor's cache.
+  static constexpr int kSide = 3008;
+
+  /// A page of that many texels a side.
+  explicit SpriteCache(int side = kSide) : _side(side) {}
 
   /// A block of a page, halved `level` times, that the device must copy before it draws.
   struct Copy {
@@ -44,6 +49,7 @@ class SpriteCache {
   std::optional<Texture::Region> Add(const Texture::Region& source, int level);
   std::optional<Vector2Int> Allocate(int width, int height);
 
+  int _side;
   std::shared_ptr<Surface> _surface;
   std::unordered_map<const Texture*, std::array<std::optional<Texture::Region>, kMaxLevel + 1>> _places;
   std::vector<Shelf> _shelves;

@@ -19,6 +19,8 @@ class Surface : public std::enable_shared_from_this<Surface> {
 
   Vector2Int GetSize() const { return _size; }
   bool IsPage() const { return !_file.empty(); }
+  /// For a page, where it lies in the content.
+  const std::string& GetFile() const { return _file; }
 
   /// A page keeps no pixels in memory, so each of these reads its file; only the page last cut from is remembered.
   Image ReadPage() const;

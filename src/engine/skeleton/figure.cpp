@@ -78,6 +78,11 @@ PosedSprite Figure::GetPosedSprite(int slot) const {
   return {state.attachment, frame * state.attachment->placement, state.color * state.tint * state.attachment->color};
 }
 
+PosedSprite Figure::GetPosedSprite(const Shared<const Attachment>& attachment) const {
+  const Matrix& frame = _bones[_rig->GetSlots().at(attachment->slot).bone]._frame;
+  return {attachment, frame * attachment->placement, attachment->color};
+}
+
 void Figure::PoseBones(const Pose& pose) {
   for (Bone& bone : _bones) {
     bone._pose = pose.bones[bone._index];

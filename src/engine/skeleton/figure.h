@@ -6,6 +6,7 @@
 
 #include "engine/skeleton/bone.h"
 #include "engine/skeleton/rig.h"
+#include "engine/skeleton/skin.h"
 
 namespace engine {
 
@@ -46,6 +47,15 @@ class Figure {
       if (_slots[slot].attachment) visit(GetPosedSprite(slot));
     }
   }
+  /// Every picture that the skin worn and the default one hold, each where its slot's bone is now: all that an
+  /// animation could show.
+  template <class F>
+  void ForEachWearableSprite(F visit) const {
+    for (const Skin* skin : {_skin ? &*_skin : nullptr, &_rig->GetDefaultSkin()}) {
+      if (!skin) continue;
+      for (const Shared<const Attachment>& attachment : skin->GetAttachments()) visit(GetPosedSprite(attachment));
+    }
+  }
 
  private:
   struct Slot {
@@ -56,6 +66,7 @@ class Figure {
   };
 
   PosedSprite GetPosedSprite(int slot) const;
+  PosedSprite GetPosedSprite(const Shared<const Attachment>& attachment) const;
   void PoseBones(const Pose& pose);
   void PoseSlots(const Pose& pose);
 

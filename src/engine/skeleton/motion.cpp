@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+/// How long a swing takes to grow at the start of its window and to die away at the end.
+constexpr float kEdgeFadeSeconds = 0.12f;
+
 float Sample(const Motion::ValueKeys& keys, float time) {
   const auto next = std::ranges::upper_bound(keys, time, {}, &ValueKey::time);
   const ValueKey& last = *std::prev(next);
@@ -32,6 +35,13 @@ std::optional<float> TimeWindow::ToInner(float time) const {
   return (isReversed ? 1 - progress : progress) * innerLength;
 }
 
+float TimeWindow::EdgeFade(float time) const {
+  const float ramp = std::min(kEdgeFadeSeconds, (end - begin) / 4);
+  if (ramp <= 0) return 1;
+  const float x = std::clamp(std::min(time - begin, end - time) / ramp, 0.0f, 1.0f);
+  return x * x * (3 - 2 * x);
+}
+
 float TimeWindow::ToOuter(float innerTime, int repeat) const {
   const float progress = innerLength > 0 ? innerTime / innerLength : 0;
   const float repeats = static_cast<float>(repeat) + (isReversed ? 1 - progress : progress);
@@ -39,10 +49,18 @@ float TimeWindow::ToOuter(float innerTime, int repeat) const {
 }
 
 float Motion::ValueAt(float time, float restValue) const {
+  if (const auto* wave = std::get_if<Wave>(&source)) {
+    float fade = 1;
+    for (const TimeWindow& window : windows) {
+      if (window.fadesAtEdges) fade *= window.EdgeFade(time);
+      const std::optional<float> inner = window.ToInner(time);
+      if (!inner) return restValue;
+      time = *inner;
+    }
+    return restValue + fade * Sample(*wave, time);
+  }
   const std::optional<float> sourceTime = ToSourceTime(time);
-  if (!sourceTime) return restValue;
-  if (const auto* wave = std::get_if<Wave>(&source)) return restValue + Sample(*wave, *sourceTime);
-  return Sample(std::get<ValueKeys>(source), *sourceTime);
+  return sourceTime ? Sample(std::get<ValueKeys>(source), *sourceTime) : restValue;
 }
 
 const std::string* Motion::ShownAt(float time) const {

@@ -16,9 +16,13 @@ struct TimeWindow {
   float innerLength = 1;
   int times = 1;
   bool isReversed = false;
+  /// Set where the window is only part of the time around it: a swing then grows from nothing and dies away.
+  bool fadesAtEdges = false;
 
   /// Nothing outside the window.
   std::optional<float> ToInner(float time) const;
+  /// From 0 at either edge to 1 a short ease inside it, for a swing that would otherwise start or stop with a jump.
+  float EdgeFade(float time) const;
   float ToOuter(float innerTime, int repeat) const;
 };
 

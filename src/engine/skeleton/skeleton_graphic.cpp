@@ -19,7 +19,8 @@ void SkeletonGraphic::OnCreate() {
 void SkeletonGraphic::OnDraw(DrawList& list) {
   const Matrix toWorld = GetObject().GetWorldMatrix() * GetFigureToLocal();
   const Color tint = GetPaint().color;
-  GetFigure().ForEachPosedSprite([&](const PosedSprite& posed) { DrawPicture(list, posed, toWorld, tint); });
+  const auto draw = [&](const PosedSprite& posed) { DrawPicture(list, posed, toWorld, tint); };
+  list.IsSurveying() ? GetFigure().ForEachWearableSprite(draw) : GetFigure().ForEachPosedSprite(draw);
 }
 
 Matrix SkeletonGraphic::GetFigureToLocal() const {

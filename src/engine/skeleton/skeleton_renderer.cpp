@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_renderer.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/skeleton/skeleton_part.h"
 
 namespace engine {
@@ -7,9 +8,13 @@ namespace engine {
 REGISTER_COMPONENT(SkeletonRenderer, Renderer, _rig, _initialSkin, _initialAnimation, _loop);
 
 void SkeletonRenderer::OnDraw(DrawList& list) {
+  const auto draw = [&](const PosedSprite& posed) {
+    DrawPicture(list, posed, GetObject().GetWorldMatrix(), GetColor());
+  };
+  if (list.IsSurveying()) return GetFigure().ForEachWearableSprite(draw);
   GetFigure().ForEachPosedSprite([&](const PosedSprite& posed) {
     const auto drawsIt = [&](const Ref<SkeletonPart>& part) { return part->Draws(*posed.attachment); };
-    if (std::ranges::none_of(_parts, drawsIt)) DrawPicture(list, posed, GetObject().GetWorldMatrix(), GetColor());
+    if (std::ranges::none_of(_parts, drawsIt)) draw(posed);
   });
 }
 

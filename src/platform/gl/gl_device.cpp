@@ -123,4 +123,10 @@ Image GlDevice::ReadBack(Surface& target) { return _surfaces->ReadBack(target); 
 
 void GlDevice::EndFrame() { _surfaces->Sweep(); }
 
+void GlDevice::PreparePages(std::span<const PageUse> pages, bool isNewScene) {
+  _surfaces->PreparePages(pages, isNewScene);
+}
+
+bool GlDevice::AwaitPages(std::chrono::milliseconds most) { return _surfaces->AwaitPages(most); }
+
 }  // namespace platform

@@ -25,6 +25,8 @@ class GlDevice : public engine::RenderDevice {
   void Draw(const engine::Batcher& batches, engine::Surface* target, std::optional<engine::Color> background) override;
   engine::Image ReadBack(engine::Surface& target) override;
   void EndFrame() override;
+  void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene) override;
+  bool AwaitPages(std::chrono::milliseconds most) override;
 
  private:
   void Upload(const engine::Batcher& batches);

@@ -1,12 +1,8 @@
 #include "platform/gl/gl_surfaces.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_surface.h>
 
-#include <bit>
-
-#include "engine/core/time.h"
-#include "engine/scene/scene.h"
+#include "engine/core/log.h"
 
 namespace platform {
 
@@ -14,39 +10,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPageLifeInFrames = 60 * Time::kFramesPerSecond;
 /// A page that a new scene has not used by then belonged to the last one.
 constexpr int kPageLifeInNewScene = 10;
-
-Image Premultiplied(Image image) {
-  if (image.pixels.empty()) return image;
-  // SDL offers this for one format only, but all that matters of it is that alpha comes last in memory.
-  static_assert(std::endian::native == std::endian::little);
-  const int pitch = image.width * static_cast<int>(sizeof(Color32));
-  SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch,
-                       SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch);
-  return image;
-}
-
-/// Each pixel is the mean of four, as in OpenGL's own next level.
-Image Halved(const Image& image) {
-  Image half({std::max(image.width / 2, 1), std::max(image.height / 2, 1)});
-  const int right = image.width > 1 ? 1 : 0;
-  const int up = image.height > 1 ? image.width : 0;
-  const Color32* whole = image.pixels.data();
-  Color32* out = half.pixels.data();
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      const Color32* corner = whole + 2 * y * image.width + 2 * x;
-      const auto mean = [&](uint8_t Color32::* channel) {
-        return static_cast<uint8_t>(
-            (corner->*channel + corner[right].*channel + corner[up].*channel + corner[up + right].*channel + 2) / 4);
-      };
-      *out++ = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
-    }
-  }
-  return half;
-}
 
 void Unpremultiply(Image& image) {
   for (Color32 *pixel = image.pixels.data(), *end = pixel + image.pixels.size(); pixel != end; ++pixel) {
@@ -62,6 +27,10 @@ void SetWrapMode(WrapMode mode) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+void SetLevel(int level, Vector2Int size, const Image& image) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
 /// An empty image leaves its pixels unset.
 GLuint CreateTexture(Vector2Int size, const Image& image) {
   GLuint texture = 0;
@@ -70,7 +39,7 @@ GLuint CreateTexture(Vector2Int size, const Image& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpriteCache::kMaxLevel);
   SetWrapMode(WrapMode::Clamp);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  SetLevel(0, size, image);
   return texture;
 }
 
@@ -87,15 +56,20 @@ GlSurfaces::Copy& GlSurfaces::Update(Surface& surface, int level) {
     // A new surface may stand at the address of one that is gone.
     if (old->second.original.expired() || old->second.finestLevel > level) _copies.erase(old);
   }
+  if (surface.IsPage() && !_copies.contains(&surface)) {
+    // One that a worker has or is making serves, unless it is too coarse.
+    std::optional<PageLoader::Levels> made = _loader.Take(surface);
+    if (!made || made->finestLevel > level) made = PageLoader::Make(surface, level, level);
+    return Upload(surface, std::move(*made));
+  }
   Copy& copy = _copies[&surface];
   copy.idleFrames = 0;
+  copy.isInScene = true;
 
   const PixelRect changes = surface.TakeChanges();
   if (!copy.texture) {
     copy.original = surface.weak_from_this();
-    Image image = Premultiplied(surface.IsPage() ? surface.ReadPage() : surface.GetImage());
-    for (; surface.IsPage() && copy.finestLevel < level; ++copy.finestLevel) image = Halved(image);
-    copy.texture = CreateTexture(surface.IsPage() ? image.GetSize() : surface.GetSize(), image);
+    copy.texture = CreateTexture(surface.GetSize(), Premultiplied(surface.GetImage()));
     return copy;
   }
   glBindTexture(GL_TEXTURE_2D, copy.texture);
@@ -106,14 +80,37 @@ GlSurfaces::Copy& GlSurfaces::Update(Surface& surface, int level) {
   return copy;
 }
 
+GlSurfaces::Copy& GlSurfaces::Upload(Surface& page, PageLoader::Levels levels) {
+  if (levels.isDamaged) Log::ErrorOnce(fmt::format("The atlas page \"{}\" is missing or damaged", page.GetFile()));
+  if (const auto old = _copies.find(&page); old != _copies.end()) {
+    if (!old->second.original.expired() && old->second.finestLevel <= levels.finestLevel) {
+      old->second.isInScene = true;
+      glBindTexture(GL_TEXTURE_2D, old->second.texture);
+      return old->second;
+    }
+    _copies.erase(old);
+  }
+  Copy& copy = _copies[&page];
+  copy.original = page.weak_from_this();
+  copy.isInScene = true;
+  copy.finestLevel = levels.finestLevel;
+  copy.levels = static_cast<int>(levels.images.size());
+  copy.texture = CreateTexture(levels.images[0].GetSize(), levels.images[0]);
+  for (int level = 1; level < copy.levels; ++level) {
+    SetLevel(level, levels.images[level].GetSize(), levels.images[level]);
+  }
+  return copy;
+}
+
 void GlSurfaces::BindTexture(Surface& surface, WrapMode wrapMode, int level) {
   Copy& copy = Update(surface, level);
   level -= copy.finestLevel;
   if (std::exchange(copy.wrapMode, wrapMode) != wrapMode) SetWrapMode(wrapMode);
-  if (level > 0 && !std::exchange(copy.hasLevels, true)) {
+  if (level >= copy.levels) {
     glGenerateMipmap(GL_TEXTURE_2D);
     // Mesa's software renderer would let a copy read the new levels while they are still blank.
     glFinish();
+    copy.levels = SpriteCache::kMaxLevel + 1;
   }
   if (std::exchange(copy.level, level) != level) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
 }
@@ -152,16 +149,40 @@ Image GlSurfaces::ReadBack(Surface& surface) {
   return image;
 }
 
+void GlSurfaces::PreparePages(std::span<const PageUse> pages, bool isNewScene) {
+  if (isNewScene) {
+    for (auto& [surface, copy] : _copies) copy.isInScene = false;
+  }
+  for (const PageUse& use : pages) {
+    const auto found = _copies.find(use.page.get());
+    const bool isHeld =
+        found != _copies.end() && !found->second.original.expired() && found->second.finestLevel <= use.finestLevel;
+    if (isHeld) {
+      found->second.isInScene = true;
+    } else {
+      _loader.Request(*use.page, use.finestLevel, use.coarsestLevel);
+    }
+  }
+}
+
+bool GlSurfaces::AwaitPages(std::chrono::milliseconds most) {
+  const auto deadline = std::chrono::steady_clock::now() + most;
+  while (std::optional done = _loader.TakeDone(deadline)) Upload(*done->first, std::move(done->second));
+  return _loader.IsIdle();
+}
+
+void GlSurfaces::UploadDone() {
+  // One a frame keeps a frame short; one that is drawn sooner is uploaded then.
+  if (std::optional done = _loader.TakeDone()) Upload(*done->first, std::move(done->second));
+}
+
 void GlSurfaces::Sweep() {
-  const ObjectId scene = Scenes::GetActive().GetId();
-  const bool isNewScene = std::exchange(_scene, scene) != scene;
+  UploadDone();
   for (auto entry = _copies.begin(); entry != _copies.end();) {
     Copy& copy = entry->second;
-    if (isNewScene) {
-      copy.idleFrames = std::max(copy.idleFrames, kPageLifeInFrames - kPageLifeInNewScene);
-    }
     const std::shared_ptr<Surface> original = copy.original.lock();
-    const bool isStale = !original || (original->IsPage() && ++copy.idleFrames > kPageLifeInFrames);
+    const bool isStale =
+        !original || (original->IsPage() && !copy.isInScene && ++copy.idleFrames > kPageLifeInNewScene);
     entry = isStale ? _copies.erase(entry) : std::next(entry);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/pixel_test.h"
 
@@ -57,6 +58,48 @@ TEST_F(TextureTest, APageIsNotReadUntilItIsDrawn) {
   ColorAt({0, 0});
   ColorAt({0, 0});
   EXPECT_EQ(ExpectError("atlas/sheet.png"), 1);
+}
+
+// A page file that is damaged once its page has been read shows whether it is read again.
+TEST_F(TextureTest, APreparedPageIsReadOnceAndKeptWhileTheSceneLasts) {
+  AddSprite("near/flag", Stripes({kRed}));
+  AddSprite("far/flag", Stripes({kBlue}));
+  Spawn(R"({"name": "Near", "sprite": "near/flag"})");
+  Spawn(R"({"name": "Far", "position": [50, 0], "sprite": "far/flag"})");
+  Graphics::PreparePages();
+  AddFile("atlas/near.png", "damaged");
+  // The one being decoded is waited for.
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+  EXPECT_TRUE(Graphics::AwaitPages(10s));
+  AddFile("atlas/far.png", "damaged");
+
+  Advance(2min);
+  Find("Near")->SetPosition({50, 0});
+  Find("Far")->SetPosition({0, 0});
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
+}
+
+TEST_F(TextureTest, ANewSceneFreesThePagesThatItDoesNotUse) {
+  constexpr std::string_view kScene = R"({"children": [{"name": "Camera", "components": {"Camera": {"_size": 0.5}}},
+    {"name": "Kept", "position": [0.5, 0], "sprite": "kept/flag"}, {"name": "Left", "sprite": "left/flag"}]})";
+  AddSprite("kept/flag", Stripes({kGreen}));
+  AddSprite("left/flag", Stripes({kRed}));
+  AddScene("Before", std::string(kScene));
+  AddScene("After", R"({"children": [{"name": "Camera", "components": {"Camera": {"_size": 0.5}}},
+    {"name": "Kept", "position": [0.5, 0], "sprite": "kept/flag"}]})");
+  AddScene("Again", std::string(kScene));
+  LoadScene("Before");
+  EXPECT_TRUE(Graphics::AwaitPages(10s));
+  AddFile("atlas/kept.png", "damaged");
+  AddFile("atlas/left.png", "damaged");
+
+  LoadScene("After");
+  Step(20);
+  EXPECT_THAT(ColorAt({0.5f, 0}), IsColor(kGreen));
+  LoadScene("Again");
+  EXPECT_THAT(ColorAt({0.5f, 0}), IsColor(kGreen));
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(Color::Black()));
+  EXPECT_EQ(ExpectError("atlas/left.png"), 1);
 }
 
 TEST_F(TextureTest, SamplesWrapsAndGuardsItsBlocks) {

@@ -77,6 +77,30 @@ TEST_F(RigTest, AnimationsBuildOnPosesAndOnEachOther) {
   EXPECT_THAT(events, ElementsAre(Pair(0, "Top"), Pair(2, "Half"), Pair(4, "Go")));
 }
 
+TEST_F(RigTest, ASwingThatPlaysForAWhileGrowsAndDiesAwayWithoutAJump) {
+  AddToRig(R"({
+    "animations": {
+      "Swing": { "length": 1, "waves": { "Body.x": { "by": 100, "phase": 0.25 } } },
+      "Swinging for a while": { "length": 3, "waves": { "Body.x": { "by": 100, "phase": 0.25, "during": [1, 2] } } },
+      "Playing along for a while": { "length": 3, "with": [{ "play": "Swing", "during": [1, 2] }] }
+    }
+  })");
+  constexpr float kFrame = 1.0f / 60;
+  for (const char* animation : {"Swinging for a while", "Playing along for a while"}) {
+    for (const float edge : {1.0f, 2.0f}) {
+      PoseAt(animation, edge);
+      EXPECT_NEAR(PlaceOf("Body").x, 0, 1e-3) << animation << " at " << edge;
+      PoseAt(animation, edge + (edge == 1 ? kFrame : -kFrame));
+      EXPECT_LT(std::abs(PlaceOf("Body").x), 0.1f) << animation << " a frame inside " << edge;
+    }
+    PoseAt(animation, 1.5f);
+    EXPECT_NEAR(PlaceOf("Body").x, -1, 1e-3) << animation;
+  }
+  // Over the whole of an animation, a swing keeps its phase, so that a loop runs on smoothly.
+  PoseAt("Swing", 0);
+  EXPECT_NEAR(PlaceOf("Body").x, 1, 1e-3);
+}
+
 TEST_F(RigTest, WhatAnAnimationItselfShowsHoldsOverWhatItPlaysAlong) {
   AddToRig(R"({ "animations": { "Hide": { "length": 2, "with": ["Blink"], "keys": [[1, { "Eyes": null }]] } } })");
   Doll().SetSkin("Eyes");

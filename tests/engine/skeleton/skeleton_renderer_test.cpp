@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_renderer.h"
 
+#include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -54,6 +55,19 @@ TEST_F(SkeletonRendererTest, OverridesColoursAndTexturesReachOneSkeletonAlone) {
   EXPECT_THAT(ColorAt({0, 0}), IsColor(Color::White()));
   EXPECT_THAT(ColorAt({0.2, 0}), IsColor(kGreen));
   EXPECT_THAT(ColorAt({0.6, 0}), IsColor(kBlue));
+}
+
+TEST_F(SkeletonRendererTest, ThePagesOfWhatAnAnimationCouldShowArePreparedWithTheRest) {
+  AddFile("rigs/Box.json", R"({ "bones": { "Box": {} }, "slots": { "Box": "Box" },
+    "skins": { "default": { "Box": "white/square", "Box:open": "blue/square" } },
+    "animations": { "Peek": { "pose": { "Box": "open" } } } })");
+  SkeletonRenderer& box = *Spawn(R"({ "name": "Box", "components": { "SkeletonRenderer": { "_rig": "Box" } } })")
+                               .GetComponent<SkeletonRenderer>();
+  EXPECT_TRUE(Graphics::AwaitPages(10s));
+  AddFile("atlas/blue.png", "damaged");
+  box.SetAnimation(0, "Peek");
+  Step();
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
 }
 
 TEST_F(SkeletonRendererTest, APartDrawsItsSlotsAtItsOwnOrder) {

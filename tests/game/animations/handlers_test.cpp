@@ -1,12 +1,42 @@
 #include "animation_test.h"
 #include "engine/render/sprite.h"
+#include "engine/skeleton/figure.h"
 #include "engine/skeleton/rig.h"
 #include "game/animations/level_ca_hiding_handlers.h"
 #include "game/animations/level_ca_item_crafting_handler_base.h"
 #include "game/level/areas/rest/level_sit_area.h"
+#include "game/level/characters/level_character_animator.h"
 
 using namespace game;
 using HandlersTest = AnimationTest;
+
+namespace {
+
+/// Calls `visit` with a new handler of every class there is.
+template <class F>
+void ForEachHandler(F visit) {
+  for (const Type* type : Type::GetAll()) {
+    if (!type->IsA(LevelCAHandlerBase::StaticType()) || type->IsAbstract()) continue;
+    const auto created = type->Create();
+    visit(*type, static_cast<LevelCAHandlerBase&>(*created));
+  }
+}
+
+/// The figure's joints, and the ends of a short stick along each, so that a turn counts as much as a move.
+std::vector<Vector2> MarksAt(Figure& figure, const Animation& animation, float time) {
+  Pose pose = figure.MakeRestPose();
+  animation.Apply(time, pose);
+  figure.SetPose(pose);
+  std::vector<Vector2> marks;
+  for (const Bone& bone : figure.GetBones()) {
+    for (const Vector2 point : {Vector2{0, 0}, Vector2{0.4f, 0}, Vector2{0, 0.4f}}) {
+      marks.push_back(bone.GetMatrix().TransformPoint(point));
+    }
+  }
+  return marks;
+}
+
+}  // namespace
 
 TEST_F(HandlersTest, EveryEntryOfEveryHandlerHasItsAnimationAndThumb) {
   const Shared<Rig> rig = Resources::Load<Rig>("Avatar");
@@ -14,11 +44,8 @@ TEST_F(HandlersTest, EveryEntryOfEveryHandlerHasItsAnimationAndThumb) {
     EXPECT_TRUE(name.empty() || rig->FindAnimation(name)) << name;
   };
   int entries = 0;
-  for (const Type* type : Type::GetAll()) {
-    if (!type->IsA(LevelCAHandlerBase::StaticType()) || type->IsAbstract()) continue;
-    const auto created = type->Create();
-    auto& handler = static_cast<LevelCAHandlerBase&>(*created);
-    EXPECT_EQ(handler.GetHandlerName(), type->GetName());
+  ForEachHandler([&](const Type& type, LevelCAHandlerBase& handler) {
+    EXPECT_EQ(handler.GetHandlerName(), type.GetName());
     expectAnimation(handler.GetLockedAnimationName());
     if (const auto* tool = dynamic_cast<LevelCAItemCraftingHandlerBase*>(&handler)) {
       expectAnimation("CA/Crafting/" + tool->GetAnimationNameForAllConfigItems());
@@ -33,8 +60,50 @@ TEST_F(HandlersTest, EveryEntryOfEveryHandlerHasItsAnimationAndThumb) {
       EXPECT_TRUE(LevelCAConfig::GetAnimationThumb(handler, *entry));
       EXPECT_TRUE(Resources::Load<Sprite>(handler.GetMainThumbPath()));
     }
-  }
+  });
   EXPECT_GT(entries, 0);
+}
+
+// A child watches a loop for as long as she likes: its end must meet its start, and open eyes must blink now and then.
+TEST_F(HandlersTest, EveryLoopRunsOnWithoutAJumpAndBlinksUnlessItsEyesAreOtherwiseBusy) {
+  const Shared<Rig> rig = Resources::Load<Rig>("Avatar");
+  std::set<std::string> loops{std::string(LevelCharacterAnimator::IDLE_STAND_ANIMATINO_NAME),
+                              std::string(LevelCharacterAnimator::kSittingIdle),
+                              std::string(LevelCharacterAnimator::kSleepingIdle), "Lift_Idle"};
+  ForEachHandler([&](const Type&, LevelCAHandlerBase& handler) {
+    if (!handler.GetLockedAnimationName().empty()) loops.insert(handler.GetLockedAnimationName());
+    for (const auto& entry : handler.GetAnimations()) {
+      if (!entry->alternateIdleAnimation.empty()) loops.insert(entry->alternateIdleAnimation);
+      if (entry->repetitions <= 0) loops.insert(LevelCAConfig::CreateAnimationName(handler, *entry));
+    }
+  });
+  for (const std::string& name : std::set(loops)) loops.insert(name + "__Sitting");
+
+  constexpr float kFrame = 1.0f / 60;
+  constexpr float kMostJump = 0.02f;
+  const int eyes = rig->FindSlot("Eyes").value();
+  Figure figure(rig);
+  int checked = 0;
+  for (const std::string& name : loops) {
+    const Shared<const Animation> animation = rig->FindAnimation(name);
+    if (!animation) continue;
+    ++checked;
+    const float length = animation->GetDuration();
+    const std::vector<Vector2> end = MarksAt(figure, *animation, length - 1e-4f);
+    const std::vector<Vector2> start = MarksAt(figure, *animation, 0);
+    float jump = 0;
+    for (size_t i = 0; i < end.size(); ++i) jump = std::max(jump, Length(end[i] - start[i]));
+    EXPECT_LT(jump, kMostJump) << name << " jumps where it loops";
+
+    std::set<std::string> shown;
+    for (float time = 0; time < length; time += kFrame) {
+      Pose pose = figure.MakeRestPose();
+      animation->Apply(time, pose);
+      shown.insert(std::string(pose.slots[eyes].shown.value_or(rig->GetSlots()[eyes].shown)));
+    }
+    EXPECT_NE(shown, std::set{rig->GetSlots()[eyes].shown}) << name << " never blinks";
+  }
+  EXPECT_GT(checked, 50);
 }
 
 TEST_F(HandlersTest, AnEntryMovesTheItemToTheHandThatItsAnimationUses) {

@@ -1,8 +1,10 @@
 #include "../level/characters/character_test.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/profile.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
 #include "game/behaviours/wearables/level_clothing_item.h"
+#include "game/core/persistence/pd_scene_object.h"
 #include "game/core/sound/game_sound_player.h"
 #include "game/core/utils/skin_names.h"
 #include "game/level/characters/clothing/level_clothing_utils.h"
@@ -158,6 +160,25 @@ TEST_F(WearablesTest, ABasketHandsOutItsOwnShirt) {
   ASSERT_TRUE(shirt);
   EXPECT_EQ(shirt->GetObject().GetParent(), Find("Peg/Hook"));
   EXPECT_EQ(shirt->GetMyRenderer().As<SpriteRenderer>()->GetSprite()->GetName(), "Shirt_Casual_7__Hanged");
+}
+
+TEST_F(WearablesTest, TheShopsSecondUkuleleIsThereAlsoInASaveFromBeforeIt) {
+  constexpr std::string_view kShopFile = "/PersistantData/Levels/Regular/Level_Fashionshop_L2";
+  GoTo("Level_Fashionshop_L2");
+  const std::string guid = PDSceneObject::GuidOf(Find("SecondUkulele"));
+  ASSERT_FALSE(guid.empty());
+  GoTo("Level_TrainStation");
+  // A save from before the shop had it holds no record of it.
+  const Folder& files = Profile::Current().GetFiles();
+  std::string save = files.Read(kShopFile);
+  const size_t at = save.find('"' + guid + '"');
+  ASSERT_NE(at, std::string::npos);
+  save.replace(at + 1, guid.size(), std::string(guid.size(), '0'));
+  files.Write(kShopFile, save);
+
+  GoTo("Level_Fashionshop_L2");
+  EXPECT_TRUE(Find("SecondUkulele"));
+  EXPECT_TRUE(Find("Ukulele"));
 }
 
 TEST_F(WearablesTest, AnInstrumentIsPlayedAcrossVisitsUntilItIsTakenAway) {

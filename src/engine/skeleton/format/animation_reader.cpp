@@ -44,7 +44,8 @@ TimeWindow ReadWindow(const DataReader& data, float length) {
   if (!during) return {0, length};
   if (during->GetSize() != 2) during->Fail("expected [from, to]");
   const float begin = ReadTime((*during)[0], 0, length);
-  return {begin, ReadTime((*during)[1], begin, length)};
+  const float end = ReadTime((*during)[1], begin, length);
+  return {.begin = begin, .end = end, .fadesAtEdges = begin > 0 || end < length};
 }
 
 AnimationEvent ReadEvent(const DataReader& data, float length) {

@@ -1,6 +1,7 @@
 #include "game/core/flow/loading_screen_manager.h"
 
 #include "engine/input/event_system.h"
+#include "engine/render/graphics.h"
 #include "framework/app/manager.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/loading_screen_screen.h"
@@ -9,15 +10,24 @@ namespace game {
 
 REGISTER_COMPONENT(LoadingScreenManager, Component, _screenTemplate);
 
+namespace {
+
+/// So that a page that cannot be read keeps nobody waiting.
+constexpr std::chrono::seconds kMostPageWait{3};
+
+}  // namespace
+
 void LoadingScreenManager::OnCreate() {
   if (BecomeTheInstance(*this, Instance)) Scenes::OnLoaded.Add(this, &LoadingScreenManager::OnSceneLoaded);
 }
 
 void LoadingScreenManager::StartSceneTransition(Callback<> onFadeComplete) {
+  StopAllRoutines();
   _suspendedInput.clear();
   Suspend(GameCamera::Current);
   Suspend(EventSystem::Current());
-  _currentScreen = Instantiate(*_screenTemplate, {.parent = GetObject()});
+  // One that is still waiting to lift serves again.
+  if (!_currentScreen) _currentScreen = Instantiate(*_screenTemplate, {.parent = GetObject()});
   _currentScreen->Fade(true, std::move(onFadeComplete));
 }
 
@@ -30,7 +40,14 @@ void LoadingScreenManager::CancelSceneTransition() {
 
 void LoadingScreenManager::OnSceneLoaded(Scene&, LoadMode mode) {
   // An overlay that opens during the fade is not the scene that is awaited.
-  if (mode == LoadMode::Single) Uncover();
+  if (mode == LoadMode::Single) StartRoutine(UncoverWhenDrawable());
+}
+
+Routine LoadingScreenManager::UncoverWhenDrawable() {
+  // By then the scene has also brought out what its save holds.
+  co_await NextFrame();
+  if (!Graphics::AwaitPages(kMostPageWait)) Log::Warning("The pictures of the scene were not ready in time");
+  Uncover();
 }
 
 void LoadingScreenManager::Suspend(Ref<Component> input) {

@@ -24,6 +24,7 @@ class LoadingScreenManager : public Component {
   void OnCreate() override;
   void OnSceneLoaded(Scene& scene, LoadMode mode);
   void Suspend(Ref<Component> input);
+  Routine UncoverWhenDrawable();
   void Uncover();
 
   // Settings

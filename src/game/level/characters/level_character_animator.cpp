@@ -15,6 +15,8 @@ namespace {
 /// In world units. From any higher it lands on its bottom.
 constexpr float kHighFall = 4;
 constexpr float kOverlayFadeSeconds = 0.1f;
+/// As long as the body takes to change, so that an arm at the mouth goes with the rest of it.
+constexpr float kOverlayCutSeconds = 0.2f;
 constexpr std::string_view kTopBoneRoots[] = {"Spine1", "Hold_Connector_L", "Hold_Connector_R"};
 
 }  // namespace
@@ -41,7 +43,8 @@ Shared<TrackEntry> LevelCharacterAnimator::SetAddAnimationInternal(std::string_v
     return TrackEntry::Detached();
   }
 
-  if (trackIndex == kBodyTrack) SetEmtyAnimation(kOverlayTrack, 0);
+  // What plays over the body ends with it, but fades.
+  if (trackIndex == kBodyTrack) SetEmtyAnimation(kOverlayTrack, kOverlayCutSeconds);
   if (useTopBonesOnly) animation = animation->RestrictedTo(GetTopBonesIndexes());
   _character.PDAnimationName.clear();
   if (ensureRequiredTextures) {

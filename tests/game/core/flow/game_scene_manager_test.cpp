@@ -1,9 +1,11 @@
 #include "game/core/flow/game_scene_manager.h"
 
 #include "engine/input/event_system.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/flow/loading_screen_manager.h"
 #include "game/world/phone/screen_recording_manager.h"
+#include "platform/gl/offscreen_device.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -96,6 +98,31 @@ TEST_F(SceneFlowTest, TheBackKeyPressesTheButtonUnlessItIsCovered) {
   Advance(1s);
   EXPECT_EQ(GetCurrentSceneName(), "World");
   EXPECT_TRUE(Contains(GetSounds(), "Button Click 1"));
+}
+
+/// With the real renderer, which draws only what is captured.
+class PagesBehindTheCoverTest : public GameTest {
+ protected:
+  void OnLaunched() override {
+    Services::Provide<RenderDevice, platform::OffscreenDevice>();
+    GameTest::OnLaunched();
+  }
+};
+
+TEST_F(PagesBehindTheCoverTest, TheCoverLiftsOnceThePagesAreReadyAlsoWhenOneIsBroken) {
+  AddSprite("shop/sign", Image({40, 40}, Color32::From({1, 0, 0})));
+  AddSprite("stall/sign", Image({40, 40}, Color32::From({0, 1, 0})));
+  AddFile("atlas/stall.png", "damaged");
+  AddScene("Shop", R"({"children": [{"name": "Camera", "components": {"Camera": {}}},
+    {"name": "Sign", "sprite": "shop/sign"}, {"name": "Stall", "position": [30, 0], "sprite": "stall/sign"}]})");
+  GameSceneManager::LoadScene("Shop");
+  AdvanceUntil([] { return GetCurrentSceneName() == "Shop" && Find<CanvasGroup>("LoadingScreen")->GetAlpha() < 1; });
+  EXPECT_EQ(ExpectError("atlas/stall.png"), 1);
+
+  // What is read again from now on would be damaged too.
+  AddFile("atlas/shop.png", "damaged");
+  Graphics::CaptureScreen();
+  EXPECT_TRUE(AdvanceUntil([] { return !LoadingScreenManager::Instance->IsScreenShown(); }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/behaviours/hanging/level_hang_handler.h"
 #include "game/core/persistence/records/surface_records.h"
 #include "game/core/sound/game_sound_player.h"
+#include "game/level/areas/level_blocked_area.h"
 #include "game/level/areas/special/level_conveyor_drop_area.h"
 #include "game/level/areas/special/level_drag_action_area.h"
 #include "game/level/areas/special/level_fry_area.h"
@@ -131,6 +132,35 @@ TEST_F(AreasTest, FootprintsAndFrontsForThingsAloneLetCharactersStandOnThem) {
     Drop("Kim", {0, -3.5f});
     crate.Destroy();
   }
+}
+
+TEST_F(AreasTest, ACampfirePushesThingsAndCharactersOutOfItsFlames) {
+  EnterWith("Furniture/Campfire");
+  const auto isClearOfTheFlames = [](std::string_view name) {
+    const Bounds1D flames = Find<LevelBlockedArea>("Flames")->GetWorldXBounds();
+    const Bounds1D it = Item(name)->GetWorldXBounds();
+    return it.max <= flames.min || it.min >= flames.max;
+  };
+  Drop("Block", {4.2f, -2.4f});
+  EXPECT_TRUE(isClearOfTheFlames("Block"));
+  EXPECT_GT(At("Block").x, 4);
+  Drop("Duck", {3.8f, -1});
+  EXPECT_TRUE(isClearOfTheFlames("Duck"));
+  EXPECT_LT(At("Duck").x, 4);
+  Drop("Kim", {4.1f, -2.6f});
+  EXPECT_TRUE(isClearOfTheFlames("Kim"));
+}
+
+TEST_F(AreasTest, AStandTwinklesExactlyWhileSomethingStandsOnIt) {
+  EnterWith("Fashion/Stand");
+  EXPECT_FALSE(IsOut("Stand/Shine"));
+  Drop("Block", {4, -1.6f});
+  ASSERT_EQ(Find("Block")->GetParent(), Find("Stand/Top"));
+  EXPECT_TRUE(IsOut("Stand/Shine"));
+  Revisit();
+  EXPECT_TRUE(IsOut("Stand/Shine"));
+  Drop("Block", {0, kFloorY});
+  EXPECT_FALSE(IsOut("Stand/Shine"));
 }
 
 TEST_F(AreasTest, ALinkerLeadsToASingleSpotThatRefusesASecondThing) {

@@ -213,6 +213,24 @@ TEST_F(LevelCharacterTest, ALockedCharacterStaysWhereItIs) {
   EXPECT_LT(GameCamera::Current->GetObject().GetPosition().x, -1);
 }
 
+TEST_F(LevelCharacterTest, AnOverlayThatTheBodyCutsShortFadesInsteadOfSnapping) {
+  EnterWithKim();
+  LevelCharacterAnimator& animator = Kim().GetAnimator();
+  animator.SetAnimation("Eat", false, false, LevelCharacterAnimator::kOverlayTrack);
+  Advance(0.6s);
+  const Vector2 atMouth = Kim().FindBone("Wrist_L")->GetPosition();
+
+  animator.SetAnimation("Lift_Idle", true);
+  Vector2 before = atMouth;
+  for (int frame = 0; frame < 15; ++frame) {
+    Advance(17ms);
+    const Vector2 now = Kim().FindBone("Wrist_L")->GetPosition();
+    EXPECT_LT(Length(now - before), 0.15f) << "frame " << frame;
+    before = now;
+  }
+  EXPECT_FALSE(Kim().GetMySkeletonAnimation().IsPlaying(LevelCharacterAnimator::kOverlayTrack, "Eat"));
+}
+
 TEST_F(LevelCharacterTest, AnOverlayEndsWithTheBodysAnimationAndABadNameChangesNothing) {
   EnterWithKim();
   LevelCharacterAnimator& animator = Kim().GetAnimator();
