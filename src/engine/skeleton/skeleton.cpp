@@ -38,11 +38,14 @@ struct Skeleton::State {
     pose.Reset();
     tracks.Apply(pose);
     figure.SetPose(pose);
+    bounds.reset();
   }
 
   Figure figure;
   Pose pose;
   AnimationTracks tracks;
+  /// Around all the pictures of the pose: culling and drawing ask for it several times a frame.
+  std::optional<Bounds> bounds;
 };
 
 Skeleton::~Skeleton() = default;
@@ -155,14 +158,17 @@ Shared<const Bone> Skeleton::FindBone(std::string_view name) const {
 std::vector<PosedSprite> Skeleton::ListPosedSprites() const { return GetFigure().ListPosedSprites(); }
 
 Bounds Skeleton::GetPoseBounds(const std::function<bool(const Attachment&)>& filter) const {
+  const Shared<State> state = GetState();
+  if (!filter && state->bounds) return *state->bounds;
   std::optional<Bounds> bounds;
-  GetFigure().ForEachPosedSprite([&](const PosedSprite& posed) {
+  state->figure.ForEachPosedSprite([&](const PosedSprite& posed) {
     const Shared<Sprite>& sprite = posed.attachment->GetSprite();
     if (!sprite || (filter && !filter(*posed.attachment))) return;
     const Bounds box = sprite->GetBounds().Transformed(posed.matrix);
     if (!bounds) bounds = box;
     bounds->Encapsulate(box);
   });
+  if (!filter) state->bounds = bounds.value_or(Bounds{});
   return bounds.value_or(Bounds{});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/level/queries/level_consumer.h"
 
 /// The registry of drop targets, and the one order in which they are asked.
@@ -31,7 +33,20 @@ void SortBy(std::vector<Ref<T>>& consumers, GetKey getKey) {
   for (const Ref<T>& consumer : consumers) {
     if (consumer) entries.emplace_back(getKey(*consumer), consumer);
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+  const auto isBefore = [](const Entry& a, const Entry& b) { return a.first < b.first; };
+  // A registry is sorted again and again, and few of its consumers move in between, so it is nearly in order: an
+  // insertion sort, which is stable too, costs little then. Where it would shift too much, the merge sort finishes.
+  size_t budget = 4 * entries.size();
+  for (size_t i = 1; i < entries.size(); ++i) {
+    size_t j = i;
+    for (; j > 0 && budget > 0 && isBefore(entries[i], entries[j - 1]); --budget) --j;
+    if (budget == 0) {
+      std::stable_sort(entries.begin(), entries.end(), isBefore);
+      break;
+    }
+    std::rotate(entries.begin() + static_cast<std::ptrdiff_t>(j), entries.begin() + static_cast<std::ptrdiff_t>(i),
+                entries.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  }
   consumers.clear();
   for (const Entry& entry : entries) consumers.push_back(entry.second);
 }

@@ -1,5 +1,8 @@
 #include "game/level/queries/level_query.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "framework/utils/logging.h"
 #include "game/core/utils/hierarchy_log.h"
 #include "game/level/areas/drop/level_drop_area_linker.h"
@@ -21,11 +24,47 @@ namespace {
 /// Decides between consumers of one rank.
 enum class Precedence { First, Usual, Last };
 
-Precedence GetPrecedence(ILevelConsumer& consumer) {
-  // Nearly all of a level's consumers are the bodies of its items, so they are told apart first.
-  if (dynamic_cast<LevelUndroppableArea*>(&consumer)) return Precedence::Last;
-  if (dynamic_cast<LevelKillArea*>(&consumer)) return Precedence::First;
-  return Precedence::Usual;
+/// What the query asks of a consumer's class. A class never changes, so each is told apart once, for all its consumers.
+struct Kind {
+  enum class Place { None, DropArea, Linker, Out, Blocked };
+
+  Precedence precedence = Precedence::Usual;
+  /// The body of an item: an undroppable area.
+  bool isBody = false;
+  bool isCharacter = false;
+  /// What placing an item on it means, when it is no body.
+  Place place = Place::None;
+};
+
+Kind Classify(ILevelConsumer& consumer) {
+  using enum Kind::Place;
+  Kind kind;
+  kind.isBody = dynamic_cast<LevelUndroppableArea*>(&consumer) != nullptr;
+  kind.isCharacter = dynamic_cast<LevelCharacter*>(&consumer) != nullptr;
+  if (kind.isBody) {
+    kind.precedence = Precedence::Last;
+  } else if (dynamic_cast<LevelKillArea*>(&consumer)) {
+    kind.precedence = Precedence::First;
+  }
+  if (dynamic_cast<LevelDropArea*>(&consumer)) {
+    kind.place = DropArea;
+  } else if (dynamic_cast<LevelDropAreaLinker*>(&consumer)) {
+    kind.place = Linker;
+  } else if (dynamic_cast<LevelOutArea*>(&consumer)) {
+    kind.place = Out;
+  } else if (dynamic_cast<LevelBlockedArea*>(&consumer)) {
+    kind.place = Blocked;
+  }
+  return kind;
+}
+
+/// Nearly all of a level's consumers are the bodies of its items, and a cast per consumer per drop costs more than
+/// the rest of the query.
+const Kind& KindOf(ILevelConsumer& consumer) {
+  static std::unordered_map<const std::type_info*, Kind> kinds;
+  const std::type_info* type = &typeid(consumer);
+  const auto found = kinds.find(type);
+  return found != kinds.end() ? found->second : kinds.emplace(type, Classify(consumer)).first->second;
 }
 
 /// One that a callback has taken out of the level lives on until the frame ends.
@@ -55,24 +94,30 @@ class Drop {
         _base(item.GetBottomXWorldBounds()),
         _touchShape(item.GetWorldTouchGameShapeNoTransform()) {}
 
-  /// A body is no character, so it is not asked to be one.
-  std::optional<DropQueryResult> TryInteract(const Ref<ILevelConsumer>& consumer, bool isBody) const {
+  std::optional<DropQueryResult> TryInteract(const Ref<ILevelConsumer>& consumer, const Kind& kind) const {
     if (_item.TryDropInteraction(*consumer) || consumer->TryLevelItemDropInteraction(_item)) return DropQueryResult{};
-    if (isBody) return std::nullopt;
-    const Ref<LevelCharacter> character = consumer.As<LevelCharacter>();
-    return TakenIf(character && TryGiveTo(*character), consumer);
+    ILevelConsumer* const alive = consumer.Get();
+    if (!kind.isCharacter || !alive) return std::nullopt;
+    return TakenIf(TryGiveTo(static_cast<LevelCharacter&>(*alive)), consumer);
   }
 
-  std::optional<DropQueryResult> TryPlace(const Ref<ILevelConsumer>& consumer, LevelUndroppableArea* body) const {
-    if (body) {
-      return TakenIf(body->IsActiveAndEnabled() &&
-                         LevelUndroppableAreaQuery::CanAffectItemOnDrop(_item, *body, _base, _position.y),
-                     consumer);
+  std::optional<DropQueryResult> TryPlace(const Ref<ILevelConsumer>& consumer, const Kind& kind) const {
+    using enum Kind::Place;
+    ILevelConsumer* const alive = consumer.Get();
+    if (!alive) return std::nullopt;
+    if (kind.isBody) {
+      auto& body = static_cast<LevelUndroppableArea&>(*alive);
+      return TakenIf(
+          body.IsActiveAndEnabled() && LevelUndroppableAreaQuery::CanAffectItemOnDrop(_item, body, _base, _position.y),
+          consumer);
     }
-    if (const auto area = consumer.As<LevelDropArea>()) return TryPlaceOn(*area);
-    if (const auto linker = consumer.As<LevelDropAreaLinker>()) return TryPlaceThrough(*linker);
-    if (const auto out = consumer.As<LevelOutArea>()) return TakenIf(out->TryAffect(_item), consumer);
-    if (const auto blocked = consumer.As<LevelBlockedArea>()) return TakenIf(blocked->TryAffect(_item), consumer);
+    switch (kind.place) {
+      case DropArea: return TryPlaceOn(static_cast<LevelDropArea&>(*alive));
+      case Linker: return TryPlaceThrough(static_cast<LevelDropAreaLinker&>(*alive));
+      case Out: return TakenIf(static_cast<LevelOutArea&>(*alive).TryAffect(_item), consumer);
+      case Blocked: return TakenIf(static_cast<LevelBlockedArea&>(*alive).TryAffect(_item), consumer);
+      case None: break;
+    }
     return std::nullopt;
   }
 
@@ -114,24 +159,22 @@ std::optional<DropQueryResult> TryRunDropItemLevelQuery(LevelItem& item) {
   if (!item.GetMyGameShape()) return std::nullopt;
   const Drop drop(item);
   const std::vector<Ref<ILevelConsumer>> candidates = GetCandidates(item);
-  // Nearly all of a level's consumers are the bodies of its items: each is told apart once, for both rounds.
-  // What a callback takes out of the level lives on until the frame ends, and is skipped as out of play.
-  std::vector<LevelUndroppableArea*> bodies;
-  bodies.reserve(candidates.size());
-  for (const Ref<ILevelConsumer>& consumer : candidates) {
-    bodies.push_back(consumer ? dynamic_cast<LevelUndroppableArea*>(&*consumer) : nullptr);
-  }
+  // Each is told apart once, for both rounds. What a callback takes out of the level lives on until the frame ends,
+  // and is skipped as out of play.
+  std::vector<const Kind*> kinds;
+  kinds.reserve(candidates.size());
+  for (const Ref<ILevelConsumer>& consumer : candidates) kinds.push_back(consumer ? &KindOf(*consumer) : nullptr);
 
   if (!item.AllowBasicDropOnly) {
     for (size_t i = 0; i < candidates.size(); ++i) {
       if (!IsInPlay(candidates[i])) continue;
-      if (const auto result = drop.TryInteract(candidates[i], bodies[i] != nullptr)) return result;
+      if (const auto result = drop.TryInteract(candidates[i], *kinds[i])) return result;
     }
   }
   if (item.OverrideBasicDropBehavior()) return DropQueryResult{};
   for (size_t i = 0; i < candidates.size(); ++i) {
     if (!IsInPlay(candidates[i])) continue;
-    if (const auto result = drop.TryPlace(candidates[i], bodies[i])) return result;
+    if (const auto result = drop.TryPlace(candidates[i], *kinds[i])) return result;
   }
   return std::nullopt;
 }
@@ -139,7 +182,7 @@ std::optional<DropQueryResult> TryRunDropItemLevelQuery(LevelItem& item) {
 void SortForDrop(std::vector<Ref<ILevelConsumer>>& consumers, const SceneObject& origin) {
   const float x = origin.GetPosition().x;
   LevelConsumers::SortBy(consumers, [x](ILevelConsumer& consumer) {
-    return std::tuple(LevelConsumers::GetRank(consumer), GetPrecedence(consumer),
+    return std::tuple(LevelConsumers::GetRank(consumer), KindOf(consumer).precedence,
                       std::abs(consumer.GetTransform().GetPosition().x - x));
   });
 }
