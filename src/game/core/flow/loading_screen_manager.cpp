@@ -39,8 +39,9 @@ void LoadingScreenManager::CancelSceneTransition() {
 }
 
 void LoadingScreenManager::OnSceneLoaded(Scene&, LoadMode mode) {
-  // An overlay that opens during the fade is not the scene that is awaited.
-  if (mode == LoadMode::Single) StartRoutine(UncoverWhenDrawable());
+  // An overlay that opens during the fade is not the scene that is awaited. A scene that came without the cover is on
+  // show already, and waiting for its pictures would only stop it.
+  if (mode == LoadMode::Single && _currentScreen) StartRoutine(UncoverWhenDrawable());
 }
 
 Routine LoadingScreenManager::UncoverWhenDrawable() {
