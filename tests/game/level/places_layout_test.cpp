@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/core/day_night/background_planet.h"
 #include "game/level/items/level_item.h"
 #include "support/game_test.h"
 
@@ -14,12 +15,17 @@ constexpr std::string_view kPlaces[] = {
 
 // The back arrow, the phone and the open animation menu take the top of the view, and the view pans under them.
 constexpr float kButtonBand = 1.5f;
+constexpr float kOpenMenuBand = 1.7f;
 
-TEST_F(PlacesLayoutTest, NothingToPickUpStartsUnderTheButtons) {
+TEST_F(PlacesLayoutTest, NeitherTheSunNorAnythingToPickUpStartsUnderTheButtons) {
   for (const std::string_view place : kPlaces) {
     LoadScene(place);
     Advance(1s);
-    const float lowestButton = Camera::GetMain()->GetViewBounds().GetMax().y - kButtonBand;
+    const float viewTop = Camera::GetMain()->GetViewBounds().GetMax().y;
+    // Most of the sun shows below the open menu, where it can be tapped.
+    EXPECT_LE(Find("Planet")->GetPosition().y + BackgroundPlanet::SUN_WIDTH / 4, viewTop - kOpenMenuBand)
+        << place << ": the sun";
+    const float lowestButton = viewTop - kButtonBand;
     for (const Ref<LevelItem>& item : *LevelItem::LevelItemListIncludeInactive) {
       if (!item->GetObject().IsActiveInHierarchy()) continue;
       for (const Ref<Renderer>& renderer : item->GetComponentsInChildren<Renderer>()) {
