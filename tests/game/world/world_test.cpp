@@ -92,6 +92,22 @@ TEST_F(WorldTest, TheMapShowsTheTimeAndStaysAlive) {
   EXPECT_EQ(Count(Find("Spawner")->GetParent()->GetComponentsInChildren<WorldCloud>()), 12);
 }
 
+TEST_F(WorldTest, TheTitleScreenShowsTheTimeOfDayThatWasLeftAndATapDoesNotChangeIt) {
+  BackgroundPlanet::SetIsDay(false);
+  LoadScene("Home");
+  Advance(1s);
+  EXPECT_TRUE(Find("Moon")->IsActiveInHierarchy());
+  EXPECT_FALSE(Find("Rainbow")->IsActiveInHierarchy());
+  EXPECT_GT(Find<SpriteRenderer>("Iris")->GetColor().a, 0.5f);
+  EXPECT_EQ(Find<SpriteRenderer>("Star")->GetColor().a, 1);
+
+  Tap("Moon");
+  Advance(3s);
+  EXPECT_FALSE(BackgroundPlanet::IsDay());
+  EXPECT_FALSE(Find("Sun")->IsActiveSelf());
+  EXPECT_EQ(std::ranges::count(GetSounds(), "Sunrise"), 0);
+}
+
 TEST_F(WorldTest, CarsFaceTheWayThatTheyDrive) {
   using enum WorldCar::CarDirection;
   const std::pair<Vector2, WorldCar::CarDirection> cases[] = {{{1, 0}, Right}, {{-1, 0}, Left}, {{0, 1}, Up},
