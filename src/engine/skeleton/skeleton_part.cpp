@@ -12,7 +12,7 @@ Bounds SkeletonPart::GetLocalBounds() const {
 }
 
 bool SkeletonPart::Draws(const Attachment& attachment) const {
-  return Contains(_slots, _skeleton->GetRig()->GetSlots().at(attachment.slot).name);
+  return attachment.slot >= 0 && attachment.slot < Count(_drawsSlot) && _drawsSlot[attachment.slot];
 }
 
 void SkeletonPart::OnAuthored(const Origin&) {
@@ -22,7 +22,14 @@ void SkeletonPart::OnAuthored(const Origin&) {
   }
 }
 
-void SkeletonPart::OnCreate() { _skeleton->_parts.emplace_back(this); }
+void SkeletonPart::OnCreate() {
+  const Rig& rig = *_skeleton->GetRig();
+  _drawsSlot.assign(rig.GetSlots().size(), false);
+  for (const std::string& name : _slots) {
+    if (const std::optional<int> slot = rig.FindSlot(name)) _drawsSlot[*slot] = true;
+  }
+  _skeleton->_parts.emplace_back(this);
+}
 
 void SkeletonPart::OnTeardown() {
   if (_skeleton) std::erase(_skeleton->_parts, Ref(this));

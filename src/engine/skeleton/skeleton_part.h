@@ -28,6 +28,9 @@ class SkeletonPart : public Renderer {
   // Settings
   Ref<SkeletonRenderer> _skeleton;
   std::vector<std::string> _slots;
+
+  /// By slot index: asked for every picture of the skeleton in every frame.
+  std::vector<bool> _drawsSlot;
 };
 
 }  // namespace engine

@@ -23,6 +23,12 @@ struct IDsList {
   ENGINE_RECORD(IDsList, IDs);
 };
 
+struct SkinsUnderMakeupData {
+  std::vector<SkinData> SkinsData;
+
+  ENGINE_RECORD(SkinsUnderMakeupData, SkinsData);
+};
+
 struct MakerExcludedRestoreListData {
   std::vector<std::string> makerExcludedSkinNamesToRestore;
 
@@ -35,6 +41,8 @@ PerRun<OrderedSet<std::string>> skinsToRestore;
 PerRun<Shared<const PremadeAvatarSpineDataList>> premadeList;
 
 std::string KeyOf(int id) { return fmt::format("AvatarSpineData_{}", id); }
+/// Beside the record, so that the record keeps its format.
+std::string UnderMakeupKeyOf(int id) { return fmt::format("AvatarSpineSkinsUnderMakeup_{}", id); }
 
 void SaveIDList(std::vector<int> ids) { StoredSettings::SetString(kIDListKey, ToJson(IDsList{std::move(ids)})); }
 
@@ -123,8 +131,19 @@ void SaveCharacter(int id, std::vector<SkinData> skinsData, CharacterSizeType si
   SaveCharacter({id, std::move(skinsData), sizeType, config});
 }
 
+std::vector<SkinData> LoadSkinsUnderMakeup(int id) {
+  auto stored = Utils::TryLoadSerializableClassFromStoredSettings<SkinsUnderMakeupData>(UnderMakeupKeyOf(id));
+  return stored ? std::move(stored->SkinsData) : std::vector<SkinData>{};
+}
+
+void SaveSkinsUnderMakeup(int id, std::vector<SkinData> skinsData) {
+  if (skinsData.empty()) return StoredSettings::Delete(UnderMakeupKeyOf(id));
+  StoredSettings::SetString(UnderMakeupKeyOf(id), ToJson(SkinsUnderMakeupData{std::move(skinsData)}));
+}
+
 void DeleteCharacter(int id) {
   StoredSettings::Delete(KeyOf(id));
+  StoredSettings::Delete(UnderMakeupKeyOf(id));
   DeleteIDFromList(id);
   cache.erase(id);
 }
@@ -157,7 +176,10 @@ bool DeleteAllPremadeData() {
 
 void ResetPremadeCharacter(int id) {
   if (!IsPremadeID(id)) return;
-  if (const Shared<const AvatarSpineData> shipped = TryLoadPremadeCharacterFromResources(id)) SaveCharacter(*shipped);
+  if (const Shared<const AvatarSpineData> shipped = TryLoadPremadeCharacterFromResources(id)) {
+    SaveSkinsUnderMakeup(id, {});
+    SaveCharacter(*shipped);
+  }
 }
 
 void FixCharacterLocationForMigrate(const AvatarSpineData& data) {

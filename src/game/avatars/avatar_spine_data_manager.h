@@ -21,6 +21,10 @@ Shared<const AvatarSpineData> TryLoadAvatarSpineData(int id);
 void SaveCharacter(AvatarSpineData data);
 void SaveCharacter(int id, std::vector<SkinData> skinsData, CharacterSizeType sizeType, AvatarSpineConfig config);
 void DeleteCharacter(int id);
+/// The avatar's own skins that its makeup covers, such as the mouth under lipstick. None by default.
+std::vector<SkinData> LoadSkinsUnderMakeup(int id);
+/// None forgets them.
+void SaveSkinsUnderMakeup(int id, std::vector<SkinData> skinsData);
 
 /// These are in ascending order, and give none when no avatar at all is stored.
 std::optional<std::vector<int>> TryLoadIDList(bool excludeSpecial = true);

@@ -48,6 +48,10 @@ void AvatarSpineSkinsManager::SaveData() {
     const SkinColors colors = hasColors ? TryGetSkinColor(category).value() : SkinColors{};
     skins.push_back({category, name, colors.a, colors.b});
   }
+  std::vector<SkinData> underMakeup;
+  for (const auto& [category, skin] : _skinsUnderMakeup) underMakeup.push_back(skin);
+  // First, so that a record with makeup never lacks what it covers.
+  AvatarSpineDataManager::SaveSkinsUnderMakeup(_characterID, std::move(underMakeup));
   AvatarSpineDataManager::SaveCharacter(_characterID, std::move(skins), _sizeType, _config);
 }
 
@@ -55,6 +59,7 @@ void AvatarSpineSkinsManager::AddSkin(CategoryType category, std::string skinNam
                                       bool addRemovedSkinToPremadeRestoreListIfNeeded) {
   const Shared<const Skin> skin = TryGetSkin(skinName);
   if (!skin || IsSkinActive(category, skinName)) return;
+  _skinsUnderMakeup.Remove(category);
 
   SkinColors colors = TryGetSkinColor(category).value_or(SkinColors{});
   if (!IsColorable(skinName) || colors == SkinColors{}) colors = AvatarSpineDefaultColors::GetDefaultColors(category);
@@ -95,6 +100,34 @@ void AvatarSpineSkinsManager::RemoveSkin(CategoryType category, bool initiateCha
 
 void AvatarSpineSkinsManager::RemoveAllSkins() {
   for (const auto& [category, name] : SkinNames(_skinNameByCategoryType)) RemoveSkin(category);
+  _skinsUnderMakeup.clear();
+}
+
+void AvatarSpineSkinsManager::PutOnMakeup(CategoryType category, std::string skinName, Color color) {
+  // A second coat still covers the first one's skin, not the first coat.
+  const SkinData* covered = _skinsUnderMakeup.Find(category);
+  std::optional<SkinData> own = covered ? std::optional(*covered) : std::nullopt;
+  if (!own) {
+    if (const std::optional<std::string> worn = TryGetSkinName(category)) {
+      const SkinColors colors = IsColorable(*worn) ? TryGetSkinColor(category).value_or(SkinColors{}) : SkinColors{};
+      own = SkinData{category, *worn, colors.a, colors.b};
+    }
+  }
+  if (!TryGetSkin(skinName)) return;
+  AddSkin(category, std::move(skinName));
+  ColorSkin(category, color, color);
+  if (own) _skinsUnderMakeup[category] = std::move(*own);
+}
+
+bool AvatarSpineSkinsManager::TryRestoreSkinUnderMakeup(CategoryType category) {
+  const SkinData* covered = _skinsUnderMakeup.Find(category);
+  if (!covered) return false;
+  const SkinData own = *covered;
+  _skinsUnderMakeup.Remove(category);
+  if (!TryGetSkin(own.SkinName)) return false;
+  AddSkin(category, own.SkinName);
+  if (IsColorable(own.SkinName)) ColorSkin(category, own.ColorA, own.ColorB);
+  return true;
 }
 
 std::optional<std::string> AvatarSpineSkinsManager::TryGetSkinName(CategoryType category) const {
@@ -134,6 +167,9 @@ void AvatarSpineSkinsManager::SkinSetTransparent(CategoryType category, bool val
 void AvatarSpineSkinsManager::SetInitialSkins() {
   if (const Shared<const AvatarSpineData> data = AvatarSpineDataManager::TryLoadAvatarSpineData(_characterID)) {
     AddSavedSkins(*data);
+    for (SkinData& own : AvatarSpineDataManager::LoadSkinsUnderMakeup(_characterID)) {
+      _skinsUnderMakeup[own.CategoryType] = std::move(own);
+    }
     _config = data->Config;
     _sizeType = data->SizeType;
     return;

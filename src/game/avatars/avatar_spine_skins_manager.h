@@ -30,6 +30,12 @@ class AvatarSpineSkinsManager : public AvatarSpineMaterialsManager {
                   bool addSkinToPremadeRestoreListIfNeeded = false);
   void RemoveAllSkins();
 
+  /// Makeup goes on over the avatar's own skin of its category, which is kept with the record until it is wiped off.
+  /// Any other change to that category forgets the covered skin.
+  void PutOnMakeup(CategoryType category, std::string skinName, Color color);
+  /// Gives back the skin that makeup covered. False when there was none.
+  bool TryRestoreSkinUnderMakeup(CategoryType category);
+
   const SkinNames& GetSkinNameByCategoryType() const { return _skinNameByCategoryType; }
   std::optional<std::string> TryGetSkinName(CategoryType category) const;
   bool IsCategoryTypeActive(CategoryType category) const { return _skinNameByCategoryType.Contains(category); }
@@ -59,6 +65,7 @@ class AvatarSpineSkinsManager : public AvatarSpineMaterialsManager {
   Shared<const Skin> FindColoredSkin(CategoryType category) const;
 
   SkinNames _skinNameByCategoryType;
+  OrderedMap<CategoryType, SkinData> _skinsUnderMakeup;
   int _characterID = 0;
   AvatarSpineConfig _config;
   CharacterSizeType _sizeType = CharacterSizeType::None;

@@ -6,9 +6,7 @@
 namespace game {
 
 void PutOnMakeup(LevelCharacter& character, CategoryType category, std::string_view skinName, Color color) {
-  AvatarSpineSkinsManager& skins = character.GetMyAvatarSpineSkinsManager();
-  skins.AddSkin(category, fmt::format("{}/{}", category, skinName));
-  skins.ColorSkin(category, color, color);
+  character.GetMyAvatarSpineSkinsManager().PutOnMakeup(category, fmt::format("{}/{}", category, skinName), color);
 }
 
 }  // namespace game

@@ -11,12 +11,18 @@ class CharacterToolsTest : public LevelTest {
   static constexpr Vector2 kAtLegs{0, -4.2f};
   static constexpr Vector2 kAtHead{0, -1.5f};
 
-  void EnterWith(std::string_view tool, std::string_view more = {}) {
+  void EnterWith(std::string_view tool, std::string_view more = {}, int characterID = 100000) {
     Enter(fmt::format(R"({{"name": "Tool", "from": "{}", "position": [-4, -4.2]}},
       {{"name": "Kim", "from": "Level/LevelCharacter", "position": [0, -3.5],
-        "components": {{"LevelCharacter": {{"_sceneCharacterId": 100000}}}}}}{})",
-                      tool, more));
+        "components": {{"LevelCharacter": {{"_sceneCharacterId": {}}}}}}}{})",
+                      tool, characterID, more));
   }
+  void Wipe() {
+    Carry("Sponge", kAtHead);
+    Release();
+    Settle();
+  }
+  static constexpr std::string_view kSponge = R"(, {"name": "Sponge", "from": "Vanity/Sponge", "position": [4, -3.5]})";
   static AvatarSpineSkinsManager& Skins() { return Find<LevelCharacter>("Kim")->GetMyAvatarSpineSkinsManager(); }
 };
 
@@ -51,25 +57,45 @@ TEST_F(CharacterToolsTest, ABrushKeepsItsPowderForOneFaceAndASpongeWipesItOff) {
   EXPECT_FALSE(Skins().IsCategoryTypeActive(CategoryType::Face_Cheeks));
 }
 
-TEST_F(CharacterToolsTest, ASpongeWipesLipstickOffAndLeavesAPlainMouthAlone) {
-  EnterWith("Vanity/Lipstick", R"(, {"name": "Sponge", "from": "Vanity/Sponge", "position": [4, -3.5]})");
+TEST_F(CharacterToolsTest, ASpongeGivesBackTheMouthThatTheLipstickCoveredEvenAfterASave) {
+  EnterWith("Vanity/Lipstick", kSponge);
   Skins().AddSkin(CategoryType::Mouth, "Mouth/4");
-  Carry("Sponge", kAtHead);
+  Wipe();
   EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/4");
-  Release();
-  Settle();
 
+  for (int coat = 0; coat < 2; ++coat) {
+    Carry("Tool", kAtHead);
+    Release();
+    Settle();
+  }
+  ASSERT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/53_Color");
+  Revisit();
+  ASSERT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/53_Color");
+  Wipe();
+  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/4");
+  Revisit();
+  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/4");
+  // Once given back, it is no longer kept: a second wipe leaves it.
+  Wipe();
+  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/4");
+}
+
+TEST_F(CharacterToolsTest, AMouthChosenOverLipstickIsTheOneThatStays) {
+  EnterWith("Vanity/Lipstick", kSponge);
   Carry("Tool", kAtHead);
   Release();
   Settle();
-  ASSERT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/53_Color");
-  Carry("Sponge", kAtHead);
-  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/1");
-  EXPECT_FALSE(Skins().IsColorable(CategoryType::Mouth));
-  Release();
-  Settle();
-  Revisit();
-  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/1");
+  Skins().AddSkin(CategoryType::Mouth, "Mouth/7");
+  Wipe();
+  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/7");
+}
+
+TEST_F(CharacterToolsTest, LipstickThatKeptNoMouthIsWipedToTheCharactersOwnDefault) {
+  // Lipstick worn before its mouth was kept, as in an older save: a story character gets its shipped mouth back.
+  EnterWith("Vanity/Lipstick", kSponge, 100001);
+  Skins().AddSkin(CategoryType::Mouth, "Mouth/53_Color");
+  Wipe();
+  EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Mouth), "Mouth/6");
 }
 
 TEST_F(CharacterToolsTest, APotOfFacePaintIsUsedUpOnlyOnACharacter) {
