@@ -73,7 +73,9 @@ TEST_F(HandlersTest, EveryEntryOfAHeldItemHasASeatedForm) {
     if (!type.IsA(LevelCAItemHandlerBase::StaticType())) return;
     for (const auto& entry : handler.GetAnimations()) {
       const std::string name = LevelCAConfig::CreateAnimationName(handler, *entry);
-      if (rig->FindAnimation(name)) EXPECT_TRUE(rig->FindAnimation(name + "__Sitting")) << name;
+      if (rig->FindAnimation(name)) {
+        EXPECT_TRUE(rig->FindAnimation(name + "__Sitting")) << name;
+      }
     }
   });
 }
