@@ -99,8 +99,11 @@ void DrawOrder::Emit(int group) {
 void DrawOrder::UpdateVisibility() {
   Refresh();
   _changed.clear();
-  for (const Ref<Renderer>& renderer : _visible) {
-    if (renderer && !renderer->GetObject().IsActiveInHierarchy()) _changed.push_back(renderer);
+  // Nothing has left the hierarchy or gone inactive while the structure has stayed the same.
+  if (_structureVersion != _visibleVersion) {
+    for (const Ref<Renderer>& renderer : _visible) {
+      if (renderer && !renderer->GetObject().IsActiveInHierarchy()) _changed.push_back(renderer);
+    }
   }
   _visible.clear();
   for (const Node& node : _nodes) {
@@ -109,6 +112,7 @@ void DrawOrder::UpdateVisibility() {
     if (isVisible) _visible.emplace_back(node.renderer);
     if (isVisible != node.renderer->_isVisible) _changed.emplace_back(node.renderer);
   }
+  _visibleVersion = _structureVersion;
   // The hooks may change the hierarchy, so they run last.
   for (const Ref<Renderer>& renderer : _changed) renderer->_isVisible = !renderer->_isVisible;
   for (const Ref<Renderer>& renderer : _changed) {

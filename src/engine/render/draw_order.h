@@ -56,6 +56,8 @@ class DrawOrder {
   void Emit(int group);
 
   uint64_t _structureVersion = ~uint64_t{0};
+  /// The structure in which the visible renderers were listed.
+  uint64_t _visibleVersion = ~uint64_t{0};
   std::vector<Node> _nodes;
   std::vector<Key> _keys;
   std::vector<Renderer*> _sorted;

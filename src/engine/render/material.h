@@ -102,12 +102,13 @@ class Material : public DataAsset {
   };
   friend struct Codec<Values>;
 
+  // What every shape reads comes first, and the values that few shaders use last.
   Shader _shader = Shader::Sprite;
-  Values _values;
   std::vector<MaterialKeyword> _keywords;
   Shared<Texture> _texture;
   Vector2 _textureOffset;
   Vector2 _textureScale{1, 1};
+  Values _values;
 };
 
 template <>

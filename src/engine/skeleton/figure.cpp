@@ -61,6 +61,12 @@ Pose Figure::MakeRestPose() const {
   return {std::vector<BonePose>(_bones.size()), std::vector<SlotPose>(_slots.size())};
 }
 
+void Figure::ResetPose(Pose& pose) const {
+  pose.bones.resize(_bones.size());
+  pose.slots.resize(_slots.size());
+  pose.Reset();
+}
+
 void Figure::SetPose(const Pose& pose) {
   PoseBones(pose);
   PoseSlots(pose);

@@ -36,6 +36,8 @@ class Figure {
   void SetSlotTint(int slot, Color tint) { _slots.at(slot).tint = tint; }
 
   Pose MakeRestPose() const;
+  /// Sizes the pose for this figure and puts all of it at rest.
+  void ResetPose(Pose& pose) const;
   void SetPose(const Pose& pose);
 
   const std::vector<Bone>& GetBones() const { return _bones; }

@@ -15,6 +15,8 @@ struct Member {
 };
 
 PerRun<std::vector<Member>> members;
+/// Where every figure is posed from. Shared, it stays in the nearer caches from one figure to the next.
+PerRun<Pose> scratchPose;
 
 void StepSkeletons() {
   std::erase_if(*members, [](const Member& member) { return !member.skeleton; });
@@ -31,21 +33,35 @@ const PhaseStep kStep(Phase::Skeletons, &StepSkeletons);
 }  // namespace
 
 struct Skeleton::State {
-  State(Shared<const Rig> rig, const AnimationTracks::EventSink& onEvent)
-      : figure(std::move(rig)), pose(figure.MakeRestPose()), tracks(onEvent) {}
+  State(Shared<const Rig> rig, const AnimationTracks::EventSink& onEvent) : figure(std::move(rig)), tracks(onEvent) {}
 
   void Refresh() {
-    pose.Reset();
+    Pose& pose = *scratchPose;
+    figure.ResetPose(pose);
     tracks.Apply(pose);
     figure.SetPose(pose);
     bounds.reset();
   }
 
+  Bounds MeasureBounds(const std::function<bool(const Attachment&)>& filter = {}) const {
+    std::optional<Bounds> around;
+    figure.ForEachPosedSprite([&](const PosedSprite& posed) {
+      const Shared<Sprite>& sprite = posed.attachment->GetSprite();
+      if (!sprite || (filter && !filter(*posed.attachment))) return;
+      const Bounds box = sprite->GetBounds().Transformed(posed.matrix);
+      if (!around) around = box;
+      around->Encapsulate(box);
+    });
+    return around.value_or(Bounds{});
+  }
+
   Figure figure;
-  Pose pose;
   AnimationTracks tracks;
   /// Around all the pictures of the pose: culling and drawing ask for it several times a frame.
   std::optional<Bounds> bounds;
+  /// Whether the bounds were asked for since the last step. A figure whose bounds are wanted on every frame has them
+  /// measured as it is posed, while its bones and slots are still at hand.
+  bool areBoundsWanted = false;
 };
 
 Skeleton::~Skeleton() = default;
@@ -106,7 +122,10 @@ bool Skeleton::IsPlaying(int track, std::string_view name) const {
 
 void Skeleton::Step(float seconds) {
   GetState()->tracks.Advance(seconds);
-  Refresh();
+  // The handlers of what completed may have given it another rig.
+  const Shared<State> state = GetState();
+  state->Refresh();
+  if (std::exchange(state->areBoundsWanted, false)) state->bounds = state->MeasureBounds();
 }
 
 void Skeleton::Refresh() { GetState()->Refresh(); }
@@ -159,17 +178,10 @@ std::vector<PosedSprite> Skeleton::ListPosedSprites() const { return GetFigure()
 
 Bounds Skeleton::GetPoseBounds(const std::function<bool(const Attachment&)>& filter) const {
   const Shared<State> state = GetState();
-  if (!filter && state->bounds) return *state->bounds;
-  std::optional<Bounds> bounds;
-  state->figure.ForEachPosedSprite([&](const PosedSprite& posed) {
-    const Shared<Sprite>& sprite = posed.attachment->GetSprite();
-    if (!sprite || (filter && !filter(*posed.attachment))) return;
-    const Bounds box = sprite->GetBounds().Transformed(posed.matrix);
-    if (!bounds) bounds = box;
-    bounds->Encapsulate(box);
-  });
-  if (!filter) state->bounds = bounds.value_or(Bounds{});
-  return bounds.value_or(Bounds{});
+  if (filter) return state->MeasureBounds(filter);
+  state->areBoundsWanted = true;
+  if (!state->bounds) state->bounds = state->MeasureBounds();
+  return *state->bounds;
 }
 
 const Figure& Skeleton::GetFigure() const { return GetState()->figure; }

@@ -41,9 +41,13 @@ class TestViewWatcher : public Component {
 
  public:
   std::string seen;
+  bool leavesOnSight = false;
 
  private:
-  void OnVisible() override { seen += "+"; }
+  void OnVisible() override {
+    seen += "+";
+    if (leavesOnSight) GetObject().SetActive(false);
+  }
   void OnInvisible() override { seen += "-"; }
 };
 REGISTER_COMPONENT(TestViewWatcher, Component);
@@ -273,6 +277,11 @@ TEST_F(DrawingTest, VisibilityIsGeometricAndHoldsForADisabledRenderer) {
   object.SetActive(false);
   Step();
   EXPECT_FALSE(object.GetComponent<Renderer>()->IsVisible());
+
+  object.GetComponent<TestViewWatcher>()->leavesOnSight = true;
+  object.SetActive(true);
+  Step(2);
+  EXPECT_FALSE(object.GetComponent<Renderer>()->IsVisible()) << "it went inactive as it came into view";
 }
 
 }  // namespace

@@ -103,6 +103,34 @@ TEST_F(SkeletonRendererTest, PlaysWithTheFramesWhileActiveAndHasFreshBoundsOnDem
   EXPECT_NEAR(entry->GetTrackTime(), 0.5, 1e-4);
 }
 
+TEST_F(SkeletonRendererTest, BoundsReadOnEveryFrameAreThoseOfThePoseOfThatFrameAndOfNoOtherFigure) {
+  AddFile("rigs/Box.json", R"({ "bones": { "Box": {} }, "slots": { "Box": "Box" },
+    "skins": { "default": { "Box": "white/square" } } })");
+  SkeletonRenderer& opening = SpawnJar({-1, 0});
+  const SkeletonRenderer& resting = SpawnJar({1, 0});
+  const auto exact = [](const Skeleton& skeleton) {
+    return skeleton.GetPoseBounds([](const Attachment&) { return true; });
+  };
+  bool isSwapped = false;
+  opening.SetAnimation(0, "Open")->OnComplete.Add(&opening, [&] {
+    opening.SetRig(Resources::Load<Rig>("Box"));
+    isSwapped = true;
+  });
+
+  float lastTop = opening.GetBounds().GetMax().y;
+  for (int frame = 0; frame < 2 * Time::kFramesPerSecond && !isSwapped; ++frame) {
+    Step();
+    const Bounds bounds = opening.GetPoseBounds();
+    EXPECT_THAT(bounds.GetMax(), IsNear(exact(opening).GetMax()));
+    EXPECT_THAT(bounds.GetMin(), IsNear(exact(opening).GetMin()));
+    if (!isSwapped) EXPECT_GT(bounds.GetMax().y, lastTop);
+    lastTop = bounds.GetMax().y;
+    EXPECT_THAT(resting.GetBounds().GetMax(), IsNear({1.3, 0.1})) << "the lid of the other jar stays shut";
+  }
+  ASSERT_TRUE(isSwapped);
+  EXPECT_THAT(opening.GetBounds().GetMax(), IsNear({-0.9, 0.1})) << "the new rig's figure, posed in the same step";
+}
+
 TEST_F(SkeletonRendererTest, AFollowerIsOnItsBoneInTheSameFrameAlsoWhenTheFigureIsFlipped) {
   SceneObject& holder = SceneObject::Create("Holder");
   SkeletonRenderer& jar = SpawnJar();
