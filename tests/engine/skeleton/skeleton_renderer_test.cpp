@@ -123,7 +123,9 @@ TEST_F(SkeletonRendererTest, BoundsReadOnEveryFrameAreThoseOfThePoseOfThatFrameA
     const Bounds bounds = opening.GetPoseBounds();
     EXPECT_THAT(bounds.GetMax(), IsNear(exact(opening).GetMax()));
     EXPECT_THAT(bounds.GetMin(), IsNear(exact(opening).GetMin()));
-    if (!isSwapped) EXPECT_GT(bounds.GetMax().y, lastTop);
+    if (!isSwapped) {
+      EXPECT_GT(bounds.GetMax().y, lastTop);
+    }
     lastTop = bounds.GetMax().y;
     EXPECT_THAT(resting.GetBounds().GetMax(), IsNear({1.3, 0.1})) << "the lid of the other jar stays shut";
   }
