@@ -34,6 +34,8 @@ bool LevelHangHandler::TryHangOnConsumer(ILevelConsumer& consumer) {
 }
 
 void LevelHangHandler::HangOnArea(LevelHangArea& area) {
+  // A landing that is still on its way would otherwise finish under the hook, in the space of the area it was for.
+  _levelItem->DetachFromParentIfExists();
   if (const auto orientation = _levelItem->GetOrientationHandler()) orientation->OnHangOnArea();
   area.ReleaseHangableItemIfNeeded();
   currentArea = area;
