@@ -3,10 +3,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/profile.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
+#include "game/behaviours/hanging/level_hang_handler.h"
 #include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/core/sound/game_sound_player.h"
 #include "game/core/utils/skin_names.h"
+#include "game/level/areas/special/level_hang_area.h"
 #include "game/level/characters/clothing/level_clothing_utils.h"
 #include "game/level/level_utils.h"
 
@@ -64,6 +66,28 @@ TEST_F(WearablesTest, AShirtThatIsSnatchedOnItsWayToAHookStaysOffIt) {
   Drop("Shirt", {2.5f, -4.6f});
   EXPECT_FALSE(Hangs("Shirt"));
   EXPECT_FALSE(IsUnfolded("Shirt"));
+}
+
+TEST_F(WearablesTest, AShirtTakenByAHookWhileStillOnItsWayHangsThereAcrossVisits) {
+  for (const bool isLanding : {true, false}) {
+    SCOPED_TRACE(isLanding ? "landing on a shelf" : "on its way up to the hook");
+    if (isLanding) {
+      LetGo("Shirt", Find("Shelf/Surface")->GetPosition() + Vector2(0.3f, 0.05f));
+      ASSERT_TRUE(Item("Shirt")->IsMoving());
+    } else {
+      Drop("Shirt", {2.5f, -4.6f});
+      Find<LevelHangHandler>("Shirt")->HangOnArea(*Find<LevelHangArea>("Peg/Hook"));
+    }
+    // As a release over the hook does.
+    Find<LevelHangHandler>("Shirt")->HangOnArea(*Find<LevelHangArea>("Peg/Hook"));
+    Settle();
+    for (int visit = 0; visit < 2; ++visit) {
+      ASSERT_TRUE(Hangs("Shirt"));
+      EXPECT_THAT(Find("Shirt/HangPoint")->GetPosition(), IsNear(kHook));
+      EXPECT_FALSE(Item("Shirt")->IsMoving());
+      Revisit();
+    }
+  }
 }
 
 TEST_F(WearablesTest, AnyItemCanHaveTwoLooks) {

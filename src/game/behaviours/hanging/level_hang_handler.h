@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "game/game.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ class LevelHangHandler : public Component {
   // Settings
   /// The point of the item that meets the hook.
   Ref<SceneObject> _hangPoint;
+
+  Tween _hanging;
 };
 
 }  // namespace game

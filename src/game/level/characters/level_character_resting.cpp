@@ -4,6 +4,7 @@
 #include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/areas/rest/level_sleep_area.h"
 #include "game/level/characters/level_character.h"
+#include "game/level/manager/level_manager.h"
 
 namespace game {
 
@@ -41,10 +42,11 @@ Vector2 GetSeatOffset(LevelCharacter& character, const LevelSitArea& seat) {
   return hasOwn ? perSize->GetDestinationForSizeType(size) : GetRestOffsets(character).seat;
 }
 
-/// Sitting down on a sofa drops what lay on that seat.
+/// Sitting down on a sofa drops what lay on that seat. One whom the save brings back to its seat did that long ago,
+/// and what lies nearby is saved where it went: what the scene's layout still has by the seat stays for its own record.
 void ReleaseItemsOnAreasOfTheSameOwnerIfAny(const LevelCharacterRestAreaBase& restArea) {
   const Ref<ILevelEntity> owner = restArea.GetOwnerEntity();
-  if (!owner) return;
+  if (!owner || (LevelManager::Instance && !LevelManager::IsManagerPostLoadPersistentData())) return;
   const auto isInTheWay = [&](LevelItem& item) {
     const Ref<CShape> shape = item.GetMyCShape();
     if (shape) shape->UpdateTransformDataIfNeeded();

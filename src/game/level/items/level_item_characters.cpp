@@ -49,9 +49,10 @@ bool LevelItem::TryRestoreOnCharacter(const LevelItemPD& saved) {
   if (!character) return false;
 
   SnapItemToCharacter(*character, saved.itemOnCharacterType);
-  if (!IsInSomeHand(saved.itemOnCharacterType)) return true;
-  // Going into the hand of a flipped character has turned it round, but it was saved as it lay in that hand.
+  // Going into the hand of a flipped character, or onto one, has turned it round, but it was saved as it lay there:
+  // the character may have turned since.
   SetFlipped(saved.isFlipped);
+  if (!IsInSomeHand(saved.itemOnCharacterType)) return true;
   // During a tap's hop, the position that was saved is the world's.
   if (!saved.isMoving) GetObject().SetLocalPosition3D({saved.position, 0});
   return true;

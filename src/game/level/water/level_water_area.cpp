@@ -51,8 +51,11 @@ void LevelWaterArea::OnDeactivate() {
 void LevelWaterArea::OnLevelPostInit() {
   int index = 0;
   for (const Ref<LevelItem>& item : GetImmediateChildrenItems()) {
-    // A scene or a save may have put it above the surface.
-    item->GetObject().SetY(FixYPositionForWater(item->GetObject().GetPosition().y, *item));
+    // A scene may have laid it above the surface. A save has it where it floated, which a box that was opened
+    // afloat, and stands taller now, would otherwise sink below.
+    if (!item->DidLoadPersistentData()) {
+      item->GetObject().SetY(FixYPositionForWater(item->GetObject().GetPosition().y, *item));
+    }
     SetAfloat(*item).PlayFloatingTween(GetStartDelay(index++));
   }
   InitDeepScenery(GetObject());

@@ -133,5 +133,17 @@ TEST_F(CharacterToolsTest, AJetpackKeepsItsWearerInTheAirUntilItIsTakenOff) {
   EXPECT_LT(Find("Kim")->GetPosition().y, kFloorTop + 0.1f);
 }
 
+TEST_F(CharacterToolsTest, AJetpackFacesTheWayItDidWhenItsWearerTurnedBeforeARelaunch) {
+  EnterWith("Party/JetPack");
+  Drop("Tool", {0, -3.3f});
+  ASSERT_TRUE(Find("Tool")->IsChildOf(*Find("Kim")));
+  Find<LevelCharacter>("Kim")->SetFlipped(true);
+  const float facing = Find("Tool")->GetWorldScale().x;
+
+  Revisit();
+  EXPECT_FLOAT_EQ(Find("Tool")->GetWorldScale().x, facing);
+  EXPECT_FALSE(Item("Tool")->IsFlipped());
+}
+
 }  // namespace
 }  // namespace game

@@ -57,6 +57,20 @@ TEST_F(WaterTest, AToySinksALittleBobsAndIsTintedBelowTheLineAlsoAfterARelaunch)
   }
 }
 
+TEST_F(WaterTest, ABoxOpenedAfloatStaysAtItsDepthAfterARelaunch) {
+  EnterPond();
+  SpawnItem("Lakeside/CoolBox", {-6, -4.5f});
+  Settle();
+  Drop("CoolBox", {5, 1});
+  // Open, it stands taller than it did when it fell in.
+  Play("tap CoolBox\nwait 1.5");
+  ASSERT_GT(Item("CoolBox")->GetMyRenderer()->GetBounds().extents.y, 0.7f);
+  const float depth = Find("CoolBox")->GetPosition().y;
+
+  Revisit();
+  EXPECT_NEAR(Find("CoolBox")->GetPosition().y, depth, 0.15f);
+}
+
 TEST_F(WaterTest, AFallEndsInTheWaterAndAToyDraggedAshoreIsDryAndStill) {
   EnterPond();
   Drop("Block", {5, 2});

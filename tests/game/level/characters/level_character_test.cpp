@@ -4,6 +4,7 @@
 #include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/areas/rest/level_sleep_area.h"
 #include "game/level/level_utils.h"
+#include "game/level/manager/level_manager.h"
 
 namespace {
 
@@ -131,6 +132,37 @@ TEST_F(LevelCharacterTest, ItSitsOnASeatUntilItIsPickedUp) {
   EXPECT_FALSE(Hands().GetCurrentRestArea());
   EXPECT_EQ(Count(Kim().CAHandlers), 1);
   EXPECT_TRUE(Find<LevelSitArea>("Seat")->IsAvailableForSitting());
+}
+
+TEST_F(LevelCharacterTest, WhatSittingDownPushedOffStaysWhereItWasPutAfterARelaunch) {
+  // The save brings Kim back to the seat before the cushion, which the scene lays by Kim's side.
+  EnterWithKim(R"(,
+    {"name": "Sofa", "from": "Furniture/Fixed", "position": [4, -3], "children": [
+      {"name": "Seat", "position": [0, 1], "shape": {"box": [1, 0.4]},
+       "components": {"LevelSitArea": {}, "PDSceneObject": {}}},
+      {"name": "Top", "from": "Level/Areas/Surface", "position": [0, 0.9], "shape": {"box": [5, 0.2]}, "children": [
+        {"name": "Cushion", "from": "Household/OrangeCushion"}]}]})");
+  Drop("Kim", kOnSeat);
+  ASSERT_FALSE(Find("Cushion")->IsChildOf(*Find("Sofa")));
+
+  for (const Vector2 put : {Vector2(1, kFloorY), Vector2(6.2f, -1.9f)}) {
+    Drop("Cushion", put);
+    const Ref<SceneObject> parent = Find("Cushion")->GetParent();
+    const std::string carrier = parent ? parent->GetName() : "";
+    const Vector2 rest = Find("Cushion")->GetPosition();
+    SCOPED_TRACE(carrier);
+
+    Relaunch();
+    bool isMoving = true;
+    Object listener;
+    LevelManager::OnPostInitAction.Add(&listener, [&] { isMoving = Item("Cushion")->IsMoving(); });
+    LevelManager::SetInitEventsOrder(&listener, std::numeric_limits<int>::max());
+    GoTo(kLevel);
+    EXPECT_FALSE(isMoving);
+    EXPECT_EQ(Find("Cushion")->GetParent() ? Find("Cushion")->GetParent()->GetName() : "", carrier);
+    EXPECT_THAT(Find("Cushion")->GetPosition(), IsNear(rest));
+    EXPECT_EQ(Hands().GetCurrentRestArea(), Find<LevelSitArea>("Seat"));
+  }
 }
 
 TEST_F(LevelCharacterTest, ASeatWithPlacesPerSizeSeatsACharacterThere) {
