@@ -151,6 +151,8 @@ void ScriptPlayer::Wait(Arguments arguments) {
 
 void ScriptPlayer::UntilScene(Arguments arguments) {
   StepUntil([&] { return Scenes::GetActive().GetName() == arguments[0]; });
+  // Its pictures are made behind the loading screen, for as long as that takes.
+  if (IsLoadingScreenShown()) StepUntil([] { return !IsLoadingScreenShown(); });
 }
 
 void ScriptPlayer::Until(Arguments arguments) {

@@ -110,10 +110,13 @@ void Graphics::PreparePages() {
 }
 
 bool Graphics::AwaitPages(std::chrono::milliseconds most) {
-  RenderDevice* device = Services::Find<RenderDevice>();
-  if (!device) return true;
   PreparePages();
-  return device->AwaitPages(most);
+  return UploadPreparedPages(most);
+}
+
+bool Graphics::UploadPreparedPages(std::chrono::milliseconds most) {
+  RenderDevice* device = Services::Find<RenderDevice>();
+  return !device || device->AwaitPages(most);
 }
 
 Graphics::Statistics Graphics::GetStatistics() { return statistics; }

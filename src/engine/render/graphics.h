@@ -27,6 +27,9 @@ void DrawToTarget(const Camera& camera);
 void PreparePages();
 /// Prepares, and waits until all those pages can be drawn at once, or until the time runs out. False if it ran out.
 bool AwaitPages(std::chrono::milliseconds most);
+/// Without preparing again, hands the device the pages that are done, waiting at most `most` for more. True once all
+/// that were prepared can be drawn. Called once a frame with a short time, it leaves the frame loop running.
+bool UploadPreparedPages(std::chrono::milliseconds most);
 /// Of the last frame that was drawn or captured.
 Statistics GetStatistics();
 

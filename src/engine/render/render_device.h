@@ -39,7 +39,8 @@ class RenderDevice {
   /// Starts making its copies of these pages, away from the main thread, and keeps them while the scene lasts. A new
   /// scene's list lets it free, once unused, the pages of the scene before.
   virtual void PreparePages([[maybe_unused]] std::span<const PageUse> pages, [[maybe_unused]] bool isNewScene) {}
-  /// Until every page that was prepared can be drawn at once, or until the time runs out. False if it ran out.
+  /// Until every page that was prepared can be drawn at once, or until the time runs out. False if it ran out. What is
+  /// done by then can be drawn, however short the time.
   virtual bool AwaitPages([[maybe_unused]] std::chrono::milliseconds most) { return true; }
 };
 

@@ -12,8 +12,11 @@ REGISTER_COMPONENT(LoadingScreenManager, Component, _screenTemplate);
 
 namespace {
 
-/// So that a page that cannot be read keeps nobody waiting.
-constexpr std::chrono::seconds kMostPageWait{3};
+/// So that a page that cannot be read keeps nobody waiting. On the unscaled clock, which is the player's.
+constexpr double kMostPageWaitSeconds = 3;
+/// What a frame behind the cover gives to the pictures: enough for the pages that are done, and little enough that the
+/// clock on the cover keeps turning.
+constexpr std::chrono::milliseconds kPageWaitEachFrame{6};
 
 }  // namespace
 
@@ -47,7 +50,15 @@ void LoadingScreenManager::OnSceneLoaded(Scene&, LoadMode mode) {
 Routine LoadingScreenManager::UncoverWhenDrawable() {
   // By then the scene has also brought out what its save holds.
   co_await NextFrame();
-  if (!Graphics::AwaitPages(kMostPageWait)) Log::Warning("The pictures of the scene were not ready in time");
+  Graphics::PreparePages();
+  const double giveUpAt = Time::GetRealTime() + kMostPageWaitSeconds;
+  while (!Graphics::UploadPreparedPages(kPageWaitEachFrame)) {
+    if (Time::GetRealTime() >= giveUpAt) {
+      Log::Warning("The pictures of the scene were not ready in time");
+      break;
+    }
+    co_await NextFrame();
+  }
   Uncover();
 }
 
