@@ -17,6 +17,9 @@ constexpr double kMostPageWaitSeconds = 3;
 /// What a frame behind the cover gives to the pictures: enough for the pages that are done, and little enough that the
 /// clock on the cover keeps turning.
 constexpr std::chrono::milliseconds kPageWaitEachFrame{6};
+/// The small sprites that a frame behind the cover copies into the shared page, ahead of the view that will show them:
+/// a few milliseconds' worth on a software renderer.
+constexpr int kSpriteCopyTexelsEachFrame = 1 << 20;
 
 }  // namespace
 
@@ -44,7 +47,10 @@ void LoadingScreenManager::CancelSceneTransition() {
 void LoadingScreenManager::OnSceneLoaded(Scene&, LoadMode mode) {
   // An overlay that opens during the fade is not the scene that is awaited. A scene that came without the cover is on
   // show already, and waiting for its pictures would only stop it.
-  if (mode == LoadMode::Single && _currentScreen) StartRoutine(UncoverWhenDrawable());
+  if (mode != LoadMode::Single || !_currentScreen) return;
+  // The screen is covered by now, and the scene behind waits for its pictures unseen.
+  Graphics::SetCover(_currentScreen->GetObject());
+  StartRoutine(UncoverWhenDrawable());
 }
 
 Routine LoadingScreenManager::UncoverWhenDrawable() {
@@ -55,8 +61,13 @@ Routine LoadingScreenManager::UncoverWhenDrawable() {
   while (!Graphics::UploadPreparedPages(kPageWaitEachFrame)) {
     if (Time::GetRealTime() >= giveUpAt) {
       Log::Warning("The pictures of the scene were not ready in time");
-      break;
+      Uncover();
+      co_return;
     }
+    co_await NextFrame();
+  }
+  // So that no sweep of the view across the scene has a whole screen of them to copy at once.
+  while (!Graphics::CopySpritesAhead(kSpriteCopyTexelsEachFrame) && Time::GetRealTime() < giveUpAt) {
     co_await NextFrame();
   }
   Uncover();
@@ -69,6 +80,7 @@ void LoadingScreenManager::Suspend(Ref<Component> input) {
 }
 
 void LoadingScreenManager::Uncover() {
+  Graphics::SetCover(nullptr);
   if (_currentScreen) std::exchange(_currentScreen, nullptr)->Fade(false);
 }
 
