@@ -233,17 +233,22 @@ void GameLevelJump(benchmark::State& state, const std::string& level) {
     GameCamera& camera = *GameCamera::Current;
     game.Step(2);
     Milliseconds slowest{};
+    Milliseconds settled{};
     int mostDrawCalls = 0;
     for (const float end : {camera.GetXLeftLimit(), camera.GetXRightLimit()}) {
       camera.FocusOnXPosition(end);
-      const auto start = std::chrono::steady_clock::now();
+      auto start = std::chrono::steady_clock::now();
       game.Step();
       slowest = std::max<Milliseconds>(slowest, std::chrono::steady_clock::now() - start);
       mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
+      start = std::chrono::steady_clock::now();
       game.Step(Time::kFramesPerSecond / 2);
+      settled += (std::chrono::steady_clock::now() - start) / Time::kFramesPerSecond;
     }
     state.SetIterationTime(std::chrono::duration<double>(slowest).count());
     state.counters["most_draw_calls"] = mostDrawCalls;
+    // The mean frame once there, against which the machine's load can be told from the leap's own cost.
+    state.counters["settled_ms"] = settled.count();
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "framework/app/loader.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
+#include "game/core/flow/loading_screen_manager.h"
 
 namespace app {
 
@@ -98,7 +99,10 @@ std::string ScriptPlayer::DescribeCommands() {
 }
 
 ScriptPlayer::ScriptPlayer(App& app, std::function<void()> stepFrame, uint64_t seed)
-    : _app(app), _stepFrame(std::move(stepFrame)), _gestures([this] { Step(); }), _monkey([this] { Step(); }, seed) {}
+    : _app(app), _stepFrame(std::move(stepFrame)), _gestures([this] { Step(); }), _monkey([this] { Step(); }, seed) {
+  // However long the pictures take to make, the script sees the same frames.
+  *game::LoadingScreenManager::PageWaitEachFrame = game::LoadingScreenManager::kMostPageWait;
+}
 
 std::optional<ScriptPlayer::Failure> ScriptPlayer::Play(std::string_view script) {
   int number = 0;

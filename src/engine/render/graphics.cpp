@@ -127,9 +127,12 @@ bool Graphics::UploadPreparedPages(std::chrono::milliseconds most) {
   return !device || device->AwaitPages(most);
 }
 
-bool Graphics::CopySpritesAhead(int mostTexels) {
+bool Graphics::CopySpritesAhead(int mostTexels, std::chrono::milliseconds pageWait) {
   RenderDevice* device = Services::Find<RenderDevice>();
   if (!device) return true;
+  // What has come out since the pages were prepared has its pages made first: a copy would wait for them.
+  PreparePages();
+  if (!device->AwaitPages(pageWait)) return false;
   const std::vector<Renderer*> renderers = drawOrder.ListAll();
   std::vector<PageUse> pages;
   SpriteCache::Ahead ahead{.mostTexels = mostTexels};

@@ -34,8 +34,9 @@ bool AwaitPages(std::chrono::milliseconds most);
 bool UploadPreparedPages(std::chrono::milliseconds most);
 /// Copies into the shared page, ahead of their first showing, the small sprites that the cameras would draw if they
 /// looked everywhere, until the copies come to `mostTexels`. True once all are there, or the page has no more room.
-/// Best once the pages are uploaded, which the copies would otherwise wait for.
-bool CopySpritesAhead(int mostTexels);
+/// Copies nothing while any of their pages is still being made, after `pageWait`, and prepares those that have not
+/// been.
+bool CopySpritesAhead(int mostTexels, std::chrono::milliseconds pageWait = {});
 /// While the overlays of this object hide the whole screen, nothing else is drawn, so that nothing behind them waits
 /// for its pictures. Null, or an object that is gone, draws everything again.
 void SetCover(Ref<SceneObject> cover);

@@ -12,11 +12,6 @@ REGISTER_COMPONENT(LoadingScreenManager, Component, _screenTemplate);
 
 namespace {
 
-/// So that a page that cannot be read keeps nobody waiting. On the unscaled clock, which is the player's.
-constexpr double kMostPageWaitSeconds = 3;
-/// What a frame behind the cover gives to the pictures: enough for the pages that are done, and little enough that the
-/// clock on the cover keeps turning.
-constexpr std::chrono::milliseconds kPageWaitEachFrame{6};
 /// The small sprites that a frame behind the cover copies into the shared page, ahead of the view that will show them:
 /// a few milliseconds' worth on a software renderer.
 constexpr int kSpriteCopyTexelsEachFrame = 1 << 20;
@@ -57,9 +52,10 @@ Routine LoadingScreenManager::UncoverWhenDrawable() {
   // By then the scene has also brought out what its save holds.
   co_await NextFrame();
   Graphics::PreparePages();
-  const double giveUpAt = Time::GetRealTime() + kMostPageWaitSeconds;
-  while (!Graphics::UploadPreparedPages(kPageWaitEachFrame)) {
-    if (Time::GetRealTime() >= giveUpAt) {
+  const std::chrono::milliseconds wait = std::min<std::chrono::milliseconds>(PageWaitEachFrame, kMostPageWait);
+  const double giveUpAt = Time::GetRealTime() + std::chrono::duration<double>(kMostPageWait).count();
+  while (!Graphics::UploadPreparedPages(wait)) {
+    if (Time::GetRealTime() >= giveUpAt || wait == kMostPageWait) {
       Log::Warning("The pictures of the scene were not ready in time");
       Uncover();
       co_return;
@@ -67,7 +63,7 @@ Routine LoadingScreenManager::UncoverWhenDrawable() {
     co_await NextFrame();
   }
   // So that no sweep of the view across the scene has a whole screen of them to copy at once.
-  while (!Graphics::CopySpritesAhead(kSpriteCopyTexelsEachFrame) && Time::GetRealTime() < giveUpAt) {
+  while (!Graphics::CopySpritesAhead(kSpriteCopyTexelsEachFrame, wait) && Time::GetRealTime() < giveUpAt) {
     co_await NextFrame();
   }
   Uncover();
