@@ -224,6 +224,44 @@ void GameLevelFrame(benchmark::State& state, const std::string& level) {
   return true;
 }();
 
+/// Right after the loading screen, the view leaps to one end of the level, and then to the other: the frames that
+/// have the most to show for the first time.
+void GameLevelJump(benchmark::State& state, const std::string& level) {
+  for ([[maybe_unused]] auto _ : state) {
+    Game game(Game::Drawing::Real);
+    game.GoTo(level);
+    GameCamera& camera = *GameCamera::Current;
+    game.Step(2);
+    Milliseconds slowest{};
+    Milliseconds settled{};
+    int mostDrawCalls = 0;
+    for (const float end : {camera.GetXLeftLimit(), camera.GetXRightLimit()}) {
+      camera.FocusOnXPosition(end);
+      auto start = std::chrono::steady_clock::now();
+      game.Step();
+      slowest = std::max<Milliseconds>(slowest, std::chrono::steady_clock::now() - start);
+      mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
+      start = std::chrono::steady_clock::now();
+      game.Step(Time::kFramesPerSecond / 2);
+      settled += (std::chrono::steady_clock::now() - start) / Time::kFramesPerSecond;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(slowest).count());
+    state.counters["most_draw_calls"] = mostDrawCalls;
+    // The mean frame once there, against which the machine's load can be told from the leap's own cost.
+    state.counters["settled_ms"] = settled.count();
+  }
+}
+
+[[maybe_unused]] const bool kJumpsRegistered = [] {
+  for (const std::string& level : ListLevels()) {
+    benchmark::RegisterBenchmark(("GameLevelJump/" + level).c_str(), &GameLevelJump, level)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
 /// Round and round all levels. By the tenth change each has been seen, and the last change ends in the same one.
 void GameMemoryOverSceneChanges(benchmark::State& state) {
   constexpr int kSettledAfter = 10;

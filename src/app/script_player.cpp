@@ -13,6 +13,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "framework/app/loader.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
+#include "game/core/flow/loading_screen_manager.h"
 
 namespace app {
 
@@ -98,7 +99,10 @@ std::string ScriptPlayer::DescribeCommands() {
 }
 
 ScriptPlayer::ScriptPlayer(App& app, std::function<void()> stepFrame, uint64_t seed)
-    : _app(app), _stepFrame(std::move(stepFrame)), _gestures([this] { Step(); }), _monkey([this] { Step(); }, seed) {}
+    : _app(app), _stepFrame(std::move(stepFrame)), _gestures([this] { Step(); }), _monkey([this] { Step(); }, seed) {
+  // However long the pictures take to make, the script sees the same frames.
+  *game::LoadingScreenManager::PageWaitEachFrame = game::LoadingScreenManager::kMostPageWait;
+}
 
 std::optional<ScriptPlayer::Failure> ScriptPlayer::Play(std::string_view script) {
   int number = 0;
@@ -151,6 +155,8 @@ void ScriptPlayer::Wait(Arguments arguments) {
 
 void ScriptPlayer::UntilScene(Arguments arguments) {
   StepUntil([&] { return Scenes::GetActive().GetName() == arguments[0]; });
+  // Its pictures are made behind the loading screen, for as long as that takes.
+  if (IsLoadingScreenShown()) StepUntil([] { return !IsLoadingScreenShown(); });
 }
 
 void ScriptPlayer::Until(Arguments arguments) {

@@ -130,6 +130,7 @@ void DrawList::Begin(const Rect& view, Vector2Int pixels, bool isOverlay, const 
   _pixelsPerUnit = pixels.y / view.height;
   _target = target;
   _survey = nullptr;
+  _ahead = nullptr;
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Matrix& toWorld, const Paint& paint) {
@@ -223,13 +224,16 @@ void DrawList::MapTexture(const Texture& texture, std::span<GpuVertex> vertices,
 
 void DrawList::NotePage(const Texture& texture, std::span<const GpuVertex> vertices, const DrawState& state) {
   // Such a shape is drawn from a copy of the sprite alone, which is cut from the page's file: better now than in view.
-  if (NeedsWholeSurface(vertices, state)) {
-    texture.GetWholeSurface();
-    return;
-  }
+  const auto takeUpAhead = [&](Surface& surface) {
+    if (_ahead && std::ranges::find(_ahead->surfaces, &surface) == _ahead->surfaces.end()) {
+      _ahead->surfaces.push_back(&surface);
+    }
+  };
+  if (NeedsWholeSurface(vertices, state)) return takeUpAhead(texture.GetWholeSurface());
   const Texture::Region& region = texture.GetRegion();
-  if (!region.surface->IsPage()) return;
+  if (!region.surface->IsPage()) return takeUpAhead(*region.surface);
   const int level = ChooseLevel(vertices, region, _pixelsPerUnit);
+  if (_ahead) _batcher.GetCache().PlaceAhead(texture, level, *_ahead);
   const auto noted = std::ranges::find(*_survey, region.surface, [](const PageUse& use) { return use.page.get(); });
   if (noted == _survey->end()) {
     _survey->push_back({region.surface->shared_from_this(), level, level});

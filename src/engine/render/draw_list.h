@@ -71,6 +71,8 @@ class DrawList {
   /// they would be cut from are noted instead, with the levels that they would be cut at.
   void Survey(std::vector<PageUse>& pages) { _survey = &pages; }
   bool IsSurveying() const { return _survey != nullptr; }
+  /// While surveying, the sprites that the view would copy into its sprite cache are also placed there now.
+  void PlaceAhead(SpriteCache::Ahead& ahead) { _ahead = &ahead; }
 
  private:
   /// Without indices, the vertices are quads.
@@ -87,6 +89,7 @@ class DrawList {
   const Surface* _target = nullptr;
   std::vector<MeshVertex> _pieces;
   std::vector<PageUse>* _survey = nullptr;
+  SpriteCache::Ahead* _ahead = nullptr;
 };
 
 }  // namespace engine

@@ -22,13 +22,17 @@ PerRun<DrawList> drawList;
 PerRun<DrawList> overlayList{DrawList(SpriteCache::kSide / 2)};
 PerRun<Graphics::Statistics> statistics;
 PerRun<ObjectId> preparedScene;
+PerRun<Ref<SceneObject>> cover;
 
 /// Notes the pages of what the camera would draw if it looked everywhere; without a camera, of the overlays.
-void SurveyView(const Camera* camera, std::span<Renderer* const> renderers, std::vector<PageUse>& pages) {
+/// A camera's view can also place its sprites in its cache ahead.
+void SurveyView(const Camera* camera, std::span<Renderer* const> renderers, std::vector<PageUse>& pages,
+                SpriteCache::Ahead* ahead = nullptr) {
   const Vector2Int pixels = camera && camera->GetTarget() ? camera->GetTarget()->GetSize() : Screen::GetSize();
   const Bounds view = camera ? camera->GetViewBounds() : Bounds::FromMinMax({}, pixels);
   drawList.Begin(Rect::FromMinMax(view.GetMin(), view.GetMax()), pixels, !camera);
   drawList.Survey(pages);
+  if (camera && ahead) drawList.PlaceAhead(*ahead);
   for (Renderer* renderer : renderers) {
     const bool isSeen =
         camera ? !renderer->IsOverlay() && camera->GetCullingMask().Contains(renderer->GetObject().GetLayer())
@@ -37,13 +41,16 @@ void SurveyView(const Camera* camera, std::span<Renderer* const> renderers, std:
   }
 }
 
-/// Without a camera, draws the overlays. A null target is the screen.
-void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::optional<Color> background) {
+/// Without a camera, draws the overlays, or only those of `only`. A null target is the screen.
+void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::optional<Color> background,
+              const SceneObject* only = nullptr) {
   const Vector2Int pixels = target ? target->GetSize() : Screen::GetSize();
   const Bounds view = camera ? camera->GetViewBounds() : Bounds::FromMinMax({}, pixels);
   DrawList& list = camera ? drawList : overlayList;
   list.Begin(Rect::FromMinMax(view.GetMin(), view.GetMax()), pixels, !camera, target);
-  for (Renderer* renderer : drawOrder.Collect(camera)) Guarded(renderer, [&] { renderer->Draw(list); });
+  for (Renderer* renderer : drawOrder.Collect(camera)) {
+    if (!only || renderer->GetObject().IsChildOf(*only)) Guarded(renderer, [&] { renderer->Draw(list); });
+  }
 
   const Batcher& batches = list.GetBatches();
   if (batches.GetAll().empty() && !background) return;
@@ -55,6 +62,7 @@ void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::
 
 void DrawScreen(RenderDevice& device, Surface* target) {
   statistics = Graphics::Statistics{};
+  if (const SceneObject* covering = cover.Get()) return DrawView(device, nullptr, target, Color::Black(), covering);
   for (const Ref<Camera>& camera : Camera::GetAll()) Graphics::DrawToTarget(*camera);
 
   // The first view always clears, and leaves nothing of the window see-through.
@@ -110,11 +118,30 @@ void Graphics::PreparePages() {
 }
 
 bool Graphics::AwaitPages(std::chrono::milliseconds most) {
+  PreparePages();
+  return UploadPreparedPages(most);
+}
+
+bool Graphics::UploadPreparedPages(std::chrono::milliseconds most) {
+  RenderDevice* device = Services::Find<RenderDevice>();
+  return !device || device->AwaitPages(most);
+}
+
+bool Graphics::CopySpritesAhead(int mostTexels, std::chrono::milliseconds pageWait) {
   RenderDevice* device = Services::Find<RenderDevice>();
   if (!device) return true;
+  // What has come out since the pages were prepared has its pages made first: a copy would wait for them.
   PreparePages();
-  return device->AwaitPages(most);
+  if (!device->AwaitPages(pageWait)) return false;
+  const std::vector<Renderer*> renderers = drawOrder.ListAll();
+  std::vector<PageUse> pages;
+  SpriteCache::Ahead ahead{.mostTexels = mostTexels};
+  for (const Ref<Camera>& camera : Camera::GetAll()) SurveyView(camera.Get(), renderers, pages, &ahead);
+  device->MakeReady(ahead);
+  return !ahead.isCut || ahead.isFull;
 }
+
+void Graphics::SetCover(Ref<SceneObject> object) { cover = std::move(object); }
 
 Graphics::Statistics Graphics::GetStatistics() { return statistics; }
 

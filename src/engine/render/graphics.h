@@ -2,11 +2,13 @@
 
 #include <chrono>
 
+#include "engine/core/ref.h"
 #include "engine/render/image.h"
 
 namespace engine {
 
 class Camera;
+class SceneObject;
 
 /// Draws the frame: the cameras by depth, then the overlays.
 namespace Graphics {
@@ -27,6 +29,17 @@ void DrawToTarget(const Camera& camera);
 void PreparePages();
 /// Prepares, and waits until all those pages can be drawn at once, or until the time runs out. False if it ran out.
 bool AwaitPages(std::chrono::milliseconds most);
+/// Without preparing again, hands the device the pages that are done, waiting at most `most` for more. True once all
+/// that were prepared can be drawn. Called once a frame with a short time, it leaves the frame loop running.
+bool UploadPreparedPages(std::chrono::milliseconds most);
+/// Copies into the shared page, ahead of their first showing, the small sprites that the cameras would draw if they
+/// looked everywhere, until the copies come to `mostTexels`. True once all are there, or the page has no more room.
+/// Copies nothing while any of their pages is still being made, after `pageWait`, and prepares those that have not
+/// been.
+bool CopySpritesAhead(int mostTexels, std::chrono::milliseconds pageWait = {});
+/// While the overlays of this object hide the whole screen, nothing else is drawn, so that nothing behind them waits
+/// for its pictures. Null, or an object that is gone, draws everything again.
+void SetCover(Ref<SceneObject> cover);
 /// Of the last frame that was drawn or captured.
 Statistics GetStatistics();
 

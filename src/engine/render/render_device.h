@@ -7,6 +7,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/image.h"
+#include "engine/render/sprite_cache.h"
 
 namespace engine {
 
@@ -39,8 +40,11 @@ class RenderDevice {
   /// Starts making its copies of these pages, away from the main thread, and keeps them while the scene lasts. A new
   /// scene's list lets it free, once unused, the pages of the scene before.
   virtual void PreparePages([[maybe_unused]] std::span<const PageUse> pages, [[maybe_unused]] bool isNewScene) {}
-  /// Until every page that was prepared can be drawn at once, or until the time runs out. False if it ran out.
+  /// Until every page that was prepared can be drawn at once, or until the time runs out. False if it ran out. What is
+  /// done by then can be drawn, however short the time.
   virtual bool AwaitPages([[maybe_unused]] std::chrono::milliseconds most) { return true; }
+  /// Copies the blocks into the sprite cache and takes up the surfaces now, as it would when it first drew them.
+  virtual void MakeReady([[maybe_unused]] const SpriteCache::Ahead& ahead) {}
 };
 
 }  // namespace engine

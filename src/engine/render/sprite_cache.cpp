@@ -10,6 +10,8 @@ constexpr int kMaxBlockArea = 640 * 640;
 constexpr int kShelfStep = 16;
 /// A single view that does not fit must not refill the cache in every frame.
 constexpr int kMinViewsBetweenResets = 120;
+/// What is placed ahead leaves this share of the rows to what is shown later, at other sizes or spawned.
+constexpr int kRowsLeftBehindAheadDivisor = 4;
 
 }  // namespace
 
@@ -25,11 +27,34 @@ void SpriteCache::Begin() {
 
 std::optional<Texture::Region> SpriteCache::Place(const Texture& texture, int level) {
   std::optional<Texture::Region>& place = _places[&texture][level];
-  if (!place) place = Add(texture.GetRegion(), level);
+  if (place) return place;
+  bool hasNoRoom = false;
+  if (std::optional<Placement> added = Add(texture.GetRegion(), level, hasNoRoom, _side)) {
+    _copies.push_back(added->copy);
+    place = added->region;
+  }
+  _isFull |= hasNoRoom;
   return place;
 }
 
-std::optional<Texture::Region> SpriteCache::Add(const Texture::Region& source, int level) {
+void SpriteCache::PlaceAhead(const Texture& texture, int level, Ahead& ahead) {
+  if (ahead.isFull) return;
+  std::optional<Texture::Region>& place = _places[&texture][level];
+  if (place) return;
+  if (ahead.texels >= ahead.mostTexels) {
+    ahead.isCut = true;
+    return;
+  }
+  std::optional<Placement> added =
+      Add(texture.GetRegion(), level, ahead.isFull, _side - _side / kRowsLeftBehindAheadDivisor);
+  if (!added) return;
+  ahead.texels += added->copy.block.width * added->copy.block.height;
+  ahead.copies.push_back(added->copy);
+  place = added->region;
+}
+
+std::optional<SpriteCache::Placement> SpriteCache::Add(const Texture::Region& source, int level, bool& hasNoRoom,
+                                                       int rows) {
   const Vector2Int pageSize = source.surface->GetSize() >> level;
   const Vector2 min = source.uv.GetMin() * Vector2(pageSize);
   const Vector2 max = source.uv.GetMax() * Vector2(pageSize);
@@ -42,20 +67,20 @@ std::optional<Texture::Region> SpriteCache::Add(const Texture::Region& source, i
       std::max(block.width, block.height) > _side / 2) {
     return std::nullopt;
   }
-  const std::optional<Vector2Int> corner = Allocate(block.width, block.height);
+  const std::optional<Vector2Int> corner = Allocate(block.width, block.height, rows);
   if (!corner) {
-    _isFull = true;
+    hasNoRoom = true;
     return std::nullopt;
   }
 
   if (!_surface) _surface = std::make_shared<Surface>(Vector2Int(_side));
-  _copies.push_back({source.surface, level, block, _surface.get(), *corner});
   const Vector2 shift = *corner - Vector2Int(block.x, block.y);
-  return Texture::Region{_surface.get(), Rect::FromMinMax((min + shift) / static_cast<float>(_side),
-                                                          (max + shift) / static_cast<float>(_side))};
+  return Placement{.region = {_surface.get(), Rect::FromMinMax((min + shift) / static_cast<float>(_side),
+                                                               (max + shift) / static_cast<float>(_side))},
+                   .copy = {source.surface, level, block, _surface.get(), *corner}};
 }
 
-std::optional<Vector2Int> SpriteCache::Allocate(int width, int height) {
+std::optional<Vector2Int> SpriteCache::Allocate(int width, int height, int rows) {
   for (Shelf& shelf : _shelves) {
     const bool suits = height <= shelf.height && shelf.height <= height * 3 / 2 + kShelfStep;
     if (!suits || shelf.usedWidth + width > _side) continue;
@@ -63,7 +88,7 @@ std::optional<Vector2Int> SpriteCache::Allocate(int width, int height) {
   }
   const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  if (y + shelfHeight > _side) return std::nullopt;
+  if (y + shelfHeight > rows) return std::nullopt;
   _shelves.push_back({y, shelfHeight, width});
   return Vector2Int(0, y);
 }

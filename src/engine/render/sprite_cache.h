@@ -35,6 +35,22 @@ class SpriteCache {
   void Begin();
   /// Where the texture, which is a part of a page, now lies. Nothing when it is large or there is no room.
   std::optional<Texture::Region> Place(const Texture& texture, int level);
+  /// Sprites placed before any view shows them, and the copies that the device must make before it draws from here.
+  struct Ahead {
+    /// Once the copies come to as many texels, the rest waits.
+    int mostTexels = 0;
+    int texels = 0;
+    std::vector<Copy> copies;
+    /// Of sprites that are drawn alone, for the device to take up before they are shown.
+    std::vector<Surface*> surfaces;
+    /// Some had to wait.
+    bool isCut = false;
+    /// There was no more room, which does not mark the cache full.
+    bool isFull = false;
+  };
+
+  /// Places it ahead of the view that shows it, if there is room and the copies so far leave it time.
+  void PlaceAhead(const Texture& texture, int level, Ahead& ahead);
   /// Those since `Begin`.
   const std::vector<Copy>& GetCopies() const { return _copies; }
 
@@ -46,8 +62,14 @@ class SpriteCache {
     int usedWidth;
   };
 
-  std::optional<Texture::Region> Add(const Texture::Region& source, int level);
-  std::optional<Vector2Int> Allocate(int width, int height);
+  struct Placement {
+    Texture::Region region;
+    Copy copy;
+  };
+
+  /// Nothing when it is large or, as `hasNoRoom` then tells, there is no room in the first `rows` of the page.
+  std::optional<Placement> Add(const Texture::Region& source, int level, bool& hasNoRoom, int rows);
+  std::optional<Vector2Int> Allocate(int width, int height, int rows);
 
   int _side;
   std::shared_ptr<Surface> _surface;

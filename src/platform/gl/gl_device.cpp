@@ -129,4 +129,9 @@ void GlDevice::PreparePages(std::span<const PageUse> pages, bool isNewScene) {
 
 bool GlDevice::AwaitPages(std::chrono::milliseconds most) { return _surfaces->AwaitPages(most); }
 
+void GlDevice::MakeReady(const SpriteCache::Ahead& ahead) {
+  for (const SpriteCache::Copy& copy : ahead.copies) _surfaces->CopyBlock(copy);
+  for (Surface* surface : ahead.surfaces) _surfaces->TakeUp(*surface);
+}
+
 }  // namespace platform

@@ -27,6 +27,7 @@ class GlDevice : public engine::RenderDevice {
   void EndFrame() override;
   void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene) override;
   bool AwaitPages(std::chrono::milliseconds most) override;
+  void MakeReady(const engine::SpriteCache::Ahead& ahead) override;
 
  private:
   void Upload(const engine::Batcher& batches);

@@ -167,7 +167,12 @@ void GlSurfaces::PreparePages(std::span<const PageUse> pages, bool isNewScene) {
 
 bool GlSurfaces::AwaitPages(std::chrono::milliseconds most) {
   const auto deadline = std::chrono::steady_clock::now() + most;
-  while (std::optional done = _loader.TakeDone(deadline)) Upload(*done->first, std::move(done->second));
+  // At least one, so that a short wait in every frame still gets through the pages that are done.
+  do {
+    std::optional done = _loader.TakeDone(deadline);
+    if (!done) break;
+    Upload(*done->first, std::move(done->second));
+  } while (std::chrono::steady_clock::now() < deadline);
   return _loader.IsIdle();
 }
 

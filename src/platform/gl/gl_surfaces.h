@@ -20,6 +20,10 @@ class GlSurfaces {
   /// Leaves no framebuffer bound for reading.
   void CopyBlock(const engine::SpriteCache::Copy& order);
   engine::Image ReadBack(engine::Surface& surface);
+  /// Makes or brings up to date the copy of a surface that is not a page, as its first drawing would.
+  void TakeUp(engine::Surface& surface) {
+    if (!surface.IsPage()) Update(surface);
+  }
 
   void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene);
   bool AwaitPages(std::chrono::milliseconds most);

@@ -79,6 +79,21 @@ TEST_F(TextureTest, APreparedPageIsReadOnceAndKeptWhileTheSceneLasts) {
   EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
 }
 
+TEST_F(TextureTest, ASpriteCopiedAheadShowsAsItselfWhenTheViewFirstMeetsIt) {
+  AddSprite("near/flag", Stripes({kRed}));
+  AddSprite("far/flag", Stripes({kGreen, kBlue}));
+  Spawn(R"({"name": "Near", "sprite": "near/flag"})");
+  Spawn(R"({"name": "Far", "position": [50, 0], "sprite": "far/flag"})");
+  EXPECT_TRUE(Graphics::AwaitPages(10s));
+  EXPECT_TRUE(Graphics::CopySpritesAhead(1 << 20));
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+
+  Find("Near")->SetPosition({50, 0});
+  Find("Far")->SetPosition({0, 0});
+  EXPECT_THAT(ColorAt({-0.1f, 0}), IsColor(kGreen));
+  EXPECT_THAT(ColorAt({0.1f, 0}), IsColor(kBlue));
+}
+
 // Its blank stand-in cannot be made. A worker's failure must not end the program: the drawing fails as it would have
 // without a worker, where the engine reports it.
 TEST_F(TextureTest, APageThatCannotBeMadeFailsWhereItIsDrawn) {

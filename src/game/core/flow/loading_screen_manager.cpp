@@ -12,8 +12,9 @@ REGISTER_COMPONENT(LoadingScreenManager, Component, _screenTemplate);
 
 namespace {
 
-/// So that a page that cannot be read keeps nobody waiting.
-constexpr std::chrono::seconds kMostPageWait{3};
+/// The small sprites that a frame behind the cover copies into the shared page, ahead of the view that will show them:
+/// a few milliseconds' worth on a software renderer.
+constexpr int kSpriteCopyTexelsEachFrame = 1 << 20;
 
 }  // namespace
 
@@ -41,13 +42,30 @@ void LoadingScreenManager::CancelSceneTransition() {
 void LoadingScreenManager::OnSceneLoaded(Scene&, LoadMode mode) {
   // An overlay that opens during the fade is not the scene that is awaited. A scene that came without the cover is on
   // show already, and waiting for its pictures would only stop it.
-  if (mode == LoadMode::Single && _currentScreen) StartRoutine(UncoverWhenDrawable());
+  if (mode != LoadMode::Single || !_currentScreen) return;
+  // The screen is covered by now, and the scene behind waits for its pictures unseen.
+  Graphics::SetCover(_currentScreen->GetObject());
+  StartRoutine(UncoverWhenDrawable());
 }
 
 Routine LoadingScreenManager::UncoverWhenDrawable() {
   // By then the scene has also brought out what its save holds.
   co_await NextFrame();
-  if (!Graphics::AwaitPages(kMostPageWait)) Log::Warning("The pictures of the scene were not ready in time");
+  Graphics::PreparePages();
+  const std::chrono::milliseconds wait = std::min<std::chrono::milliseconds>(PageWaitEachFrame, kMostPageWait);
+  const double giveUpAt = Time::GetRealTime() + std::chrono::duration<double>(kMostPageWait).count();
+  while (!Graphics::UploadPreparedPages(wait)) {
+    if (Time::GetRealTime() >= giveUpAt || wait == kMostPageWait) {
+      Log::Warning("The pictures of the scene were not ready in time");
+      Uncover();
+      co_return;
+    }
+    co_await NextFrame();
+  }
+  // So that no sweep of the view across the scene has a whole screen of them to copy at once.
+  while (!Graphics::CopySpritesAhead(kSpriteCopyTexelsEachFrame, wait) && Time::GetRealTime() < giveUpAt) {
+    co_await NextFrame();
+  }
   Uncover();
 }
 
@@ -58,6 +76,7 @@ void LoadingScreenManager::Suspend(Ref<Component> input) {
 }
 
 void LoadingScreenManager::Uncover() {
+  Graphics::SetCover(nullptr);
   if (_currentScreen) std::exchange(_currentScreen, nullptr)->Fade(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/event_system.h"
 #include "engine/render/graphics.h"
+#include "engine/render/surface.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/flow/loading_screen_manager.h"
 #include "game/world/phone/screen_recording_manager.h"
@@ -123,6 +124,42 @@ TEST_F(PagesBehindTheCoverTest, TheCoverLiftsOnceThePagesAreReadyAlsoWhenOneIsBr
   AddFile("atlas/shop.png", "damaged");
   Graphics::CaptureScreen();
   EXPECT_TRUE(AdvanceUntil([] { return !LoadingScreenManager::Instance->IsScreenShown(); }));
+}
+
+/// Its pages are never done.
+class EndlessPagesDevice : public RenderDevice {
+ public:
+  bool DrawsEveryFrame() const override { return false; }
+  void Draw(const Batcher&, Surface*, std::optional<Color>) override {}
+  Image ReadBack(Surface& target) override { return Image(target.GetSize()); }
+  void EndFrame() override {}
+  bool AwaitPages(std::chrono::milliseconds) override { return false; }
+};
+
+class EndlessPagesTest : public GameTest {
+ protected:
+  void OnLaunched() override {
+    Services::Provide<RenderDevice, EndlessPagesDevice>();
+    GameTest::OnLaunched();
+  }
+};
+
+TEST_F(EndlessPagesTest, TheCoverKeepsTurningWhileThePagesAreMadeAndLiftsByTheLimit) {
+  AddScene("Shop", "{}");
+  GameSceneManager::LoadScene("Shop");
+  AdvanceUntil([] { return GetCurrentSceneName() == "Shop"; });
+  const double loadedAt = Time::GetRealTime();
+  const auto hours = [] { return Find("LoadingScreen/Clock/Hours")->GetLocalRotation(); };
+  const float before = hours();
+
+  Advance(0.6s);
+  EXPECT_TRUE(LoadingScreenManager::Instance->IsScreenShown());
+  EXPECT_NEAR(Time::GetRealTime() - loadedAt, 0.6, 0.02);
+  EXPECT_NEAR(std::abs(std::remainder(hours() - before, 360.0f)), 144, 10);
+
+  EXPECT_TRUE(AdvanceUntil([] { return !LoadingScreenManager::Instance->IsScreenShown(); }, 3s));
+  EXPECT_LT(Time::GetRealTime() - loadedAt, 3.4);
+  EXPECT_TRUE(WasLogged("not ready in time"));
 }
 
 }  // namespace
