@@ -78,8 +78,12 @@ void CShape::OnDeactivate() {
 
 void CShape::UpdateTransformDataIfNeeded(bool forceUpdate) {
   OnUpdateTransformDataIfNeededAction();
-  WatchTransform();
-  _transformChangedHandler->Check();
+  // Unmoved since the last look, the object has nothing to report.
+  const uint32_t poseVersion = GetObject().GetPoseVersion();
+  if (std::exchange(_seenPoseVersion, poseVersion) != poseVersion) {
+    WatchTransform();
+    _transformChangedHandler->Check();
+  }
   if (!std::exchange(_isTransformDirty, false) && !forceUpdate) return;
 
   _sortingElement->SetDirty();

@@ -71,6 +71,8 @@ class CShape : public Component, public ITouchable {
   Ref<SortingElement> _sortingElement;
   Ref<SortingGroup> _sortingGroup;
   Ref<TransformChangedHandler> _transformChangedHandler;
+  /// The object's pose version when the handler was last asked.
+  uint32_t _seenPoseVersion = 0;
   bool _isTransformDirty = true;
   bool _didCreate = false;
 };

@@ -18,6 +18,8 @@ class SortingElement : public Component {
  private:
   Ref<TransformChangedHandler> _transformChangedHandler;
   int64_t _sortingOrder = 0;
+  /// The object's pose version at the last look.
+  uint32_t _seenPoseVersion = 0;
   bool _isDirty = true;
 };
 

@@ -24,9 +24,9 @@ Rank GetRank(const ILevelConsumer& consumer);
 /// Exactly -1 when `lhs` comes first, 1 when `rhs` does, and otherwise 0.
 int CompareConsumers(const ILevelConsumer& lhs, const ILevelConsumer& rhs);
 
-/// Drops the dead and sorts the rest stably. Each key is worked out once.
+/// The live ones with their keys, sorted stably by key. Each key is worked out once.
 template <class T, class GetKey>
-void SortBy(std::vector<Ref<T>>& consumers, GetKey getKey) {
+auto SortEntriesBy(const std::vector<Ref<T>>& consumers, GetKey getKey) {
   using Entry = std::pair<std::invoke_result_t<GetKey, T&>, Ref<T>>;
   std::vector<Entry> entries;
   entries.reserve(consumers.size());
@@ -47,8 +47,15 @@ void SortBy(std::vector<Ref<T>>& consumers, GetKey getKey) {
     std::rotate(entries.begin() + static_cast<std::ptrdiff_t>(j), entries.begin() + static_cast<std::ptrdiff_t>(i),
                 entries.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
+  return entries;
+}
+
+/// Drops the dead and sorts the rest stably. Each key is worked out once.
+template <class T, class GetKey>
+void SortBy(std::vector<Ref<T>>& consumers, GetKey getKey) {
+  const auto entries = SortEntriesBy(consumers, getKey);
   consumers.clear();
-  for (const Entry& entry : entries) consumers.push_back(entry.second);
+  for (const auto& entry : entries) consumers.push_back(entry.second);
 }
 
 /// In the order of `CompareConsumers`.

@@ -77,7 +77,7 @@ AreaUnder GetMostRelevantDropAreaUnderPosition(LevelItem& item, Vector2 position
 }
 
 std::optional<Spot> GetDropAreaToFallOn(LevelItem& item, Vector2 position, std::span<const Ref<LevelDropArea>> areas,
-                                        bool startInsideAlwaysCounts) {
+                                        LevelUndroppableAreaQuery::Bodies& bodies, bool startInsideAlwaysCounts) {
   const Bounds1D base = item.GetBottomXWorldBounds();
   std::optional<Spot> best;
   for (const Ref<LevelDropArea>& area : std::vector(areas.begin(), areas.end())) {
@@ -85,19 +85,21 @@ std::optional<Spot> GetDropAreaToFallOn(LevelItem& item, Vector2 position, std::
     if (!PerformBasicTests(*area, item, area->GetWorldXBounds(), base)) continue;
 
     const auto point = CastDown(position, *area, startInsideAlwaysCounts || area.Is<LevelFloorArea>());
-    if (!point || (best && point->y <= best->point.y) || !CanItemFallOnDropArea(*area, item, base, *point)) continue;
+    if (!point || (best && point->y <= best->point.y) || !CanItemFallOnDropArea(*area, item, base, *point, bodies))
+      continue;
     const Ref<ILevelEntity> rival = best ? best->area->GetOwnerEntity() : nullptr;
     if (!rival || !IsEntityBlockingDropArea(*rival, *area, *point)) best = Spot{area, *point};
   }
   return best;
 }
 
-bool CanItemFallOnDropArea(LevelDropArea& area, LevelItem& item, Bounds1D itemXBounds, Vector2 point) {
+bool CanItemFallOnDropArea(LevelDropArea& area, LevelItem& item, Bounds1D itemXBounds, Vector2 point,
+                           LevelUndroppableAreaQuery::Bodies& bodies) {
   if (!area.GetOwnerEntity()) return true;
   const float height = item.GetSpriteLocalBounds().GetSize().y;
-  return std::ranges::none_of(*LevelUndroppableArea::List, [&](const Ref<LevelUndroppableArea>& body) {
-    return LevelUndroppableAreaQuery::PerformBasicTests(*body, item, itemXBounds) &&
-           body->GetWorldBounds().GetSize().y >= height && Hides(*body, area, point);
+  return std::ranges::none_of(bodies.Get(), [&](const LevelUndroppableAreaQuery::Body& body) {
+    return LevelUndroppableAreaQuery::PerformBasicTests(body, item, itemXBounds) &&
+           body.area->GetWorldBounds().GetSize().y >= height && Hides(*body.area, area, point);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "game/core/shapes/bounds_1d.h"
+#include "game/level/queries/level_undroppable_area_query.h"
 
 namespace game {
 
@@ -40,12 +41,14 @@ struct Spot {
   Vector2 point;
 };
 
-/// The nearest of these areas straight below. An area around the position itself counts only when it is a floor, or
-/// with `startInsideAlwaysCounts`.
+/// The nearest of these areas straight below, where none of the bodies would hide the item. An area around the
+/// position itself counts only when it is a floor, or with `startInsideAlwaysCounts`.
 std::optional<Spot> GetDropAreaToFallOn(LevelItem& item, Vector2 position, std::span<const Ref<LevelDropArea>> areas,
+                                        LevelUndroppableAreaQuery::Bodies& bodies,
                                         bool startInsideAlwaysCounts = false);
-/// False where the item would end up hidden behind something at least as tall.
-bool CanItemFallOnDropArea(LevelDropArea& area, LevelItem& item, Bounds1D itemXBounds, Vector2 point);
+/// False where the item would end up hidden behind one of the bodies at least as tall.
+bool CanItemFallOnDropArea(LevelDropArea& area, LevelItem& item, Bounds1D itemXBounds, Vector2 point,
+                           LevelUndroppableAreaQuery::Bodies& bodies);
 bool IsEntityBlockingDropArea(const ILevelEntity& entity, const LevelDropArea& area, Vector2 point);
 std::optional<Vector2> TryGetPointToFallOn(Vector2 from, LevelDropArea& area);
 

@@ -15,6 +15,7 @@ namespace {
 
 using LevelDropAreaQuery::GetDropAreaToFallOn;
 using LevelDropAreaQuery::Spot;
+using LevelUndroppableAreaQuery::Bodies;
 using LevelUndroppableAreaQuery::GetDownmostUndroppableArea;
 
 /// Just enough to be drawn in front.
@@ -24,10 +25,10 @@ Onto FitOnto(LevelDropArea& area, LevelItem& item, float x, float y) {
   return {area, {area.GetXPositionOnDropArea(x, item), y}};
 }
 
-std::optional<Onto> FindOnOwner(LevelItem& item, Vector2 position, const ILevelEntity& owner) {
+std::optional<Onto> FindOnOwner(LevelItem& item, Vector2 position, const ILevelEntity& owner, Bodies& bodies) {
   auto areas = WenzoUtils::GetComponentsInImmediateChildren<LevelDropArea>(owner.GetTransform());
   LevelConsumers::Sort(areas);
-  const std::optional<Spot> spot = GetDropAreaToFallOn(item, position, areas);
+  const std::optional<Spot> spot = GetDropAreaToFallOn(item, position, areas, bodies);
   if (!spot) return std::nullopt;
   return FitOnto(*spot->area, item, position.x, spot->point.y);
 }
@@ -44,17 +45,18 @@ std::optional<Onto> FindInFrontOfOwner(LevelItem& item, Vector2 position, const 
 }
 
 /// Lowers the landing until the item stands in front of everything there.
-Fall KeepClearOfBodies(LevelItem& item, Vector2 position, Onto target) {
+Fall KeepClearOfBodies(LevelItem& item, Vector2 position, Onto target, Bodies& bodies) {
   Vector2 point{position.x, target.point.y};
-  const Ref<LevelUndroppableArea> passed = GetDownmostUndroppableArea(item, point, target.area->GetOwnerEntity());
+  const Ref<LevelUndroppableArea> passed =
+      GetDownmostUndroppableArea(item, point, bodies, target.area->GetOwnerEntity());
   if (passed && LevelConsumers::CompareConsumers(*passed, *target.area) == -1) {
-    if (const std::optional<Spot> lower = GetDropAreaToFallOn(item, point, LevelDropArea::List, true)) {
+    if (const std::optional<Spot> lower = GetDropAreaToFallOn(item, point, LevelDropArea::List, bodies, true)) {
       target.area = lower->area;
       point.y = lower->point.y;
     }
     const float y = point.y;
     const Bounds1D base(position.x, item.GetBottomXLocalBounds().GetSize());
-    const Ref<LevelUndroppableArea> body = GetDownmostUndroppableArea(item, point);
+    const Ref<LevelUndroppableArea> body = GetDownmostUndroppableArea(item, point, bodies);
     if (body && LevelUndroppableAreaQuery::CanAreaAffectItemStrict(item, *body, base, y)) return Obstructed{body};
   }
   target.point.y = point.y;
@@ -66,16 +68,18 @@ Fall KeepClearOfBodies(LevelItem& item, Vector2 position, Onto target) {
 Fall ChooseFall(LevelItem& item, Vector2 position, Ref<LevelUndroppableArea> body) {
   LevelDropArea::SortDropAreas();
   LevelUndroppableArea::SortedUndroppableAreas();
+  // Nothing moves while the fall is chosen, and each body is measured once for all the columns looked down.
+  Bodies bodies;
 
   const Ref<ILevelEntity> owner = body ? body->GetOwnerEntity() : nullptr;
   const Ref<LevelItem> ownerItem = owner.As<LevelItem>();
   if (owner && !(ownerItem && ownerItem->IsCharacter())) {
-    if (const std::optional<Onto> onto = FindOnOwner(item, position, *owner)) return *onto;
+    if (const std::optional<Onto> onto = FindOnOwner(item, position, *owner, bodies)) return *onto;
     if (const std::optional<Onto> onto = FindInFrontOfOwner(item, position, *owner)) return *onto;
   }
 
   Onto target;
-  if (const std::optional<Spot> spot = GetDropAreaToFallOn(item, position, LevelDropArea::List)) {
+  if (const std::optional<Spot> spot = GetDropAreaToFallOn(item, position, LevelDropArea::List, bodies)) {
     target = FitOnto(*spot->area, item, position.x, spot->point.y);
     if (owner && spot->area->GetOwnerEntity() == owner) body = nullptr;
   } else {
@@ -89,7 +93,7 @@ Fall ChooseFall(LevelItem& item, Vector2 position, Ref<LevelUndroppableArea> bod
   }
 
   if (body) target.point.y = std::min(target.point.y, body->GetDroppableY(item.GetBottomXWorldBounds()));
-  return KeepClearOfBodies(item, position, target);
+  return KeepClearOfBodies(item, position, target, bodies);
 }
 
 }  // namespace game::LevelFallQuery

@@ -1,5 +1,6 @@
 #include "game/level/queries/level_query.h"
 
+#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -7,6 +8,7 @@
 #include "game/core/utils/hierarchy_log.h"
 #include "game/level/areas/drop/level_drop_area_linker.h"
 #include "game/level/areas/level_blocked_area.h"
+#include "game/level/areas/level_consumer_area_base.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/level_out_area.h"
 #include "game/level/areas/level_undroppable_area.h"
@@ -29,6 +31,8 @@ struct Kind {
   enum class Place { None, DropArea, Linker, Out, Blocked };
 
   Precedence precedence = Precedence::Usual;
+  /// An area, which never takes an item for an interaction of its own.
+  bool isArea = false;
   /// The body of an item: an undroppable area.
   bool isBody = false;
   bool isCharacter = false;
@@ -39,6 +43,7 @@ struct Kind {
 Kind Classify(ILevelConsumer& consumer) {
   using enum Kind::Place;
   Kind kind;
+  kind.isArea = dynamic_cast<LevelConsumerAreaBase*>(&consumer) != nullptr;
   kind.isBody = dynamic_cast<LevelUndroppableArea*>(&consumer) != nullptr;
   kind.isCharacter = dynamic_cast<LevelCharacter*>(&consumer) != nullptr;
   if (kind.isBody) {
@@ -72,17 +77,42 @@ bool IsInPlay(const Ref<ILevelConsumer>& consumer) {
   return consumer && consumer->GetTransform().IsActiveInHierarchy();
 }
 
-/// A copy, since what the query calls may change the registry or start another drop.
-std::vector<Ref<ILevelConsumer>> GetCandidates(const LevelItem& item) {
+/// A consumer's place in the drop query's order, and what it is, which has no say in the order.
+struct DropKey {
+  LevelConsumers::Rank rank;
+  Precedence precedence = Precedence::Usual;
+  float distance = 0;
+  const Kind* kind = nullptr;
+
+  bool operator<(const DropKey& other) const {
+    return std::tie(rank, precedence, distance) < std::tie(other.rank, other.precedence, other.distance);
+  }
+};
+
+using Candidates = std::vector<std::pair<DropKey, Ref<ILevelConsumer>>>;
+
+Candidates SortEntriesForDrop(const std::vector<Ref<ILevelConsumer>>& consumers, const SceneObject& origin) {
+  const float x = origin.GetPosition().x;
+  return LevelConsumers::SortEntriesBy(consumers, [x](ILevelConsumer& consumer) {
+    const Kind& kind = KindOf(consumer);
+    return DropKey{LevelConsumers::GetRank(consumer), kind.precedence,
+                   std::abs(consumer.GetTransform().GetPosition().x - x), &kind};
+  });
+}
+
+/// A copy, since what the query calls may change the registry or start another drop. Each consumer is read once here,
+/// for its place and its kind together.
+Candidates GetCandidates(const LevelItem& item) {
   const Ref<SceneObject> dragParent = item.GetObject().GetParent();
   if (!dragParent) {
-    SortForDrop(LevelConsumers::List, item.GetObject());
-    return LevelConsumers::List;
+    Candidates candidates = SortEntriesForDrop(LevelConsumers::List, item.GetObject());
+    LevelConsumers::List.clear();
+    for (const auto& [key, consumer] : candidates) LevelConsumers::List.push_back(consumer);
+    return candidates;
   }
-  std::vector<Ref<ILevelConsumer>> candidates = dragParent->GetComponentsInChildren<ILevelConsumer>();
-  std::erase_if(candidates, [](const auto& each) { return !each.template As<Component>()->IsActiveAndEnabled(); });
-  SortForDrop(candidates, item.GetObject());
-  return candidates;
+  std::vector<Ref<ILevelConsumer>> consumers = dragParent->GetComponentsInChildren<ILevelConsumer>();
+  std::erase_if(consumers, [](const auto& each) { return !each.template As<Component>()->IsActiveAndEnabled(); });
+  return SortEntriesForDrop(consumers, item.GetObject());
 }
 
 /// One item's release, measured before any callback can move it.
@@ -95,7 +125,8 @@ class Drop {
         _touchShape(item.GetWorldTouchGameShapeNoTransform()) {}
 
   std::optional<DropQueryResult> TryInteract(const Ref<ILevelConsumer>& consumer, const Kind& kind) const {
-    if (_item.TryDropInteraction(*consumer) || consumer->TryLevelItemDropInteraction(_item)) return DropQueryResult{};
+    if (_item.TryDropInteraction(*consumer)) return DropQueryResult{};
+    if (!kind.isArea && consumer->TryLevelItemDropInteraction(_item)) return DropQueryResult{};
     ILevelConsumer* const alive = consumer.Get();
     if (!kind.isCharacter || !alive) return std::nullopt;
     return TakenIf(TryGiveTo(static_cast<LevelCharacter&>(*alive)), consumer);
@@ -158,33 +189,26 @@ class Drop {
 std::optional<DropQueryResult> TryRunDropItemLevelQuery(LevelItem& item) {
   if (!item.GetMyGameShape()) return std::nullopt;
   const Drop drop(item);
-  const std::vector<Ref<ILevelConsumer>> candidates = GetCandidates(item);
-  // Each is told apart once, for both rounds. What a callback takes out of the level lives on until the frame ends,
-  // and is skipped as out of play.
-  std::vector<const Kind*> kinds;
-  kinds.reserve(candidates.size());
-  for (const Ref<ILevelConsumer>& consumer : candidates) kinds.push_back(consumer ? &KindOf(*consumer) : nullptr);
-
+  // What a callback takes out of the level lives on until the frame ends, and is skipped as out of play.
+  const Candidates candidates = GetCandidates(item);
   if (!item.AllowBasicDropOnly) {
-    for (size_t i = 0; i < candidates.size(); ++i) {
-      if (!IsInPlay(candidates[i])) continue;
-      if (const auto result = drop.TryInteract(candidates[i], *kinds[i])) return result;
+    for (const auto& [key, consumer] : candidates) {
+      if (!IsInPlay(consumer)) continue;
+      if (const auto result = drop.TryInteract(consumer, *key.kind)) return result;
     }
   }
   if (item.OverrideBasicDropBehavior()) return DropQueryResult{};
-  for (size_t i = 0; i < candidates.size(); ++i) {
-    if (!IsInPlay(candidates[i])) continue;
-    if (const auto result = drop.TryPlace(candidates[i], *kinds[i])) return result;
+  for (const auto& [key, consumer] : candidates) {
+    if (!IsInPlay(consumer)) continue;
+    if (const auto result = drop.TryPlace(consumer, *key.kind)) return result;
   }
   return std::nullopt;
 }
 
 void SortForDrop(std::vector<Ref<ILevelConsumer>>& consumers, const SceneObject& origin) {
-  const float x = origin.GetPosition().x;
-  LevelConsumers::SortBy(consumers, [x](ILevelConsumer& consumer) {
-    return std::tuple(LevelConsumers::GetRank(consumer), KindOf(consumer).precedence,
-                      std::abs(consumer.GetTransform().GetPosition().x - x));
-  });
+  const Candidates entries = SortEntriesForDrop(consumers, origin);
+  consumers.clear();
+  for (const auto& [key, consumer] : entries) consumers.push_back(consumer);
 }
 
 Ref<ILevelConsumer> TryRunPointDragItemLevelQuery(Consumers consumers, LevelItem& item, Vector2 point) {

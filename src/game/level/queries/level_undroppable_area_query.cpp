@@ -28,29 +28,48 @@ bool RestsOnADropArea(const Ref<ILevelEntity>& owner) {
   return item && item->GetCurrentDropArea();
 }
 
-using Bodies = std::vector<Ref<LevelUndroppableArea>>;
+using Column = std::vector<Ref<LevelUndroppableArea>>;
 
-/// Those that could be in the way of that base at some height, in the registry's order.
-Bodies FindBodiesInColumn(LevelItem& item, Bounds1D base, const Ref<ILevelEntity>& ownerToIgnore) {
-  Bodies bodies;
-  for (const Ref<LevelUndroppableArea>& area : *LevelUndroppableArea::List) {
-    if (!PerformBasicTests(*area, item, base)) continue;
-    const Ref<ILevelEntity> owner = area->GetOwnerEntity();
-    if (!owner || (owner != ownerToIgnore && !RestsOnADropArea(owner))) bodies.push_back(area);
-  }
-  return bodies;
+/// The areas' own test, once their x-bounds are known to meet the item's.
+bool AcceptsItem(LevelUndroppableArea& area, LevelItem& item) {
+  return area.CanConsumeItem(item) && !IsPartOf(area, item) && IsItemHeightFitAreaNeeds(item, area);
 }
 
-Ref<LevelUndroppableArea> FindFirstTouching(const Bodies& bodies, Bounds1D base, float y) {
-  const auto found = std::ranges::find_if(bodies, [&](const auto& body) { return IsXBoundsTouching(*body, base, y); });
-  return found == bodies.end() ? nullptr : *found;
+/// Those that could be in the way of that base at some height, in the registry's order.
+Column FindBodiesInColumn(LevelItem& item, Bounds1D base, Bodies& bodies, const Ref<ILevelEntity>& ownerToIgnore) {
+  Column column;
+  for (const Body& body : bodies.Get()) {
+    if (!PerformBasicTests(body, item, base)) continue;
+    const Ref<ILevelEntity> owner = body.area->GetOwnerEntity();
+    if (!owner || (owner != ownerToIgnore && !RestsOnADropArea(owner))) column.push_back(body.area);
+  }
+  return column;
+}
+
+Ref<LevelUndroppableArea> FindFirstTouching(const Column& column, Bounds1D base, float y) {
+  const auto found = std::ranges::find_if(column, [&](const auto& body) { return IsXBoundsTouching(*body, base, y); });
+  return found == column.end() ? nullptr : *found;
 }
 
 }  // namespace
 
+std::span<const Body> Bodies::Get() {
+  if (_bodies) return *_bodies;
+  _bodies.emplace();
+  _bodies->reserve(LevelUndroppableArea::List.size());
+  for (const Ref<LevelUndroppableArea>& area : *LevelUndroppableArea::List) {
+    if (area) _bodies->push_back({area, area->GetWorldXBounds()});
+  }
+  return *_bodies;
+}
+
 bool PerformBasicTests(LevelUndroppableArea& area, LevelItem& item, Bounds1D itemXBounds) {
-  return area.GetWorldXBounds().Intersects(itemXBounds) && area.CanConsumeItem(item) && !IsPartOf(area, item) &&
-         IsItemHeightFitAreaNeeds(item, area);
+  return area.GetWorldXBounds().Intersects(itemXBounds) && AcceptsItem(area, item);
+}
+
+bool PerformBasicTests(const Body& body, LevelItem& item, Bounds1D itemXBounds) {
+  LevelUndroppableArea* const area = body.area.Get();
+  return area && body.xBounds.Intersects(itemXBounds) && AcceptsItem(*area, item);
 }
 
 bool IsItemHeightFitAreaNeeds(const LevelItem& item, const LevelUndroppableArea& area) {
@@ -91,14 +110,15 @@ bool IsGameShapeOfItemTouching(const LevelItem& item, LevelUndroppableArea& area
          area.GetWorldShape().IsTouching(shape.GetCShapeModel());
 }
 
-Ref<LevelUndroppableArea> GetDownmostUndroppableArea(LevelItem& item, Vector2& point, Ref<ILevelEntity> ownerToIgnore) {
+Ref<LevelUndroppableArea> GetDownmostUndroppableArea(LevelItem& item, Vector2& point, Bodies& bodies,
+                                                     Ref<ILevelEntity> ownerToIgnore) {
   const Bounds1D base(point.x, item.GetBottomXLocalBounds().GetSize());
-  const Bodies bodies = FindBodiesInColumn(item, base, ownerToIgnore);
+  const Column column = FindBodiesInColumn(item, base, bodies, ownerToIgnore);
   Ref<LevelUndroppableArea> last;
   float repeats = 0;
   float rises = 0;
   for (int pass = 0; pass < kMaxDescentPasses; ++pass) {
-    const Ref<LevelUndroppableArea> body = FindFirstTouching(bodies, base, point.y);
+    const Ref<LevelUndroppableArea> body = FindFirstTouching(column, base, point.y);
     if (!body) return last;
     if (body == last) ++repeats;
     float y = body->GetDroppableY(item.GetBottomXWorldBounds()) - repeats * kDescentNudge;

@@ -53,6 +53,13 @@ TEST_F(SortingTest, AMoveReachesBothKeyAndShapeWhicheverAsksFirst) {
   EXPECT_EQ(element->GetSortingOrderForY(), lower);
   element->SetDirty();
   EXPECT_EQ(element->GetSortingOrderForY(), lower + SortingHelper::ROOT_ORDER);
+
+  // Now the shape hears of the move first: the key still learns of it, and keeps it when asked again.
+  tray.SetY(0);
+  shape->UpdateTransformDataIfNeeded();
+  EXPECT_TRUE(shape->IsPointInsideShape({0, 0}));
+  EXPECT_EQ(element->GetSortingOrderForY(), before + SortingHelper::ROOT_ORDER);
+  EXPECT_EQ(element->GetSortingOrderForY(), before + SortingHelper::ROOT_ORDER);
 }
 
 }  // namespace
