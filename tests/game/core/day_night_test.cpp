@@ -104,14 +104,5 @@ TEST_F(DayNightTest, IndoorsTheSunStaysInItsWindowAsTheViewPans) {
   EXPECT_NEAR(GetPlanetX(), 3, 1e-3f);
 }
 
-TEST_F(DayNightTest, BesideAHouseTheSunKeepsToTheSkyOutside) {
-  EnterPlace(R"({ "_keepsPlace": true, "_houseCorner": "/Window" })");
-  // The corner is at 3, so the sun waits just outside it until the view has passed it.
-  for (const auto [cameraX, planetX] : {std::pair{-5.f, 4.4f}, {4.f, 4.4f}, {9.f, 9.f}, {0.f, 4.4f}}) {
-    GameCamera::Current->SetPosition({cameraX, 0});
-    EXPECT_NEAR(GetPlanetX(), planetX, 1e-4f) << "with the camera at " << cameraX;
-  }
-}
-
 }  // namespace
 }  // namespace game

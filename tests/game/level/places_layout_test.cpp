@@ -1,5 +1,8 @@
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "game/animations/menu/level_contextual_animation_menu.h"
 #include "game/core/day_night/background_planet.h"
 #include "game/level/items/level_item.h"
 #include "support/game_test.h"
@@ -13,25 +16,37 @@ constexpr std::string_view kPlaces[] = {
     "Level_GirlsRoom_Z1B1L2",  "Level_GirlsLivingRoom_Z1B1L1", "Level_Fashionshop_L2", "Level_LuxuryGround_Z1B3L1",
     "Level_LuxuryRoom_Z1B3L2", "Level_TrainStation",           "Level_Lake_Z2B2L1",    "Level_Cabin_Z2B5L1"};
 
-// The back arrow, the phone and the open animation menu take the top of the view, and the view pans under them.
-constexpr float kButtonBand = 1.5f;
-constexpr float kOpenMenuBand = 1.7f;
+// About 3 pixels of a 720-pixel screen: an edge that close to a button does not hide under it.
+constexpr float kFewPixels = 0.05f;
 
+// The back arrow, the phone and the animation menu take the top of the view, and the view pans under them.
 TEST_F(PlacesLayoutTest, NeitherTheSunNorAnythingToPickUpStartsUnderTheButtons) {
-  for (const std::string_view place : kPlaces) {
-    LoadScene(place);
-    Advance(1s);
-    const float viewTop = Camera::GetMain()->GetViewBounds().GetMax().y;
-    // Most of the sun shows below the open menu, where it can be tapped.
-    EXPECT_LE(Find("Planet")->GetPosition().y + BackgroundPlanet::SUN_WIDTH / 4, viewTop - kOpenMenuBand)
-        << place << ": the sun";
-    const float lowestButton = viewTop - kButtonBand;
-    for (const Ref<LevelItem>& item : *LevelItem::LevelItemListIncludeInactive) {
-      if (!item->GetObject().IsActiveInHierarchy()) continue;
-      for (const Ref<Renderer>& renderer : item->GetComponentsInChildren<Renderer>()) {
-        EXPECT_LE(renderer->GetBounds().GetMax().y, lowestButton + 0.01f)
-            << place << ": " << item->GetObject().GetName() << " (" << renderer->GetObject().GetName() << ")";
+  // The lower edge of a control of the screen, in the world that the view shows under it.
+  const auto WorldBottomOf = [](std::string_view path) {
+    const float screenY = Find<RectTransform>(path)->GetWorldBounds().GetMin().y;
+    return Camera::GetMain()->ScreenToWorld({0, screenY}).y;
+  };
+  for (const Vector2Int screen : {Vector2Int{1024, 768}, {1280, 720}, {2400, 1080}}) {
+    Screen::SetSize(screen);
+    for (const std::string_view place : kPlaces) {
+      LoadScene(place);
+      Advance(1s);
+      const std::string where = fmt::format("{} at {}x{}", place, screen.x, screen.y);
+      const float lowestButton =
+          std::min({WorldBottomOf("BackButton"), WorldBottomOf("PhoneButton"), WorldBottomOf("AnimationMenu/Button")});
+      for (const Ref<LevelItem>& item : *LevelItem::LevelItemListIncludeInactive) {
+        if (!item->GetObject().IsActiveInHierarchy()) continue;
+        for (const Ref<Renderer>& renderer : item->GetComponentsInChildren<Renderer>()) {
+          EXPECT_LE(renderer->GetBounds().GetMax().y, lowestButton + kFewPixels)
+              << where << ": " << item->GetObject().GetName() << " (" << renderer->GetObject().GetName() << ")";
+        }
       }
+
+      // Most of the sun shows below the open menu, where it can be tapped.
+      Find<LevelContextualAnimationMenu>("AnimationMenu")->ForcePanel(false);
+      Advance(1s);
+      EXPECT_LE(Find("Planet")->GetPosition().y + BackgroundPlanet::SUN_WIDTH / 4, WorldBottomOf("AnimationMenu/Panel"))
+          << where << ": the sun";
     }
   }
 }

@@ -27,8 +27,7 @@ void UpdateLights(bool toDay, float progress) {
 
 }  // namespace
 
-REGISTER_COMPONENT(BackgroundPlanet, StationaryInteractableItem, _sun, _moon, _sky, _xPadding, _keepsPlace, _window,
-                   _houseCorner);
+REGISTER_COMPONENT(BackgroundPlanet, StationaryInteractableItem, _sun, _moon, _sky, _xPadding, _keepsPlace, _window);
 
 void BackgroundPlanet::SetIsDay(bool isDay) {
   _isDay = isDay;
@@ -45,8 +44,7 @@ void BackgroundPlanet::Init() {
   const float leftEdge = Camera::GetMain()->GetObject().GetPosition().x - width / 2;
   if (!_keepsPlace) GetObject().SetX(leftEdge + SUN_WIDTH + (_xPadding < 0 ? width + _xPadding : _xPadding));
   _startPosition = GetObject().GetLocalPosition();
-  _viewX = _startPosition.x;
-  if (_window || _houseCorner) {
+  if (_window) {
     FollowView();
     GameCamera::Current->OnChangePositionAction.Add(this, [this](Vector2) { FollowView(); });
   }
@@ -72,15 +70,8 @@ void BackgroundPlanet::SyncAppearance() {
   _moon->SetActive(!IsDay());
 }
 
-float BackgroundPlanet::GetArcX() const {
-  const float skyX = GetObject().GetParent()->GetPosition().x;
-  if (_window) return _window->GetPosition().x - skyX;
-  if (_houseCorner) return std::max(_viewX, _houseCorner->GetPosition().x + SUN_WIDTH - skyX);
-  return _viewX;
-}
-
 void BackgroundPlanet::FollowView() {
-  const float x = GetArcX();
+  const float x = _window->GetPosition().x - GetObject().GetParent()->GetPosition().x;
   GetObject().SetLocalX(GetObject().GetLocalPosition().x + x - _startPosition.x);
   _startPosition.x = x;
 }

@@ -32,9 +32,7 @@ class BackgroundPlanet : public StationaryInteractableItem, public IPointerClick
 
  private:
   void SyncAppearance();
-  /// Where the middle of its arc stands in the sky, which moves with the view.
-  float GetArcX() const;
-  /// Moves the arc there, also while a change is under way.
+  /// Keeps the middle of its arc in its window as the view pans, also while a change is under way.
   void FollowView();
   /// The one body sinks to the right, and the other rises from the left.
   void Animate(bool toDay, float duration);
@@ -50,14 +48,11 @@ class BackgroundPlanet : public StationaryInteractableItem, public IPointerClick
   float _xPadding = 0;
   /// Ignores the padding, so that it shows in the same window on a screen of any width.
   bool _keepsPlace = false;
-  /// Indoors, the window that it is seen through. It stays in it as the view pans, instead of passing behind the wall.
+  /// The window, or the patch of open sky, that it is seen in. It stays there as the view pans, instead of passing
+  /// behind a wall or the trees.
   Ref<SceneObject> _window;
-  /// The right-hand corner of a house that takes up the left of an outdoor place. It stays to the right of it.
-  Ref<SceneObject> _houseCorner;
 
   Vector2 _startPosition;
-  /// The x of `_startPosition` in a view that nothing is in the way of.
-  float _viewX = 0;
 };
 
 }  // namespace game
