@@ -93,12 +93,6 @@ void LevelCAItemHandlerBase::ReleaseOtherItems(LevelCharacter& character) {
   }
 }
 
-void LevelCAItemHandlerBase::ReleaseOtherItemsIfBothHandsAreNeeded(LevelCharacter& character,
-                                                                   const LevelCAConfig& config) {
-  const std::string animation = LevelCAConfig::CreateAnimationName(*this, config);
-  if (character.GetAnimator().BringsHandsTogether(animation)) ReleaseOtherItems(character);
-}
-
 void LevelCAItemHandlerBase::DropFromHand(LevelCharacter& character) {
   LevelItem& item = GetLevelItem();
   const Vector2 position = GetObject().GetPosition();

@@ -32,8 +32,6 @@ class LevelCAItemHandlerBase : public LevelCAHandlerBase {
   /// Only when both hands hold something.
   static bool TrySwitchHands(LevelCharacter& character, bool snap);
   void ReleaseOtherItems(LevelCharacter& character);
-  /// An entry that holds the item with both hands lets go of what the other hand held.
-  void ReleaseOtherItemsIfBothHandsAreNeeded(LevelCharacter& character, const LevelCAConfig& config);
   /// The item falls to the character's feet, and the animation goes on.
   void DropFromHand(LevelCharacter& character);
 

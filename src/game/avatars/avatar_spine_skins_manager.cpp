@@ -104,19 +104,18 @@ void AvatarSpineSkinsManager::RemoveAllSkins() {
 }
 
 void AvatarSpineSkinsManager::PutOnMakeup(CategoryType category, std::string skinName, Color color) {
-  // A second coat still covers the first one's skin, not the first coat.
-  const SkinData* covered = _skinsUnderMakeup.Find(category);
-  std::optional<SkinData> own = covered ? std::optional(*covered) : std::nullopt;
-  if (!own) {
-    if (const std::optional<std::string> worn = TryGetSkinName(category)) {
-      const SkinColors colors = IsColorable(*worn) ? TryGetSkinColor(category).value_or(SkinColors{}) : SkinColors{};
-      own = SkinData{category, *worn, colors.a, colors.b};
-    }
-  }
   if (!TryGetSkin(skinName)) return;
+  // A second coat still covers what the first one covered, if only a bare face: an empty name.
+  SkinData own{category, {}, {}, {}};
+  if (const SkinData* covered = _skinsUnderMakeup.Find(category)) {
+    own = *covered;
+  } else if (const std::optional<std::string> worn = TryGetSkinName(category)) {
+    const SkinColors colors = IsColorable(*worn) ? TryGetSkinColor(category).value_or(SkinColors{}) : SkinColors{};
+    own = SkinData{category, *worn, colors.a, colors.b};
+  }
   AddSkin(category, std::move(skinName));
   ColorSkin(category, color, color);
-  if (own) _skinsUnderMakeup[category] = std::move(*own);
+  _skinsUnderMakeup[category] = std::move(own);
 }
 
 bool AvatarSpineSkinsManager::TryRestoreSkinUnderMakeup(CategoryType category) {
@@ -124,7 +123,7 @@ bool AvatarSpineSkinsManager::TryRestoreSkinUnderMakeup(CategoryType category) {
   if (!covered) return false;
   const SkinData own = *covered;
   _skinsUnderMakeup.Remove(category);
-  if (!TryGetSkin(own.SkinName)) return false;
+  if (own.SkinName.empty() || !TryGetSkin(own.SkinName)) return false;
   AddSkin(category, own.SkinName);
   if (IsColorable(own.SkinName)) ColorSkin(category, own.ColorA, own.ColorB);
   return true;

@@ -7,7 +7,6 @@
 #include "game/animations/level_ca_item_handler_base.h"
 #include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/characters/level_character_animator.h"
-#include "game/level/level_utils.h"
 
 using namespace game;
 using HandlersTest = AnimationTest;
@@ -145,35 +144,6 @@ TEST_F(HandlersTest, AnEntryMovesTheItemToTheHandThatItsAnimationUses) {
     Hands().FreeHands();
     Settle();
     EXPECT_EQ(Kim().CAHandlers.size(), 1u);
-  }
-}
-
-// Where an entry brings both hands to one place, what the other hand held would be drawn on top of the item.
-TEST_F(HandlersTest, AnEntryThatHoldsTheItemInBothHandsLetsGoOfTheOtherOne) {
-  using AreaType = LevelCharacterInteractionHandler::AreaType;
-  struct Case {
-    std::string_view item;
-    int entry;
-    bool keepsOther;
-  };
-  EnterWithKim();
-  for (const auto& [path, entry, keepsOther] :
-       {Case{"Items/School/Camera", 0, false}, Case{"Items/Play/Cane", 0, false},
-        Case{"Items/Care/AlarmClock", 0, true}}) {
-    SCOPED_TRACE(fmt::format("{} {}", path, entry));
-    LevelItem& item = Give(path, Hand::LeftHand);
-    LevelItem& other = Give("Toys/StarBlock", Hand::RightHand);
-    Act(entry);
-    Advance(0.3s);
-    EXPECT_EQ(Hands().TryGetHandItem(Hand::RightHand) == &other, keepsOther);
-    EXPECT_TRUE(Hands().TryGetHandItem(Hand::LeftHand) == &item || Hands().TryGetHandItem(Hand::RightHand) == &item);
-    // Nor is a new one taken into the free hand meanwhile.
-    if (keepsOther) LevelUtils::DestroyLevelItem(other, false);
-    const auto freeHand = Hands().TryGetHandItem(Hand::LeftHand) == &item ? AreaType::RightHand : AreaType::LeftHand;
-    LevelItem& offered = SpawnItem("Toys/StarBlock", Over(freeHand));
-    EXPECT_EQ(Hands().TryPutInHand(offered), keepsOther);
-    Hands().FreeHands();
-    Settle();
   }
 }
 

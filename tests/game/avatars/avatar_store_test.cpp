@@ -81,6 +81,23 @@ TEST_F(AvatarStoreTest, ResettingBringsBackThePremadesAsShippedAndSparesThePlaye
   EXPECT_THAT(TryLoadMakerOnlyIDList(), Optional(ElementsAre(0)));
 }
 
+TEST_F(AvatarStoreTest, TheSkinsUnderMakeupGoWithTheirRecordAndADamagedListIsNone) {
+  Save({0, 100000});
+  const std::vector<SkinData> mouth{{CategoryType::Mouth, "Mouth/4", {}, {}}};
+  SaveSkinsUnderMakeup(0, mouth);
+  SaveSkinsUnderMakeup(100000, mouth);
+  Relaunch();
+  EXPECT_EQ(LoadSkinsUnderMakeup(0), mouth);
+  DeleteCharacter(0);
+  ResetPremadeCharacter(100000);
+  EXPECT_TRUE(LoadSkinsUnderMakeup(0).empty());
+  EXPECT_TRUE(LoadSkinsUnderMakeup(100000).empty());
+
+  StoredSettings::SetString("AvatarSpineSkinsUnderMakeup_1", R"({"SkinsData": [{"SkinName": 4}]})");
+  EXPECT_TRUE(LoadSkinsUnderMakeup(1).empty());
+  ExpectError("SkinsUnderMakeupData");
+}
+
 TEST_F(AvatarStoreTest, OnlySkinsThatTheMakerLacksAreKeptForRestoring) {
   AddFile("text/PremadeData/PremadeCharactersJson.json", R"({"AvatarSpineDatas": [
       {"ID": 100000, "SkinsData": [{"SkinName": "Mouth/53_Color"}, {"SkinName": "Body_Whites/Body_Whites"}]},

@@ -43,9 +43,6 @@ class HeldItemHandler : public Base {
   void OnAnimationBegin(ICATarget& target, const LevelCAConfig& config) override {
     Base::OnAnimationBegin(target, config);
     MoveToHand(target, GetHandForEntry(config.index));
-    if (const Ref<LevelCharacter> character = Base::AsCharacter(target)) {
-      Base::ReleaseOtherItemsIfBothHandsAreNeeded(*character, config);
-    }
   }
 
  protected:

@@ -1,6 +1,5 @@
 #include "game/level/characters/level_character_animator.h"
 
-#include "engine/skeleton/figure.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "framework/utils/logging.h"
 #include "game/animations/ca_target.h"
@@ -18,26 +17,6 @@ constexpr float kHighFall = 4;
 constexpr float kOverlayFadeSeconds = 0.1f;
 /// As long as the body takes to change, so that an arm at the mouth goes with the rest of it.
 constexpr float kOverlayCutSeconds = 0.2f;
-/// Hands this close hold one thing between them.
-constexpr float kHandsTogether = 0.35f;
-constexpr float kHandsSampleSeconds = 0.1f;
-
-bool HandsMeetIn(const Shared<const Rig>& rig, std::string_view animationName) {
-  const Shared<const Animation> animation = rig ? rig->FindAnimation(animationName) : nullptr;
-  const std::optional<int> left = rig ? rig->FindBone("Hold_Point_L") : std::nullopt;
-  const std::optional<int> right = rig ? rig->FindBone("Hold_Point_R") : std::nullopt;
-  if (!animation || !left || !right) return false;
-  Figure figure(rig);
-  for (float time = 0; time <= animation->GetDuration(); time += kHandsSampleSeconds) {
-    Pose pose = figure.MakeRestPose();
-    animation->Apply(time, pose);
-    figure.SetPose(pose);
-    const std::vector<Bone>& bones = figure.GetBones();
-    if (Distance(bones[*left].GetPosition(), bones[*right].GetPosition()) < kHandsTogether) return true;
-  }
-  return false;
-}
-
 constexpr std::string_view kTopBoneRoots[] = {"Spine1", "Hold_Connector_L", "Hold_Connector_R"};
 
 }  // namespace
@@ -169,19 +148,6 @@ bool LevelCharacterAnimator::IsLastFallHigh() const { return _character.GetLastF
 bool LevelCharacterAnimator::ShouldPlayFallHighAnimation() const {
   if (_character.GetInteractionHandler().GetCurrentBehaviorItem() || _character.LockedCAHandler) return false;
   return IsLastFallHigh() && !_character.GetComponentInParent<LevelWaterArea>();
-}
-
-bool LevelCharacterAnimator::BringsHandsTogether(std::string_view animationName) const {
-  // Every character wears the one rig, and an animation never changes.
-  static PerRun<std::unordered_map<std::string, bool>> known;
-  const auto [entry, isNew] = known.try_emplace(std::string(animationName), false);
-  if (isNew) entry->second = HandsMeetIn(_character.GetMySkeletonAnimation().GetRig(), animationName);
-  return entry->second;
-}
-
-bool LevelCharacterAnimator::IsHoldingWithBothHands() const {
-  const Shared<TrackEntry> body = _character.GetMySkeletonAnimation().GetCurrent(kBodyTrack);
-  return body && body->GetAnimation() && BringsHandsTogether(body->GetAnimation()->GetName());
 }
 
 }  // namespace game

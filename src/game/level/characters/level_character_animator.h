@@ -17,12 +17,6 @@ class LevelCharacterAnimator {
   static constexpr int kBodyTrack = 0;
   static constexpr int kOverlayTrack = 1;
 
-  /// Whether the animation ever brings the two hands to one place, where both hold one thing and whatever each held
-  /// would be drawn on top of the other.
-  bool BringsHandsTogether(std::string_view animationName) const;
-  /// The same of what the body plays now.
-  bool IsHoldingWithBothHands() const;
-
   explicit LevelCharacterAnimator(LevelCharacter& character) : _character(character) {}
 
   /// `ensureRequiredTextures` is for an animation that shows pictures of no worn skin.

@@ -99,9 +99,6 @@ bool LevelCharacterInteractionHandler::CanHold(LevelItem& item) const {
   const Ref<LevelCAHandlerBase> lock = _character.LockedCAHandler;
   if (lock && !lock->CanTargetHoldItemsWhileLockedToTarget()) return false;
   if (_currentRestArea && _currentRestArea->PreventItemsHolding()) return false;
-  // Both hands are busy with one thing, and a second would be drawn on top of it.
-  const bool isHolding = InUse(_leftHand.follower) || InUse(_rightHand.follower);
-  if (isHolding && _character.GetAnimator().IsHoldingWithBothHands()) return false;
   return item.CanPutInCharacterHand(_character);
 }
 

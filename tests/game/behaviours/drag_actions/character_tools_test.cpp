@@ -107,6 +107,18 @@ TEST_F(CharacterToolsTest, APotOfFacePaintIsUsedUpOnlyOnACharacter) {
   EXPECT_EQ(Skins().TryGetSkinName(CategoryType::Face_Complexion), "Face_Complexion/24_Color");
 }
 
+// Paint over paint covers only what was under the first coat, here nothing: the sponge leaves a bare face.
+TEST_F(CharacterToolsTest, ASpongeWipesTwoCoatsOfPaintOffAFaceThatHadNone) {
+  EnterWith("Vanity/FacePaint",
+            fmt::format(R"({}, {{"name": "Pot", "from": "Vanity/FacePaint", "position": [-6, -4.2]}})", kSponge));
+  Drop("Tool", kAtHead);
+  Drop("Pot", kAtHead);
+  Revisit();
+  ASSERT_EQ(Skins().TryGetSkinName(CategoryType::Face_Complexion), "Face_Complexion/24_Color");
+  Wipe();
+  EXPECT_FALSE(Skins().IsCategoryTypeActive(CategoryType::Face_Complexion));
+}
+
 TEST_F(CharacterToolsTest, PerfumeSpraysOnlyAtTheHead) {
   EnterWith("Vanity/Perfume");
   const auto isSpraying = [] { return !Find<ParticleSystem>("Mist")->GetParticles().empty(); };
