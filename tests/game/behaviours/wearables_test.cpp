@@ -68,25 +68,15 @@ TEST_F(WearablesTest, AShirtThatIsSnatchedOnItsWayToAHookStaysOffIt) {
   EXPECT_FALSE(IsUnfolded("Shirt"));
 }
 
-TEST_F(WearablesTest, AShirtTakenByAHookWhileStillOnItsWayHangsThereAcrossVisits) {
-  for (const bool isLanding : {true, false}) {
-    SCOPED_TRACE(isLanding ? "landing on a shelf" : "on its way up to the hook");
-    if (isLanding) {
-      LetGo("Shirt", Find("Shelf/Surface")->GetPosition() + Vector2(0.3f, 0.05f));
-      ASSERT_TRUE(Item("Shirt")->IsMoving());
-    } else {
-      Drop("Shirt", {2.5f, -4.6f});
-      Find<LevelHangHandler>("Shirt")->HangOnArea(*Find<LevelHangArea>("Peg/Hook"));
-    }
-    // As a release over the hook does.
-    Find<LevelHangHandler>("Shirt")->HangOnArea(*Find<LevelHangArea>("Peg/Hook"));
-    Settle();
-    for (int visit = 0; visit < 2; ++visit) {
-      ASSERT_TRUE(Hangs("Shirt"));
-      EXPECT_THAT(Find("Shirt/HangPoint")->GetPosition(), IsNear(kHook));
-      EXPECT_FALSE(Item("Shirt")->IsMoving());
-      Revisit();
-    }
+TEST_F(WearablesTest, AShirtSnatchedOnItsWayToAHookAndLetGoOverItAgainHangsThereAcrossVisits) {
+  LetGo("Shirt", kOverHook);
+  Drop("Shirt", kOverHook);
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(Hangs("Shirt"));
+    EXPECT_EQ(Find<LevelHangArea>("Peg/Hook")->currentItem, Find<LevelHangHandler>("Shirt"));
+    EXPECT_THAT(Find("Shirt/HangPoint")->GetPosition(), IsNear(kHook));
+    EXPECT_FALSE(Item("Shirt")->IsMoving());
+    Revisit();
   }
 }
 

@@ -34,21 +34,16 @@ bool LevelHangHandler::TryHangOnConsumer(ILevelConsumer& consumer) {
 }
 
 void LevelHangHandler::HangOnArea(LevelHangArea& area) {
-  // A landing that is still on its way would otherwise finish under the hook, in the space of the area it was for.
-  _levelItem->DetachFromParentIfExists();
-  _hanging.Cancel();
   if (const auto orientation = _levelItem->GetOrientationHandler()) orientation->OnHangOnArea();
-  // Taken again on its way up, it does not push itself off, and a hook it was on its way to no longer counts on it.
-  if (area.currentItem != this) area.ReleaseHangableItemIfNeeded();
-  const Ref<LevelHangArea> previous = std::exchange(currentArea, &area);
-  if (previous && previous != &area && previous->currentItem == this) previous->currentItem = nullptr;
+  area.ReleaseHangableItemIfNeeded();
+  currentArea = area;
   area.currentItem = this;
 
   // Measured at the size that the item is shrinking back to.
   const Vector2 hangPoint =
       GetObject().InverseTransformPoint(_hangPoint->GetPosition()) * _levelItem->GetDefaultScaleForCurrentFlipState();
   _levelItem->SetSortingOrder(LevelItem::SortingOrderType::Dragging);
-  _hanging = Tween::Move(this, area.GetHangPosition() - hangPoint, kSlideSeconds).OnComplete(area, [this, &area] {
+  Tween::Move(this, area.GetHangPosition() - hangPoint, kSlideSeconds).OnComplete(area, [this, &area] {
     _levelItem->DisableUndroppableArea();
     GetObject().SetParent(area.GetObject());
     _levelItem->SetSortingOrder(LevelItem::SortingOrderType::Default);

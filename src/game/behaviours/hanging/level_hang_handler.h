@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/tween.h"
 #include "game/game.h"
 
 namespace engine {
@@ -43,8 +42,6 @@ class LevelHangHandler : public Component {
   // Settings
   /// The point of the item that meets the hook.
   Ref<SceneObject> _hangPoint;
-
-  Tween _hanging;
 };
 
 }  // namespace game
