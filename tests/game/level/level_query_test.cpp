@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <random>
 
+#include "game/level/areas/level_consumer_area_base.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/level_undroppable_area.h"
 #include "game/level/areas/special/level_kill_area.h"
@@ -26,6 +27,17 @@ std::vector<std::string> Describe(std::span<const Ref<ILevelConsumer>> consumers
   for (const Ref<ILevelConsumer>& each : consumers) names.push_back(Describe(each));
   return names;
 }
+
+/// Takes whatever is released while it is in play, as a machine's slot takes a coin.
+class Slot : public LevelConsumerAreaBase {
+ public:
+  std::vector<ObjectId> taken;
+
+  bool TryLevelItemDropInteraction(LevelItem& item) override {
+    taken.push_back(item.GetId());
+    return true;
+  }
+};
 
 /// A crowded room: a table, a cupboard's front, a bin and a tray, with toys strewn over the floor, the table and each
 /// other, so that many consumers share a depth and the nearest in x decides between them.
@@ -154,6 +166,21 @@ TEST_F(LevelQueryTest, EveryDropChoosesAsTheFullSearchDoes) {
   // The room must have shown both outcomes often enough to count.
   EXPECT_GT(interactions, 10);
   EXPECT_GT(placements, 100);
+}
+
+/// An area that takes the toy for an interaction of its own is asked in the interaction round, and then nothing places
+/// the toy; a drop that is only basic never asks it.
+TEST_F(LevelQueryTest, AnAreaMayTakeTheItemForAnInteractionOfItsOwn) {
+  Slot& slot = Spawn(R"({"name": "Slot", "position": [6, 2], "shape": {"box": [1, 0.2]}})").AddComponent<Slot>();
+  HoldSomewhere();
+  const std::optional<LevelQuery::DropQueryResult> result = LevelQuery::TryRunDropItemLevelQuery(*_held);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_FALSE(result->consumer);
+  EXPECT_EQ(slot.taken, std::vector{_held->GetId()});
+
+  _held->AllowBasicDropOnly = true;
+  LevelQuery::TryRunDropItemLevelQuery(*_held);
+  EXPECT_EQ(slot.taken.size(), 1u);
 }
 
 /// A fall measures each body once for all the columns that it looks down; each column holds what the registry does.

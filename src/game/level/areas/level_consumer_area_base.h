@@ -20,8 +20,8 @@ class LevelConsumerAreaBase : public LevelAreaBase, public ILevelConsumer {
   SceneObject& GetTransform() const override { return GetObject(); }
   const Shared<GameShape>& GetGameShape() const override { return GetMyGameShape(); }
   Ref<SortingElement> GetSortingElement() const override { return _sortingElement; }
-  /// An area places what it takes: it takes nothing for an interaction.
-  bool TryLevelItemDropInteraction(LevelItem& /*item*/) final { return false; }
+  /// Nothing, unless a subclass takes the item for an interaction of its own.
+  bool TryLevelItemDropInteraction(LevelItem& /*item*/) override { return false; }
 
  protected:
   void OnCreate() override;

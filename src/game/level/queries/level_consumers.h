@@ -50,12 +50,17 @@ auto SortEntriesBy(const std::vector<Ref<T>>& consumers, GetKey getKey) {
   return entries;
 }
 
+/// The consumers of sorted entries, in their order.
+template <class T, class Entries>
+void AssignFromEntries(std::vector<Ref<T>>& consumers, const Entries& entries) {
+  consumers.clear();
+  for (const auto& entry : entries) consumers.push_back(entry.second);
+}
+
 /// Drops the dead and sorts the rest stably. Each key is worked out once.
 template <class T, class GetKey>
 void SortBy(std::vector<Ref<T>>& consumers, GetKey getKey) {
-  const auto entries = SortEntriesBy(consumers, getKey);
-  consumers.clear();
-  for (const auto& entry : entries) consumers.push_back(entry.second);
+  AssignFromEntries(consumers, SortEntriesBy(consumers, getKey));
 }
 
 /// In the order of `CompareConsumers`.

@@ -8,7 +8,6 @@
 #include "game/core/utils/hierarchy_log.h"
 #include "game/level/areas/drop/level_drop_area_linker.h"
 #include "game/level/areas/level_blocked_area.h"
-#include "game/level/areas/level_consumer_area_base.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/level_out_area.h"
 #include "game/level/areas/level_undroppable_area.h"
@@ -31,8 +30,6 @@ struct Kind {
   enum class Place { None, DropArea, Linker, Out, Blocked };
 
   Precedence precedence = Precedence::Usual;
-  /// An area, which never takes an item for an interaction of its own.
-  bool isArea = false;
   /// The body of an item: an undroppable area.
   bool isBody = false;
   bool isCharacter = false;
@@ -43,7 +40,6 @@ struct Kind {
 Kind Classify(ILevelConsumer& consumer) {
   using enum Kind::Place;
   Kind kind;
-  kind.isArea = dynamic_cast<LevelConsumerAreaBase*>(&consumer) != nullptr;
   kind.isBody = dynamic_cast<LevelUndroppableArea*>(&consumer) != nullptr;
   kind.isCharacter = dynamic_cast<LevelCharacter*>(&consumer) != nullptr;
   if (kind.isBody) {
@@ -106,8 +102,7 @@ Candidates GetCandidates(const LevelItem& item) {
   const Ref<SceneObject> dragParent = item.GetObject().GetParent();
   if (!dragParent) {
     Candidates candidates = SortEntriesForDrop(LevelConsumers::List, item.GetObject());
-    LevelConsumers::List.clear();
-    for (const auto& [key, consumer] : candidates) LevelConsumers::List.push_back(consumer);
+    LevelConsumers::AssignFromEntries(*LevelConsumers::List, candidates);
     return candidates;
   }
   std::vector<Ref<ILevelConsumer>> consumers = dragParent->GetComponentsInChildren<ILevelConsumer>();
@@ -125,8 +120,7 @@ class Drop {
         _touchShape(item.GetWorldTouchGameShapeNoTransform()) {}
 
   std::optional<DropQueryResult> TryInteract(const Ref<ILevelConsumer>& consumer, const Kind& kind) const {
-    if (_item.TryDropInteraction(*consumer)) return DropQueryResult{};
-    if (!kind.isArea && consumer->TryLevelItemDropInteraction(_item)) return DropQueryResult{};
+    if (_item.TryDropInteraction(*consumer) || consumer->TryLevelItemDropInteraction(_item)) return DropQueryResult{};
     ILevelConsumer* const alive = consumer.Get();
     if (!kind.isCharacter || !alive) return std::nullopt;
     return TakenIf(TryGiveTo(static_cast<LevelCharacter&>(*alive)), consumer);
@@ -206,9 +200,7 @@ std::optional<DropQueryResult> TryRunDropItemLevelQuery(LevelItem& item) {
 }
 
 void SortForDrop(std::vector<Ref<ILevelConsumer>>& consumers, const SceneObject& origin) {
-  const Candidates entries = SortEntriesForDrop(consumers, origin);
-  consumers.clear();
-  for (const auto& [key, consumer] : entries) consumers.push_back(consumer);
+  LevelConsumers::AssignFromEntries(consumers, SortEntriesForDrop(consumers, origin));
 }
 
 Ref<ILevelConsumer> TryRunPointDragItemLevelQuery(Consumers consumers, LevelItem& item, Vector2 point) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/sorting_group.h"
 #include "game/core/shapes/c_shape.h"
 #include "game/core/sorting/sorting_element.h"
@@ -60,6 +62,52 @@ TEST_F(SortingTest, AMoveReachesBothKeyAndShapeWhicheverAsksFirst) {
   EXPECT_TRUE(shape->IsPointInsideShape({0, 0}));
   EXPECT_EQ(element->GetSortingOrderForY(), before + SortingHelper::ROOT_ORDER);
   EXPECT_EQ(element->GetSortingOrderForY(), before + SortingHelper::ROOT_ORDER);
+}
+
+/// Every kind of change to the pose, its own or an ancestor's, reaches a shape and a key that were asked before it,
+/// whichever of the two is asked first afterwards.
+TEST_F(SortingTest, EveryPoseChangeReachesShapeAndKey) {
+  Spawn(R"({"name": "Shelf", "children": [{"name": "Tray", "children": [
+      {"name": "Cup", "group": 1, "position": [1, 0.5], "shape": {"circle": 0.5}}]}]})");
+  Spawn(R"({"name": "Hook", "position": [-4, 2]})");
+  const Ref<SceneObject> cup = Find("Cup");
+  const auto shape = Find<CShape>("Cup");
+  const auto element = Find<SortingElement>("Cup");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"own move", [&] { cup->SetY(-2); }},
+      {"grandparent's move", [] { Find("Shelf")->SetPosition({3, -1}); }},
+      {"parent's flip", [] { Find("Tray")->SetLocalScale({-1, 1}); }},
+      {"parent's scale", [] { Find("Tray")->SetLocalScale(2); }},
+      {"parent's turn", [] { Find("Tray")->SetLocalRotation(90); }},
+      {"new parent", [&] { cup->SetParent(Find("Hook"), false); }},
+      {"move while inactive",
+       [] {
+         Find("Hook")->SetActive(false);
+         Find("Hook")->SetPosition({-2, -3});
+         Find("Hook")->SetActive(true);
+       }},
+  };
+  for (int order = 0; order < 2; ++order) {
+    for (const auto& [what, change] : changes) {
+      shape->UpdateTransformDataIfNeeded();
+      element->GetSortingOrderForY();
+      change();
+      const auto checkShape = [&] {
+        shape->UpdateTransformDataIfNeeded();
+        EXPECT_NEAR(Distance(shape->cShapeModel.GetWorldBox().center, cup->GetPosition()), 0, 1e-4f) << what;
+      };
+      const auto checkKey = [&] {
+        EXPECT_EQ(element->GetSortingOrderForY(), SortingHelper::CalculateSortingOrder(*cup)) << what;
+      };
+      if (order == 0) {
+        checkShape();
+        checkKey();
+      } else {
+        checkKey();
+        checkShape();
+      }
+    }
+  }
 }
 
 }  // namespace
