@@ -71,6 +71,8 @@ class DrawList {
   /// they would be cut from are noted instead, with the levels that they would be cut at.
   void Survey(std::vector<PageUse>& pages) { _survey = &pages; }
   bool IsSurveying() const { return _survey != nullptr; }
+  /// Drops the sprites that its cache holds, for a new scene.
+  void ClearCache() { _batcher.GetCache().Clear(); }
   /// While surveying, the sprites that the view would copy into its sprite cache are also placed there now.
   void PlaceAhead(SpriteCache::Ahead& ahead) { _ahead = &ahead; }
 

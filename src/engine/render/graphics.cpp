@@ -114,7 +114,10 @@ void Graphics::PreparePages() {
   for (const Ref<Camera>& camera : Camera::GetAll()) SurveyView(camera.Get(), renderers, pages);
   SurveyView(nullptr, renderers, pages);
   const ObjectId scene = Scenes::GetActive().GetId();
-  device->PreparePages(pages, std::exchange(*preparedScene, scene) != scene);
+  const bool isNewScene = std::exchange(*preparedScene, scene) != scene;
+  // What is copied ahead may take three quarters of the cache, which the scene before must not hold.
+  if (isNewScene) drawList.ClearCache();
+  device->PreparePages(pages, isNewScene);
 }
 
 bool Graphics::AwaitPages(std::chrono::milliseconds most) {

@@ -18,7 +18,10 @@ constexpr int kRowsLeftBehindAheadDivisor = 4;
 void SpriteCache::Begin() {
   _copies.clear();
   _viewsSinceReset = std::min(_viewsSinceReset + 1, kMinViewsBetweenResets);
-  if (!_isFull || _viewsSinceReset < kMinViewsBetweenResets) return;
+  if (_isFull && _viewsSinceReset >= kMinViewsBetweenResets) Clear();
+}
+
+void SpriteCache::Clear() {
   _places.clear();
   _shelves.clear();
   _isFull = false;
@@ -83,7 +86,7 @@ std::optional<SpriteCache::Placement> SpriteCache::Add(const Texture::Region& so
 std::optional<Vector2Int> SpriteCache::Allocate(int width, int height, int rows) {
   for (Shelf& shelf : _shelves) {
     const bool suits = height <= shelf.height && shelf.height <= height * 3 / 2 + kShelfStep;
-    if (!suits || shelf.usedWidth + width > _side) continue;
+    if (!suits || shelf.usedWidth + width > _side || shelf.y + shelf.height > rows) continue;
     return Vector2Int(std::exchange(shelf.usedWidth, shelf.usedWidth + width), shelf.y);
   }
   const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;

@@ -33,6 +33,8 @@ class SpriteCache {
 
   /// Before each view. A cache that has run full starts afresh here.
   void Begin();
+  /// Starts afresh now, as for a new scene, whose sprites would find the room taken by those of the scene before.
+  void Clear();
   /// Where the texture, which is a part of a page, now lies. Nothing when it is large or there is no room.
   std::optional<Texture::Region> Place(const Texture& texture, int level);
   /// Sprites placed before any view shows them, and the copies that the device must make before it draws from here.

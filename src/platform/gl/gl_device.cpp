@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <exception>
+
 #include "engine/render/batcher.h"
 #include "platform/gl/gl_programs.h"
 #include "platform/gl/gl_surfaces.h"
@@ -130,8 +132,17 @@ void GlDevice::PreparePages(std::span<const PageUse> pages, bool isNewScene) {
 bool GlDevice::AwaitPages(std::chrono::milliseconds most) { return _surfaces->AwaitPages(most); }
 
 void GlDevice::MakeReady(const SpriteCache::Ahead& ahead) {
-  for (const SpriteCache::Copy& copy : ahead.copies) _surfaces->CopyBlock(copy);
+  // Each is placed already: a page that cannot be made must not leave the others' places blank.
+  std::exception_ptr failure;
+  for (const SpriteCache::Copy& copy : ahead.copies) {
+    try {
+      _surfaces->CopyBlock(copy);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
   for (Surface* surface : ahead.surfaces) _surfaces->TakeUp(*surface);
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace platform

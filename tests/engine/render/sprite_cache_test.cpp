@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/graphics.h"
+#include "engine/render/render_device.h"
 #include "engine/render/surface.h"
+#include "support/app_test.h"
 
 namespace engine {
 namespace {
@@ -62,6 +65,58 @@ TEST_F(SpriteCacheTest, PlacingAheadStopsAtItsTimeAndLeavesRoomForWhatComesLater
   cache.Begin();
   EXPECT_TRUE(cache.Place(Sprite(12), 0));
   EXPECT_TRUE(cache.Place(Sprite(13), 0));
+}
+
+TEST_F(SpriteCacheTest, WhatIsPlacedAheadKeepsOutOfTheQuarterLeftBehindEvenOnAShelfThatReachesIt) {
+  SpriteCache cache(192);
+  // Shelves of 48 rows, four blocks each: the fourth shelf lies in the last quarter.
+  for (int i = 0; i < 13; ++i) ASSERT_TRUE(cache.Place(Sprite(i), 0));
+  SpriteCache::Ahead ahead{.mostTexels = 1 << 20};
+  cache.PlaceAhead(Sprite(13), 0, ahead);
+  EXPECT_TRUE(ahead.copies.empty());
+  EXPECT_TRUE(ahead.isFull);
+  EXPECT_TRUE(cache.Place(Sprite(13), 0));
+}
+
+/// Counts the copies that it is asked to make ahead.
+class AheadCountingDevice : public RenderDevice {
+ public:
+  bool DrawsEveryFrame() const override { return false; }
+  void Draw(const Batcher&, Surface*, std::optional<Color>) override {}
+  Image ReadBack(Surface& target) override { return Image(target.GetSize()); }
+  void EndFrame() override {}
+  void MakeReady(const SpriteCache::Ahead& ahead) override { copies += ahead.copies.size(); }
+
+  size_t copies = 0;
+};
+
+class SpritesAheadTest : public testing_support::AppTest {
+ protected:
+  void OnLaunched() override { Services::Provide<RenderDevice, AheadCountingDevice>(); }
+  static size_t TakeCopiesAhead() {
+    return std::exchange(static_cast<AheadCountingDevice&>(Services::Get<RenderDevice>()).copies, 0);
+  }
+};
+
+TEST_F(SpritesAheadTest, ANewSceneCopiesItsSpritesAheadWhateverTheSceneBeforeLeftInTheCache) {
+  // Three shelves of four blocks 602 texels a side and two of blocks 202 high, two to a shelf, leave less of the rows
+  // that may be filled ahead than a small sprite needs.
+  std::string hall = R"({"name": "Camera", "components": {"Camera": {"_size": 0.5}}})";
+  for (int i = 0; i < 15; ++i) {
+    AddSprite(fmt::format("hall{}/big", i), Image(i < 12 ? Vector2Int(600) : Vector2Int(1200, 200)));
+    hall += fmt::format(R"(, {{"name": "Big{}", "position": [{}, 0], "sprite": "hall{}/big"}})", i, i * 10, i);
+  }
+  AddScene("Hall", fmt::format(R"({{"children": [{}]}})", hall));
+  AddSprite("den/small", Image({40, 40}));
+  AddScene("Den", R"({"children": [{"name": "Camera", "components": {"Camera": {"_size": 0.5}}},
+    {"name": "Small", "sprite": "den/small"}]})");
+
+  LoadScene("Hall");
+  EXPECT_TRUE(Graphics::CopySpritesAhead(1 << 30));
+  EXPECT_EQ(TakeCopiesAhead(), 15u);
+  LoadScene("Den");
+  EXPECT_TRUE(Graphics::CopySpritesAhead(1 << 30));
+  EXPECT_EQ(TakeCopiesAhead(), 1u);
 }
 
 }  // namespace

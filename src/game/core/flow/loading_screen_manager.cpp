@@ -16,6 +16,17 @@ namespace {
 /// a few milliseconds' worth on a software renderer.
 constexpr int kSpriteCopyTexelsEachFrame = 1 << 20;
 
+/// True once there is nothing more to copy. A sprite whose page cannot be made shows without its picture, and must not
+/// keep the cover up.
+bool CopySpritesAhead(std::chrono::milliseconds pageWait) {
+  try {
+    return Graphics::CopySpritesAhead(kSpriteCopyTexelsEachFrame, pageWait);
+  } catch (const std::exception& error) {
+    Log::ErrorOnce(Log::Explain(error));
+    return true;
+  }
+}
+
 }  // namespace
 
 void LoadingScreenManager::OnCreate() {
@@ -63,9 +74,7 @@ Routine LoadingScreenManager::UncoverWhenDrawable() {
     co_await NextFrame();
   }
   // So that no sweep of the view across the scene has a whole screen of them to copy at once.
-  while (!Graphics::CopySpritesAhead(kSpriteCopyTexelsEachFrame, wait) && Time::GetRealTime() < giveUpAt) {
-    co_await NextFrame();
-  }
+  while (!CopySpritesAhead(wait) && Time::GetRealTime() < giveUpAt) co_await NextFrame();
   Uncover();
 }
 

@@ -126,6 +126,22 @@ TEST_F(PagesBehindTheCoverTest, TheCoverLiftsOnceThePagesAreReadyAlsoWhenOneIsBr
   EXPECT_TRUE(AdvanceUntil([] { return !LoadingScreenManager::Instance->IsScreenShown(); }));
 }
 
+// No worker can make this page, nor can the copy of its sprite ahead of the view: the player is not left waiting.
+TEST_F(PagesBehindTheCoverTest, TheCoverLiftsWhenASpriteCannotBeCopiedAhead) {
+  AddFile("atlas/huge.json", R"({"pages": [{"file": "atlas/huge.png", "size": [100000, 8]}],
+    "sprites": {"flag": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "pivot": [4, 4]}}})");
+  AddFile("atlas/huge.png", Image({8, 8}).EncodePng());
+  AddSprite("shop/sign", Image({40, 40}, Color32::From({1, 0, 0})));
+  AddScene("Shop", R"({"children": [{"name": "Camera", "components": {"Camera": {}}},
+    {"name": "Flag", "position": [30, 0], "sprite": "huge/flag"}, {"name": "Sign", "sprite": "shop/sign"}]})");
+  GameSceneManager::LoadScene("Shop");
+  EXPECT_TRUE(AdvanceUntil([] { return !LoadingScreenManager::Instance->IsScreenShown(); }, 5s));
+  EXPECT_GE(ExpectError("100000x8"), 1);
+  // What was copied ahead with it shows.
+  const Image screen = Graphics::CaptureScreen();
+  EXPECT_EQ(screen.At(screen.width / 2, screen.height / 2), Color32::From({1, 0, 0}));
+}
+
 /// Its pages are never done.
 class EndlessPagesDevice : public RenderDevice {
  public:
