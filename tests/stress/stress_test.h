@@ -16,6 +16,12 @@ class StressTest : public LevelTest {
 
   static int Rounds(int shortRun, int longRun) { return std::getenv("TAVRO_STRESS") ? longRun : shortRun; }
 
+  /// `TAVRO_STRESS_SEED` plays a different game; 7 otherwise, so that a run repeats the last.
+  static uint64_t Seed() {
+    const char* seed = std::getenv("TAVRO_STRESS_SEED");
+    return seed && *seed ? std::strtoull(seed, nullptr, 10) : 7;
+  }
+
   /// Every scene that a child can reach and play in.
   static std::vector<std::string> ListPlayScenes() {
     std::vector<std::string> scenes = Content::ListNames("scenes", "", ".json");
@@ -45,7 +51,7 @@ class StressTest : public LevelTest {
     return bytes.str();
   }
 
-  RandomStream _random{7};
+  RandomStream _random{Seed()};
 };
 
 }  // namespace testing_support

@@ -163,6 +163,8 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
   ItemOnCharacterType GetMyItemOnCharacterType() const { return _itemOnCharacterType; }
   const std::string& GetInCharacterSceneGuid() const { return _inCharacterSceneGuid; }
   void ClearInCharacterData();
+  /// Whatever lands it takes it out of the hand, or off the body, that had it.
+  void LeaveCharacterIfOnOne();
   virtual bool CanPutInCharacterHand(LevelCharacter& character);
   virtual bool TryDropInteractionWithCharacter(LevelCharacter& character);
   bool TryPutInCharacterHand(LevelCharacter& character);

@@ -1,6 +1,8 @@
 // Being given to a character, and held by one.
+#include "engine/skeleton/bone_follower.h"
 #include "framework/utils/logging.h"
 #include "game/core/persistence/pd_scene_object.h"
+#include "game/core/utils/objects.h"
 #include "game/level/characters/level_character.h"
 
 namespace game {
@@ -40,6 +42,19 @@ void LevelItem::ClearInCharacterData() {
   _inCharacter = nullptr;
   _itemOnCharacterType = ItemOnCharacterType::None;
   _inCharacterSceneGuid.clear();
+}
+
+void LevelItem::LeaveCharacterIfOnOne() {
+  const Ref<LevelCharacter> character = std::exchange(_inCharacter, nullptr);
+  if (!character) return;
+  character->RemoveCAHandlersAndUpdateGame(GetObject());
+  const Ref<SceneObject> parent = GetObject().GetParent();
+  // Such a parent was made only to tie this item to a character's bone.
+  if (parent && parent->HasComponent<BoneFollower>() && !parent->HasComponent<PDSceneObject>()) {
+    GetObject().SetParent(nullptr);
+    WenzoUtils::DestroyGeneric(parent);
+  }
+  ClearInCharacterData();
 }
 
 bool LevelItem::TryRestoreOnCharacter(const LevelItemPD& saved) {

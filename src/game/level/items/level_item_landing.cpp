@@ -70,6 +70,7 @@ void LevelItem::TweenToProperPositionOnDropArea(Vector2 position, LevelDropArea&
 void LevelItem::SnapToDropArea(LevelDropArea& area) {
   OnBeginLand(area);
   DisposeSortingTransformIfExists();
+  LeaveCharacterIfOnOne();
   GetObject().SetParent(area.GetObject());
   GetObject().SetPosition3D({area.GetProperPositionToDropOnFromPosition(GetObject().GetPosition(), *this), 0});
   OnEndDragTweenUpdate(1);
@@ -78,6 +79,7 @@ void LevelItem::SnapToDropArea(LevelDropArea& area) {
 
 void LevelItem::AttachToOwnedArea(LevelDropArea& area) {
   DisposeSortingTransformIfExists();
+  LeaveCharacterIfOnOne();
   if (area.GetOwnerEntity() && GetObject().GetParent() != &area.GetObject()) GetObject().SetParent(area.GetObject());
 }
 

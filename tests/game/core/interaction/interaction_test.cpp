@@ -123,6 +123,22 @@ TEST_F(InteractionTest, TwoFingersDragTwoThings) {
   EXPECT_EQ(CShape::LockEventsToTheseShapes.size(), 1u);
 }
 
+TEST_F(InteractionTest, AThingFollowsTheFirstFingerOnItAndIsLetGoOfOnce) {
+  NotingItem& item = SpawnItem(R"("_useSmoothOffset": false)");
+  Press("Item", 0);
+  Move(At(3, 0), 0);
+  Press("Item", 1);
+  Move(At(-3, 0), 1);
+  Step();
+  EXPECT_GT(item.GetObject().GetPosition().x, 2);
+
+  Release(0);
+  Release(1);
+  Step();
+  // A second drop would send it back to where the first took it from, whatever has it by then.
+  EXPECT_EQ(item.notes, "begin end ");
+}
+
 TEST_F(InteractionTest, AHeldControlKeepsTheWorldStillUntilItIsReleasedOrHidden) {
   Spawn(R"({"canvas": {}, "children": [
     {"name": "Control", "rect": [200, 200], "image": "#fff", "components": {"GameUIElement": {}}}]})");

@@ -90,6 +90,23 @@ TEST_F(LevelCharacterTest, EachHandTakesOneThingAndKeepsItOverARelaunch) {
   EXPECT_EQ(Count(Kim().GetComponentsInChildren<BoneFollower>()), 1);
 }
 
+TEST_F(LevelCharacterTest, WhatLandsStraightFromAHandLeavesItForGood) {
+  EnterWithKim();
+  auto& floor = *Scenes::FindAll<LevelDropArea>().front();
+  for (const std::string_view name : {"Block", "Duck"}) {
+    SCOPED_TRACE(name);
+    Drop(name, Over(Part::RightHand));
+    ASSERT_EQ(Hands().TryGetHandItem(RightHand), Item(name));
+    name == "Block" ? Item(name)->SnapToDropArea(floor) : Item(name)->LandNow(floor);
+    Advance(1s);
+    EXPECT_FALSE(Item(name)->GetInCharacter());
+    EXPECT_FALSE(Hands().TryGetHandItem(RightHand));
+  }
+  Revisit();
+  EXPECT_FALSE(Hands().TryGetHandItem(RightHand));
+  EXPECT_FALSE(Item("Block")->GetInCharacter());
+}
+
 TEST_F(LevelCharacterTest, AHandIsFreeAsSoonAsItsThingIsGone) {
   EnterWithKim();
   Drop("Block", Over(Part::RightHand));
