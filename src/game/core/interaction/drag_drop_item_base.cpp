@@ -26,6 +26,8 @@ Vector2 DragDropItemBase::GetPointerPosition() const {
 
 void DragDropItemBase::OnPointerDown(const PointerEvent& event) {
   InteractableItem::OnPointerDown(event);
+  // A second finger on a thing that is being dragged leaves it to the first.
+  if (_isDragging) return;
   _pointerId = event.pointerId;
   _onPointerDownPosition = GetPointerPosition();
   _isPointerDown = true;
@@ -37,6 +39,8 @@ void DragDropItemBase::OnPointerUp(const PointerEvent& event) {
 }
 
 void DragDropItemBase::OnBeginDrag(const PointerEvent& event) {
+  // A thing follows the first finger that takes it; a second finger on it does nothing.
+  if (event.dragging && _isDragging && event.pointerId != _pointerId) return;
   _pointerId = event.pointerId;
   _onBeginDragPosition = GetPointerPosition();
   StopSyncPosition();
@@ -46,9 +50,9 @@ void DragDropItemBase::OnBeginDrag(const PointerEvent& event) {
 }
 
 void DragDropItemBase::OnEndDrag(const PointerEvent& event) {
-  // A thing that two fingers took is let go of once: a second drop would send it back where it came from, whatever
-  // has it by then.
-  if (event.dragging && !_isDragging) return;
+  // Only that finger lets go of it, and only while it still has it: the game may have taken it from the finger
+  // already, and a second drop would send it back where it came from, whatever has it now.
+  if (event.dragging && (!_isDragging || event.pointerId != _pointerId)) return;
   _isDragging = false;
   StopSyncPosition();
   OnEndDragInternal(event);

@@ -123,20 +123,20 @@ TEST_F(InteractionTest, TwoFingersDragTwoThings) {
   EXPECT_EQ(CShape::LockEventsToTheseShapes.size(), 1u);
 }
 
-TEST_F(InteractionTest, ASecondFingerTakesAThingOverAndItIsLetGoOfOnce) {
+TEST_F(InteractionTest, AThingFollowsTheFirstFingerOnItAndIsLetGoOfOnce) {
   NotingItem& item = SpawnItem(R"("_useSmoothOffset": false)");
   Press("Item", 0);
   Move(At(3, 0), 0);
   Press("Item", 1);
   Move(At(-3, 0), 1);
   Step();
-  EXPECT_LT(item.GetObject().GetPosition().x, -2);
+  EXPECT_GT(item.GetObject().GetPosition().x, 2);
 
   Release(0);
   Release(1);
   Step();
-  // A second drop would send it back to where it was taken from, whatever has it by then.
-  EXPECT_EQ(item.notes, "begin begin! end ");
+  // A second drop would send it back to where the first took it from, whatever has it by then.
+  EXPECT_EQ(item.notes, "begin end ");
 }
 
 TEST_F(InteractionTest, AHeldControlKeepsTheWorldStillUntilItIsReleasedOrHidden) {
