@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "app/backends.h"
 #include "app/command_line.h"
@@ -214,13 +215,19 @@ void GameLevelFrame(benchmark::State& state, const std::string& level) {
   state.counters["most_resident_MB"] = mostMegabytes;
 }
 
-[[maybe_unused]] const bool kLevelsRegistered = [] {
+/// Registers one benchmark a shipped level, named after it, timed in milliseconds.
+template <typename Function>
+std::vector<benchmark::internal::Benchmark*> RegisterPerLevel(const std::string& name, Function function) {
+  std::vector<benchmark::internal::Benchmark*> registered;
   for (const std::string& level : ListLevels()) {
-    benchmark::RegisterBenchmark(("GameLevelFrame/" + level).c_str(), &GameLevelFrame, level)
-        ->UseRealTime()
-        ->Iterations(300)
-        ->Unit(benchmark::kMillisecond);
+    registered.push_back(
+        benchmark::RegisterBenchmark((name + "/" + level).c_str(), function, level)->Unit(benchmark::kMillisecond));
   }
+  return registered;
+}
+
+[[maybe_unused]] const bool kLevelsRegistered = [] {
+  for (auto* benchmark : RegisterPerLevel("GameLevelFrame", &GameLevelFrame)) benchmark->UseRealTime()->Iterations(300);
   return true;
 }();
 
@@ -253,12 +260,7 @@ void GameLevelJump(benchmark::State& state, const std::string& level) {
 }
 
 [[maybe_unused]] const bool kJumpsRegistered = [] {
-  for (const std::string& level : ListLevels()) {
-    benchmark::RegisterBenchmark(("GameLevelJump/" + level).c_str(), &GameLevelJump, level)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-  }
+  for (auto* benchmark : RegisterPerLevel("GameLevelJump", &GameLevelJump)) benchmark->UseManualTime()->Iterations(1);
   return true;
 }();
 

@@ -6,6 +6,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/surface.h"
 #include "support/app_test.h"
+#include "support/blank_render_device.h"
 
 namespace engine {
 namespace {
@@ -79,12 +80,8 @@ TEST_F(SpriteCacheTest, WhatIsPlacedAheadKeepsOutOfTheQuarterLeftBehindEvenOnASh
 }
 
 /// Counts the copies that it is asked to make ahead.
-class AheadCountingDevice : public RenderDevice {
+class AheadCountingDevice : public testing_support::BlankRenderDevice {
  public:
-  bool DrawsEveryFrame() const override { return false; }
-  void Draw(const Batcher&, Surface*, std::optional<Color>) override {}
-  Image ReadBack(Surface& target) override { return Image(target.GetSize()); }
-  void EndFrame() override {}
   void MakeReady(const SpriteCache::Ahead& ahead) override { copies += ahead.copies.size(); }
 
   size_t copies = 0;

@@ -7,6 +7,7 @@
 #include "game/core/flow/loading_screen_manager.h"
 #include "game/world/phone/screen_recording_manager.h"
 #include "platform/gl/offscreen_device.h"
+#include "support/blank_render_device.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -143,12 +144,8 @@ TEST_F(PagesBehindTheCoverTest, TheCoverLiftsWhenASpriteCannotBeCopiedAhead) {
 }
 
 /// Its pages are never done.
-class EndlessPagesDevice : public RenderDevice {
+class EndlessPagesDevice : public testing_support::BlankRenderDevice {
  public:
-  bool DrawsEveryFrame() const override { return false; }
-  void Draw(const Batcher&, Surface*, std::optional<Color>) override {}
-  Image ReadBack(Surface& target) override { return Image(target.GetSize()); }
-  void EndFrame() override {}
   bool AwaitPages(std::chrono::milliseconds) override { return false; }
 };
 
