@@ -141,7 +141,7 @@ bool Graphics::CopySpritesAhead(int mostTexels, std::chrono::milliseconds pageWa
   SpriteCache::Ahead ahead{.mostTexels = mostTexels};
   for (const Ref<Camera>& camera : Camera::GetAll()) SurveyView(camera.Get(), renderers, pages, &ahead);
   device->MakeReady(ahead);
-  return !ahead.isCut || ahead.isFull;
+  return !ahead.isCut;
 }
 
 void Graphics::SetCover(Ref<SceneObject> object) { cover = std::move(object); }

@@ -33,7 +33,7 @@ bool AwaitPages(std::chrono::milliseconds most);
 /// that were prepared can be drawn. Called once a frame with a short time, it leaves the frame loop running.
 bool UploadPreparedPages(std::chrono::milliseconds most);
 /// Copies into the shared page, ahead of their first showing, the small sprites that the cameras would draw if they
-/// looked everywhere, until the copies come to `mostTexels`. True once all are there, or the page has no more room.
+/// looked everywhere, until the copies come to `mostTexels`. True once all are there that the page has room for.
 /// Copies nothing while any of their pages is still being made, after `pageWait`, and prepares those that have not
 /// been.
 bool CopySpritesAhead(int mostTexels, std::chrono::milliseconds pageWait = {});

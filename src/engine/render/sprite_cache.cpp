@@ -41,15 +41,19 @@ std::optional<Texture::Region> SpriteCache::Place(const Texture& texture, int le
 }
 
 void SpriteCache::PlaceAhead(const Texture& texture, int level, Ahead& ahead) {
-  if (ahead.isFull) return;
   std::optional<Texture::Region>& place = _places[&texture][level];
-  if (place) return;
+  if (place || ahead.withoutRoom[level].contains(&texture)) return;
   if (ahead.texels >= ahead.mostTexels) {
     ahead.isCut = true;
     return;
   }
+  bool hasNoRoom = false;
   std::optional<Placement> added =
-      Add(texture.GetRegion(), level, ahead.isFull, _side - _side / kRowsLeftBehindAheadDivisor);
+      Add(texture.GetRegion(), level, hasNoRoom, _side - _side / kRowsLeftBehindAheadDivisor);
+  if (hasNoRoom) {
+    ahead.isFull = true;
+    ahead.withoutRoom[level].insert(&texture);
+  }
   if (!added) return;
   ahead.texels += added->copy.block.width * added->copy.block.height;
   ahead.copies.push_back(added->copy);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -47,11 +48,14 @@ class SpriteCache {
     std::vector<Surface*> surfaces;
     /// Some had to wait.
     bool isCut = false;
-    /// There was no more room, which does not mark the cache full.
+    /// Some found no room, which does not mark the cache full. They are copied when they are first drawn.
     bool isFull = false;
+    /// By level, those that found no room. The room only shrinks, so they are not sought a place again.
+    std::array<std::unordered_set<const Texture*>, kMaxLevel + 1> withoutRoom;
   };
 
-  /// Places it ahead of the view that shows it, if there is room and the copies so far leave it time.
+  /// Places it ahead of the view that shows it, if there is room and the copies so far leave it time. One that finds
+  /// no room is passed over, and a smaller one after it may still fit.
   void PlaceAhead(const Texture& texture, int level, Ahead& ahead);
   /// Those since `Begin`.
   const std::vector<Copy>& GetCopies() const { return _copies; }

@@ -68,6 +68,24 @@ TEST_F(SpriteCacheTest, PlacingAheadStopsAtItsTimeAndLeavesRoomForWhatComesLater
   EXPECT_TRUE(cache.Place(Sprite(13), 0));
 }
 
+TEST_F(SpriteCacheTest, ASpriteWithoutRoomAheadIsPassedOverAndSmallerOnesAfterItStillFit) {
+  SpriteCache cache(256);
+  // Once two shelves of 48 rows stand, its shelf of 112 would end beyond the 192 that may be filled ahead.
+  const Texture large(_page, PixelRect{8, 600, 100, 100}, Vector2Int(100), false);
+  SpriteCache::Ahead ahead{.mostTexels = 1 << 20};
+  for (int i = 0; i < 7; ++i) cache.PlaceAhead(Sprite(i), 0, ahead);
+  cache.PlaceAhead(large, 0, ahead);
+  EXPECT_TRUE(ahead.isFull);
+  for (int i = 7; i < 13; ++i) cache.PlaceAhead(Sprite(i), 0, ahead);
+  cache.PlaceAhead(large, 0, ahead);
+  EXPECT_EQ(ahead.copies.size(), 13u);
+  EXPECT_FALSE(ahead.isCut);
+
+  // It is copied when it is first drawn, into the rows left behind.
+  cache.Begin();
+  EXPECT_TRUE(cache.Place(large, 0));
+}
+
 TEST_F(SpriteCacheTest, WhatIsPlacedAheadKeepsOutOfTheQuarterLeftBehindEvenOnAShelfThatReachesIt) {
   SpriteCache cache(192);
   // Shelves of 48 rows, four blocks each: the fourth shelf lies in the last quarter.
