@@ -3,6 +3,7 @@
 #include "framework/utils/logging.h"
 #include "game/core/persistence/has_persistent_data.h"
 #include "game/core/persistence/pd_prefab.h"
+#include "game/core/persistence/retired_scene_objects.h"
 #include "game/core/utils/objects.h"
 #include "game/core/utils/wenzo_constants.h"
 
@@ -51,6 +52,11 @@ bool RespawnCopy(const std::string& prefabGuid, std::string_view text, SceneObje
   if (!parts) return false;
   const auto isInScene = [&](const std::string& sceneGuid) { return sceneObjects.Contains(sceneGuid); };
   if (std::ranges::any_of(parts->sceneObjects, isInScene)) return true;
+  // What took its place is in the scene already.
+  if (std::ranges::any_of(parts->sceneObjects, &RetiredSceneObjects::IsRetiredHere)) {
+    Log::Info("A saved copy of an object that the scene no longer has is left out: [{}]", prefabGuid);
+    return true;
+  }
 
   const Ref<PDPrefab> copy = PDUtils::Spawn(prefabGuid);
   if (!copy) {
