@@ -50,10 +50,7 @@ void SpriteCache::PlaceAhead(const Texture& texture, int level, Ahead& ahead) {
   bool hasNoRoom = false;
   std::optional<Placement> added =
       Add(texture.GetRegion(), level, hasNoRoom, _side - _side / kRowsLeftBehindAheadDivisor);
-  if (hasNoRoom) {
-    ahead.isFull = true;
-    ahead.withoutRoom[level].insert(&texture);
-  }
+  if (hasNoRoom) ahead.withoutRoom[level].insert(&texture);
   if (!added) return;
   ahead.texels += added->copy.block.width * added->copy.block.height;
   ahead.copies.push_back(added->copy);

@@ -48,9 +48,8 @@ class SpriteCache {
     std::vector<Surface*> surfaces;
     /// Some had to wait.
     bool isCut = false;
-    /// Some found no room, which does not mark the cache full. They are copied when they are first drawn.
-    bool isFull = false;
-    /// By level, those that found no room. The room only shrinks, so they are not sought a place again.
+    /// By level, those that found no room, which does not mark the cache full. The room only shrinks, so they are
+    /// not sought a place again; they are copied when they are first drawn.
     std::array<std::unordered_set<const Texture*>, kMaxLevel + 1> withoutRoom;
   };
 

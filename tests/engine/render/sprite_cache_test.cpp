@@ -39,7 +39,8 @@ TEST_F(SpriteCacheTest, WhatIsPlacedAheadIsCopiedOnceAndTheViewsFindItThere) {
   EXPECT_EQ(ahead.copies[1].level, 1);
   EXPECT_EQ(ahead.copies[1].block.width, 22);
   EXPECT_EQ(ahead.texels, 42 * 42 + 22 * 22);
-  EXPECT_FALSE(ahead.isCut || ahead.isFull);
+  EXPECT_FALSE(ahead.isCut);
+  EXPECT_TRUE(ahead.withoutRoom[0].empty() && ahead.withoutRoom[1].empty());
 
   cache.Begin();
   const std::optional<Texture::Region> placed = cache.Place(Sprite(0), 0);
@@ -61,7 +62,7 @@ TEST_F(SpriteCacheTest, PlacingAheadStopsAtItsTimeAndLeavesRoomForWhatComesLater
   SpriteCache::Ahead ahead{.mostTexels = 1 << 20};
   for (int i = 0; i < 20; ++i) cache.PlaceAhead(Sprite(i), 0, ahead);
   EXPECT_EQ(ahead.copies.size(), 11u);
-  EXPECT_TRUE(ahead.isFull);
+  EXPECT_FALSE(ahead.withoutRoom[0].empty());
 
   cache.Begin();
   EXPECT_TRUE(cache.Place(Sprite(12), 0));
@@ -75,7 +76,7 @@ TEST_F(SpriteCacheTest, ASpriteWithoutRoomAheadIsPassedOverAndSmallerOnesAfterIt
   SpriteCache::Ahead ahead{.mostTexels = 1 << 20};
   for (int i = 0; i < 7; ++i) cache.PlaceAhead(Sprite(i), 0, ahead);
   cache.PlaceAhead(large, 0, ahead);
-  EXPECT_TRUE(ahead.isFull);
+  EXPECT_TRUE(ahead.withoutRoom[0].contains(&large));
   for (int i = 7; i < 13; ++i) cache.PlaceAhead(Sprite(i), 0, ahead);
   cache.PlaceAhead(large, 0, ahead);
   EXPECT_EQ(ahead.copies.size(), 13u);
@@ -93,7 +94,7 @@ TEST_F(SpriteCacheTest, WhatIsPlacedAheadKeepsOutOfTheQuarterLeftBehindEvenOnASh
   SpriteCache::Ahead ahead{.mostTexels = 1 << 20};
   cache.PlaceAhead(Sprite(13), 0, ahead);
   EXPECT_TRUE(ahead.copies.empty());
-  EXPECT_TRUE(ahead.isFull);
+  EXPECT_TRUE(ahead.withoutRoom[0].contains(&Sprite(13)));
   EXPECT_TRUE(cache.Place(Sprite(13), 0));
 }
 
