@@ -47,13 +47,16 @@ void EnterParts(const PDPrefab& copy, SceneObjectMap& sceneObjects) {
   }
 }
 
-bool RespawnCopy(const std::string& prefabGuid, std::string_view text, SceneObjectMap& sceneObjects) {
+bool RespawnCopy(const std::string& prefabGuid, std::string_view text, int savedInBuild, SceneObjectMap& sceneObjects) {
   const auto parts = Utils::TryLoadSerializableClassFromString<PDPrefab::SceneData>(text);
   if (!parts) return false;
   const auto isInScene = [&](const std::string& sceneGuid) { return sceneObjects.Contains(sceneGuid); };
   if (std::ranges::any_of(parts->sceneObjects, isInScene)) return true;
   // What took its place is in the scene already.
-  if (std::ranges::any_of(parts->sceneObjects, &RetiredSceneObjects::IsRetiredHere)) {
+  const auto isRetired = [&](const std::string& sceneGuid) {
+    return RetiredSceneObjects::IsRetiredHere(sceneGuid, savedInBuild);
+  };
+  if (std::ranges::any_of(parts->sceneObjects, isRetired)) {
     Log::Info("A saved copy of an object that the scene no longer has is left out: [{}]", prefabGuid);
     return true;
   }
@@ -117,8 +120,10 @@ void SceneState::RemovePlacedObject(PDPrefab& prefab, SceneObjectMap& sceneObjec
 
 bool SceneState::Respawn(const SceneSave& save, SceneObjectMap& sceneObjects) {
   bool madeAll = true;
+  // A file without a build number is older than any that has one.
+  const int savedInBuild = save.buildNumber.value_or(0);
   for (const auto& [prefabGuid, copies] : save.prefabs) {
-    for (const std::string& copy : copies) madeAll &= RespawnCopy(prefabGuid, copy, sceneObjects);
+    for (const std::string& copy : copies) madeAll &= RespawnCopy(prefabGuid, copy, savedInBuild, sceneObjects);
   }
   return madeAll;
 }

@@ -59,7 +59,7 @@ TEST_F(SceneSaveTest, APauseWritesTheFileWithRecordsAsTextInsideText) {
             R"({"Prefabs":{")" + PrefabGuidPaths::GuidOf("Toys/Ball") +
                 R"(":["{\"sceneObjects\":[\"b\"]}"]},"SceneObjects":{"b":{"TransformPD":)"
                 R"("{\"parent\":\"\",\"position\":{\"x\":1.5,\"y\":-2.0}}","SavedToy":"{\"value\":0}"}},)"
-                R"("BuildNumber":35})");
+                R"("BuildNumber":36})");
 }
 
 TEST_F(SceneSaveTest, ADamagedFileIsSetAsideAndTheSceneOpensAsNew) {

@@ -1,5 +1,6 @@
 #include "game/core/persistence/retired_scene_objects.h"
 
+#include "framework/storage/file_manager.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/persistence/pd_prefab.h"
 #include "game/core/persistence/persistent_data_manager.h"
@@ -24,20 +25,30 @@ int CountMovableBells() {
 }
 
 TEST_F(RetiredSceneObjectsTest, AnOldHotelSaveDoesNotBringTheMovableBellBackBesideTheDesksBell) {
-  GoTo(kHotel);
-  ASSERT_EQ(CountMovableBells(), 0);
-  // In an older save the bell had been on a trip, so it came back as a copy spawned during play. Another bell came too.
-  const Vector2 inView = GameCamera::Current->GetObject().GetPosition();
-  SpawnItem("Travel/Bell", inView).GetPDSceneObject()->SetSceneGuid(std::string(kOldBell));
-  SpawnItem("Travel/Bell", inView + Vector2(1, 0));
-  PersistentDataManager::Instance->SaveProgress();
+  // Before the desk had its bell, a bell that had been on a trip came back as a copy spawned during play. From then
+  // on, one there is the player's: they brought it back from another scene.
+  for (const auto& [savedInBuild, bells] : {std::pair{36, 2}, std::pair{35, 1}}) {
+    SCOPED_TRACE(savedInBuild);
+    GoTo(kHotel);
+    ASSERT_EQ(CountMovableBells(), 0);
+    const Vector2 inView = GameCamera::Current->GetObject().GetPosition();
+    SpawnItem("Travel/Bell", inView).GetPDSceneObject()->SetSceneGuid(std::string(kOldBell));
+    SpawnItem("Travel/Bell", inView + Vector2(1, 0));
+    const std::string file = PersistentDataManager::GetCurrentSceneFileName();
+    GoTo(kEmptyScene);
+    std::string text = FileManager::instance->TryLoadTextFile(file).value_or("");
+    text.replace(text.rfind("\"BuildNumber\":"), std::string_view::npos,
+                 fmt::format("\"BuildNumber\":{}}}", savedInBuild));
+    FileManager::instance->SaveTextFile(file, text);
 
-  GoTo(kEmptyScene);
-  GoTo(kHotel);
-  EXPECT_EQ(CountMovableBells(), 1);
-  EXPECT_FALSE(PDSceneObject::All.FindObject(std::string(kOldBell)));
-  EXPECT_TRUE(Find("ReceptionDesk/Bell"));
-  EXPECT_TRUE(WasLogged("no longer has"));
+    GoTo(kHotel);
+    EXPECT_EQ(CountMovableBells(), bells);
+    EXPECT_EQ(static_cast<bool>(PDSceneObject::All.FindObject(std::string(kOldBell))), bells == 2);
+    EXPECT_TRUE(Find("ReceptionDesk/Bell"));
+    EXPECT_EQ(WasLogged("no longer has"), bells == 1);
+    GoTo(kEmptyScene);
+    FileManager::instance->SaveTextFile(file, "");
+  }
 }
 
 TEST_F(RetiredSceneObjectsTest, TheOldBellIsKnownByTheGuidThatItsPlaceOnTheDeskGaveIt) {
@@ -46,9 +57,9 @@ TEST_F(RetiredSceneObjectsTest, TheOldBellIsKnownByTheGuidThatItsPlaceOnTheDeskG
   GoTo(kHotel);
   const std::string guid = PDSceneObject::GuidOf(Find("ReceptionDesk/Surface/Bell"));
   EXPECT_EQ(guid, kOldBell);
-  EXPECT_TRUE(RetiredSceneObjects::IsRetiredHere(guid));
+  EXPECT_TRUE(RetiredSceneObjects::IsRetiredHere(guid, 35));
   GoTo(kEmptyScene);
-  EXPECT_FALSE(RetiredSceneObjects::IsRetiredHere(guid));
+  EXPECT_FALSE(RetiredSceneObjects::IsRetiredHere(guid, 35));
 }
 
 }  // namespace
