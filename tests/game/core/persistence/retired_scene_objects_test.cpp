@@ -24,9 +24,9 @@ int CountMovableBells() {
       [&](const Ref<LevelItem>& item) { return item->GetPDPrefab() && item->GetPDPrefab()->GetPrefabGuid() == bell; }));
 }
 
-TEST_F(RetiredSceneObjectsTest, AnOldHotelSaveDoesNotBringTheMovableBellBackBesideTheDesksBell) {
-  // Before the desk had its bell, a bell that had been on a trip came back as a copy spawned during play. From then
-  // on, one there is the player's: they brought it back from another scene.
+TEST_F(RetiredSceneObjectsTest, OnlyAHotelSaveFromBeforeTheDesksBellLosesTheOldMovableBell) {
+  // Before the desk had its bell, the movable one came back from a trip as a copy spawned during play. A later save
+  // holds that copy only when the player brought it back from another scene, and then it stays.
   for (const auto& [savedInBuild, bells] : {std::pair{36, 2}, std::pair{35, 1}}) {
     SCOPED_TRACE(savedInBuild);
     GoTo(kHotel);
@@ -37,6 +37,7 @@ TEST_F(RetiredSceneObjectsTest, AnOldHotelSaveDoesNotBringTheMovableBellBackBesi
     const std::string file = PersistentDataManager::GetCurrentSceneFileName();
     GoTo(kEmptyScene);
     std::string text = FileManager::instance->TryLoadTextFile(file).value_or("");
+    ASSERT_NE(text.rfind("\"BuildNumber\":"), std::string::npos);
     text.replace(text.rfind("\"BuildNumber\":"), std::string_view::npos,
                  fmt::format("\"BuildNumber\":{}}}", savedInBuild));
     FileManager::instance->SaveTextFile(file, text);
