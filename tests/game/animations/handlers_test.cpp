@@ -2,6 +2,7 @@
 #include "engine/render/sprite.h"
 #include "engine/skeleton/figure.h"
 #include "engine/skeleton/rig.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "game/animations/level_ca_hiding_handlers.h"
 #include "game/animations/level_ca_item_crafting_handler_base.h"
 #include "game/animations/level_ca_item_handler_base.h"
@@ -233,4 +234,88 @@ TEST_F(HandlersTest, ASeatOffersItsEntriesUntilTheCharacterLeavesIt) {
   Drop("Kim", {0, kFloorY});
   EXPECT_EQ(Kim().CAHandlers.size(), 1u);
   EXPECT_EQ(Kim().CurrentCAPlayType, CAPlayType::None);
+}
+
+// With a thing in each hand, no entry that keeps both draws one over the other, standing or seated, in either hand.
+TEST_F(HandlersTest, WithAThingInEachHandNoEntryBringsTheTwoTogether) {
+  const Shared<Rig> rig = Resources::Load<Rig>("Avatar");
+  const int left = *rig->FindBone("Hold_Point_L"), right = *rig->FindBone("Hold_Point_R");
+  Figure figure(rig);
+  const auto leastApart = [&](const Animation& animation) {
+    float least = std::numeric_limits<float>::max();
+    for (float time = 0; time <= animation.GetDuration(); time += 1.0f / 60) {
+      Pose pose = figure.MakeRestPose();
+      animation.Apply(time, pose);
+      figure.SetPose(pose);
+      least = std::min(least, Distance(figure.GetBones()[left].GetPosition(), figure.GetBones()[right].GetPosition()));
+    }
+    return least;
+  };
+  int oneArmed = 0;
+  ForEachHandler([&](const Type& type, LevelCAHandlerBase& handler) {
+    // A pillow fight lets go of the other thing, and a handler that locks its holder takes it from the other hand.
+    if (!type.IsA(LevelCAItemHandlerBase::StaticType()) || type.GetName() == "LevelCAPillowItemHandler") return;
+    if (!handler.GetLockedAnimationName().empty()) return;
+    const auto& item = static_cast<const LevelCAItemHandlerBase&>(handler);
+    for (int index = 0; index < Count(handler.GetAnimations()); ++index) {
+      const LevelCAConfig& entry = *handler.GetAnimations()[index];
+      const Hand own = item.GetHandForEntry(index);
+      const Hand drawnBy = own == Hand::None ? Hand::LeftHand : own;
+      for (const std::string_view seated : {"", "__Sitting"}) {
+        const std::string name = LevelCAConfig::CreateAnimationName(handler, entry) + std::string(seated);
+        const Shared<const Animation> animation = rig->FindAnimation(name);
+        if (!animation) continue;
+        for (const Hand holding : {Hand::LeftHand, Hand::RightHand}) {
+          if (own != Hand::None && holding != own) continue;
+          const auto form = LevelCharacterAnimator::GetOneArmedForm(rig, animation, holding, drawnBy);
+          oneArmed += form != animation;
+          EXPECT_GE(leastApart(*form), LevelCharacterAnimator::kHeldThingsApart)
+              << name << " in hand " << static_cast<int>(holding);
+        }
+      }
+    }
+  });
+  EXPECT_GT(oneArmed, 40);
+}
+
+// A thing that a skin draws is drawn at the hand that holds it, and apart from what the other hand holds.
+TEST_F(HandlersTest, AThingThatASkinDrawsIsAtTheHandThatHoldsIt) {
+  struct Case {
+    std::string_view item, sprite;
+    Hand hand;
+    bool withOther;
+  };
+  EnterWithKim();
+  SkeletonRenderer& skeleton = Kim().GetMySkeletonAnimation();
+  const auto pointOf = [&](Hand hand) {
+    return skeleton.FindBone(hand == Hand::LeftHand ? "Hold_Point_L" : "Hold_Point_R")->GetPosition();
+  };
+  for (const auto& [path, sprite, hand, withOther] :
+       {Case{"Items/Play/YogaBlock", "avatar/props/gear/block", Hand::RightHand, false},
+        Case{"Items/Play/YogaBlock", "avatar/props/gear/block", Hand::RightHand, true},
+        Case{"Items/Play/Controller0", "avatar/props/gear/controller-0", Hand::LeftHand, true},
+        Case{"Items/Play/Controller0", "avatar/props/gear/controller-0", Hand::RightHand, true}}) {
+    SCOPED_TRACE(fmt::format("{} {} {}", path, static_cast<int>(hand), withOther));
+    const Hand otherHand = hand == Hand::LeftHand ? Hand::RightHand : Hand::LeftHand;
+    Give(path, hand);
+    LevelItem* other = withOther ? &Give("Toys/StarBlock", otherHand) : nullptr;
+    Act(0);
+    for (int frame = 0; frame < 8; ++frame) {
+      Advance(0.4s);
+      const std::vector<PosedSprite> drawn = skeleton.ListPosedSprites();
+      const auto gear =
+          std::ranges::find(drawn, sprite, [](const PosedSprite& it) { return it.attachment->spriteName; });
+      ASSERT_NE(gear, drawn.end());
+      EXPECT_LT(Distance(Vector2(gear->matrix.origin.x, gear->matrix.origin.y), pointOf(hand)), 0.02f);
+      if (other) {
+        EXPECT_GE(Distance(pointOf(Hand::LeftHand), pointOf(Hand::RightHand)),
+                  LevelCharacterAnimator::kHeldThingsApart);
+      }
+    }
+    if (other) {
+      EXPECT_TRUE(Hands().TryGetHandItem(otherHand) == other);
+    }
+    Hands().FreeHands();
+    Settle();
+  }
 }
