@@ -319,3 +319,29 @@ TEST_F(HandlersTest, AThingThatASkinDrawsIsAtTheHandThatHoldsIt) {
     Settle();
   }
 }
+
+// A thing put into the free hand during such an entry is held apart at once, and both hands take the first again once
+// it is gone.
+TEST_F(HandlersTest, AThingTakenDuringATwoHandedEntryIsHeldApart) {
+  EnterWithKim();
+  SkeletonRenderer& skeleton = Kim().GetMySkeletonAnimation();
+  const auto leastApart = [&] {
+    float least = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 40; ++frame) {
+      Advance(0.1s);
+      least = std::min(least, Distance(skeleton.FindBone("Hold_Point_L")->GetPosition(),
+                                       skeleton.FindBone("Hold_Point_R")->GetPosition()));
+    }
+    return least;
+  };
+  Give("Items/Play/YogaBlock", Hand::RightHand);
+  Act(0);
+  EXPECT_LT(leastApart(), LevelCharacterAnimator::kHeldThingsApart);
+  LevelItem& other = SpawnItem("Toys/StarBlock", {3, kFloorY});
+  Hands().PutInHand(other, Hand::LeftHand);
+  EXPECT_GE(leastApart(), LevelCharacterAnimator::kHeldThingsApart);
+  EXPECT_EQ(Playing(), "CA/Gym_Block/Block_Unique_Loop_1");
+  Hands().FreeHand(Hand::LeftHand);
+  EXPECT_LT(leastApart(), LevelCharacterAnimator::kHeldThingsApart);
+  EXPECT_EQ(Playing(), "CA/Gym_Block/Block_Unique_Loop_1");
+}

@@ -109,6 +109,17 @@ Shared<const Animation> LevelCharacterAnimator::GetOneArmedForm(const Shared<con
   return form ? form : animation;
 }
 
+void LevelCharacterAnimator::OnHandsChanged() {
+  SkeletonRenderer& skeleton = _character.GetMySkeletonAnimation();
+  const Shared<TrackEntry> body = skeleton.GetCurrent(kBodyTrack);
+  if (!body || !body->GetAnimation() || !skeleton.GetRig()) return;
+  const Shared<const Animation> written = skeleton.FindAnimation(body->GetName());
+  if (!written || !BringsHandsTogether(skeleton.GetRig(), *written)) return;
+  if (Shared<const Animation> form = ChooseForm(written); form != body->GetAnimation()) {
+    body->ReplaceAnimation(std::move(form));
+  }
+}
+
 Shared<const Animation> LevelCharacterAnimator::ChooseForm(const Shared<const Animation>& animation) const {
   const LevelCharacterInteractionHandler& hands = _character.GetInteractionHandler();
   const Ref<LevelItem> left = hands.TryGetHandItem(CharacterHandType::LeftHand);

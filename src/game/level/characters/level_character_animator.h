@@ -45,6 +45,9 @@ class LevelCharacterAnimator {
                                   int trackIndex = kBodyTrack, bool useTopBonesOnly = false);
   void SetEmtyAnimation(int trackIndex, float mixDuration);
 
+  /// Plays what the body plays on in the form that fits what the hands hold now.
+  void OnHandsChanged();
+
   Shared<TrackEntry> PlayStandIdleAnimation();
   /// Starts at a random point, so that a crowd does not breathe in step.
   void PlayIdleAnimationOnCharacterInit();
