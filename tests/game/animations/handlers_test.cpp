@@ -268,9 +268,15 @@ TEST_F(HandlersTest, WithAThingInEachHandNoEntryBringsTheTwoTogether) {
         for (const Hand holding : {Hand::LeftHand, Hand::RightHand}) {
           if (own != Hand::None && holding != own) continue;
           const auto form = LevelCharacterAnimator::GetOneArmedForm(rig, animation, holding, drawnBy);
-          oneArmed += form != animation;
+          if (form == animation) continue;
+          ++oneArmed;
           EXPECT_GE(leastApart(*form), LevelCharacterAnimator::kHeldThingsApart)
               << name << " in hand " << static_cast<int>(holding);
+          if (entry.repetitions > 0) continue;
+          // A loop still runs on without a jump.
+          const std::vector<Vector2> end = MarksAt(figure, *form, form->GetDuration() - 1e-4f);
+          const std::vector<Vector2> start = MarksAt(figure, *form, 0);
+          for (size_t i = 0; i < end.size(); ++i) ASSERT_LT(Length(end[i] - start[i]), 0.02f) << name;
         }
       }
     }

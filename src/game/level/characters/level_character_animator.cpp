@@ -114,7 +114,7 @@ void LevelCharacterAnimator::OnHandsChanged() {
   const Shared<TrackEntry> body = skeleton.GetCurrent(kBodyTrack);
   if (!body || !body->GetAnimation() || !skeleton.GetRig()) return;
   const Shared<const Animation> written = skeleton.FindAnimation(body->GetName());
-  if (!written || !BringsHandsTogether(skeleton.GetRig(), *written)) return;
+  if (!written) return;
   if (Shared<const Animation> form = ChooseForm(written); form != body->GetAnimation()) {
     body->ReplaceAnimation(std::move(form));
   }
