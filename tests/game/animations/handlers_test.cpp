@@ -326,28 +326,35 @@ TEST_F(HandlersTest, AThingThatASkinDrawsIsAtTheHandThatHoldsIt) {
   }
 }
 
-// A thing put into the free hand during such an entry is held apart at once, and both hands take the first again once
-// it is gone.
+// A thing put into the free hand during such an entry is held apart at once, also after a relaunch, and both hands
+// take the first again once it is gone, whether the character lets go of it or a finger takes it.
 TEST_F(HandlersTest, AThingTakenDuringATwoHandedEntryIsHeldApart) {
   EnterWithKim();
-  SkeletonRenderer& skeleton = Kim().GetMySkeletonAnimation();
   const auto leastApart = [&] {
     float least = std::numeric_limits<float>::max();
     for (int frame = 0; frame < 40; ++frame) {
       Advance(0.1s);
+      const SkeletonRenderer& skeleton = Kim().GetMySkeletonAnimation();
       least = std::min(least, Distance(skeleton.FindBone("Hold_Point_L")->GetPosition(),
                                        skeleton.FindBone("Hold_Point_R")->GetPosition()));
     }
     return least;
   };
+  constexpr float kApart = LevelCharacterAnimator::kHeldThingsApart;
   Give("Items/Play/YogaBlock", Hand::RightHand);
   Act(0);
-  EXPECT_LT(leastApart(), LevelCharacterAnimator::kHeldThingsApart);
-  LevelItem& other = SpawnItem("Toys/StarBlock", {3, kFloorY});
-  Hands().PutInHand(other, Hand::LeftHand);
-  EXPECT_GE(leastApart(), LevelCharacterAnimator::kHeldThingsApart);
+  EXPECT_LT(leastApart(), kApart);
+  Hands().PutInHand(SpawnItem("Toys/StarBlock", {3, kFloorY}), Hand::LeftHand);
+  EXPECT_GE(leastApart(), kApart);
   EXPECT_EQ(Playing(), "CA/Gym_Block/Block_Unique_Loop_1");
   Hands().FreeHand(Hand::LeftHand);
-  EXPECT_LT(leastApart(), LevelCharacterAnimator::kHeldThingsApart);
+  EXPECT_LT(leastApart(), kApart);
+
+  Hands().PutInHand(SpawnItem("Toys/StarBlock", {3, kFloorY}), Hand::LeftHand);
+  Revisit();
+  EXPECT_EQ(Playing(), "CA/Gym_Block/Block_Unique_Loop_1");
+  EXPECT_GE(leastApart(), kApart);
+  Hands().TryGetHandItem(Hand::LeftHand)->PerformBasicDrop(true);
+  EXPECT_LT(leastApart(), kApart);
   EXPECT_EQ(Playing(), "CA/Gym_Block/Block_Unique_Loop_1");
 }

@@ -193,7 +193,6 @@ void LevelCharacterInteractionHandler::FreeHand(CharacterHandType handType) {
     item->PerformBasicDrop(true);
   }
   if (InUse(follower)) WenzoUtils::DestroyGeneric(follower->GetObject());
-  _character.GetAnimator().OnHandsChanged();
 }
 
 void LevelCharacterInteractionHandler::FreeHands() {
