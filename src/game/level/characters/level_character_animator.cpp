@@ -116,7 +116,7 @@ void LevelCharacterAnimator::OnHandsChanged() {
   const Shared<const Animation> written = skeleton.FindAnimation(body->GetName());
   if (!written) return;
   if (Shared<const Animation> form = ChooseForm(written); form != body->GetAnimation()) {
-    body->ReplaceAnimation(std::move(form));
+    body->ReplaceAnimation(std::move(form), skeleton.GetRig()->GetDefaultMix());
   }
 }
 
