@@ -358,3 +358,38 @@ TEST_F(HandlersTest, AThingTakenDuringATwoHandedEntryIsHeldApart) {
   EXPECT_LT(leastApart(), kApart);
   EXPECT_EQ(Playing(), "CA/Gym_Block/Block_Unique_Loop_1");
 }
+
+// A lopsided thing acting with the other arm than its entry was made for faces the other way, as long as it does.
+TEST_F(HandlersTest, AThingHeldInTheOtherArmFacesTheWayItActs) {
+  EnterWithKim();
+  // Along the jet that the entry draws out of the gun, the gun points forwards.
+  const auto isAimed = [](const LevelItem& gun) {
+    const SkeletonRenderer& skeleton = Kim().GetMySkeletonAnimation();
+    const std::vector<PosedSprite> drawn = skeleton.ListPosedSprites();
+    const auto jet = std::ranges::find(drawn, "avatar/props/tip/jet",
+                                       [](const PosedSprite& it) { return it.attachment->spriteName; });
+    if (jet == drawn.end()) return false;
+    const Vector2 along = skeleton.GetObject().TransformVector(Vector2(jet->matrix.x.x, jet->matrix.x.y));
+    return Dot(along, gun.GetObject().TransformVector(Vector2(1, 0))) > 0.9f;
+  };
+  const float upright = SpawnItem("Items/Play/WaterGun", {3, kFloorY}).GetObject().GetLocalScale().x;
+  for (const bool withOther : {false, true}) {
+    SCOPED_TRACE(withOther);
+    if (withOther) Give("Toys/StarBlock", Hand::LeftHand);
+    LevelItem& gun = Give("Items/Play/WaterGun", Hand::RightHand);
+    Act(1);
+    Advance(0.6s);
+    EXPECT_EQ(Playing(), "CA/Water_Gun/Shoots_Straight");
+    EXPECT_TRUE(isAimed(gun));
+    // It faces as before once the body plays anything else, and keeps nothing of it when it is taken mid-entry.
+    Kim().GetAnimator().PlayStandIdleAnimation();
+    EXPECT_GT(gun.GetObject().GetWorldScale().x, 0);
+    Act(1);
+    Advance(0.6s);
+    gun.PerformBasicDrop(true);
+    Settle();
+    EXPECT_EQ(gun.GetObject().GetLocalScale().x, upright);
+    Hands().FreeHands();
+    Settle();
+  }
+}

@@ -1,5 +1,6 @@
 #include "game/level/characters/level_character_animator.h"
 
+#include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/figure.h"
 #include "engine/skeleton/rig.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -115,17 +116,19 @@ void LevelCharacterAnimator::OnHandsChanged() {
   if (!body || !body->GetAnimation() || !skeleton.GetRig()) return;
   const Shared<const Animation> written = skeleton.FindAnimation(body->GetName());
   if (!written) return;
-  if (Shared<const Animation> form = ChooseForm(written); form != body->GetAnimation()) {
-    body->ReplaceAnimation(std::move(form), skeleton.GetRig()->GetDefaultMix());
+  const Form form = ChooseForm(written);
+  if (form.animation != body->GetAnimation()) {
+    body->ReplaceAnimation(form.animation, skeleton.GetRig()->GetDefaultMix());
   }
+  MirrorHeldThing(form.mirrored);
 }
 
-Shared<const Animation> LevelCharacterAnimator::ChooseForm(const Shared<const Animation>& animation) const {
+auto LevelCharacterAnimator::ChooseForm(const Shared<const Animation>& animation) const -> Form {
   const LevelCharacterInteractionHandler& hands = _character.GetInteractionHandler();
   const Ref<LevelItem> left = hands.TryGetHandItem(CharacterHandType::LeftHand);
   const Ref<LevelItem> right = hands.TryGetHandItem(CharacterHandType::RightHand);
   const Shared<Rig>& rig = _character.GetMySkeletonAnimation().GetRig();
-  if (!left || !right || !rig) return animation;
+  if (!left || !right || !rig) return {animation};
 
   // An entry of a held thing is made for the arm of its own hand, or for the left one if either will do.
   CharacterHandType holding = CharacterHandType::LeftHand;
@@ -137,7 +140,17 @@ Shared<const Animation> LevelCharacterAnimator::ChooseForm(const Shared<const An
     const CharacterHandType own = item->GetHandForEntry(_character.CurrentCAConfig->index);
     if (own != CharacterHandType::None) drawnBy = own;
   }
-  return GetOneArmedForm(rig, animation, holding, drawnBy);
+  Shared<const Animation> form = GetOneArmedForm(rig, animation, holding, drawnBy);
+  const bool isMirrored = form != animation && holding != drawnBy;
+  return {std::move(form), isMirrored ? holding : CharacterHandType::None};
+}
+
+void LevelCharacterAnimator::MirrorHeldThing(CharacterHandType hand) {
+  const LevelCharacterInteractionHandler& hands = _character.GetInteractionHandler();
+  for (const CharacterHandType each : {CharacterHandType::LeftHand, CharacterHandType::RightHand}) {
+    const Ref<BoneFollower> follower = hands.GetHandBoneFollower(GetItemOnCharacterType(each));
+    if (follower) follower->SetMirrored(each == hand);
+  }
 }
 
 Shared<TrackEntry> LevelCharacterAnimator::SetAnimation(std::string_view name, bool loop, bool ensureRequiredTextures,
@@ -164,18 +177,30 @@ Shared<TrackEntry> LevelCharacterAnimator::SetAddAnimationInternal(std::string_v
 
   // What plays over the body ends with it, but fades.
   if (trackIndex == kBodyTrack) SetEmtyAnimation(kOverlayTrack, kOverlayCutSeconds);
+  Form form{animation};
   if (useTopBonesOnly) {
-    animation = animation->RestrictedTo(GetTopBonesIndexes());
+    form.animation = animation->RestrictedTo(GetTopBonesIndexes());
   } else if (trackIndex == kBodyTrack) {
-    animation = ChooseForm(animation);
+    form = ChooseForm(animation);
   }
   _character.PDAnimationName.clear();
+  Shared<TrackEntry> entry;
   if (ensureRequiredTextures) {
-    return add ? AvatarSpineAnimationsManager::AddAnimation(skeleton, trackIndex, animation, loop)
-               : AvatarSpineAnimationsManager::SetAnimation(skeleton, trackIndex, animation, loop);
+    entry = add ? AvatarSpineAnimationsManager::AddAnimation(skeleton, trackIndex, form.animation, loop)
+                : AvatarSpineAnimationsManager::SetAnimation(skeleton, trackIndex, form.animation, loop);
+  } else {
+    entry = add ? skeleton.QueueAnimation(trackIndex, form.animation, loop)
+                : skeleton.SetAnimation(trackIndex, form.animation, loop);
   }
-  return add ? skeleton.QueueAnimation(trackIndex, animation, loop)
-             : skeleton.SetAnimation(trackIndex, animation, loop);
+  // A held thing faces the way of whatever the body plays, from the moment it plays.
+  if (trackIndex == kBodyTrack) {
+    if (add) {
+      entry->OnStart.Add(_character, [this, hand = form.mirrored] { MirrorHeldThing(hand); });
+    } else {
+      MirrorHeldThing(form.mirrored);
+    }
+  }
+  return entry;
 }
 
 const std::set<int>& LevelCharacterAnimator::GetTopBonesIndexes() {

@@ -72,8 +72,14 @@ class LevelCharacterAnimator {
   Shared<TrackEntry> SetAddAnimationInternal(std::string_view name, bool loop, bool ensureRequiredTextures,
                                              int trackIndex, bool add, bool useTopBonesOnly);
   const std::set<int>& GetTopBonesIndexes();
+  struct Form {
+    Shared<const Animation> animation;
+    /// The hand whose thing acts as the other hand's would, and so faces the other way.
+    CharacterHandType mirrored = CharacterHandType::None;
+  };
   /// What the body plays of the animation, given what the hands hold.
-  Shared<const Animation> ChooseForm(const Shared<const Animation>& animation) const;
+  Form ChooseForm(const Shared<const Animation>& animation) const;
+  void MirrorHeldThing(CharacterHandType hand);
 
   LevelCharacter& _character;
   std::set<int> _topBonesIndexes;
