@@ -34,7 +34,15 @@ void BoneFollower::Snap() {
   if (!bone) return Log::ErrorOnce(fmt::format("{}: no bone \"{}\" to follow", Describe(), _boneName));
   GetObject().SetPosition(_skeleton->GetObject().TransformPoint(bone->GetPosition()));
   if (_followRotation) TurnWith(*bone);
-  if (_followScale) GetObject().SetLocalScale({bone->GetPose().scaleX, bone->GetPose().scaleY});
+  if (!_followScale) return;
+  const float side = _isMirrored ? -1 : 1;
+  GetObject().SetLocalScale({bone->GetPose().scaleX * side, bone->GetPose().scaleY});
+}
+
+void BoneFollower::SetMirrored(bool isMirrored) {
+  if (std::exchange(_isMirrored, isMirrored) == isMirrored) return;
+  const Vector2 scale = GetObject().GetLocalScale();
+  GetObject().SetLocalScale({-scale.x, scale.y});
 }
 
 void BoneFollower::OnActivate() { followers.emplace_back(this); }

@@ -19,6 +19,9 @@ class BoneFollower : public Component {
   void Follow(SkeletonRenderer& skeleton, std::string boneName, bool followRotation = true, bool followScale = false);
   /// Moves to the bone now. A bone that the rig lacks is logged once.
   void Snap();
+  /// Shows what it carries as its mirror image across the bone's upright axis, as the other side would hold it.
+  void SetMirrored(bool isMirrored);
+  bool IsMirrored() const { return _isMirrored; }
 
   Ref<SkeletonRenderer> GetSkeleton() const { return _skeleton; }
   const std::string& GetBoneName() const { return _boneName; }
@@ -34,6 +37,7 @@ class BoneFollower : public Component {
   bool _followRotation = true;
   /// Takes the bone's own scale, not that of the bones above it: what a hand holds does not swell with each breath.
   bool _followScale = false;
+  bool _isMirrored = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/scene/content.h"
 #include "engine/skeleton/format/rig_reader.h"
+#include "engine/skeleton/format/sides.h"
+#include "engine/skeleton/timeline.h"
 
 namespace engine {
 namespace {
@@ -42,6 +44,34 @@ Shared<Rig> Rig::Validate(std::string_view name, const SpriteCheck& hasSprite) {
 std::optional<int> Rig::FindBone(std::string_view name) const { return FindNamed(_bones, name); }
 
 std::optional<int> Rig::FindSlot(std::string_view name) const { return FindNamed(_slots, name); }
+
+int Rig::FindOppositeBone(int bone) const { return OppositeBone(*this, bone); }
+
+int Rig::FindOppositeSlot(int slot) const { return OppositeSlot(*this, slot); }
+
+Shared<const Timeline> Rig::MakeMirroredTimeline(const Timeline& timeline) const {
+  const PoseProperty property = timeline.GetProperty();
+  std::vector<Motion> motions = timeline.GetMotions();
+  if (property == PoseProperty::X || property == PoseProperty::Rotate) {
+    for (Motion& motion : motions) motion.Negate();
+  }
+  const int target =
+      timeline.IsOfBone() ? FindOppositeBone(timeline.GetTarget()) : FindOppositeSlot(timeline.GetTarget());
+  return MakeShared<const Timeline>(property, target, std::move(motions));
+}
+
+Shared<const Skin> Rig::MakeMirroredSkin(const Skin& skin) const {
+  // A mirror across the figure's upright axis, applied after the attachment's own placement.
+  const Matrix mirror{.x = {-1, 0, 0}};
+  const auto mirrored = MakeShared<Skin>(skin.GetName());
+  for (const Shared<const Attachment>& attachment : skin.GetAttachments()) {
+    auto copy = MakeShared<Attachment>(*attachment);
+    copy->slot = FindOppositeSlot(attachment->slot);
+    copy->placement = mirror * attachment->placement;
+    mirrored->Add(std::move(copy));
+  }
+  return mirrored;
+}
 
 std::vector<int> Rig::GetBonesBelow(int bone) const {
   std::vector<int> below;

@@ -63,6 +63,14 @@ class Rig {
   /// Its children, theirs and so on, without the bone itself.
   std::vector<int> GetBonesBelow(int bone) const;
 
+  /// The other side's counterpart of a bone or slot, as `_L` is of `_R`; itself if it has none.
+  int FindOppositeBone(int bone) const;
+  int FindOppositeSlot(int slot) const;
+  /// The same course on the figure's other side: on the opposite bone or slot, with moves across and turns reversed.
+  Shared<const Timeline> MakeMirroredTimeline(const Timeline& timeline) const;
+  /// The skin worn on the figure's other side: each attachment in the opposite slot, its picture mirrored.
+  Shared<const Skin> MakeMirroredSkin(const Skin& skin) const;
+
  private:
   friend class RigReader;
 

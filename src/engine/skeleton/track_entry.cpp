@@ -18,6 +18,24 @@ void TrackEntry::SetTrackTime(float seconds) {
   _isComplete = false;
 }
 
+void TrackEntry::ReplaceAnimation(Shared<const Animation> animation, float mixSeconds) {
+  if (_hasBeenPosed && mixSeconds > 0) {
+    // The old form fades out as an entry of its own, which nobody listens to, with whatever it was fading from.
+    auto before = std::make_shared<TrackEntry>(_track, _animation, _isLooping, _mixDuration);
+    before->_time = _time;
+    before->_mixTime = _mixTime;
+    before->_hasStepped = true;
+    before->_hasBeenPosed = true;
+    before->_isInterrupted = true;
+    before->_fading = std::move(_fading);
+    _fading = std::move(before);
+    _mixTime = 0;
+    _mixDuration = mixSeconds;
+    _turnsToFading.clear();
+  }
+  _animation = std::move(animation);
+}
+
 float TrackEntry::GetAnimationTime() const {
   return static_cast<float>(_isLooping && GetDuration() > 0 ? std::fmod(_time, GetDuration()) : _time);
 }

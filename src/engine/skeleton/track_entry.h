@@ -36,6 +36,9 @@ class TrackEntry {
   float GetTrackTime() const { return static_cast<float>(_time); }
   /// Jumps there, without the events on the way.
   void SetTrackTime(float seconds);
+  /// Goes on from the same time in another form of the same movement, such as one made for what the figure holds now,
+  /// blending over that many seconds from the form that was seen. Its listeners stay, and hear the new form's events.
+  void ReplaceAnimation(Shared<const Animation> animation, float mixSeconds);
   /// Seconds over which it blends in from what played before.
   float GetMixDuration() const { return _mixDuration; }
   void SetMixDuration(float seconds) { _mixDuration = seconds; }

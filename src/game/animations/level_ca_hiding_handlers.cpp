@@ -1,6 +1,7 @@
 #include "game/animations/level_ca_hiding_handlers.h"
 
 #include "engine/skeleton/bone_follower.h"
+#include "engine/skeleton/rig.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
 #include "game/core/light/lit_spine.h"
@@ -22,7 +23,10 @@ void LevelCAHidingItemHandlerBase::OnAnimationBegin(ICATarget& target, const Lev
   LevelCAItemHandlerBase::OnAnimationBegin(target, config);
   if (const Ref<LevelCharacter> character = AsCharacter(target)) {
     _holder = character;
-    HandOver(*character);
+    // The entry's own hand, which the item moves to once this has run, or else the one that holds it now.
+    CharacterHandType hand = GetHandForEntry(config.index);
+    if (hand == CharacterHandType::None) hand = GetCharacterHandType(GetLevelItem().GetMyItemOnCharacterType());
+    HandOver(*character, hand);
   }
 }
 
@@ -46,18 +50,19 @@ void LevelCAHidingItemHandlerBase::RefreshLight(LevelCharacter& holder) {
   if (const auto light = holder.GetMySkeletonAnimation().GetComponent<LitSpine>()) light->RefreshAppearance();
 }
 
-void LevelCAItemSpineNoSkinHandlerBase::HandOver(LevelCharacter& holder) {
+void LevelCAItemSpineNoSkinHandlerBase::HandOver(LevelCharacter& holder, CharacterHandType) {
   RefreshLight(holder);
   SetItemShown(false);
 }
 
-void LevelCAItemWithSkinHandlerBase::HandOver(LevelCharacter& holder) {
+void LevelCAItemWithSkinHandlerBase::HandOver(LevelCharacter& holder, CharacterHandType hand) {
   if (_isSkinOn) return;
   AvatarSpineSkinsManager& skins = holder.GetMyAvatarSpineSkinsManager();
   if (!_skin) _skin = skins.TryGetSkin(GetSkinName());
   if (!_skin) return Log::Error("CA {} Skin is null for skinName[{}]", GetName(), GetSkinName());
 
-  skins.AddSkinImplement(*_skin);
+  _wornSkin = GetSkinFor(holder, hand);
+  skins.AddSkinImplement(*_wornSkin);
   RefreshLight(holder);
   if (const std::string bone = GetBoneName(); !bone.empty()) {
     GetLevelItem().DetachFromParentIfExists(false);
@@ -70,10 +75,27 @@ void LevelCAItemWithSkinHandlerBase::HandOver(LevelCharacter& holder) {
 
 void LevelCAItemWithSkinHandlerBase::TakeBack(LevelCharacter& holder) {
   if (!_isSkinOn) return;
-  holder.GetMyAvatarSpineSkinsManager().RemoveSkinImplement(*_skin, false);
+  holder.GetMyAvatarSpineSkinsManager().RemoveSkinImplement(*std::exchange(_wornSkin, nullptr), false);
   if (_boneFollower) ReturnFromBone(holder);
   _isSkinOn = false;
   OnSkinRemoved();
+}
+
+Shared<const Skin> LevelCAItemWithSkinHandlerBase::GetSkinFor(LevelCharacter& holder, CharacterHandType hand) {
+  const Shared<const Rig> rig = holder.GetMySkeletonAnimation().GetRig();
+  const std::optional<int> right = rig ? rig->FindSlot("Tip_R") : std::nullopt;
+  const std::optional<int> left = rig ? rig->FindSlot("Tip_L") : std::nullopt;
+  if (!left || !right || hand == CharacterHandType::None) return _skin;
+  const auto isAt = [&](int slot) {
+    return std::ranges::any_of(_skin->GetAttachments(),
+                               [&](const auto& attachment) { return attachment->slot == slot; });
+  };
+  const bool isForRight = isAt(*right) && !isAt(*left);
+  const bool isForLeft = isAt(*left) && !isAt(*right);
+  const bool isOtherHand = hand == CharacterHandType::RightHand ? isForLeft : isForRight;
+  if (!isOtherHand) return _skin;
+  if (!_mirroredSkin) _mirroredSkin = rig->MakeMirroredSkin(*_skin);
+  return _mirroredSkin;
 }
 
 void LevelCAItemWithSkinHandlerBase::ReturnFromBone(LevelCharacter& holder) {

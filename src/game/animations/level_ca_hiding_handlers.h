@@ -20,8 +20,8 @@ class LevelCAHidingItemHandlerBase : public LevelCAItemHandlerBase {
 
  protected:
   void OnCreate() override;
-  /// At each entry's beginning, also when it follows another of this handler.
-  virtual void HandOver(LevelCharacter& holder) = 0;
+  /// At each entry's beginning, also when it follows another of this handler. `hand` holds the item during the entry.
+  virtual void HandOver(LevelCharacter& holder, CharacterHandType hand) = 0;
   virtual void TakeBack(LevelCharacter& holder) = 0;
 
   /// A hidden item cannot be touched either.
@@ -38,11 +38,12 @@ class LevelCAItemSpineNoSkinHandlerBase : public LevelCAHidingItemHandlerBase {
   ENGINE_TYPE(LevelCAItemSpineNoSkinHandlerBase);
 
  private:
-  void HandOver(LevelCharacter& holder) override;
+  void HandOver(LevelCharacter& holder, CharacterHandType hand) override;
   void TakeBack(LevelCharacter&) override { SetItemShown(true); }
 };
 
-/// The item's art is a skin, which the holder wears meanwhile.
+/// The item's art is a skin, which the holder wears meanwhile. A skin that draws the item at one hand's `Tip_*` is
+/// worn mirrored while the item is in the other hand, so that the hand that holds it shows it.
 class LevelCAItemWithSkinHandlerBase : public LevelCAHidingItemHandlerBase {
   ENGINE_TYPE(LevelCAItemWithSkinHandlerBase);
 
@@ -56,11 +57,15 @@ class LevelCAItemWithSkinHandlerBase : public LevelCAHidingItemHandlerBase {
   virtual void OnSkinRemoved() { SetItemShown(true); }
 
  private:
-  void HandOver(LevelCharacter& holder) override;
+  void HandOver(LevelCharacter& holder, CharacterHandType hand) override;
   void TakeBack(LevelCharacter& holder) override;
   void ReturnFromBone(LevelCharacter& holder);
+  /// The skin itself, or its mirror image if it draws the item at the other hand.
+  Shared<const Skin> GetSkinFor(LevelCharacter& holder, CharacterHandType hand);
 
   Shared<const Skin> _skin;
+  Shared<const Skin> _mirroredSkin;
+  Shared<const Skin> _wornSkin;
   bool _isSkinOn = false;
   Ref<BoneFollower> _boneFollower;
 };

@@ -106,6 +106,20 @@ TEST_F(AnimationTracksTest, EverySubscriberRunsThoughTheFirstReplacesTheAnimatio
   EXPECT_THAT(PlaceOf("Hand_L"), IsNear({1.5, 2}));
 }
 
+// The entry goes on from where it was, with no word of an end, and glides from the old form to the new one.
+TEST_F(AnimationTracksTest, AnEntryThatChangesItsAnimationBlendsFromWhatWasSeen) {
+  const Shared<TrackEntry> entry = Watch(Doll().SetAnimation(0, "Aside", true));
+  Doll().Step(0.5);
+  entry->ReplaceAnimation(Doll().FindAnimation("Rise"), 0.2f);
+  Doll().Refresh();
+  EXPECT_THAT(PlaceOf("Body"), IsNear({1, 0.5}));
+  Doll().Step(0.1);
+  EXPECT_THAT(PlaceOf("Body"), IsNear({0.5, 0.8}));
+  EXPECT_EQ(HeardIn(0.2), "");
+  EXPECT_THAT(PlaceOf("Body"), IsNear({0, 1.3}));
+  EXPECT_FLOAT_EQ(entry->GetTrackTime(), 0.8f);
+}
+
 TEST_F(AnimationTracksTest, AnEventThatClearsTheTracksIsTheLastThatIsHeard) {
   WatchEvents();
   Doll().OnEvent.Add(TheRun(), [this] { Doll().ClearTracks(); });

@@ -2,6 +2,7 @@
 #include "engine/render/sprite.h"
 #include "engine/skeleton/figure.h"
 #include "engine/skeleton/rig.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "game/animations/level_ca_hiding_handlers.h"
 #include "game/animations/level_ca_item_crafting_handler_base.h"
 #include "game/animations/level_ca_item_handler_base.h"
@@ -233,4 +234,162 @@ TEST_F(HandlersTest, ASeatOffersItsEntriesUntilTheCharacterLeavesIt) {
   Drop("Kim", {0, kFloorY});
   EXPECT_EQ(Kim().CAHandlers.size(), 1u);
   EXPECT_EQ(Kim().CurrentCAPlayType, CAPlayType::None);
+}
+
+// With a thing in each hand, no entry that keeps both draws one over the other, standing or seated, in either hand.
+TEST_F(HandlersTest, WithAThingInEachHandNoEntryBringsTheTwoTogether) {
+  const Shared<Rig> rig = Resources::Load<Rig>("Avatar");
+  const int left = *rig->FindBone("Hold_Point_L"), right = *rig->FindBone("Hold_Point_R");
+  Figure figure(rig);
+  const auto leastApart = [&](const Animation& animation) {
+    float least = std::numeric_limits<float>::max();
+    for (float time = 0; time <= animation.GetDuration(); time += 1.0f / 60) {
+      Pose pose = figure.MakeRestPose();
+      animation.Apply(time, pose);
+      figure.SetPose(pose);
+      least = std::min(least, Distance(figure.GetBones()[left].GetPosition(), figure.GetBones()[right].GetPosition()));
+    }
+    return least;
+  };
+  int oneArmed = 0;
+  ForEachHandler([&](const Type& type, LevelCAHandlerBase& handler) {
+    // A pillow fight lets go of the other thing, and a handler that locks its holder takes it from the other hand.
+    if (!type.IsA(LevelCAItemHandlerBase::StaticType()) || type.GetName() == "LevelCAPillowItemHandler") return;
+    if (!handler.GetLockedAnimationName().empty()) return;
+    const auto& item = static_cast<const LevelCAItemHandlerBase&>(handler);
+    for (int index = 0; index < Count(handler.GetAnimations()); ++index) {
+      const LevelCAConfig& entry = *handler.GetAnimations()[index];
+      const Hand own = item.GetHandForEntry(index);
+      const Hand drawnBy = own == Hand::None ? Hand::LeftHand : own;
+      for (const std::string_view seated : {"", "__Sitting"}) {
+        const std::string name = LevelCAConfig::CreateAnimationName(handler, entry) + std::string(seated);
+        const Shared<const Animation> animation = rig->FindAnimation(name);
+        if (!animation) continue;
+        for (const Hand holding : {Hand::LeftHand, Hand::RightHand}) {
+          if (own != Hand::None && holding != own) continue;
+          const auto form = LevelCharacterAnimator::GetOneArmedForm(rig, animation, holding, drawnBy);
+          if (form == animation) continue;
+          ++oneArmed;
+          EXPECT_GE(leastApart(*form), LevelCharacterAnimator::kHeldThingsApart)
+              << name << " in hand " << static_cast<int>(holding);
+          if (entry.repetitions > 0) continue;
+          // A loop still runs on without a jump.
+          const std::vector<Vector2> end = MarksAt(figure, *form, form->GetDuration() - 1e-4f);
+          const std::vector<Vector2> start = MarksAt(figure, *form, 0);
+          for (size_t i = 0; i < end.size(); ++i) ASSERT_LT(Length(end[i] - start[i]), 0.02f) << name;
+        }
+      }
+    }
+  });
+  EXPECT_GT(oneArmed, 40);
+}
+
+// A thing that a skin draws is drawn at the hand that holds it, and apart from what the other hand holds.
+TEST_F(HandlersTest, AThingThatASkinDrawsIsAtTheHandThatHoldsIt) {
+  struct Case {
+    std::string_view item, sprite;
+    Hand hand;
+    bool withOther;
+  };
+  EnterWithKim();
+  SkeletonRenderer& skeleton = Kim().GetMySkeletonAnimation();
+  const auto pointOf = [&](Hand hand) {
+    return skeleton.FindBone(hand == Hand::LeftHand ? "Hold_Point_L" : "Hold_Point_R")->GetPosition();
+  };
+  for (const auto& [path, sprite, hand, withOther] :
+       {Case{"Items/Play/YogaBlock", "avatar/props/gear/block", Hand::RightHand, false},
+        Case{"Items/Play/YogaBlock", "avatar/props/gear/block", Hand::RightHand, true},
+        Case{"Items/Play/Controller0", "avatar/props/gear/controller-0", Hand::LeftHand, true},
+        Case{"Items/Play/Controller0", "avatar/props/gear/controller-0", Hand::RightHand, true}}) {
+    SCOPED_TRACE(fmt::format("{} {} {}", path, static_cast<int>(hand), withOther));
+    const Hand otherHand = hand == Hand::LeftHand ? Hand::RightHand : Hand::LeftHand;
+    Give(path, hand);
+    LevelItem* other = withOther ? &Give("Toys/StarBlock", otherHand) : nullptr;
+    Act(0);
+    for (int frame = 0; frame < 8; ++frame) {
+      Advance(0.4s);
+      const std::vector<PosedSprite> drawn = skeleton.ListPosedSprites();
+      const auto gear =
+          std::ranges::find(drawn, sprite, [](const PosedSprite& it) { return it.attachment->spriteName; });
+      ASSERT_NE(gear, drawn.end());
+      EXPECT_LT(Distance(Vector2(gear->matrix.origin.x, gear->matrix.origin.y), pointOf(hand)), 0.02f);
+      if (other) {
+        EXPECT_GE(Distance(pointOf(Hand::LeftHand), pointOf(Hand::RightHand)),
+                  LevelCharacterAnimator::kHeldThingsApart);
+      }
+    }
+    if (other) {
+      EXPECT_TRUE(Hands().TryGetHandItem(otherHand) == other);
+    }
+    Hands().FreeHands();
+    Settle();
+  }
+}
+
+// A thing put into the free hand during such an entry is held apart at once, also after a relaunch, and both hands
+// take the first again once it is gone, whether the character lets go of it or a finger takes it.
+TEST_F(HandlersTest, AThingTakenDuringATwoHandedEntryIsHeldApart) {
+  EnterWithKim();
+  const auto leastApart = [&] {
+    float least = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 40; ++frame) {
+      Advance(0.1s);
+      const SkeletonRenderer& skeleton = Kim().GetMySkeletonAnimation();
+      least = std::min(least, Distance(skeleton.FindBone("Hold_Point_L")->GetPosition(),
+                                       skeleton.FindBone("Hold_Point_R")->GetPosition()));
+    }
+    return least;
+  };
+  constexpr float kApart = LevelCharacterAnimator::kHeldThingsApart;
+  Give("Items/Play/YogaBlock", Hand::RightHand);
+  Act(0);
+  EXPECT_LT(leastApart(), kApart);
+  Hands().PutInHand(SpawnItem("Toys/StarBlock", {3, kFloorY}), Hand::LeftHand);
+  EXPECT_GE(leastApart(), kApart);
+  EXPECT_EQ(Playing(), "CA/Gym_Block/Block_Unique_Loop_1");
+  Hands().FreeHand(Hand::LeftHand);
+  EXPECT_LT(leastApart(), kApart);
+
+  Hands().PutInHand(SpawnItem("Toys/StarBlock", {3, kFloorY}), Hand::LeftHand);
+  Revisit();
+  EXPECT_EQ(Playing(), "CA/Gym_Block/Block_Unique_Loop_1");
+  EXPECT_GE(leastApart(), kApart);
+  Hands().TryGetHandItem(Hand::LeftHand)->PerformBasicDrop(true);
+  EXPECT_LT(leastApart(), kApart);
+  EXPECT_EQ(Playing(), "CA/Gym_Block/Block_Unique_Loop_1");
+}
+
+// A lopsided thing acting with the other arm than its entry was made for faces the other way, as long as it does.
+TEST_F(HandlersTest, AThingHeldInTheOtherArmFacesTheWayItActs) {
+  EnterWithKim();
+  // Along the jet that the entry draws out of the gun, the gun points forwards.
+  const auto isAimed = [](const LevelItem& gun) {
+    const SkeletonRenderer& skeleton = Kim().GetMySkeletonAnimation();
+    const std::vector<PosedSprite> drawn = skeleton.ListPosedSprites();
+    const auto jet = std::ranges::find(drawn, "avatar/props/tip/jet",
+                                       [](const PosedSprite& it) { return it.attachment->spriteName; });
+    if (jet == drawn.end()) return false;
+    const Vector2 along = skeleton.GetObject().TransformVector(Vector2(jet->matrix.x.x, jet->matrix.x.y));
+    return Dot(along, gun.GetObject().TransformVector(Vector2(1, 0))) > 0.9f;
+  };
+  const float upright = SpawnItem("Items/Play/WaterGun", {3, kFloorY}).GetObject().GetLocalScale().x;
+  for (const bool withOther : {false, true}) {
+    SCOPED_TRACE(withOther);
+    if (withOther) Give("Toys/StarBlock", Hand::LeftHand);
+    LevelItem& gun = Give("Items/Play/WaterGun", Hand::RightHand);
+    Act(1);
+    Advance(0.6s);
+    EXPECT_EQ(Playing(), "CA/Water_Gun/Shoots_Straight");
+    EXPECT_TRUE(isAimed(gun));
+    // It faces as before once the body plays anything else, and keeps nothing of it when it is taken mid-entry.
+    Kim().GetAnimator().PlayStandIdleAnimation();
+    EXPECT_GT(gun.GetObject().GetWorldScale().x, 0);
+    Act(1);
+    Advance(0.6s);
+    gun.PerformBasicDrop(true);
+    Settle();
+    EXPECT_EQ(gun.GetObject().GetLocalScale().x, upright);
+    Hands().FreeHands();
+    Settle();
+  }
 }

@@ -45,6 +45,8 @@ void LevelCharacter::OnChildItemDetachUnderSelfHierarchy(LevelItem& item) {
     if (handler) handler->OnItemDetachedFromTarget(*this, item);
   }
   RemoveCAHandlersAndUpdateGame(item.GetObject());
+  // It may have left a hand, whether it was let go, taken away or moved to a bone.
+  _animator.OnHandsChanged();
 }
 
 void LevelCharacter::HandleSpineAnimationEvent(const Shared<TrackEntry>& entry, const AnimationEvent& event) {

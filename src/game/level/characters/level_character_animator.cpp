@@ -1,8 +1,13 @@
 #include "game/level/characters/level_character_animator.h"
 
+#include "engine/skeleton/bone_follower.h"
+#include "engine/skeleton/figure.h"
+#include "engine/skeleton/rig.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "engine/skeleton/timeline.h"
 #include "framework/utils/logging.h"
 #include "game/animations/ca_target.h"
+#include "game/animations/level_ca_item_handler_base.h"
 #include "game/avatars/avatar_spine_animations_manager.h"
 #include "game/core/utils/wenzo_spine_utils.h"
 #include "game/level/characters/level_character.h"
@@ -18,8 +23,135 @@ constexpr float kOverlayFadeSeconds = 0.1f;
 /// As long as the body takes to change, so that an arm at the mouth goes with the rest of it.
 constexpr float kOverlayCutSeconds = 0.2f;
 constexpr std::string_view kTopBoneRoots[] = {"Spine1", "Hold_Connector_L", "Hold_Connector_R"};
+constexpr float kHandsSampleSeconds = 1.0f / 30;
+/// The left arm holding its thing out of the way, which a one-armed form gives the arm that does not act.
+constexpr std::string_view kHoldingApart = "Holding_Apart";
+
+std::string_view SideOf(CharacterHandType hand) { return hand == CharacterHandType::RightHand ? "R" : "L"; }
+
+/// An arm's bones from the shoulder down, and the slots on them.
+struct Arm {
+  std::set<int> bones, slots;
+
+  Arm(const Rig& rig, CharacterHandType hand) {
+    const std::optional<int> shoulder = rig.FindBone(fmt::format("Arm_{}", SideOf(hand)));
+    if (!shoulder) return;
+    bones.insert(*shoulder);
+    for (const int bone : rig.GetBonesBelow(*shoulder)) bones.insert(bone);
+    for (int slot = 0; slot < Count(rig.GetSlots()); ++slot) {
+      if (bones.contains(rig.GetSlots()[slot].bone)) slots.insert(slot);
+    }
+  }
+  bool Has(const Timeline& timeline) const {
+    return (timeline.IsOfBone() ? bones : slots).contains(timeline.GetTarget());
+  }
+};
+
+CharacterHandType Opposite(CharacterHandType hand) {
+  return hand == CharacterHandType::RightHand ? CharacterHandType::LeftHand : CharacterHandType::RightHand;
+}
+
+Shared<const Animation> MakeOneArmedForm(const Rig& rig, const Animation& both, CharacterHandType holding,
+                                         CharacterHandType drawnBy) {
+  const Shared<const Animation> apart = rig.FindAnimation(kHoldingApart);
+  if (!apart) return nullptr;
+  const CharacterHandType other = Opposite(holding);
+  const Arm holdingArm(rig, holding), otherArm(rig, other), drawingArm(rig, drawnBy);
+  const bool isMirrored = holding != drawnBy;
+  std::vector<Shared<const Timeline>> timelines;
+  for (const Shared<const Timeline>& timeline : both.GetTimelines()) {
+    if (drawingArm.Has(*timeline)) {
+      timelines.push_back(isMirrored ? rig.MakeMirroredTimeline(*timeline) : timeline);
+    } else if (!holdingArm.Has(*timeline) && !otherArm.Has(*timeline)) {
+      timelines.push_back(timeline);
+    }
+  }
+  const Arm apartArm(rig, CharacterHandType::LeftHand);
+  for (const Shared<const Timeline>& timeline : apart->GetTimelines()) {
+    if (!apartArm.Has(*timeline)) continue;
+    timelines.push_back(other == CharacterHandType::LeftHand ? timeline : rig.MakeMirroredTimeline(*timeline));
+  }
+  return MakeShared<const Animation>(both.GetName(), both.GetDuration(), std::move(timelines), both.GetEvents());
+}
 
 }  // namespace
+
+bool LevelCharacterAnimator::BringsHandsTogether(const Shared<const Rig>& rig, const Animation& animation) {
+  // Every character wears the one rig, and an animation never changes.
+  static PerRun<std::map<std::pair<const Rig*, std::string>, bool>> known;
+  const auto [entry, isNew] = known.try_emplace({rig.get(), animation.GetName()}, false);
+  if (!isNew) return entry->second;
+  const std::optional<int> left = rig->FindBone("Hold_Point_L");
+  const std::optional<int> right = rig->FindBone("Hold_Point_R");
+  if (!left || !right) return false;
+  Figure figure(rig);
+  for (float time = 0; time <= animation.GetDuration(); time += kHandsSampleSeconds) {
+    Pose pose = figure.MakeRestPose();
+    animation.Apply(time, pose);
+    figure.SetPose(pose);
+    const std::vector<Bone>& bones = figure.GetBones();
+    if (Distance(bones[*left].GetPosition(), bones[*right].GetPosition()) < kHeldThingsApart) {
+      return entry->second = true;
+    }
+  }
+  return false;
+}
+
+Shared<const Animation> LevelCharacterAnimator::GetOneArmedForm(const Shared<const Rig>& rig,
+                                                                const Shared<const Animation>& animation,
+                                                                CharacterHandType holding, CharacterHandType drawnBy) {
+  if (holding == CharacterHandType::None || drawnBy == CharacterHandType::None) return animation;
+  if (!BringsHandsTogether(rig, *animation)) return animation;
+  static PerRun<
+      std::map<std::tuple<const Rig*, std::string, CharacterHandType, CharacterHandType>, Shared<const Animation>>>
+      forms;
+  Shared<const Animation>& form = forms[{rig.get(), animation->GetName(), holding, drawnBy}];
+  if (!form) form = MakeOneArmedForm(*rig, *animation, holding, drawnBy);
+  return form ? form : animation;
+}
+
+void LevelCharacterAnimator::OnHandsChanged() {
+  SkeletonRenderer& skeleton = _character.GetMySkeletonAnimation();
+  const Shared<TrackEntry> body = skeleton.GetCurrent(kBodyTrack);
+  if (!body || !body->GetAnimation() || !skeleton.GetRig()) return;
+  const Shared<const Animation> written = skeleton.FindAnimation(body->GetName());
+  if (!written) return;
+  const Form form = ChooseForm(written);
+  if (form.animation != body->GetAnimation()) {
+    body->ReplaceAnimation(form.animation, skeleton.GetRig()->GetDefaultMix());
+  }
+  MirrorHeldThing(form.mirrored);
+}
+
+auto LevelCharacterAnimator::ChooseForm(const Shared<const Animation>& animation) const -> Form {
+  const LevelCharacterInteractionHandler& hands = _character.GetInteractionHandler();
+  const Ref<LevelItem> left = hands.TryGetHandItem(CharacterHandType::LeftHand);
+  const Ref<LevelItem> right = hands.TryGetHandItem(CharacterHandType::RightHand);
+  const Shared<Rig>& rig = _character.GetMySkeletonAnimation().GetRig();
+  if (!left || !right || !rig) return {animation};
+
+  // An entry of a held thing is made for the arm of its own hand, or for the left one if either will do.
+  CharacterHandType holding = CharacterHandType::LeftHand;
+  CharacterHandType drawnBy = CharacterHandType::LeftHand;
+  const auto* item = dynamic_cast<const LevelCAItemHandlerBase*>(_character.CurrentCAHandler.Get());
+  if (item && _character.CurrentCAConfig) {
+    const ItemOnCharacterType place = item->GetComponent<LevelItem>()->GetMyItemOnCharacterType();
+    if (IsInSomeHand(place)) holding = GetCharacterHandType(place);
+    const CharacterHandType own = item->GetHandForEntry(_character.CurrentCAConfig->index);
+    if (own != CharacterHandType::None) drawnBy = own;
+  }
+  Shared<const Animation> form = GetOneArmedForm(rig, animation, holding, drawnBy);
+  const bool isMirrored = form != animation && holding != drawnBy;
+  return {std::move(form), isMirrored ? holding : CharacterHandType::None};
+}
+
+void LevelCharacterAnimator::MirrorHeldThing(CharacterHandType hand) {
+  const LevelCharacterInteractionHandler& hands = _character.GetInteractionHandler();
+  for (const CharacterHandType each : {CharacterHandType::LeftHand, CharacterHandType::RightHand}) {
+    const Ref<BoneFollower> follower = hands.GetHandBoneFollower(GetItemOnCharacterType(each));
+    if (follower) follower->SetMirrored(each == hand);
+  }
+}
 
 Shared<TrackEntry> LevelCharacterAnimator::SetAnimation(std::string_view name, bool loop, bool ensureRequiredTextures,
                                                         int trackIndex, bool useTopBonesOnly) {
@@ -45,14 +177,30 @@ Shared<TrackEntry> LevelCharacterAnimator::SetAddAnimationInternal(std::string_v
 
   // What plays over the body ends with it, but fades.
   if (trackIndex == kBodyTrack) SetEmtyAnimation(kOverlayTrack, kOverlayCutSeconds);
-  if (useTopBonesOnly) animation = animation->RestrictedTo(GetTopBonesIndexes());
-  _character.PDAnimationName.clear();
-  if (ensureRequiredTextures) {
-    return add ? AvatarSpineAnimationsManager::AddAnimation(skeleton, trackIndex, animation, loop)
-               : AvatarSpineAnimationsManager::SetAnimation(skeleton, trackIndex, animation, loop);
+  Form form{animation};
+  if (useTopBonesOnly) {
+    form.animation = animation->RestrictedTo(GetTopBonesIndexes());
+  } else if (trackIndex == kBodyTrack) {
+    form = ChooseForm(animation);
   }
-  return add ? skeleton.QueueAnimation(trackIndex, animation, loop)
-             : skeleton.SetAnimation(trackIndex, animation, loop);
+  _character.PDAnimationName.clear();
+  Shared<TrackEntry> entry;
+  if (ensureRequiredTextures) {
+    entry = add ? AvatarSpineAnimationsManager::AddAnimation(skeleton, trackIndex, form.animation, loop)
+                : AvatarSpineAnimationsManager::SetAnimation(skeleton, trackIndex, form.animation, loop);
+  } else {
+    entry = add ? skeleton.QueueAnimation(trackIndex, form.animation, loop)
+                : skeleton.SetAnimation(trackIndex, form.animation, loop);
+  }
+  // A held thing faces the way of whatever the body plays, from the moment it plays.
+  if (trackIndex == kBodyTrack) {
+    if (add) {
+      entry->OnStart.Add(_character, [this, hand = form.mirrored] { MirrorHeldThing(hand); });
+    } else {
+      MirrorHeldThing(form.mirrored);
+    }
+  }
+  return entry;
 }
 
 const std::set<int>& LevelCharacterAnimator::GetTopBonesIndexes() {

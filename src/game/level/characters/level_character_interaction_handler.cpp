@@ -128,6 +128,7 @@ void LevelCharacterInteractionHandler::PutInHand(LevelItem& item, CharacterHandT
   if (!hand) return;
   if (const auto orientation = item.GetOrientationHandler()) orientation->OnPutInCharacterHand();
   PutInBone(item, hand->boneName, GetItemOnCharacterType(handType), hand->follower, placement);
+  _character.GetAnimator().OnHandsChanged();
 }
 
 void LevelCharacterInteractionHandler::PutInBone(LevelItem& item, std::string_view boneName, ItemOnCharacterType type,
