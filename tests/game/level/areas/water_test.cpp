@@ -71,6 +71,23 @@ TEST_F(WaterTest, ABoxOpenedAfloatStaysAtItsDepthAfterARelaunch) {
   EXPECT_NEAR(Find("CoolBox")->GetPosition().y, depth, 0.15f);
 }
 
+TEST_F(WaterTest, WhatFallsIntoAFloatingBoxThatClosesMeanwhileLiesHiddenInIt) {
+  EnterPond();
+  SpawnItem("Lakeside/CoolBox", {-6, -4.5f});
+  Settle();
+  Drop("CoolBox", {5, 1});
+  Play("tap CoolBox\nwait 1.5");
+  Carry("Block", {Find("CoolBox")->GetPosition().x, 4});
+  Release(0);
+  Step(3);
+  Tap("CoolBox");
+  Settle();
+  EXPECT_TRUE(Find("Block")->IsChildOf(*Find("CoolBox")));
+  EXPECT_FALSE(Find("Block")->IsActiveInHierarchy());
+  Tap("CoolBox");
+  EXPECT_TRUE(Find("Block")->IsActiveInHierarchy());
+}
+
 TEST_F(WaterTest, AFallEndsInTheWaterAndAToyDraggedAshoreIsDryAndStill) {
   EnterPond();
   Drop("Block", {5, 2});
