@@ -82,7 +82,8 @@ void LevelItem::OnBeginDragInternal(const PointerEvent&) {
   CancelAllTweens();
   if (_undroppableArea) _undroppableArea->SetEnabled(true);
 
-  MoveToDragParent();
+  // Taken over by another finger, it is where a drag keeps it already, and goes back to the same place.
+  if (!IsDragging()) MoveToDragParent();
   SetMoving(true);
   SetSortingOrder(SortingOrderType::Dragging);
   ScaleTo(GetDefaultScaleForCurrentFlipState() * SCALE_WHILE_DRAGGING);
