@@ -304,6 +304,19 @@ TEST_F(AreasTest, ADragActionAreaTellsWhyEachThingLeft) {
   EXPECT_THAT(exits, ElementsAre(EndDrag, AreaDisabled));
 }
 
+TEST_F(AreasTest, AThingTappedAsItSlidesOntoAHookHangsThereByItsHangPoint) {
+  EnterWithKim(R"(, {"from": "Level/Areas/Hook", "position": [4, 1]},
+    {"name": "Pail", "from": "Lakeside/Pail", "position": [4, -0.1],
+     "components": {"LevelHangHandler": {"_hangPoint": "Handle"}}, "children": [{"name": "Handle", "position": [0, 1]}]})");
+  Find<LevelHangHandler>("Pail")->HangOnArea(*Find<LevelHangArea>("Hook"));
+  Step(2);
+  Tap("Pail");
+  ASSERT_TRUE(Item("Pail")->IsMoving()) << "it hops";
+  Advance(1s);
+  EXPECT_TRUE(Find("Pail")->IsChildOf(*Find("Hook")));
+  EXPECT_THAT(At("Pail"), IsNear({4, 0}));
+}
+
 TEST_F(AreasTest, AHookHoldsOneThingAtATimeAndStillKnowsItAfterARelaunch) {
   const auto hangable = [](std::string_view name) {
     return fmt::format(R"(, {{"name": "{}", "from": "Lakeside/Pail", "position": [2, -4],
