@@ -128,6 +128,16 @@ TEST_F(LevelItemTest, ThingsOnATrayTravelWithItAndAreSavedOnIt) {
   EXPECT_THAT(At("Block") - At("Tray"), IsNear(offset));
 }
 
+TEST_F(LevelItemTest, AThingThatHopsOnATrayKeepsItsPlaceOnItAsTheTrayIsCarriedOff) {
+  EnterPlayroom();
+  Drop("Block", {-3.6f, 0});
+  const Vector2 offset = At("Block") - At("Tray");
+  Tap("Block");
+  ASSERT_TRUE(Item("Block")->IsMoving());
+  Drop("Tray", {3, 1});
+  EXPECT_THAT(At("Block") - At("Tray"), IsNear(offset));
+}
+
 TEST_F(LevelItemTest, WhatTheSceneLaidOnATrayThatIsGoneIsStillThere) {
   Enter(R"({"name": "Tray", "from": "Toys/TeaTray", "position": [0, -3], "children": [
              {"name": "Surface", "children": [{"name": "Block", "from": "Toys/StarBlock"}]}]})");

@@ -20,16 +20,17 @@ constexpr std::string_view kFollowRoutine = "SyncPosition";
 
 Vector2 DragDropItemBase::GetPointerScreenPosition() const { return Input::PointerPosition(_pointerId); }
 
-Vector2 DragDropItemBase::GetPointerPosition() const {
-  return CameraGetter::GetMainCamera()->ScreenToWorld(GetPointerScreenPosition());
+Vector2 DragDropItemBase::GetPointerPosition() const { return GetWorldPositionOf(_pointerId); }
+
+Vector2 DragDropItemBase::GetWorldPositionOf(int pointerId) {
+  return CameraGetter::GetMainCamera()->ScreenToWorld(Input::PointerPosition(pointerId));
 }
 
 void DragDropItemBase::OnPointerDown(const PointerEvent& event) {
   InteractableItem::OnPointerDown(event);
-  // A second finger on a thing that is being dragged leaves it to the first.
-  if (_isDragging) return;
-  _pointerId = event.pointerId;
-  _onPointerDownPosition = GetPointerPosition();
+  // Another finger takes a dragged thing over by dragging it; a mere touch leaves it with the finger that has it.
+  if (!_isDragging) _pointerId = event.pointerId;
+  _onPointerDownPosition = GetWorldPositionOf(event.pointerId);
   _isPointerDown = true;
 }
 
@@ -39,8 +40,6 @@ void DragDropItemBase::OnPointerUp(const PointerEvent& event) {
 }
 
 void DragDropItemBase::OnBeginDrag(const PointerEvent& event) {
-  // A thing follows the first finger that takes it; a second finger on it does nothing.
-  if (event.dragging && _isDragging && event.pointerId != _pointerId) return;
   _pointerId = event.pointerId;
   _onBeginDragPosition = GetPointerPosition();
   StopSyncPosition();
@@ -50,8 +49,8 @@ void DragDropItemBase::OnBeginDrag(const PointerEvent& event) {
 }
 
 void DragDropItemBase::OnEndDrag(const PointerEvent& event) {
-  // Only that finger lets go of it, and only while it still has it: the game may have taken it from the finger
-  // already, and a second drop would send it back where it came from, whatever has it now.
+  // Only the finger that has it lets go of it, and only while it still has it: the finger that another took it from
+  // does nothing, and a second drop would send it back where it came from, whatever has it by then.
   if (event.dragging && (!_isDragging || event.pointerId != _pointerId)) return;
   _isDragging = false;
   StopSyncPosition();

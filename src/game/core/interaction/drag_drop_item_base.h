@@ -32,7 +32,7 @@ class DragDropItemBase : public InteractableItem,
   void SetUseDragPositionOffset(bool value) { _useDragPositionOffset = value; }
   void SetFixedOffset(Vector2 value) { _fixedOffset = value; }
 
-  /// Of the pointer that last pressed or dragged this item.
+  /// Of the pointer that drags this item, or else of the one that last pressed it.
   Vector2 GetPointerPosition() const;
   Vector2 GetPointerScreenPosition() const;
 
@@ -61,6 +61,8 @@ class DragDropItemBase : public InteractableItem,
   virtual Vector2 GetDragPositionForThisFramePostModifications(Vector2 position) { return position; }
   virtual void OnSyncPosition(Vector2 pointerPosition) { OnSyncPositionAction(pointerPosition); }
 
+  /// Where that pointer is in the world, through the main camera.
+  static Vector2 GetWorldPositionOf(int pointerId);
   /// From the item to the pointer, as it was at the press.
   Vector2 CalculateGrabOffset() const;
   /// Where this frame's step towards the target ends.

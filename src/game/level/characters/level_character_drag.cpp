@@ -1,7 +1,5 @@
 // Being tapped, carried, dropped and put in water.
-#include "engine/input/input.h"
 #include "game/animations/ca_target.h"
-#include "game/core/camera/camera_getter.h"
 #include "game/core/camera/game_camera.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/rest/level_sit_area.h"
@@ -47,7 +45,7 @@ void LevelCharacter::OnBeginDrag(const PointerEvent& event) {
 
 /// The finger that pulls may not be the one that carries the character, which must go on following its own.
 bool LevelCharacter::TryPullOffClothing(const PointerEvent& event) {
-  const Vector2 pointer = CameraGetter::GetMainCamera()->ScreenToWorld(Input::PointerPosition(event.pointerId));
+  const Vector2 pointer = GetWorldPositionOf(event.pointerId);
   return _clothingHandler->TryDragOutClothing(CategoryType::Accessories_Face_Glasses, event, pointer) ||
          _clothingHandler->TryDragOutClothing(CategoryType::Hat, event, pointer);
 }

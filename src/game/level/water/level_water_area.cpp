@@ -140,7 +140,9 @@ void LevelWaterArea::OnItemEndDrop(LevelItem& item) {
 void LevelWaterArea::OnAllHierarchyChildrenDropAreaItemEndDrop(LevelDropArea& child, LevelItem& item) {
   LevelDropArea::OnAllHierarchyChildrenDropAreaItemEndDrop(child, item);
   const Ref<ILevelEntity> owner = child.GetOwnerEntity();
-  if (&child != this && owner && !owner.Is<LevelItem>()) SetItemForWaterArea(item, true).SyncWaterPosition();
+  // What lands in an inside that was closed meanwhile lies hidden there, and does not float by itself.
+  if (&child != this && owner && !owner.Is<LevelItem>() && item.GetObject().IsActiveInHierarchy())
+    SetItemForWaterArea(item, true).SyncWaterPosition();
 }
 
 void LevelWaterArea::SortTransformsByPositionTopToBottom(std::vector<Ref<SceneObject>>& children) const {

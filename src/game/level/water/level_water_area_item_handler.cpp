@@ -54,7 +54,9 @@ void LevelWaterAreaItemHandler::OnCreate() {
   _levelItem->OnPlacedOnCharacterAction.Add(this,
                                             [this](LevelCharacter& holder, ItemOnCharacterType) { FloatWith(holder); });
   _levelItem->OnChildDropAreaItemEndDropAction.Add(this, [this](LevelDropArea&, LevelItem& item) {
-    if (!GetWaterArea()) return;
+    // What lands in a box that closed meanwhile lies hidden in it with the rest, and floats with the box, not by
+    // itself.
+    if (!GetWaterArea() || !item.GetObject().IsActiveInHierarchy()) return;
     LevelWaterArea::EnsureFloatingItemHandler(item).FloatWith(*_levelItem);
     GetWaterArea()->SyncLevelItemsHierarchy(item);
   });

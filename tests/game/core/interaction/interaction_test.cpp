@@ -123,19 +123,38 @@ TEST_F(InteractionTest, TwoFingersDragTwoThings) {
   EXPECT_EQ(CShape::LockEventsToTheseShapes.size(), 1u);
 }
 
-TEST_F(InteractionTest, AThingFollowsTheFirstFingerOnItAndIsLetGoOfOnce) {
+TEST_F(InteractionTest, ASecondFingerTakesAThingOverAndOnlyItsReleaseDropsIt) {
+  for (const int firstUp : {0, 1}) {
+    SCOPED_TRACE(firstUp);
+    NotingItem& item = SpawnItem(R"("_useSmoothOffset": false)");
+    Press("Item", 0);
+    Move(At(3, 0), 0);
+    Press("Item", 1);
+    Move(At(-3, 0), 1);
+    Step();
+    EXPECT_LT(item.GetObject().GetPosition().x, -2);
+
+    Release(firstUp);
+    EXPECT_EQ(item.IsDragging(), firstUp == 0) << "the finger that it was taken from lets go of nothing";
+    Release(1 - firstUp);
+    Step();
+    // A second drop would send it back to where it was taken from, whatever has it by then.
+    EXPECT_EQ(item.notes, "begin begin! end ");
+    item.GetObject().Destroy();
+    Step();
+  }
+}
+
+TEST_F(InteractionTest, ATouchOfAnotherFingerLeavesADraggedThingWithTheFirst) {
   NotingItem& item = SpawnItem(R"("_useSmoothOffset": false)");
   Press("Item", 0);
   Move(At(3, 0), 0);
-  Press("Item", 1);
-  Move(At(-3, 0), 1);
+  Tap("Item", 1);
+  Move(At(4, 1), 0);
   Step();
-  EXPECT_GT(item.GetObject().GetPosition().x, 2);
-
+  EXPECT_THAT(item.GetObject().GetPosition(), IsNear({4, 1}, 0.6f));
   Release(0);
-  Release(1);
-  Step();
-  // A second drop would send it back to where the first took it from, whatever has it by then.
+  EXPECT_FALSE(item.IsDragging());
   EXPECT_EQ(item.notes, "begin end ");
 }
 

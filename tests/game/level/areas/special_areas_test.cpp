@@ -267,6 +267,28 @@ TEST_F(AreasTest, ThingsTravelBetweenLevelsAndRoundTripsDoNotMultiplyThem) {
   }
 }
 
+TEST_F(AreasTest, AThingThatComesBackOnAnotherTakesThePlaceOfItsFormerSelf) {
+  for (const auto& [level, other] : {std::pair("Hotdog_L4", "Pizza_L3"), std::pair("Pizza_L3", "Hotdog_L4")}) {
+    AddScene(fmt::format("Level_{}", level),
+             fmt::format(R"({{"from": "Level/Place", "children": [{}]}})",
+                         Fixture(fmt::format(R"("LevelCrossLevelDropArea": {{"_levelType": "{}"}})", other))));
+  }
+  GoTo("Level_Hotdog_L4");
+  SpawnItem("Toys/StarBlock", {0, -4});
+  Drop("StarBlock", {5, -1});
+  // There, it leaves the shared place on a tray, which is put back there.
+  GoTo("Level_Pizza_L3");
+  SpawnItem("Toys/TeaTray", {-4, -3});
+  Drop("TeaTray", {-4, -2.7f});
+  Drop("StarBlock", {-3.6f, 0});
+  ASSERT_TRUE(Find("StarBlock")->IsChildOf(*Find("TeaTray")));
+  Drop("TeaTray", {4, -1});
+
+  GoTo("Level_Hotdog_L4");
+  EXPECT_EQ(std::ranges::count(Scenes::FindAll<LevelItem>(Include::Inactive), "StarBlock", &LevelItem::GetName), 1);
+  EXPECT_TRUE(Find("StarBlock")->IsChildOf(*Find("TeaTray")));
+}
+
 TEST_F(AreasTest, ADragActionAreaTellsWhyEachThingLeft) {
   using enum LevelDragActionArea::ExitReasonType;
   EnterWithKim("," + Fixture(R"("LevelDragActionArea": {})"));
@@ -280,6 +302,19 @@ TEST_F(AreasTest, ADragActionAreaTellsWhyEachThingLeft) {
   Carry("Duck", {3, -1});
   area->SetEnabled(false);
   EXPECT_THAT(exits, ElementsAre(EndDrag, AreaDisabled));
+}
+
+TEST_F(AreasTest, AThingTappedAsItSlidesOntoAHookHangsThereByItsHangPoint) {
+  EnterWithKim(R"(, {"from": "Level/Areas/Hook", "position": [4, 1]},
+    {"name": "Pail", "from": "Lakeside/Pail", "position": [4, -0.1],
+     "components": {"LevelHangHandler": {"_hangPoint": "Handle"}}, "children": [{"name": "Handle", "position": [0, 1]}]})");
+  Find<LevelHangHandler>("Pail")->HangOnArea(*Find<LevelHangArea>("Hook"));
+  Step(2);
+  Tap("Pail");
+  ASSERT_TRUE(Item("Pail")->IsMoving()) << "it hops";
+  Advance(1s);
+  EXPECT_TRUE(Find("Pail")->IsChildOf(*Find("Hook")));
+  EXPECT_THAT(At("Pail"), IsNear({4, 0}));
 }
 
 TEST_F(AreasTest, AHookHoldsOneThingAtATimeAndStillKnowsItAfterARelaunch) {

@@ -13,14 +13,14 @@ using namespace game;
 /// A pond to the right of the floor, from x = 2 to 9 (or as wide as asked) and up to y = -1, and deep below -4.
 class WaterTest : public CharacterTest {
  protected:
-  void EnterPond(std::string_view floating = {}, float width = 7) {
+  void EnterPond(std::string_view floating = {}, float width = 7, bool keepsWhileDragged = false) {
     EnterWithKim(fmt::format(R"(,
       {{"name": "Floor", "position": [-8, -3.7], "shape": {{"box": [20, 3]}}}},
       {{"name": "Tray", "from": "Toys/TeaTray", "position": [-4, -2.7]}},
       {{"name": "Pond", "from": "Level/Areas/Water", "position": [{}, -3], "children": [
         {{"name": "Surface", "shape": {{"box": [{}, 4]}}, "children": [{}],
-         "components": {{"LevelWaterArea": {{"_deepWaterYPosition": -4}}}}}}]}})",
-                             2 + width / 2, width, floating));
+         "components": {{"LevelWaterArea": {{"_deepWaterYPosition": -4, "_keepItemWhileDragging": {}}}}}}}]}})",
+                             2 + width / 2, width, floating, keepsWhileDragged));
   }
 
   static LevelWaterAreaItemHandler& Afloat(std::string_view name) { return *Find<LevelWaterAreaItemHandler>(name); }
@@ -69,6 +69,43 @@ TEST_F(WaterTest, ABoxOpenedAfloatStaysAtItsDepthAfterARelaunch) {
 
   Revisit();
   EXPECT_NEAR(Find("CoolBox")->GetPosition().y, depth, 0.15f);
+}
+
+TEST_F(WaterTest, WhatFallsIntoAFloatingBoxThatClosesMeanwhileLiesHiddenInIt) {
+  EnterPond();
+  SpawnItem("Lakeside/CoolBox", {-6, -4.5f});
+  Settle();
+  Drop("CoolBox", {5, 1});
+  Play("tap CoolBox\nwait 1.5");
+  Carry("Block", {Find("CoolBox")->GetPosition().x, 4});
+  Release(0);
+  Step(3);
+  Tap("CoolBox");
+  Settle();
+  EXPECT_TRUE(Find("Block")->IsChildOf(*Find("CoolBox")));
+  EXPECT_FALSE(Find("Block")->IsActiveInHierarchy());
+  Tap("CoolBox");
+  EXPECT_TRUE(Find("Block")->IsActiveInHierarchy());
+}
+
+TEST_F(WaterTest, AThingKeptInTheWaterWhileDraggedStaysThereWhenAnotherFingerTakesIt) {
+  EnterPond({}, 7, true);
+  Drop("Block", {5, -3});
+  const auto parent = [] {
+    const Ref<SceneObject> parent = Find("Block")->GetParent();
+    return parent ? parent->GetName() : "";
+  };
+  Press("Block", 0);
+  Move(Target::InWorld({6, -3}), 0);
+  ASSERT_EQ(parent(), "Pond");
+  Press("Block", 1);
+  Move(Target::InWorld({4, -3}), 1);
+  ASSERT_TRUE(Item("Block")->IsDragging());
+  EXPECT_EQ(parent(), "Pond");
+  Release(1);
+  Release(0);
+  Settle();
+  EXPECT_TRUE(Find("Block")->IsChildOf(*Find("Pond/Surface")));
 }
 
 TEST_F(WaterTest, AFallEndsInTheWaterAndAToyDraggedAshoreIsDryAndStill) {

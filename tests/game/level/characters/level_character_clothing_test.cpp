@@ -101,6 +101,50 @@ TEST_F(LevelCharacterClothingTest, ASecondFingerOnTheWearerDoesNotEndTheDragOfIt
   Settle();
 }
 
+TEST_F(LevelCharacterClothingTest, ASecondFingerOnACarriedWearerTakesItOverAndOnlyItsReleaseDropsIt) {
+  EnterWithKim();
+  DressOnlyIn({"Hat_A/2"});
+  Press(Target::InWorld({0, -2.3f}), 0);
+  Move(Target::InWorld({0.3f, -2.3f}), 0);
+  ASSERT_TRUE(Kim().IsDragging());
+  Press(Target::InWorld({0.3f, -2}), 1);
+  Move(Target::InWorld({0.6f, -2}), 1);
+  Move(Target::InWorld({4, -1}), 1);
+  Step(5);
+  EXPECT_GT(Kim().GetObject().GetPosition().x, 2) << "the wearer goes with the finger that took it last";
+
+  Release(0);
+  EXPECT_TRUE(Kim().IsDragging());
+  Release(1);
+  EXPECT_FALSE(Kim().IsDragging());
+  Settle();
+  EXPECT_GT(Kim().GetObject().GetPosition().x, 2);
+  EXPECT_EQ(Count(LooseClothes()), 0);
+  EXPECT_TRUE(Wears(MakeGarment("Hat_A/2").skinName));
+}
+
+TEST_F(LevelCharacterClothingTest, ASecondFingerPullsTheHatOffACarriedWearerAndEachLetsGoOfItsOwn) {
+  EnterWithKim();
+  DressOnlyIn({"Hat_A/2"});
+  Press(Target::InWorld({0, -2.3f}), 0);
+  Move(Target::InWorld({0.3f, -2.3f}), 0);
+  Press(Target::InWorld({0.3f, -0.1f}), 1);
+  Move(Target::InWorld({0.6f, -0.1f}), 1);
+  Move(Target::InWorld({4, 1}), 1);
+  Step(5);
+  ASSERT_EQ(Count(LooseClothes()), 1);
+  EXPECT_GT(LooseClothes()[0]->GetObject().GetPosition().x, 2);
+  EXPECT_LT(Kim().GetObject().GetPosition().x, 1) << "the wearer stays with its own finger";
+
+  Release(0);
+  EXPECT_FALSE(Kim().IsDragging());
+  EXPECT_TRUE(LooseClothes()[0]->IsDragging());
+  Release(1);
+  Settle();
+  EXPECT_FALSE(LooseClothes()[0]->IsDragging());
+  EXPECT_FALSE(Wears(MakeGarment("Hat_A/2").skinName));
+}
+
 TEST_F(LevelCharacterClothingTest, ALostPieceThatTheMakerLacksComesBackOnceToItsShop) {
   const std::string room = "Level_Fashionshop_L2";
   AddFile("text/PremadeData/MakerIncludedSkinsJson.json", "[]");

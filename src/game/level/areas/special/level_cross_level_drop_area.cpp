@@ -16,8 +16,10 @@ namespace {
 
 /// A thing that comes back takes the place of its former self, or each round trip would double it.
 void RemoveFormerSelf(const std::string& sceneGuid) {
+  if (sceneGuid.empty()) return;
   const Ref<SceneObject> former = PDSceneObject::All.FindObject(sceneGuid);
-  if (!former) return;
+  // A part that is no thing of its own goes with the thing that has it.
+  if (!former || !former->HasComponent<LevelItem>()) return;
   for (const auto& part : former->GetComponentsInChildren<PDSceneObject>(Include::Inactive)) part->SetSceneGuid({});
   LevelUtils::DestroyLevelItem(former->GetComponent<LevelItem>(), false);
 }
@@ -47,7 +49,12 @@ void LevelCrossLevelDropArea::ReceiveItems() {
   const std::string key = GetBulkDataKey(GameSceneManager::GetCurrentSceneName());
   const auto bulk = SeparatedPDManager::TryLoadBulkData(key);
   if (!bulk) return;
-  for (const auto& object : bulk->items) RemoveFormerSelf(object.sceneGuid);
+  // What it carries may have lain elsewhere here since it left, and must not be here twice either.
+  for (const auto& object : bulk->items) {
+    for (const auto& item : object.items) {
+      for (const auto& part : item.sceneObjectsData) RemoveFormerSelf(part.sceneGuid);
+    }
+  }
   if (const auto arrivals = SeparatedPDManager::TrySpawnObjectsFromBulkData(key, true)) {
     for (const Ref<PDPrefab>& arrival : *arrivals) arrival->GetObject().SetParent(GetObject(), false);
   }
