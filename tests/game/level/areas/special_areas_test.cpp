@@ -267,6 +267,28 @@ TEST_F(AreasTest, ThingsTravelBetweenLevelsAndRoundTripsDoNotMultiplyThem) {
   }
 }
 
+TEST_F(AreasTest, WhatIsTakenOutOfASharedPlaceIsGoneFromItsTwinToo) {
+  for (const auto& [level, other] : {std::pair("Hotdog_L4", "Pizza_L3"), std::pair("Pizza_L3", "Hotdog_L4")}) {
+    AddScene(fmt::format("Level_{}", level),
+             fmt::format(R"({{"from": "Level/Place", "children": [{}]}})",
+                         Fixture(fmt::format(R"("LevelCrossLevelDropArea": {{"_levelType": "{}"}})", other))));
+  }
+  GoTo("Level_Hotdog_L4");
+  SpawnItem("Toys/StarBlock", {0, -4});
+  Drop("StarBlock", {5, -1});
+  GoTo("Level_Pizza_L3");
+  Drop("StarBlock", {-2, -4});
+  // Taken out on this side, it lives here alone, however often either level is left.
+  for (int trip = 0; trip < 2; ++trip) {
+    GoTo("Level_Hotdog_L4");
+    EXPECT_EQ(Find("Spot")->GetChildCount(), 0);
+    EXPECT_EQ(Scenes::FindAll<LevelItem>().size(), 0);
+    GoTo("Level_Pizza_L3");
+    EXPECT_EQ(Find("Spot")->GetChildCount(), 0);
+    EXPECT_FALSE(Find("StarBlock")->GetParent());
+  }
+}
+
 TEST_F(AreasTest, ADragActionAreaTellsWhyEachThingLeft) {
   using enum LevelDragActionArea::ExitReasonType;
   EnterWithKim("," + Fixture(R"("LevelDragActionArea": {})"));
