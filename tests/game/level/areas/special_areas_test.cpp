@@ -201,6 +201,18 @@ TEST_F(AreasTest, ABinGivesThingsBackLastFirstAndTakesNoCharacter) {
   EXPECT_THAT(Find("Block")->GetLocalScale(), IsNear({1, 1}));
 }
 
+TEST_F(AreasTest, AThingLetGoOverACounterThatStandsInABinIsNotLeftLyingInTheBin) {
+  // The counter's foot is inside the bin's mouth, as where a bin stands in front of one.
+  EnterWithKim(R"(, {"from": "Level/Areas/Bin", "position": [4, -3]},
+    {"name": "Counter", "from": "Furniture/Fixed", "position": [4, -1.5], "children": [
+      {"name": "Front", "from": "Level/Areas/Body", "shape": {"box": [2, 2], "offset": [0, 1]}}]})");
+  Drop("Block", {4, 0});
+  EXPECT_NE(Find("Block")->GetParent(), Find("Bin/Mouth"));
+  EXPECT_TRUE(IsOut("Block"));
+  Revisit();
+  EXPECT_TRUE(IsOut("Block"));
+}
+
 TEST_F(AreasTest, AfterAPauseTheLevelsOwnThingsHopOutOfTheBinAndOthersAreGone) {
   GoTo("Level_Lake_Z2B2L1");
   Find<LevelKillArea>("Bin/Mouth")->KillItem(*Item("Helmet"));
