@@ -61,6 +61,18 @@ TEST_F(WearablesTest, AShirtHangsOnAHookAcrossVisitsAndFoldsOnAShelf) {
   EXPECT_EQ(Item("Shirt")->GetObject().GetParent(), Find("Shelf/Surface"));
 }
 
+TEST_F(WearablesTest, AShirtTappedOnItsWayToAHookHangsFromItsHookPoint) {
+  LetGo("Shirt", kOverHook);
+  // As a tap does, at once: a real one may not meet it on its short way.
+  Item("Shirt")->OnPointerClick({});
+  Settle();
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(Hangs("Shirt"));
+    EXPECT_THAT(Find("Shirt/HangPoint")->GetPosition(), IsNear(kHook));
+    Revisit();
+  }
+}
+
 TEST_F(WearablesTest, AShirtThatIsSnatchedOnItsWayToAHookStaysOffIt) {
   LetGo("Shirt", kOverHook);
   Drop("Shirt", {2.5f, -4.6f});

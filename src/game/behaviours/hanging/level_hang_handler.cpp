@@ -43,10 +43,14 @@ void LevelHangHandler::HangOnArea(LevelHangArea& area) {
   const Vector2 hangPoint =
       GetObject().InverseTransformPoint(_hangPoint->GetPosition()) * _levelItem->GetDefaultScaleForCurrentFlipState();
   _levelItem->SetSortingOrder(LevelItem::SortingOrderType::Dragging);
-  Tween::Move(this, area.GetHangPosition() - hangPoint, kSlideSeconds).OnComplete(area, [this, &area] {
+  // On its way until it hangs: a tap meanwhile would hop it in the space of the hook, and leave it hanging askew.
+  _levelItem->SetMoving(true);
+  const Tween slide = Tween::Move(this, area.GetHangPosition() - hangPoint, kSlideSeconds);
+  _levelItem->PlayLandingMotion(slide).OnComplete(area, [this, &area] {
     _levelItem->DisableUndroppableArea();
     GetObject().SetParent(area.GetObject());
     _levelItem->SetSortingOrder(LevelItem::SortingOrderType::Default);
+    _levelItem->SetMoving(false);
   });
 }
 

@@ -83,6 +83,16 @@ void RestorePart(PDSceneObject& part, const SceneObjectData& data) {
 
 }  // namespace
 
+Shared<BulkData> StartBulkData(const std::string& key) {
+  if (key.empty()) {
+    Log::Error("StartBulkData: key is null or empty!");
+    return nullptr;
+  }
+  Shared<BulkData> bulk = bulks[key] = MakeShared<BulkData>();
+  bulk->isDirty = true;
+  return bulk;
+}
+
 Shared<BulkData> AddToBulkData(const std::string& key, Ref<PDPrefab> pdPrefab) {
   const Ref<PDSceneObject> identity = pdPrefab ? pdPrefab->GetComponent<PDSceneObject>() : nullptr;
   if (key.empty() || !identity) {

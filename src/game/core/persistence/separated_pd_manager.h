@@ -42,6 +42,9 @@ struct BulkData {
   ENGINE_RECORD(BulkData, isDirty, extraData, items);
 };
 
+/// An empty bulk under the key, in place of any, written by the next save: a receiver learns that nothing is on its
+/// way, which no bulk at all does not tell it.
+Shared<BulkData> StartBulkData(const std::string& key);
 /// Adds a snapshot of the object, in place of an earlier one. The caller removes the object. Null for bad input.
 Shared<BulkData> AddToBulkData(const std::string& key, Ref<PDPrefab> pdPrefab);
 /// From memory or else from its file. Null when there is none.

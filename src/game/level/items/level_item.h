@@ -98,6 +98,9 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
   /// From the pick-up to the end of the landing, and during a tap's hop.
   virtual bool IsMoving() const { return _isMoving; }
   virtual void SetMoving(bool isMoving) { _isMoving = isMoving; }
+  /// Makes the tween the item's own motion, in place of any other: one that takes it somewhere, which a tap's hop
+  /// waits for.
+  Tween PlayLandingMotion(Tween tween);
   bool IsPerformingBasicDrop() const { return _isPerformingBasicDrop; }
   bool IsAboutToBeDestroyed() const;
   /// What it rests on, and what it is landing on.
@@ -306,7 +309,6 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
   void Fall(float currentY, float targetY, bool isLocal, Ref<LevelDropArea> area, Callback<> onFinish);
   Tween StartFallMotion(Ref<LevelDropArea> area);
 
-  Tween PlayLandingMotion(Tween tween);
   bool StopOwnMotion();
   void CreateSortingTransform(Ref<SceneObject> parent, Vector2 position);
   void AttachToOwnedArea(LevelDropArea& area);

@@ -65,15 +65,10 @@ void LevelItem::OnPointerClickInternal(const PointerEvent& event) {
   if (_shouldJumpOnClick && !IsMoving() && !_motion.IsRunning() && !IsAboutToBeDestroyed()) PlayClickJump();
 }
 
-/// The hop lifts the sorting object that holds the item, so that whatever takes the item meanwhile, as a hook that it
-/// slides onto does, has it where it put it.
 void LevelItem::PlayClickJump() {
   SetMoving(true);
   SetSortingTransform(GetObject().GetPosition());
-  // Within what carries it, which may move meanwhile. The sorting object is made at a world scale of 1.
-  SceneObject& sorting = *_sortingTransform;
-  const float top = sorting.GetLocalPosition().y + kHopHeight * sorting.GetLocalScale().y;
-  _motion = Tween::MoveLocalY(sorting, top, kHopSeconds).PingPong(1).OnComplete(this, [this] {
+  _motion = Tween::MoveLocalY(this, kHopHeight, kHopSeconds).PingPong(1).OnComplete(this, [this] {
     SetMoving(false);
     DisposeSortingTransformIfExists();
   });

@@ -3,6 +3,7 @@
 #include "game/core/utils/objects.h"
 #include "game/level/areas/level_floor_area.h"
 #include "game/level/areas/level_undroppable_area.h"
+#include "game/level/areas/special/level_kill_area.h"
 #include "game/level/items/level_item.h"
 #include "game/level/queries/level_consumers.h"
 #include "game/level/queries/level_drop_area_query.h"
@@ -33,12 +34,15 @@ std::optional<Onto> FindOnOwner(LevelItem& item, Vector2 position, const ILevelE
   return FitOnto(*spot->area, item, position.x, spot->point.y);
 }
 
-/// On the shelf or table that the owner stands on.
+/// On the shelf or table that the owner stands on. A bin's mouth is none: whatever fell in there would lie in it
+/// unswallowed, for no tap to give back.
 std::optional<Onto> FindInFrontOfOwner(LevelItem& item, Vector2 position, const ILevelEntity& owner) {
   const Vector2 foot = owner.GetTransform().GetPosition();
   const Ref<LevelDropArea> area = LevelDropAreaQuery::GetMostRelevantDropAreaUnderPosition(item, foot).area;
   const float y = foot.y - kInFrontMargin;
-  if (!area || area.Is<LevelFloorArea>() || area->GetWorldBounds().GetMin().y >= y) return std::nullopt;
+  if (!area || area.Is<LevelFloorArea>() || area.Is<LevelKillArea>() || area->GetWorldBounds().GetMin().y >= y) {
+    return std::nullopt;
+  }
 
   const std::optional<Vector2> below = LevelDropAreaQuery::TryGetPointToFallOn(position, *area);
   return FitOnto(*area, item, position.x, below && below->y < foot.y ? below->y : y);

@@ -33,6 +33,17 @@ class AreasTest : public CharacterTest {
   }
   static Vector2 At(std::string_view name) { return Find(name)->GetPosition(); }
   static bool IsOut(std::string_view name) { return Find(name)->IsActiveInHierarchy(); }
+  /// Two levels whose shared places hold the same things, with a star block put in on the first.
+  void AddTwinLevelsWithABlockShared() {
+    for (const auto& [level, other] : {std::pair("Hotdog_L4", "Pizza_L3"), std::pair("Pizza_L3", "Hotdog_L4")}) {
+      AddScene(fmt::format("Level_{}", level),
+               fmt::format(R"({{"from": "Level/Place", "children": [{}]}})",
+                           Fixture(fmt::format(R"("LevelCrossLevelDropArea": {{"_levelType": "{}"}})", other))));
+    }
+    GoTo("Level_Hotdog_L4");
+    SpawnItem("Toys/StarBlock", {0, -4});
+    Drop("StarBlock", {5, -1});
+  }
 };
 
 TEST_F(AreasTest, EachKindOfDropAreaHasItsOwnLandingPoint) {
@@ -201,6 +212,18 @@ TEST_F(AreasTest, ABinGivesThingsBackLastFirstAndTakesNoCharacter) {
   EXPECT_THAT(Find("Block")->GetLocalScale(), IsNear({1, 1}));
 }
 
+TEST_F(AreasTest, AThingLetGoOverACounterThatStandsInABinIsNotLeftLyingInTheBin) {
+  // The counter's foot is inside the bin's mouth, as where a bin stands in front of one.
+  EnterWithKim(R"(, {"from": "Level/Areas/Bin", "position": [4, -3]},
+    {"name": "Counter", "from": "Furniture/Fixed", "position": [4, -1.5], "children": [
+      {"name": "Front", "from": "Level/Areas/Body", "shape": {"box": [2, 2], "offset": [0, 1]}}]})");
+  Drop("Block", {4, 0});
+  EXPECT_NE(Find("Block")->GetParent(), Find("Bin/Mouth"));
+  EXPECT_TRUE(IsOut("Block"));
+  Revisit();
+  EXPECT_TRUE(IsOut("Block"));
+}
+
 TEST_F(AreasTest, AfterAPauseTheLevelsOwnThingsHopOutOfTheBinAndOthersAreGone) {
   GoTo("Level_Lake_Z2B2L1");
   Find<LevelKillArea>("Bin/Mouth")->KillItem(*Item("Helmet"));
@@ -268,14 +291,7 @@ TEST_F(AreasTest, ThingsTravelBetweenLevelsAndRoundTripsDoNotMultiplyThem) {
 }
 
 TEST_F(AreasTest, AThingThatComesBackOnAnotherTakesThePlaceOfItsFormerSelf) {
-  for (const auto& [level, other] : {std::pair("Hotdog_L4", "Pizza_L3"), std::pair("Pizza_L3", "Hotdog_L4")}) {
-    AddScene(fmt::format("Level_{}", level),
-             fmt::format(R"({{"from": "Level/Place", "children": [{}]}})",
-                         Fixture(fmt::format(R"("LevelCrossLevelDropArea": {{"_levelType": "{}"}})", other))));
-  }
-  GoTo("Level_Hotdog_L4");
-  SpawnItem("Toys/StarBlock", {0, -4});
-  Drop("StarBlock", {5, -1});
+  AddTwinLevelsWithABlockShared();
   // There, it leaves the shared place on a tray, which is put back there.
   GoTo("Level_Pizza_L3");
   SpawnItem("Toys/TeaTray", {-4, -3});
@@ -287,6 +303,21 @@ TEST_F(AreasTest, AThingThatComesBackOnAnotherTakesThePlaceOfItsFormerSelf) {
   GoTo("Level_Hotdog_L4");
   EXPECT_EQ(std::ranges::count(Scenes::FindAll<LevelItem>(Include::Inactive), "StarBlock", &LevelItem::GetName), 1);
   EXPECT_TRUE(Find("StarBlock")->IsChildOf(*Find("TeaTray")));
+}
+
+TEST_F(AreasTest, WhatIsTakenOutOfASharedPlaceIsGoneFromItsTwinToo) {
+  AddTwinLevelsWithABlockShared();
+  GoTo("Level_Pizza_L3");
+  Drop("StarBlock", {-2, -4});
+  // Taken out on this side, it lives here alone, however often either level is left.
+  for (int trip = 0; trip < 2; ++trip) {
+    GoTo("Level_Hotdog_L4");
+    EXPECT_EQ(Find("Spot")->GetChildCount(), 0);
+    EXPECT_EQ(Scenes::FindAll<LevelItem>().size(), 0);
+    GoTo("Level_Pizza_L3");
+    EXPECT_EQ(Find("Spot")->GetChildCount(), 0);
+    EXPECT_FALSE(Find("StarBlock")->GetParent());
+  }
 }
 
 TEST_F(AreasTest, ADragActionAreaTellsWhyEachThingLeft) {

@@ -14,14 +14,18 @@ namespace game {
 
 namespace {
 
+/// Its guids go with it at once, since a copy that arrives may bear them.
+void Remove(SceneObject& item) {
+  for (const auto& part : item.GetComponentsInChildren<PDSceneObject>(Include::Inactive)) part->SetSceneGuid({});
+  LevelUtils::DestroyLevelItem(item.GetComponent<LevelItem>(), false);
+}
+
 /// A thing that comes back takes the place of its former self, or each round trip would double it.
 void RemoveFormerSelf(const std::string& sceneGuid) {
   if (sceneGuid.empty()) return;
   const Ref<SceneObject> former = PDSceneObject::All.FindObject(sceneGuid);
   // A part that is no thing of its own goes with the thing that has it.
-  if (!former || !former->HasComponent<LevelItem>()) return;
-  for (const auto& part : former->GetComponentsInChildren<PDSceneObject>(Include::Inactive)) part->SetSceneGuid({});
-  LevelUtils::DestroyLevelItem(former->GetComponent<LevelItem>(), false);
+  if (former && former->HasComponent<LevelItem>()) Remove(*former);
 }
 
 }  // namespace
@@ -37,6 +41,8 @@ void LevelCrossLevelDropArea::OnCreate() {
 void LevelCrossLevelDropArea::ShareItems() {
   const std::string key = GetBulkDataKey(GetSceneName(_levelType));
   SeparatedPDManager::DeleteKey(key, false);
+  // Even when there is nothing here: the twin must learn that what it last had from here has been taken out.
+  SeparatedPDManager::StartBulkData(key);
   for (const Ref<LevelItem>& item : WenzoUtils::GetComponentsInImmediateChildren<LevelItem>(GetObject())) {
     // The other level does not know this area, so the record has no parent, but keeps the place on it.
     item->GetObject().SetParent(nullptr, false);
@@ -49,6 +55,11 @@ void LevelCrossLevelDropArea::ReceiveItems() {
   const std::string key = GetBulkDataKey(GameSceneManager::GetCurrentSceneName());
   const auto bulk = SeparatedPDManager::TryLoadBulkData(key);
   if (!bulk) return;
+  // The twin has been played since this level saved, so what it holds now is all that lies here: what was taken
+  // out over there lives on in that level.
+  for (const Ref<LevelItem>& item : WenzoUtils::GetComponentsInImmediateChildren<LevelItem>(GetObject())) {
+    Remove(item->GetObject());
+  }
   // What it carries may have lain elsewhere here since it left, and must not be here twice either.
   for (const auto& object : bulk->items) {
     for (const auto& item : object.items) {
