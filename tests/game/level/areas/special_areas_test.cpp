@@ -13,6 +13,7 @@
 #include "game/level/areas/special/level_paintable_area.h"
 #include "game/level/areas/special/level_ramp.h"
 #include "game/maker/paint/paintable_texture.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -318,6 +319,24 @@ TEST_F(AreasTest, WhatIsTakenOutOfASharedPlaceIsGoneFromItsTwinToo) {
     EXPECT_EQ(Find("Spot")->GetChildCount(), 0);
     EXPECT_FALSE(Find("StarBlock")->GetParent());
   }
+}
+
+TEST_F(AreasTest, ASharedPlaceWhoseSaveFoundTheDiskFullStillHandsOverWhatItHeld) {
+  AddTwinLevelsWithABlockShared();
+  GoTo("Level_Pizza_L3");
+  SpawnItem("Toys/HeartBlock", {0, -4});
+  Drop("HeartBlock", {3, -1});
+  Revisit();
+  {
+    const testing_support::FullDisk full(0);
+    Quit();
+  }
+  ExpectError("SaveTextFile");
+  ExpectError("stored settings");
+  Relaunch();
+  GoTo("Level_Hotdog_L4");
+  GoTo("Level_Pizza_L3");
+  EXPECT_EQ(Find("Spot")->GetChildCount(), 2);
 }
 
 TEST_F(AreasTest, ADragActionAreaTellsWhyEachThingLeft) {

@@ -40,8 +40,9 @@ void LevelCrossLevelDropArea::OnCreate() {
 
 void LevelCrossLevelDropArea::ShareItems() {
   const std::string key = GetBulkDataKey(GetSceneName(_levelType));
-  SeparatedPDManager::DeleteKey(key, false);
-  // Even when there is nothing here: the twin must learn that what it last had from here has been taken out.
+  // In place of what the key held, even when there is nothing here: the twin must learn that what it last had from
+  // here has been taken out. The file keeps the last record until the save writes this one whole, since a twin that
+  // finds none keeps what it has, and would hand that back over this one's contents.
   SeparatedPDManager::StartBulkData(key);
   for (const Ref<LevelItem>& item : WenzoUtils::GetComponentsInImmediateChildren<LevelItem>(GetObject())) {
     // The other level does not know this area, so the record has no parent, but keeps the place on it.
