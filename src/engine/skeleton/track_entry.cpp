@@ -20,7 +20,8 @@ void TrackEntry::SetTrackTime(float seconds) {
 
 void TrackEntry::ReplaceAnimation(Shared<const Animation> animation, float mixSeconds) {
   if (_hasBeenPosed && mixSeconds > 0) {
-    // The old form fades out as an entry of its own, which nobody listens to, with whatever it was fading from.
+    // The old form fades out as an entry of its own, which nobody listens to, with whatever it was fading from, and
+    // the same way round.
     auto before = std::make_shared<TrackEntry>(_track, _animation, _isLooping, _mixDuration);
     before->_time = _time;
     before->_mixTime = _mixTime;
@@ -28,6 +29,7 @@ void TrackEntry::ReplaceAnimation(Shared<const Animation> animation, float mixSe
     before->_hasBeenPosed = true;
     before->_isInterrupted = true;
     before->_fading = std::move(_fading);
+    before->_turnsToFading = std::move(_turnsToFading);
     _fading = std::move(before);
     _mixTime = 0;
     _mixDuration = mixSeconds;

@@ -120,6 +120,19 @@ TEST_F(AnimationTracksTest, AnEntryThatChangesItsAnimationBlendsFromWhatWasSeen)
   EXPECT_FLOAT_EQ(entry->GetTrackTime(), 0.8f);
 }
 
+// A form swapped in while the entry still fades from another goes on the way round that the fade had taken.
+TEST_F(AnimationTracksTest, AFormSwappedInMidFadeKeepsTheWayRoundOfThatFade) {
+  AddToRig(R"({ "animations": { "Spin": { "keys": [[1, { "Hand_L": 340 }]] } } })");
+  Doll().SetAnimation(0, "Spin");
+  Doll().Step(0.05);
+  const Shared<TrackEntry> still = Doll().SetEmptyAnimation(0, 1);
+  for (int step = 0; step < 13; ++step) Doll().Step(0.05);
+  const float seen = Doll().FindBone("Hand_L")->GetRotation();
+  still->ReplaceAnimation(Doll().FindAnimation("Rise"), 0.5f);
+  Doll().Refresh();
+  EXPECT_NEAR(Doll().FindBone("Hand_L")->GetRotation(), seen, 1e-3);
+}
+
 TEST_F(AnimationTracksTest, AnEventThatClearsTheTracksIsTheLastThatIsHeard) {
   WatchEvents();
   Doll().OnEvent.Add(TheRun(), [this] { Doll().ClearTracks(); });
