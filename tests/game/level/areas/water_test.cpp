@@ -27,6 +27,15 @@ class WaterTest : public CharacterTest {
   static Material& Look(std::string_view name) { return *Item(name)->GetMyRenderer()->GetMaterial(); }
   static bool IsWet(std::string_view name) { return Look(name).IsKeywordEnabled("IS_IN_WATER"); }
 
+  /// The pond with a cool box dropped in and tapped open.
+  void FloatAnOpenCoolBox() {
+    EnterPond();
+    SpawnItem("Lakeside/CoolBox", {-6, -4.5f});
+    Settle();
+    Drop("CoolBox", {5, 1});
+    Play("tap CoolBox\nwait 1.5");
+  }
+
   /// The range that a coordinate covers in that time.
   Bounds Watch(std::string_view name, int frames) {
     Bounds range{Find(name)->GetPosition(), {}};
@@ -58,12 +67,8 @@ TEST_F(WaterTest, AToySinksALittleBobsAndIsTintedBelowTheLineAlsoAfterARelaunch)
 }
 
 TEST_F(WaterTest, ABoxOpenedAfloatStaysAtItsDepthAfterARelaunch) {
-  EnterPond();
-  SpawnItem("Lakeside/CoolBox", {-6, -4.5f});
-  Settle();
-  Drop("CoolBox", {5, 1});
+  FloatAnOpenCoolBox();
   // Open, it stands taller than it did when it fell in.
-  Play("tap CoolBox\nwait 1.5");
   ASSERT_GT(Item("CoolBox")->GetMyRenderer()->GetBounds().extents.y, 0.7f);
   const float depth = Find("CoolBox")->GetPosition().y;
 
@@ -72,11 +77,7 @@ TEST_F(WaterTest, ABoxOpenedAfloatStaysAtItsDepthAfterARelaunch) {
 }
 
 TEST_F(WaterTest, WhatFallsIntoAFloatingBoxThatClosesMeanwhileLiesHiddenInIt) {
-  EnterPond();
-  SpawnItem("Lakeside/CoolBox", {-6, -4.5f});
-  Settle();
-  Drop("CoolBox", {5, 1});
-  Play("tap CoolBox\nwait 1.5");
+  FloatAnOpenCoolBox();
   Carry("Block", {Find("CoolBox")->GetPosition().x, 4});
   Release(0);
   Step(3);
