@@ -33,6 +33,9 @@ class LevelToggleableSprite : public Component, public IPointerClickHandler, pub
   virtual void PlaySound(const std::string& soundName);
   /// With no sound and no event.
   void ShowSpriteAt(int index);
+  /// Without changing what is shown.
+  void SetCurrentIndex(int index) { _currentIndex = index; }
+  const std::vector<Shared<Sprite>>& GetSprites() const { return _sprites; }
 
  private:
   const std::string& GetSoundFor(int index) const;

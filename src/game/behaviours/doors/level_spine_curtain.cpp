@@ -1,0 +1,7 @@
+#include "game/behaviours/doors/level_spine_curtain.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LevelSpineCurtain, LevelSpineDoor);
+
+}  // namespace game
