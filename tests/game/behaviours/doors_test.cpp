@@ -121,7 +121,7 @@ TEST_F(DoorsTest, AMissingAnimationLeavesTheDoorAlive) {
 }
 
 TEST_F(DoorsTest, ASafeIsOpenWhileAllItsGemsAreIn) {
-  Enter(R"({"from": "Luxury/Safe", "position": [0, -2.5]}, {"from": "Luxury/Ruby", "position": [-3, -4]},
+  Enter(R"({"from": "Test/GemSafe", "position": [0, -2.5]}, {"from": "Luxury/Ruby", "position": [-3, -4]},
            {"from": "Luxury/Emerald", "position": [-4, -4]}, {"from": "Luxury/Sapphire", "position": [-5, -4]})");
   Drop("Ruby", {-0.76f, -0.1f});
   Drop("Emerald", {0, -0.1f});
@@ -144,7 +144,7 @@ class LockTest : public DoorsTest, public ::testing::WithParamInterface<std::pai
 
 TEST_P(LockTest, StaysOpenWhenItsGemIsPulled) {
   const auto [setting, keepsGem] = GetParam();
-  Enter(fmt::format(R"({{"from": "Luxury/Safe", "position": [0, -2.5], "components": {{
+  Enter(fmt::format(R"({{"from": "Test/GemSafe", "position": [0, -2.5], "components": {{
                           "LevelDoorUnlocker": {{"_dropAreas": ["MiddleSocket"], "{}": true}}}}}},
                        {{"from": "Luxury/Ruby", "position": [-3, -4]}})",
                     setting));
