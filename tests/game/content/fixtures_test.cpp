@@ -99,7 +99,8 @@ class CombinationSafeTest : public LevelTest {
   }
   static std::vector<std::string> WheelSprites() {
     std::vector<std::string> names;
-    for (const PosedSprite& posed : Find<Skeleton>("Wheels")->ListPosedSprites()) names.push_back(posed.attachment->spriteName);
+    for (const PosedSprite& posed : Find<Skeleton>("Wheels")->ListPosedSprites())
+      names.push_back(posed.attachment->spriteName);
     return names;
   }
 };

@@ -57,7 +57,8 @@ TEST_F(GadgetsTest, APompomSwingsSmallerUntilItHangsStillAndOnlyThenTakesATap) {
   EXPECT_EQ(LevelCatTreePompom::GetNextTweenTime(-17.5f), 0.4375f);
   EXPECT_EQ(LevelCatTreePompom::GetNextTweenTime(0), 0.1f);
 
-  Enter(R"({"name": "Pompom", "position": [0, 1], "shape": {"box": [1, 1]}, "components": {"LevelCatTreePompom": {}}})");
+  Enter(
+      R"({"name": "Pompom", "position": [0, 1], "shape": {"box": [1, 1]}, "components": {"LevelCatTreePompom": {}}})");
   Tap("Pompom");
   ASSERT_TRUE(AdvanceUntil([] { return Angle("Pompom") > 19.99f; }, 1s));
   Tap("Pompom");

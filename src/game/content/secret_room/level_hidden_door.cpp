@@ -100,9 +100,9 @@ void LevelHiddenDoor::PlaceLeaf(float openness) {
 }
 
 PersistentData LevelHiddenDoor::GetPersistentData() {
-  return PDUtils::AddData({}, LevelHiddenDoorPD{_isSolved, _isOpen, _redLight->IsActiveSelf(),
-                                                _yellowLight->IsActiveSelf(), _purpleLight->IsActiveSelf(),
-                                                _blueLight->IsActiveSelf()});
+  return PDUtils::AddData({},
+                          LevelHiddenDoorPD{_isSolved, _isOpen, _redLight->IsActiveSelf(), _yellowLight->IsActiveSelf(),
+                                            _purpleLight->IsActiveSelf(), _blueLight->IsActiveSelf()});
 }
 
 void LevelHiddenDoor::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/content/secret_room/hidden_door_plush_type.h"
-#include "game/level/items/level_item.h"
 #include "game/level/areas/drop/level_single_item_drop_area.h"
+#include "game/level/items/level_item.h"
 
 namespace game {
 
