@@ -9,10 +9,11 @@ class HidingTest : public LevelTest {
   static float Scale(std::string_view path) { return Find(path)->GetLocalScale().x; }
   /// A panel over the table's inside, which a tap slides from one end to the other.
   static std::string Panel(std::string_view name, float x, float min, float max) {
-    return fmt::format(R"({{"name": "{}", "position": [{}, 1], "shape": {{"box": [1, 0.8]}}, "sprite": "places/luxury_fixtures/cabinet/panel", "order": 50,
+    return fmt::format(
+        R"({{"name": "{}", "position": [{}, 1], "shape": {{"box": [1, 0.8]}}, "sprite": "places/luxury_fixtures/cabinet/panel", "order": 50,
                           "components": {{"PDSceneObject": {{}}, "LevelSlider": {{"_sliderType": "Horizontal",
                             "_minValue": {}, "_maxValue": {}, "_onClickSlideDuration": 0.25}}}}}})",
-                       name, x, min, max);
+        name, x, min, max);
   }
 };
 
