@@ -258,6 +258,20 @@ TEST_F(KitchenTest, AnIdlePetFidgetsUntilItIsPickedUp) {
   EXPECT_FALSE(isFidgeting());
 }
 
+TEST_F(KitchenTest, AFidgetHoldsItsLastPoseUntilTheNext) {
+  Enter(R"({"from": "Pets/Dog", "position": [2, -3.5]})");
+  const auto overlay = [] {
+    return Find("Dog")->GetComponentInChildren<Skeleton>()->GetCurrent(LevelAnimal::kOverlayTrack);
+  };
+  for (int frame = 0; frame < 6000 && !(overlay() && !overlay()->GetName().empty()); ++frame) Step();
+  const auto fidget = overlay();
+  ASSERT_TRUE(fidget && !fidget->GetName().empty());
+  for (int frame = 0; frame < 600 && !fidget->IsComplete(); ++frame) Step();
+  ASSERT_TRUE(fidget->IsComplete());
+  Step(2);
+  EXPECT_EQ(overlay(), fidget);
+}
+
 /// Offers a pet the tricks that it is given, and keeps them out of the menu.
 class TestTrick : public LevelCAHandlerBase {
   ENGINE_TYPE(TestTrick);
