@@ -1,4 +1,5 @@
 #include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/behaviours/controls/level_slider.h"
 #include "game/behaviours/doors/level_electric_gate.h"
@@ -206,6 +207,24 @@ TEST_F(DoorsTest, TheRightTuneOpensTheTowerForGood) {
   Tap("Door");
   EXPECT_TRUE(IsOpen());
   EXPECT_TRUE(IsShown("LeafLamp/On"));
+}
+
+TEST_F(DoorsTest, EachKeyTappedShowsItsPressedLookForAMomentAndPlaysItsNote) {
+  Enter(R"({"from": "Luxury/FloorPiano", "position": [0, -4.4]})");
+  for (const std::string_view name : {"CoralKey", "OrangeKey", "SunKey", "LeafKey", "SkyKey", "LilacKey"}) {
+    SCOPED_TRACE(name);
+    const auto& look = *Find<SpriteRenderer>(name);
+    const Shared<Sprite> released = look.GetSprite();
+    TakeSounds();
+    Tap(std::string(name));
+    EXPECT_EQ(Find<LevelPianoKey>(name)->GetCurrentIndex(), 1);
+    EXPECT_NE(look.GetSprite(), released);
+    EXPECT_THAT(TakeSounds(), ElementsAre(testing::StartsWith("Piano_")));
+    Advance(0.25s);
+    EXPECT_NE(look.GetSprite(), released);
+    Advance(0.1s);
+    EXPECT_EQ(look.GetSprite(), released);
+  }
 }
 
 TEST_F(DoorsTest, ACharacterHoldsAKeyDown) {
