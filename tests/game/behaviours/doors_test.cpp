@@ -1,3 +1,5 @@
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
@@ -6,8 +8,10 @@
 #include "game/behaviours/doors/level_spine_door.h"
 #include "game/behaviours/piano/level_piano_key.h"
 #include "game/core/camera/game_camera.h"
+#include "game/core/day_night/background_planet.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/sound/game_sound_player.h"
+#include "game/core/utils/view.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_utils.h"
 #include "support/level_test.h"
@@ -237,6 +241,8 @@ TEST_F(DoorsTest, ACharacterHoldsAKeyDown) {
 }
 
 TEST_F(DoorsTest, TheElevatorCarriesItsLoadUpstairs) {
+  // The narrowest view, in which the suite's window still shows on arrival.
+  Screen::SetSize({1024, 768});
   GoTo("Level_LuxuryGround_Z1B3L1");
   EXPECT_THAT(TakeSounds(), Not(Contains("Elevator_Arrives")));
   GameCamera::Current->FocusOnXPosition(18);
@@ -246,6 +252,10 @@ TEST_F(DoorsTest, TheElevatorCarriesItsLoadUpstairs) {
   ASSERT_TRUE(AdvanceUntil([] { return GameSceneManager::GetCurrentSceneName() == "Level_LuxuryRoom_Z1B3L2"; }));
   Advance(1s);
   EXPECT_NEAR(Find("Doors/Left")->GetLocalPosition().x, -0.7f, 1e-3f);
+  const Bounds view = WenzoUtils::GetCameraBounds(Camera::GetMain());
+  const float sun = Find("Planet")->GetPosition().x;
+  EXPECT_GT(sun - BackgroundPlanet::SUN_WIDTH / 2, view.GetMin().x);
+  EXPECT_LT(sun + BackgroundPlanet::SUN_WIDTH / 2, view.GetMax().x);
   TakeSounds();
   Tap("CallButton");
   EXPECT_THAT(TakeSounds(), Not(Contains("Elevator_Button")));
