@@ -229,7 +229,8 @@ TEST_F(LevelCharacterTest, ASleeperInTheCabinBedLiesWithinItUnderTheQuiltWithThe
   EXPECT_GT(sleeper.GetMin().x, bed.GetMin().x);
   EXPECT_LT(sleeper.GetMax().x, bed.GetMax().x);
   EXPECT_GT(sleeper.center.x, bed.center.x);
-  EXPECT_GT(Find<SpriteRenderer>("GuestBed/Quilt")->GetBounds().GetMax().y, Find("GuestBed/Bed/Place")->GetPosition().y);
+  EXPECT_GT(Find<SpriteRenderer>("GuestBed/Quilt")->GetBounds().GetMax().y,
+            Find("GuestBed/Bed/Place")->GetPosition().y);
 }
 
 TEST_F(LevelCharacterTest, FoodGoesByTheHandToTheMouthEvenWhenMoreIsPushedAfterIt) {
