@@ -232,13 +232,15 @@ TEST_F(KitchenTest, APetDanglesSitsOnFurnitureAndStandsOnTheFloor) {
   EXPECT_EQ(Pose("Cat"), "Standing_Idle");
 }
 
-TEST_F(KitchenTest, TheCatFinishesOneMeowBeforeTheNext) {
+TEST_F(KitchenTest, TheCatHopsAndFinishesOneMeowBeforeTheNext) {
   Enter(R"({"from": "Pets/Cat", "position": [-2, -3.5]})");
   const auto countMeows = [this] {
     return std::ranges::count_if(GetSounds(),
                                  [](const std::string& name) { return name.find("Cat General_") != name.npos; });
   };
+  const float standing = Find("Cat")->GetPosition().y;
   Tap("Cat");
+  EXPECT_GT(Find("Cat")->GetPosition().y, standing);
   Tap("Cat");
   EXPECT_EQ(countMeows(), 1);
   Advance(1s);
