@@ -1,0 +1,73 @@
+#include "game/level/characters/level_character.h"
+#include "game/level/characters/level_character_utils.h"
+#include "support/level_test.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr int kNell = 100006;
+constexpr int kZuri = 100008;
+constexpr int kRavi = 100009;
+
+std::vector<int> Present() {
+  std::vector<int> ids;
+  for (const Ref<LevelCharacter>& character : *LevelCharacter::List) ids.push_back(character->GetID());
+  std::ranges::sort(ids);
+  return ids;
+}
+
+class PeopleTest : public LevelTest {
+ protected:
+  void ReturnAfter(int minutes) {
+    GoTo(kEmptyScene);
+    DateTime time = Clock::GetUtc();
+    time.minute += minutes;
+    Clock::Set(time);
+    GoTo(kLevel);
+  }
+};
+
+TEST_F(PeopleTest, OneOfThreeStaysForTheIntervalAfterItWasChosen) {
+  Enter(R"({"name": "Nell", "from": "Level/LevelCharacter", "position": [-4, -3.5],
+             "components": {"LevelCharacter": {"_sceneCharacterId": 100006}}},
+    {"name": "Zuri", "from": "Level/LevelCharacter", "position": [0, -3.5],
+     "components": {"LevelCharacter": {"_sceneCharacterId": 100008}}},
+    {"name": "Ravi", "from": "Level/LevelCharacter", "position": [4, -3.5],
+     "components": {"LevelCharacter": {"_sceneCharacterId": 100009}}},
+    {"name": "Filter", "components": {"PDSceneObject": {}, "LevelCharactersFilter": {
+      "_interval": 600, "_minCount": 1, "_maxCount": 1, "_characters": ["/Nell", "/Zuri", "/Ravi"]}}})");
+  const std::vector<int> first = Present();
+  ASSERT_EQ(first.size(), 1u);
+  ReturnAfter(4);
+  EXPECT_EQ(Present(), first);
+  // Counted from the choice, not from the last visit.
+  ReturnAfter(4);
+  EXPECT_EQ(Present(), first);
+  std::set<int> seen;
+  for (int visit = 0; visit < 6; ++visit) {
+    ReturnAfter(11);
+    ASSERT_EQ(Present().size(), 1u);
+    seen.insert(Present().front());
+  }
+  EXPECT_GT(seen.size(), 1u);
+}
+
+TEST_F(PeopleTest, TheShopkeeperIsSomeoneElseOnAReturnAfterTheInterval) {
+  Enter(R"({"name": "Keeper", "from": "Level/LevelCharacter", "position": [0, -3.5],
+             "components": {"LevelCharacter": {"_sceneCharacterId": 100006, "_useManualInit": true}}},
+    {"name": "Toggler", "components": {"PDSceneObject": {}, "LevelCharacterIDTogglerHandler": {
+      "_character": "/Keeper", "_ids": [100008, 100009], "_interval": 3600}}})");
+  EXPECT_THAT(Present(), ElementsAre(kZuri));
+  ReturnAfter(10);
+  EXPECT_THAT(Present(), ElementsAre(kZuri));
+  ReturnAfter(120);
+  EXPECT_THAT(Present(), ElementsAre(kRavi));
+  ReturnAfter(61);
+  EXPECT_THAT(Present(), ElementsAre(kZuri));
+  EXPECT_FALSE(LevelUtils::FindCharacter(kNell));
+}
+
+}  // namespace
+}  // namespace game
