@@ -42,13 +42,13 @@ class MannequinTest : public LevelTest {
 };
 
 TEST_F(MannequinTest, ItStartsBareWearsWhatIsDroppedOnItAndKeepsItAfterARelaunch) {
-  EXPECT_THAT(Worn(), testing::ElementsAre("Misc/Mannequin"));
+  EXPECT_THAT(Worn(), testing::ElementsAre("Mannequin/Mannequin"));
   Drop("Tee", kOverBody);
   EXPECT_TRUE(Wears("Shirt_Casual/4"));
   EXPECT_EQ(CountLoose("Shirt_Casual/4"), 0);
   Revisit();
   EXPECT_TRUE(Wears("Shirt_Casual/4"));
-  EXPECT_TRUE(Wears("Misc/Mannequin"));
+  EXPECT_TRUE(Wears("Mannequin/Mannequin"));
 
   // The next shirt throws the first one off, as a loose piece, and keeps its own colour.
   Drop("Sweater", kOverBody);
@@ -81,7 +81,7 @@ TEST_F(MannequinTest, ALevelWithoutItsSaveFindsItBareAgain) {
   WorldResetManager::ResetWorldData();
   GoTo(kLevel);
   EXPECT_FALSE(Wears("Shirt_Casual/4"));
-  EXPECT_THAT(Worn(), testing::ElementsAre("Misc/Mannequin"));
+  EXPECT_THAT(Worn(), testing::ElementsAre("Mannequin/Mannequin"));
 }
 
 }  // namespace
