@@ -1,3 +1,4 @@
+#include "game/animations/level_ca_handler_base.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_utils.h"
 #include "support/level_test.h"
@@ -18,16 +19,7 @@ std::vector<int> Present() {
   return ids;
 }
 
-class PeopleTest : public LevelTest {
- protected:
-  void ReturnAfter(int minutes) {
-    GoTo(kEmptyScene);
-    DateTime time = Clock::GetUtc();
-    time.minute += minutes;
-    Clock::Set(time);
-    GoTo(kLevel);
-  }
-};
+using PeopleTest = LevelTest;
 
 TEST_F(PeopleTest, OneOfThreeStaysForTheIntervalAfterItWasChosen) {
   Enter(R"({"name": "Nell", "from": "Level/LevelCharacter", "position": [-4, -3.5],
@@ -67,6 +59,20 @@ TEST_F(PeopleTest, TheShopkeeperIsSomeoneElseOnAReturnAfterTheInterval) {
   ReturnAfter(61);
   EXPECT_THAT(Present(), ElementsAre(kZuri));
   EXPECT_FALSE(LevelUtils::FindCharacter(kNell));
+}
+
+TEST_F(PeopleTest, ATravellerWhoComesWithThePaperReadsItOnTheBench) {
+  AddFile("text/Pool.json", R"({"ids": [100011]})");
+  Enter(R"({"from": "Furniture/Bench", "position": [0, -3]},
+    {"name": "Visitors", "components": {"PDSceneObject": {}, "LevelCharactersRandomizer": {
+      "_interval": 60, "_charactersFile": "Pool", "_points": ["/Bench/LeftSeat"],
+      "_prefabOverrides": {"100011": "Travel/NewspaperReader"}}}})");
+  LevelCharacter& reader = *LevelUtils::FindCharacter(100011);
+  const Ref<LevelItem> paper = reader.GetInteractionHandler().TryGetHandItem(CharacterHandType::RightHand);
+  ASSERT_TRUE(paper);
+  EXPECT_TRUE(paper->GetComponent<LevelCAHandlerBase>());
+  EXPECT_NE(reader.CurrentCAPlayType, CAPlayType::None);
+  EXPECT_TRUE(reader.GetInteractionHandler().IsSitting());
 }
 
 }  // namespace

@@ -12,14 +12,6 @@ using ::testing::UnorderedElementsAre;
 
 class StockTest : public LevelTest {
  protected:
-  void ReturnAfter(int hours) {
-    GoTo(kEmptyScene);
-    DateTime time = Clock::GetUtc();
-    time.hour += hours;
-    Clock::Set(time);
-    GoTo(kLevel);
-  }
-
   /// The skin on each of three pegs, or "" for a bare one.
   static std::vector<std::string> OnPegs() {
     std::vector<std::string> skins;
@@ -69,9 +61,9 @@ TEST_F(ClothesForDurationTest, TheSecondVisitBringsTheNextListAndThenEachDayDoes
               IsNear(Find("Peg1/Hook")->GetPosition()));
   Revisit();
   EXPECT_THAT(OnPegs(), ElementsAre("Bottom_Casual/4", "Bottom_Casual/4", "Bottom_Casual/4"));
-  ReturnAfter(20);
+  ReturnAfter(20 * 60);
   EXPECT_THAT(OnPegs(), ElementsAre("Bottom_Casual/4", "Bottom_Casual/4", "Bottom_Casual/4"));
-  ReturnAfter(5);
+  ReturnAfter(5 * 60);
   EXPECT_THAT(OnPegs(), ElementsAre("Shirt_Casual/4", "Hat_A/2", "Shirt_Casual/4"));
   EXPECT_EQ(Count(LevelItem::LevelItemListIncludeInactive), 3);
 }
