@@ -1,3 +1,4 @@
+#include "engine/skeleton/skeleton_renderer.h"
 #include "game/animations/level_ca_handler_base.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_utils.h"
@@ -59,6 +60,53 @@ TEST_F(PeopleTest, TheShopkeeperIsSomeoneElseOnAReturnAfterTheInterval) {
   ReturnAfter(61);
   EXPECT_THAT(Present(), ElementsAre(kZuri));
   EXPECT_FALSE(LevelUtils::FindCharacter(kNell));
+}
+
+/// Something to do on a stage: three gestures of the avatar.
+class TestStageActs : public LevelCAHandlerBase {
+  ENGINE_TYPE(TestStageActs);
+
+ public:
+  LevelCAConfigs GetAnimations() override { return _acts; }
+  std::string GetFolderName() const override { return "Test"; }
+  bool IsValidForTarget(ICATarget&) const override { return true; }
+  bool IsRelevantForTarget(ICATarget&) override { return false; }
+
+ private:
+  LevelCAConfigs _acts;
+};
+REGISTER_COMPONENT(TestStageActs, LevelCAHandlerBase, _acts);
+
+class StayingTest : public LevelTest {
+ protected:
+  /// Nell stands on a stage, which may be closed.
+  void EnterWithStage(bool isOpen) {
+    Enter(fmt::format(
+        R"({{"name": "Stage", "from": "Level/Areas/Surface", "position": [0, -1], "shape": {{"box": [3, 0.3]}},
+        "components": {{"LevelDropArea": {{"_enabled": {}}}, "TestStageActs": {{"_acts": [
+          {{"name": "Look_At_Hand", "isNameFullAnimationName": true}},
+          {{"name": "Look_At_Body", "isNameFullAnimationName": true}},
+          {{"name": "Look_At_Head", "isNameFullAnimationName": true}}]}}}},
+        "children": [{{"name": "Nell", "from": "Level/LevelCharacter", "components": {{
+          "LevelCharacter": {{"_sceneCharacterId": 100006}}, "LevelCharacterPostFilterCADropAreaSyncHandler": {{}}}}}}]}},
+      {{"name": "Filter", "components": {{"PDSceneObject": {{}}, "LevelCharactersFilter": {{
+        "_interval": 600, "_minCount": 1, "_maxCount": 1, "_characters": ["/Stage/Nell"]}}}}}})",
+        isOpen));
+  }
+  static LevelCharacter& Nell() { return *LevelUtils::FindCharacter(kNell); }
+};
+
+TEST_F(StayingTest, OneWhoStaysOnAStageActsThereOrDropsWhenItIsClosed) {
+  EnterWithStage(true);
+  EXPECT_EQ(Nell().CurrentCAPlayType, CAPlayType::PlayingNormalAnimation);
+  EXPECT_THAT(Nell().GetMySkeletonAnimation().GetCurrent(0)->GetName(),
+              testing::AnyOf("Look_At_Hand", "Look_At_Body", "Look_At_Head"));
+
+  EnterWithStage(false);
+  Settle();
+  EXPECT_EQ(Nell().CurrentCAPlayType, CAPlayType::None);
+  EXPECT_NE(Nell().GetObject().GetParent(), Find("Stage"));
+  EXPECT_LE(Nell().GetObject().GetPosition().y, kFloorTop + 0.01f);
 }
 
 TEST_F(PeopleTest, ATravellerWhoComesWithThePaperReadsItOnTheBench) {
