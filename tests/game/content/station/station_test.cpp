@@ -1,6 +1,10 @@
+#include "engine/render/camera.h"
 #include "game/behaviours/spawners/level_spawner.h"
 #include "game/content/station/level_tickets_machine.h"
 #include "game/content/station/level_train.h"
+#include "game/core/camera/game_camera.h"
+#include "game/level/areas/rest/level_sit_area.h"
+#include "game/level/characters/level_character.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -85,6 +89,26 @@ TEST_F(StationTest, ANewAvatarComesInOnTheTrainAndItsDoorsOpenForIt) {
   EXPECT_FALSE(Train()->IsMoving());
   Advance(1s);
   EXPECT_EQ(RightLeaves(), std::pair(2.5f, 2.5f));
+}
+
+TEST_F(StationTest, ADragOnTheCabPullsOutTheDriverAndATapWithoutOneStillSendsTheTrainOff) {
+  Enter(R"({"name": "Train", "from": "Travel/Train", "children": [{"name": "DriverSeat", "children": [
+      {"name": "Kim", "from": "Level/LevelCharacter", "components": {"LevelCharacter": {"_sceneCharacterId": 100000}}}]}]})");
+  const Ref<LevelCharacter> kim = Find<LevelCharacter>("Kim");
+  ASSERT_EQ(Find<LevelSitArea>("Train/DriverSeat")->GetFirstCharacter(), kim);
+  Play("show Train/Cab");
+  Press("Train/Cab");
+  const auto screen = [](Vector2 world) { return GameCamera::Current->GetCamera().WorldToScreen(world); };
+  Move(screen({-5, -3}), 0, 10);
+  Move(screen({-4, -3.5f}), 0, 20);
+  EXPECT_TRUE(kim->IsDragging());
+  EXPECT_FALSE(kim->GetObject().IsChildOf(*Find("Train/DriverSeat")));
+  Release();
+  Settle();
+  EXPECT_FALSE(Train()->IsMoving());
+
+  TapOnTrain("Train/Cab");
+  EXPECT_TRUE(Train()->IsMoving());
 }
 
 class TicketsTest : public StationTest {
