@@ -31,8 +31,8 @@ class CampfireTest : public testing_support::LevelTest {
     if (!more.empty()) objects += fmt::format(", {}", more);
     Enter(objects);
   }
-  static LevelCampfireFireSpine& Fire() { return *Find<LevelCampfireFireSpine>("Campfire/Flames"); }
-  static float Size() { return Find("Campfire/Flames")->GetLocalScale().x; }
+  static LevelCampfireFireSpine& Fire() { return *Find<LevelCampfireFireSpine>("Campfire/Fire"); }
+  static float Size() { return Find("Campfire/Fire")->GetLocalScale().x; }
   static LevelStickCookable& Marshmallow() { return *Find<LevelStickCookable>("Marshmallow"); }
   static bool IsCooked() { return Find<LevelCookableItemHandler>("Marshmallow")->IsCooked(); }
   static std::string Look() { return Find<SpriteRenderer>("Marshmallow")->GetSprite()->GetName(); }
@@ -60,7 +60,7 @@ class CampfireTest : public testing_support::LevelTest {
 TEST_F(CampfireTest, EachOfTheFirstThreeLogsGrowsTheFireAndTheSizeIsSaved) {
   EnterWith();
   EXPECT_EQ(Size(), 0);
-  EXPECT_FALSE(Find("Campfire/Fire")->IsActiveSelf());
+  EXPECT_FALSE(Find("Campfire/Heat")->IsActiveSelf());
   EXPECT_FALSE(Find<LightSource>("Campfire/Light")->IsEnabled());
 
   for (const auto [log, size] : {std::pair{"Log1", 0.5f}, {"Log2", 0.75f}, {"Log3", 1.0f}, {"Log4", 1.0f}}) {
@@ -70,14 +70,14 @@ TEST_F(CampfireTest, EachOfTheFirstThreeLogsGrowsTheFireAndTheSizeIsSaved) {
     EXPECT_FLOAT_EQ(Size(), size) << log;
   }
   EXPECT_EQ(Fire().GetFireSizeType(), FireCampFireSizeType::Large);
-  EXPECT_TRUE(Find("Campfire/Fire")->IsActiveSelf());
-  EXPECT_TRUE(Find<ParticleSystem>("Campfire/Flames/Sparks")->IsEmissionEnabled());
+  EXPECT_TRUE(Find("Campfire/Heat")->IsActiveSelf());
+  EXPECT_TRUE(Find<ParticleSystem>("Campfire/Fire/Sparks")->IsEmissionEnabled());
   EXPECT_THAT(Fire().GetPersistentData()["LevelFireCampFirePD"].value_or(""),
               ::testing::HasSubstr(R"("fireSizeType":3)"));
 
   Revisit();
   EXPECT_FLOAT_EQ(Size(), 1);
-  EXPECT_TRUE(Find("Campfire/Fire")->IsActiveSelf());
+  EXPECT_TRUE(Find("Campfire/Heat")->IsActiveSelf());
   EXPECT_TRUE(Find<LightSource>("Campfire/Light")->IsEnabled());
 }
 
@@ -93,7 +93,7 @@ TEST_F(CampfireTest, TakingWoodAwayShrinksTheFireAndTheGlowLastsUntilItHasGone) 
   Advance(0.25s);
   EXPECT_GT(Size(), 0);
   EXPECT_TRUE(Find<LightSource>("Campfire/Light")->IsEnabled());
-  EXPECT_FALSE(Find("Campfire/Fire")->IsActiveSelf());
+  EXPECT_FALSE(Find("Campfire/Heat")->IsActiveSelf());
   Advance(0.3s);
   EXPECT_EQ(Size(), 0);
   EXPECT_FALSE(Find<LightSource>("Campfire/Light")->IsEnabled());
@@ -191,6 +191,19 @@ TEST_F(CampfireTest, TheExtinguisherPutsTheFireOutOnlyWhileItSpraysAndTheWoodRel
   Revisit();
   EXPECT_TRUE(Find<LevelFireExtinguisher>("Extinguisher")->IsOn());
   EXPECT_TRUE(Find<ParticleSystem>("Extinguisher/Spray")->IsEmissionEnabled());
+}
+
+TEST_F(CampfireTest, APanOnTheGrateFriesWhileTheFireBurns) {
+  EnterWith(R"({"from": "Kitchen/Pan", "position": [-6, -4]}, {"from": "Food/Steak", "position": [7, -4]})");
+  Drop("Pan", {0, -3.1f});
+  ASSERT_EQ(Find("Pan")->GetParent(), Find("Campfire/Grate/Hob"));
+  Drop("Steak", Find("Pan/Inside")->GetPosition() + Vector2(0, 0.2f));
+  Advance(2s);
+  EXPECT_FALSE(Find<LevelCookableItemHandler>("Steak")->IsCooked());
+  Drop("Log1", kWood);
+  EXPECT_TRUE(Find<ParticleSystem>("Pan/Sizzle")->IsEmissionEnabled());
+  Find<LevelCampfireFireArea>("Campfire/Heat")->Extinguish();
+  EXPECT_FALSE(Find<ParticleSystem>("Pan/Sizzle")->IsEmissionEnabled());
 }
 
 TEST_F(CampfireTest, AFireSizeIsClampedToLargeAndACountBelowZeroIsLarge) {
