@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "game/core/camera/game_camera.h"
 #include "game/core/sound/game_sound_player.h"
 #include "support/level_test.h"
 
@@ -86,6 +88,29 @@ TEST_F(HandoutsTest, AUnicornStillSoundingHandsOutButStaysSilent) {
   EXPECT_THAT(TakeSounds(), ::testing::Not(::testing::Contains(::testing::StartsWith("Fantasy_Unicorn"))));
   Settle();
   EXPECT_EQ(Copies("Cookie").size(), 2u);
+}
+
+TEST_F(HandoutsTest, APaperStackHandsOutADraggedSheetAndATappedOneAndKeepsTen) {
+  Enter(R"({"from": "Hobbies/PaperStack", "position": [0, -3]})");
+  Drag(Vector2(GameCamera::Current->GetCamera().WorldToScreen({0, -2.85f})),
+       Vector2(GameCamera::Current->GetCamera().WorldToScreen({4, -4})));
+  Settle();
+  ASSERT_EQ(Copies("Sheet").size(), 1u);
+  EXPECT_GT(Copies("Sheet")[0]->GetObject().GetPosition().x, 3);
+  EXPECT_FLOAT_EQ(Find("PaperStack")->GetPosition().x, 0);
+
+  for (int tap = 0; tap < 10; ++tap) {
+    Tap("PaperStack");
+    // The slide out comes before the landing.
+    Advance(std::chrono::milliseconds(400));
+    Settle();
+  }
+  EXPECT_EQ(Copies("Sheet").size(), 10u);
+  // The eleventh took the place of the first, which was dragged far to the right.
+  for (const Ref<LevelItem>& sheet : Copies("Sheet")) {
+    EXPECT_FALSE(sheet->IsMoving());
+    EXPECT_LT(sheet->GetObject().GetPosition().x, 1.5f);
+  }
 }
 
 }  // namespace
