@@ -41,5 +41,22 @@ TEST_F(PropsTest, AnOpenMakeupTableShowsItsLightsAndShelves) {
   EXPECT_FALSE(Find("Table/Side")->IsActiveSelf());
 }
 
+TEST_F(PropsTest, ATripodTakesOneTelescopeAndNothingElse) {
+  Enter(R"({"name": "Tripod", "from": "Furniture/Fixed", "position": [0, -3], "children": [
+              {"name": "Top", "position": [0, 1.5], "shape": {"box": [1, 0.4]},
+               "components": {"PDSceneObject": {}, "LevelTripodTelescopeArea": {"_maxItemsWidth": 2}}}]},
+           {"name": "Scope", "from": "Items/Item", "sprite": "items/garden/log", "position": [-4, -4],
+            "components": {"LevelTelescope": {"replaces": "LevelItem"}}},
+           {"name": "Spare", "from": "Items/Item", "sprite": "items/garden/log", "position": [-6, -4],
+            "components": {"LevelTelescope": {"replaces": "LevelItem"}}},
+           {"from": "Garden/Acorn", "position": [4, -4]})");
+  Drop("Acorn", {0, -1.4f});
+  EXPECT_NE(Find("Acorn")->GetParent(), Find("Tripod/Top"));
+  Drop("Scope", {0, -1.4f});
+  EXPECT_EQ(Find("Scope")->GetParent(), Find("Tripod/Top"));
+  Drop("Spare", {0, -1.4f});
+  EXPECT_NE(Find("Spare")->GetParent(), Find("Tripod/Top"));
+}
+
 }  // namespace
 }  // namespace game
