@@ -96,6 +96,9 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     Standings loaded;
     Object listener;
     LevelManager::OnPostInitAction.Add(&listener, [&] { loaded = ListStandings(); });
+    // A shop may change its stock as it opens.
+    LevelUtils::OnBeforeDestroyLevelItemAction.Add(
+        &listener, [this](LevelItem& item) { _restocked.insert(PDSceneObject::GuidOf(item.GetObject())); });
     LevelManager::SetInitEventsOrder(&listener, std::numeric_limits<int>::max());
     GoTo(GetParam());
     return loaded;
@@ -104,12 +107,17 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
   void ExpectSame(const Standings& saved, const Standings& loaded) const {
     // What floats is saved in mid-bob, and put back under the surface.
     constexpr float kTolerance = 0.25f;
+    std::set<std::string> restockedCarriers;
+    for (const std::string& guid : _restocked) {
+      if (const auto found = saved.find(guid); found != saved.end()) restockedCarriers.insert(found->second.carrier);
+    }
     for (const auto& [guid, now] : loaded) {
-      EXPECT_TRUE(saved.contains(guid) || _usedUp.contains(guid)) << now.path << " has appeared";
+      const bool isNewStock = restockedCarriers.contains(now.carrier);
+      EXPECT_TRUE(saved.contains(guid) || _usedUp.contains(guid) || isNewStock) << now.path << " has appeared";
     }
     for (const auto& [guid, before] : saved) {
       const auto found = loaded.find(guid);
-      EXPECT_TRUE(found != loaded.end()) << before.path << " is lost";
+      EXPECT_TRUE(found != loaded.end() || _restocked.contains(guid)) << before.path << " is lost";
       // What was on its way lands anew.
       if (found == loaded.end() || before.isMoving) continue;
       const Standing& now = found->second;
@@ -124,6 +132,8 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
 
   /// What was eaten or binned, and may come back as new.
   std::set<std::string> _usedUp;
+  /// What the level took away as it opened, to put new things in its place.
+  std::set<std::string> _restocked;
 };
 
 TEST_P(LevelRoundTripStressTest, WhatWildPlayLeavesLoadsBackTheSame) {

@@ -28,6 +28,15 @@ void LevelTest::Revisit() {
   GoTo(sceneName);
 }
 
+void LevelTest::ReturnAfter(int minutes) {
+  const std::string sceneName = Scenes::GetActive().GetName();
+  GoTo(kEmptyScene);
+  DateTime time = Clock::GetUtc();
+  time.minute += minutes;
+  Clock::Set(time);
+  GoTo(sceneName);
+}
+
 LevelItem& LevelTest::SpawnItem(std::string_view templatePath, Vector2 position) {
   return *PDUtils::Spawn(Templates::Load<PDPrefab>(templatePath), position)->GetComponent<LevelItem>();
 }

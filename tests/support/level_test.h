@@ -23,6 +23,8 @@ class LevelTest : public GameTest {
   void GoTo(std::string_view sceneName);
   /// Quits, launches again, and returns to the scene.
   void Revisit();
+  /// Leaves the scene, lets the calendar run on, and comes back.
+  void ReturnAfter(int minutes);
 
   static Ref<game::LevelItem> Item(std::string_view path) { return Find<game::LevelItem>(path); }
   /// A copy of a template, made as during play.

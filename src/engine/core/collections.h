@@ -182,4 +182,13 @@ class OrderedMap : public detail::OrderedEntries<Key, std::pair<Key, Value>> {
   }
 };
 
+/// Takes the value out of the list under the key, and the key out of the map once that list is empty.
+template <class Key, class T, class U>
+void RemoveFromGroup(OrderedMap<Key, std::vector<T>>& groups, const Key& key, const U& value) {
+  std::vector<T>* group = groups.Find(key);
+  if (!group) return;
+  RemoveFirst(*group, value);
+  if (group->empty()) groups.Remove(key);
+}
+
 }  // namespace engine

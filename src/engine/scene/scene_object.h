@@ -155,6 +155,18 @@ class SceneObject final : public Reflected, public Transform {
   std::vector<Ref<T>> GetComponentsInChildren(Include include = Include::ActiveOnly) const {
     return All<T>(Scope::Children, include);
   }
+  /// The first one on each direct child, in order. Unless inactive ones are included, a child counts only while it is
+  /// active in the scene, so an inactive object has none.
+  template <class T>
+  std::vector<Ref<T>> GetComponentsInImmediateChildren(Include include = Include::ActiveOnly) const {
+    std::vector<Ref<T>> found;
+    for (int i = 0; i < GetChildCount(); ++i) {
+      const SceneObject& child = GetChild(i);
+      if (include == Include::ActiveOnly && !child.IsActiveInHierarchy()) continue;
+      if (const Ref<T> component = child.GetComponent<T>()) found.push_back(component);
+    }
+    return found;
+  }
   Ref<Component> GetComponent(const Type& type) const;
   /// In order, without a copy: not for loops that call game code.
   std::span<const std::unique_ptr<Component>> ViewComponents() const { return _components; }

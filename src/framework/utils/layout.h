@@ -29,16 +29,6 @@ Ref<T> GetComponentInParentIncludeInactive(const SceneObject& object) {
   return object.GetComponentInParent<T>(Include::Inactive);
 }
 
-/// Inactive children too.
-template <class T>
-std::vector<Ref<T>> GetComponentsInImmediateChildren(const SceneObject& parent) {
-  std::vector<Ref<T>> found;
-  for (const Ref<SceneObject>& child : parent.GetChildren()) {
-    if (const Ref<T> component = child->GetComponent<T>()) found.push_back(component);
-  }
-  return found;
-}
-
 }  // namespace Utils
 
 }  // namespace mivo

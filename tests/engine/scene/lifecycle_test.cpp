@@ -218,6 +218,11 @@ TEST_F(LifecycleTest, SearchesGoDepthFirstAndSkipInactiveObjectsUnlessAsked) {
   EXPECT_THAT(namesOf(root.GetComponentsInChildren<Component>()), ElementsAre("Deep", "B"));
   Find("B")->SetAsFirstSibling();
   EXPECT_THAT(namesOf(root.GetComponentsInChildren<Component>(Include::Inactive)), ElementsAre("B", "Deep", "Hidden"));
+  EXPECT_THAT(namesOf(root.GetComponentsInImmediateChildren<Component>()), ElementsAre("B"));
+  EXPECT_THAT(namesOf(root.GetComponentsInImmediateChildren<Component>(Include::Inactive)), ElementsAre("B", "Hidden"));
+  root.SetActive(false);
+  EXPECT_THAT(namesOf(root.GetComponentsInImmediateChildren<Component>()), IsEmpty());
+  root.SetActive(true);
   EXPECT_THROW(root.SetParent(Find("Deep")), std::logic_error);
 }
 

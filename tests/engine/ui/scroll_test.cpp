@@ -220,4 +220,25 @@ TEST_F(SnapScrollTest, RemovingTheFocusedPointLeavesItsNeighbourNearest) {
   EXPECT_EQ(_snap->GetNearestPoint(), Find<FocusPoint>("4"));
 }
 
+TEST_F(ScrollTest, AHintAtTheFootShowsWhileMoreOfTheListLiesBelow) {
+  for (const int count : {4, 30}) {
+    SCOPED_TRACE(count);
+    Fill(R"({"rect": [200, 500], "image": "#fff", "mask": {}, "scroll": {"content": "Rows"}, "children": [
+           {"name": "Rows", "rect": "top-bar", "column": {}, "fit": {"height": "Preferred"}},
+           {"name": "Hint", "rect": {"anchor": "bottom-bar", "height": 40}, "image": "#000",
+            "components": {"ScrollHint": {}}}]})",
+         count, R"({"rect": [200, 100], "image": "#fff"})");
+    const auto& hint = *Find<Graphic>("Hint");
+    EXPECT_EQ(hint.IsEnabled(), count == 30);
+    _view->SetNormalizedPosition(kVertical, 0);
+    Step();
+    EXPECT_FALSE(hint.IsEnabled());
+    _view->SetNormalizedPosition(kVertical, 0.5f);
+    Step();
+    EXPECT_EQ(hint.IsEnabled(), count == 30);
+    _view->GetObject().Destroy();
+    Step();
+  }
+}
+
 }  // namespace

@@ -107,7 +107,9 @@ TEST_F(AvatarTest, EverySkinOfTheWardrobeHasAThumbnailAndGoesWithAnyOther) {
   AvatarSpineSkinsManager& avatar = Avatar();
   std::vector<std::string> skins;
   for (const auto& [name, skin] : avatar.GetSkeletonAnimation().GetRig()->GetSkins()) {
-    if (WenzoUtils::TryGetCategoryTypeFromSkinName(name, false) && !name.ends_with("-p")) skins.push_back(name);
+    const std::optional<CategoryType> category = WenzoUtils::TryGetCategoryTypeFromSkinName(name, false);
+    // A misc skin, such as the mannequin's figure, dresses no avatar.
+    if (category && *category != C::Misc && !name.ends_with("-p")) skins.push_back(name);
   }
   Random::Shuffle(skins);
   for (const std::string& skin : skins) {

@@ -1,12 +1,17 @@
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/behaviours/controls/level_slider.h"
 #include "game/behaviours/doors/level_electric_gate.h"
 #include "game/behaviours/doors/level_spine_door.h"
 #include "game/behaviours/piano/level_piano_key.h"
 #include "game/core/camera/game_camera.h"
+#include "game/core/day_night/background_planet.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/sound/game_sound_player.h"
+#include "game/core/utils/view.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_utils.h"
 #include "support/level_test.h"
@@ -208,6 +213,24 @@ TEST_F(DoorsTest, TheRightTuneOpensTheTowerForGood) {
   EXPECT_TRUE(IsShown("LeafLamp/On"));
 }
 
+TEST_F(DoorsTest, EachKeyTappedShowsItsPressedLookForAMomentAndPlaysItsNote) {
+  Enter(R"({"from": "Luxury/FloorPiano", "position": [0, -4.4]})");
+  for (const std::string_view name : {"CoralKey", "OrangeKey", "SunKey", "LeafKey", "SkyKey", "LilacKey"}) {
+    SCOPED_TRACE(name);
+    const auto& look = *Find<SpriteRenderer>(name);
+    const Shared<Sprite> released = look.GetSprite();
+    TakeSounds();
+    Tap(std::string(name));
+    EXPECT_EQ(Find<LevelPianoKey>(name)->GetCurrentIndex(), 1);
+    EXPECT_NE(look.GetSprite(), released);
+    EXPECT_THAT(TakeSounds(), ElementsAre(testing::StartsWith("Piano_")));
+    Advance(0.25s);
+    EXPECT_NE(look.GetSprite(), released);
+    Advance(0.1s);
+    EXPECT_EQ(look.GetSprite(), released);
+  }
+}
+
 TEST_F(DoorsTest, ACharacterHoldsAKeyDown) {
   Enter(R"({"from": "Luxury/FloorPiano", "position": [0, -4.4]})");
   LevelUtils::SpawnCharacter(7, {-6, kFloorY})->GetObject().SetName("Pianist");
@@ -218,6 +241,8 @@ TEST_F(DoorsTest, ACharacterHoldsAKeyDown) {
 }
 
 TEST_F(DoorsTest, TheElevatorCarriesItsLoadUpstairs) {
+  // The narrowest view, in which the suite's window still shows on arrival.
+  Screen::SetSize({1024, 768});
   GoTo("Level_LuxuryGround_Z1B3L1");
   EXPECT_THAT(TakeSounds(), Not(Contains("Elevator_Arrives")));
   GameCamera::Current->FocusOnXPosition(18);
@@ -227,6 +252,10 @@ TEST_F(DoorsTest, TheElevatorCarriesItsLoadUpstairs) {
   ASSERT_TRUE(AdvanceUntil([] { return GameSceneManager::GetCurrentSceneName() == "Level_LuxuryRoom_Z1B3L2"; }));
   Advance(1s);
   EXPECT_NEAR(Find("Doors/Left")->GetLocalPosition().x, -0.7f, 1e-3f);
+  const Bounds view = WenzoUtils::GetCameraBounds(Camera::GetMain());
+  const float sun = Find("Planet")->GetPosition().x;
+  EXPECT_GT(sun - BackgroundPlanet::SUN_WIDTH / 2, view.GetMin().x);
+  EXPECT_LT(sun + BackgroundPlanet::SUN_WIDTH / 2, view.GetMax().x);
   TakeSounds();
   Tap("CallButton");
   EXPECT_THAT(TakeSounds(), Not(Contains("Elevator_Button")));

@@ -232,13 +232,15 @@ TEST_F(KitchenTest, APetDanglesSitsOnFurnitureAndStandsOnTheFloor) {
   EXPECT_EQ(Pose("Cat"), "Standing_Idle");
 }
 
-TEST_F(KitchenTest, TheCatFinishesOneMeowBeforeTheNext) {
+TEST_F(KitchenTest, TheCatHopsAndFinishesOneMeowBeforeTheNext) {
   Enter(R"({"from": "Pets/Cat", "position": [-2, -3.5]})");
   const auto countMeows = [this] {
     return std::ranges::count_if(GetSounds(),
                                  [](const std::string& name) { return name.find("Cat General_") != name.npos; });
   };
+  const float standing = Find("Cat")->GetPosition().y;
   Tap("Cat");
+  EXPECT_GT(Find("Cat")->GetPosition().y, standing);
   Tap("Cat");
   EXPECT_EQ(countMeows(), 1);
   Advance(1s);
@@ -256,6 +258,20 @@ TEST_F(KitchenTest, AnIdlePetFidgetsUntilItIsPickedUp) {
   ASSERT_TRUE(isFidgeting());
   Carry("Dog", {2, 0});
   EXPECT_FALSE(isFidgeting());
+}
+
+TEST_F(KitchenTest, AFidgetHoldsItsLastPoseUntilTheNext) {
+  Enter(R"({"from": "Pets/Dog", "position": [2, -3.5]})");
+  const auto overlay = [] {
+    return Find("Dog")->GetComponentInChildren<Skeleton>()->GetCurrent(LevelAnimal::kOverlayTrack);
+  };
+  for (int frame = 0; frame < 6000 && !(overlay() && !overlay()->GetName().empty()); ++frame) Step();
+  const auto fidget = overlay();
+  ASSERT_TRUE(fidget && !fidget->GetName().empty());
+  for (int frame = 0; frame < 600 && !fidget->IsComplete(); ++frame) Step();
+  ASSERT_TRUE(fidget->IsComplete());
+  Step(2);
+  EXPECT_EQ(overlay(), fidget);
 }
 
 /// Offers a pet the tricks that it is given, and keeps them out of the menu.

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 #include "game/behaviours/plants/level_plant_base.h"
 #include "game/behaviours/plants/level_plant_item.h"
+#include "game/core/camera/game_camera.h"
 #include "game/core/sound/game_sound_player.h"
 #include "garden_test.h"
 
@@ -114,6 +115,20 @@ TEST_F(PlantTest, ABeanGrowsWithEachTapAndStaysGrown) {
   TapAndSettle("Bean", 2);
   Revisit();
   EXPECT_TRUE(Find<LevelPlantItem>("Bean")->DidGrowComplete());
+}
+
+TEST_F(PlantTest, TheCabinsWateringCanLetGoInMidAirOverTheSeedsLandsWithoutHidingThem) {
+  GoTo("Level_Cabin_Z2B5L1");
+  GameCamera::Current->FocusOnXPosition(-0.9f);
+  Step();
+  for (const std::string_view packet : {"CarrotSeeds", "PumpkinSeeds", "BerrySeeds"}) {
+    SCOPED_TRACE(packet);
+    Drop("WateringCan", {Find(packet)->GetPosition().x, 0});
+    const Bounds can = Item("WateringCan")->GetMyRenderer()->GetBounds();
+    for (const std::string_view other : {"CarrotSeeds", "PumpkinSeeds", "BerrySeeds"}) {
+      EXPECT_FALSE(can.Intersects(Item(other)->GetMyRenderer()->GetBounds())) << other;
+    }
+  }
 }
 
 }  // namespace

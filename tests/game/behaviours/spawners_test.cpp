@@ -75,6 +75,22 @@ TEST_F(SpawnerTest, WhatLayOnAnEvictedCopyStays) {
   ExpectError("prefab(LevelSpawn) is null!");
 }
 
+TEST_F(SpawnerTest, AnEvictedCopyThatIsNoItemIsOutOfPlayAtOnce) {
+  AddTemplate("Leaf", R"({"components": {"PDSceneObject": {}, "PDPrefab": {}, "LevelSpawn": {}}})");
+  Enter(R"({"name": "Source", "components": {"LevelSpawner": {}}})");
+  const auto leaf = Templates::Load<LevelSpawn>("Leaf");
+  LevelSpawner& spawner = *Find<LevelSpawner>("Source");
+  const Ref<LevelSpawn> first = spawner.TryInstantiate(leaf, {0, 0}, Find("Source"), 1, true);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(spawner.TryInstantiate(leaf, {1, 0}, Find("Source"), 1, true));
+  EXPECT_FALSE(first->GetObject().IsActiveSelf());
+  EXPECT_FALSE(first->GetObject().GetParent());
+  EXPECT_EQ(Find("Source")->GetChildCount(), 1);
+  Step();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(spawner.GetInstancesCount(), 1);
+}
+
 TEST_F(SpawnerTest, EachSourceHandsOutItsOwn) {
   Enter(R"({"from": "Garden/HollowLog", "position": [-5, -2.5]}, {"from": "Cabin/MarshmallowBag", "position": [0, -3]},
            {"from": "Garden/Rabbit", "position": [5, -3]})");

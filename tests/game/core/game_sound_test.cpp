@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/sound/game_sound_hub_speaker_base.h"
+#include "game/core/sound/game_synced_sound_player.h"
 #include "game/core/utils/view.h"
 #include "support/game_test.h"
 
@@ -95,6 +96,23 @@ TEST_F(GameSoundTest, ASyncedPlayerJoinsItsOwnGroupInStep) {
   stranger.Play(kLoop, true);
   EXPECT_NEAR(flute.GetAudioSource().GetTime(), 3.2f, 0.02f);
   EXPECT_EQ(stranger.GetAudioSource().GetTime(), 0);
+}
+
+TEST_F(GameSoundTest, AGroupGoesWithItsLastMemberAndALookupLeavesNoGroup) {
+  GameSoundPlayer& drum = AddPlayer("GameSyncedSoundPlayer", R"({"_linkId": "band"})");
+  auto& speaker = Spawn("{}").AddComponent<RecordingSpeaker>();
+  GameSoundPlayer& hub = AddPlayer("GameSoundHub", R"({"_linkId": "choir"})");
+  Step();
+  ASSERT_TRUE(GameSyncedSoundPlayer::All.Contains("band"));
+  ASSERT_TRUE(GameSoundHubSpeakerBase::All.Contains(""));
+  drum.GetObject().SetActive(false);
+  speaker.GetObject().SetActive(false);
+  hub.Play(kLoop, true);
+  AddPlayer("GameSyncedSoundPlayer", R"({"_linkId": "solo"})").Play(kLoop, true);
+  std::vector<std::string> groups;
+  for (const auto& [linkId, players] : *GameSyncedSoundPlayer::All) groups.push_back(linkId);
+  EXPECT_THAT(groups, testing::ElementsAre("solo"));
+  EXPECT_TRUE(GameSoundHubSpeakerBase::All.empty());
 }
 
 TEST_F(GameSoundTest, AHubIsHeardThroughItsNearestSpeaker) {

@@ -18,6 +18,15 @@ class CabinArea : public LevelDropArea {
   Ref<SceneObject> GetParentWhileDragging() const override { return GetObject().GetParent(); }
 };
 
+/// Fails at its creation, before the item's own creation has run.
+class BrokenItem : public LevelItem {
+ public:
+  using LevelItem::OnSyncPosition;
+
+ private:
+  void OnCreate() override { throw std::runtime_error("broken"); }
+};
+
 /// A table at x = 3, and a row of toys on the floor to its left.
 class LevelItemTest : public LevelTest {
  protected:
@@ -390,6 +399,14 @@ TEST_F(LevelItemTest, WhatWildPlayLeavesComesToRestAndLoadsBackTheSame) {
   ASSERT_EQ(places.size(), 6u);
   Revisit();
   for (const auto& [path, place] : places) EXPECT_THAT(At(path), IsNear(place)) << path;
+}
+
+TEST_F(LevelItemTest, AnItemWhoseCreationFailedCanStillBeMovedWithoutItsLights) {
+  EnterPlayroom();
+  BrokenItem& broken = Spawn("{}").AddComponent<BrokenItem>();
+  ExpectError("broken");
+  broken.OnSyncPosition({1, 0});
+  EXPECT_EQ(Count(TakeErrors()), 0);
 }
 
 }  // namespace

@@ -54,14 +54,6 @@ class VisitorsTest : public LevelTest {
           {}}}}}}})",
                       settings));
   }
-
-  void ReturnAfter(int minutes) {
-    GoTo(kEmptyScene);
-    DateTime time = Clock::GetUtc();
-    time.minute += minutes;
-    Clock::Set(time);
-    GoTo(kLevel);
-  }
 };
 
 TEST_F(VisitorsTest, TheyStayForTheIntervalAndThenTakeTurns) {

@@ -174,6 +174,8 @@ TEST_F(PhoneTest, AnEmptyListHidesAtOnceAndStillLeadsToTheLobby) {
   SetContacts(0, 0);
   Enter();
   OpenContacts();
+  // Even a list without pages shows its arrows.
+  EXPECT_FLOAT_EQ(Find("Contacts/List/DownArrow")->GetLocalScale().x, 1);
   Tap("PhoneBack");
   EXPECT_FALSE(IsShown("Contacts/List"));
   Advance(1s);

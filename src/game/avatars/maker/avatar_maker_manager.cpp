@@ -10,6 +10,7 @@
 #include "game/avatars/maker/menu/avatar_maker_thumbs_manager.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/level/characters/level_character_data.h"
+#include "game/level/game_level_policy.h"
 #include "game/level/population/level_new_character_manager.h"
 
 namespace game {
@@ -49,7 +50,7 @@ void AvatarMakerManager::BackButton() {
 void AvatarMakerManager::DoneButton() {
   SaveCharacterData();
   *LevelNewCharacterManager::IsNewCharacter = true;
-  const std::string station = GetSceneName(LevelType::TrainStation);
+  const std::string station = GetSceneName(GameLevelInfo::GetLevelForNewCharacters());
   if (std::optional<LevelCharacterData> whereabouts = LevelCharacterData::TryGetData(CurrentCharacterID)) {
     whereabouts->gameSceneId = GameSceneManager::GetSceneIdFromSceneName(station);
     whereabouts->Save();

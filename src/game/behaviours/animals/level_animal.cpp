@@ -86,8 +86,10 @@ void LevelAnimal::TryPlayIdleRandomAnimation() {
 }
 
 void LevelAnimal::PlayIdleRandomAnimation() {
-  SetAnimation(GetRandomIdleAnimation(), false, kOverlayTrack)
-      ->OnComplete.Add(this, &LevelAnimal::StopIdleRandomAnimations);
+  // It holds its last pose until the next one, or a new body animation, takes the overlay.
+  SetAnimation(GetRandomIdleAnimation(), false, kOverlayTrack)->OnComplete.Add(this, [this] {
+    _isPlayingIdleRandomAnimation = false;
+  });
 }
 
 std::string_view LevelAnimal::GetRandomIdleAnimation() const {
@@ -142,10 +144,7 @@ bool LevelAnimal::TryEat(LevelEatableItemHandler& food) {
   LevelItem& item = food.GetMyLevelItem();
   if (!IsAtMouth(item)) return false;
   StopIdleRandomAnimations();
-  SetAnimation("Eating_Food", false, kOverlayTrack)->OnComplete.Add(this, [this] {
-    StopIdleRandomAnimations();
-    TryPlayIdleRandomAnimation();
-  });
+  SetAnimation("Eating_Food", false, kOverlayTrack)->OnComplete.Add(this, &LevelAnimal::TryPlayIdleRandomAnimation);
   Swallow(item);
   food.OnBeginEating(*this);
   return true;

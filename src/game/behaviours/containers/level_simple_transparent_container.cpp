@@ -2,7 +2,6 @@
 
 #include "game/behaviours/doors/level_door.h"
 #include "game/core/persistence/records/container_records.h"
-#include "game/core/utils/objects.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/items/level_item.h"
 
@@ -18,8 +17,7 @@ void LevelSimpleTransparentContainer::OnStart() { _insideDropArea->SetEnabled(_d
 
 void LevelSimpleTransparentContainer::OnDoorStateChange(bool isOpen) {
   _insideDropArea->SetEnabled(isOpen);
-  OnDoorChangeStateAction(WenzoUtils::GetComponentsInImmediateChildren<LevelItem>(_insideDropArea->GetObject()),
-                          isOpen);
+  OnDoorChangeStateAction(_insideDropArea->GetObject().GetComponentsInImmediateChildren<LevelItem>(), isOpen);
 }
 
 PersistentData LevelSimpleTransparentContainer::GetPersistentData() {

@@ -1,5 +1,7 @@
 #include "game/behaviours/drag_actions/drag_candidates.h"
 
+#include "engine/core/strings.h"
+#include "game/core/utils/hierarchy_log.h"
 #include "game/level/areas/level_blocked_area.h"
 #include "game/level/areas/level_undroppable_area.h"
 #include "game/level/queries/level_consumers.h"
@@ -15,6 +17,11 @@ std::vector<Ref<ILevelConsumer>> FindDragCandidates(const std::function<bool(ILe
   });
   LevelQuery::SortForDrop(candidates, origin);
   return candidates;
+}
+
+void detail::LogNotATarget(const Ref<ILevelConsumer>& consumer, const std::type_info& targetType, Owner context) {
+  WenzoUtils::LogErrorWithInfo(
+      consumer ? fmt::format("consumer is not of type[{}]!", ClassName(targetType)) : "consumer is null!", context);
 }
 
 }  // namespace game

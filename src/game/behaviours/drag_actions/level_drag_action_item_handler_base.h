@@ -62,9 +62,11 @@ class LevelDragActionItemHandlerBase : public LevelDragActionItemHandlerCore {
 
  private:
   bool IsOfTargetType(ILevelConsumer& consumer) const final { return Ref<ILevelConsumer>(consumer).Is<T>(); }
-  void Enter(ILevelConsumer& consumer) final { OnTargetEnter(_entered.Enter(consumer)); }
+  void Enter(ILevelConsumer& consumer) final {
+    if (T* target = _entered.Enter(consumer, this)) OnTargetEnter(*target);
+  }
   void Exit(Ref<ILevelConsumer> consumer, ExitReasonType reason) final {
-    OnTargetExit(_entered.Exit(consumer), reason);
+    if (const auto target = _entered.Exit(consumer, this)) OnTargetExit(*target, reason);
   }
 
   EnteredTargets<T> _entered;

@@ -56,8 +56,12 @@ class LevelSimpleDragActionItemBase : public LevelSimpleDragActionItemCore {
 
  private:
   bool IsOfTargetType(ILevelConsumer& consumer) const final { return Ref<ILevelConsumer>(consumer).Is<T>(); }
-  void Enter(ILevelConsumer& consumer) final { OnTargetEnter(_entered.Enter(consumer)); }
-  void Exit(Ref<ILevelConsumer> consumer) final { OnTargetExit(_entered.Exit(consumer)); }
+  void Enter(ILevelConsumer& consumer) final {
+    if (T* target = _entered.Enter(consumer, this)) OnTargetEnter(*target);
+  }
+  void Exit(Ref<ILevelConsumer> consumer) final {
+    if (const auto target = _entered.Exit(consumer, this)) OnTargetExit(*target);
+  }
 
   EnteredTargets<T> _entered;
 };

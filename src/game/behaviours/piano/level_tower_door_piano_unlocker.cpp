@@ -15,6 +15,8 @@ constexpr int kLampOn = 1;
 
 REGISTER_COMPONENT(LevelTowerDoorPianoUnlocker, Component, _door, _piano, _secretCode, _lights);
 
+// Nothing puts the lamps out at teardown: the scene has been saved by then, so it would change nothing that is kept,
+// the lamps may have gone first, and a locked puzzle starts over at the next visit's post-init anyway.
 void LevelTowerDoorPianoUnlocker::OnCreate() {
   _door->CanOpenDoorAction.Add(this, &LevelTowerDoorPianoUnlocker::CanOpenDoor);
   _piano->OnKeyClickedAction.Add(this, &LevelTowerDoorPianoUnlocker::OnKeyClicked);

@@ -4,6 +4,7 @@
 #include "game/core/persistence/pd_prefab.h"
 #include "game/core/persistence/records/spawner_records.h"
 #include "game/core/utils/hierarchy_log.h"
+#include "game/core/utils/objects.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/items/level_item.h"
 #include "game/level/level_utils.h"
@@ -39,7 +40,7 @@ void Vanish(LevelSpawn& spawn, bool forceCircleShape) {
   if (const auto sprite = spawn.GetComponent<SpriteRenderer>()) {
     WenzoUtils::PlayVanishEffect(*sprite, {.isSourceDestroyed = true});
   }
-  spawn.GetObject().Destroy();
+  WenzoUtils::DestroyGeneric(spawn.GetObject());
 }
 
 }  // namespace

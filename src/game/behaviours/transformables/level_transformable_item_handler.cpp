@@ -2,7 +2,6 @@
 
 #include "game/core/persistence/pd_prefab_pack.h"
 #include "game/core/utils/hierarchy_log.h"
-#include "game/core/utils/objects.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/items/level_item.h"
 #include "game/level/items/level_spawn_during_gameplay.h"
@@ -31,7 +30,7 @@ std::vector<Ref<LevelItem>> FindItems(const PDPrefab& spawned) {
 }  // namespace
 
 void ShutChildDropAreas(const SceneObject& object) {
-  for (const auto& area : WenzoUtils::GetComponentsInImmediateChildren<LevelDropArea>(object, Include::Inactive)) {
+  for (const auto& area : object.GetComponentsInImmediateChildren<LevelDropArea>(Include::Inactive)) {
     area->SetEnabled(false);
     area->ReleaseItems();
   }

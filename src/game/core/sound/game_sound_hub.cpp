@@ -16,7 +16,9 @@ float GameSoundHub::GetVolumeFactorForDistance(Vector2 cameraPosition, Vector2 s
   const auto listenTo = [&](Vector2 position) {
     loudest = std::max(loudest, GameSoundPlayer::GetVolumeFactorForDistance(cameraPosition, position));
   };
-  for (const auto& speaker : GameSoundHubSpeakerBase::All[_linkId]) listenTo(speaker->GetObject().GetPosition());
+  if (const auto* speakers = GameSoundHubSpeakerBase::All.Find(_linkId)) {
+    for (const auto& speaker : *speakers) listenTo(speaker->GetObject().GetPosition());
+  }
   if (_considerSelfForVolumeFactor) listenTo(sourcePosition);
   return loudest;
 }

@@ -14,7 +14,7 @@ class GameSoundHubSpeakerBase : public Component {
 
  protected:
   void OnActivate() override { All[_linkId].emplace_back(this); }
-  void OnDeactivate() override { RemoveFirst(All[_linkId], this); }
+  void OnDeactivate() override { RemoveFromGroup(All, _linkId, this); }
   void OnStart() override;
 
   /// When the hub starts or stops.

@@ -12,7 +12,9 @@ void GameSyncedSoundPlayer::OnActivate() {
 }
 
 void GameSyncedSoundPlayer::OnPlay() {
-  for (const Ref<GameSyncedSoundPlayer>& other : All[_linkId]) {
+  const auto* group = All.Find(_linkId);
+  if (!group) return;
+  for (const Ref<GameSyncedSoundPlayer>& other : *group) {
     if (other != this && other->IsPlaying()) return GetAudioSource().SetTime(other->GetAudioSource().GetTime());
   }
 }

@@ -8,12 +8,14 @@ namespace game {
 class GameSyncedSoundPlayer : public GameSoundPlayer {
   ENGINE_TYPE(GameSyncedSoundPlayer);
 
+ public:
+  /// The enabled ones, by link id.
+  static inline PerRun<OrderedMap<std::string, std::vector<Ref<GameSyncedSoundPlayer>>>> All;
+
  private:
   void OnActivate() override;
-  void OnDeactivate() override { RemoveFirst(All[_linkId], this); }
+  void OnDeactivate() override { RemoveFromGroup(All, _linkId, this); }
   void OnPlay() override;
-
-  static inline PerRun<OrderedMap<std::string, std::vector<Ref<GameSyncedSoundPlayer>>>> All;
 
   // Settings
   std::string _linkId;

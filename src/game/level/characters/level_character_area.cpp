@@ -8,15 +8,17 @@
 namespace game {
 
 LevelCharacterArea::LevelCharacterArea(LevelCharacter& character, std::string_view boneName, CShapeModel shape)
-    : _character(character), _bone(character.FindBone(boneName)), _gameShape(std::move(shape)) {}
+    : _character(character), _bone(character.FindBone(boneName)), _offset(shape.offset), _gameShape(std::move(shape)) {}
 
 Vector2 LevelCharacterArea::GetWorldPosition() const {
   return _character->GetMySkeletonAnimation().GetObject().TransformPoint(_bone ? _bone->GetPosition() : Vector2());
 }
 
 const CShapeModel& LevelCharacterArea::Follow() {
-  _gameShape.GetCShapeModel().SetWorldPose(GetWorldPosition());
-  return _gameShape.GetCShapeModel();
+  CShapeModel& model = _gameShape.GetCShapeModel();
+  model.offset = _offset * std::abs(_character->GetMySkeletonAnimation().GetObject().GetWorldScale().y);
+  model.SetWorldPose(GetWorldPosition());
+  return model;
 }
 
 bool LevelCharacterArea::IsTouchingAreaVisibleToUser(const SceneObject& target, GameShapeBase& targetShape) {

@@ -13,7 +13,8 @@ class LevelCharacterRestAreaBase;
 class LevelItem;
 
 /// A spot on a character's body that things can touch, such as a hand or the mouth. It follows a bone, but neither
-/// turns nor scales with it: a tiny hand is as easy to hit as a big one.
+/// turns nor scales with it: a tiny hand is as easy to hit as a big one. Its offset from the bone is a big avatar's,
+/// and shrinks with a smaller one, so that it stays on the same part of the body.
 class LevelCharacterArea {
  public:
   LevelCharacterArea(LevelCharacter& character, std::string_view boneName, CShapeModel shape);
@@ -35,6 +36,7 @@ class LevelCharacterArea {
 
   Ref<LevelCharacter> _character;
   Shared<const Bone> _bone;
+  Vector2 _offset;
   GameShapeNoTransform _gameShape;
 };
 

@@ -24,21 +24,31 @@ constexpr float kSlideSeconds = 0.1f;
 /// A long item is held this far above the ground.
 constexpr float kGroundClearance = 0.1f;
 
-/// Where a clothing item has to touch to be put on.
+/// Where a clothing item has to touch to be put on: over the middle of the part of the body that it covers. A pair
+/// touches on either side, since there is nothing between the two.
 struct ClothingSpot {
   ClothingType type;
   std::string_view bone;
   float radius;
-  float height = 0;
+  Vector2 offset = {};
 };
 
 constexpr ClothingSpot kClothingSpots[] = {
-    {ClothingType::Shirt, "Spine2", 0.1f},       {ClothingType::Jacket, "Spine2", 0.1f},
-    {ClothingType::BodyBags, "Spine2", 0.1f},    {ClothingType::OnePiece, "Spine2", 0.1f},
-    {ClothingType::Neck, "Spine2", 0.1f},        {ClothingType::Pants, "Spine1", 0.3f, -0.5f},
-    {ClothingType::Gloves, "Spine1", 0.1f},      {ClothingType::Hat, "Head", 0.5f, 1.5f},
-    {ClothingType::Glasses, "Head", 0.1f, 0.5f}, {ClothingType::Shoes, "root", 0.1f},
-    {ClothingType::Socks, "root", 0.1f, 0.5f},
+    {ClothingType::Shirt, "Spine2", 0.1f},
+    {ClothingType::Jacket, "Spine2", 0.1f},
+    {ClothingType::BodyBags, "Spine2", 0.1f},
+    {ClothingType::OnePiece, "Spine2", 0.1f},
+    {ClothingType::Neck, "Spine2", 0.1f, {0, 0.45f}},
+    {ClothingType::Pants, "Spine1", 0.3f, {0, -0.5f}},
+    {ClothingType::Gloves, kLeftHandBone, 0.1f},
+    {ClothingType::Gloves, kRightHandBone, 0.1f},
+    {ClothingType::Hat, "Head", 0.5f, {0, 1.85f}},
+    {ClothingType::Glasses, "Head", 0.1f, {-0.42f, 0.72f}},
+    {ClothingType::Glasses, "Head", 0.1f, {0.42f, 0.72f}},
+    {ClothingType::Shoes, "Leg_L2", 0.1f, {0, -0.32f}},
+    {ClothingType::Shoes, "Leg_R2", 0.1f, {0, -0.32f}},
+    {ClothingType::Socks, "Leg_L2", 0.1f, {0, -0.22f}},
+    {ClothingType::Socks, "Leg_R2", 0.1f, {0, -0.22f}},
 };
 
 /// A follower whose item was taken lingers until the frame ends.
@@ -57,7 +67,7 @@ LevelCharacterInteractionHandler::LevelCharacterInteractionHandler(LevelCharacte
       _sitArea(character, "Spine1", CShapeModel::MakeCircle(0.5f)),
       _behaviorItemInteractionArea(character, "Spine2", CShapeModel::MakeBox({1.1f, 2}, {0, 0.3f})) {
   for (const ClothingSpot& spot : kClothingSpots) {
-    _clothingAreas.Add(spot.type, {character, spot.bone, CShapeModel::MakeCircle(spot.radius, {0, spot.height})});
+    _clothingAreas[spot.type].emplace_back(character, spot.bone, CShapeModel::MakeCircle(spot.radius, spot.offset));
   }
   _clothingPickUpAreas.Add(ClothingType::Hat, {character, "Head", CShapeModel::MakeBox({2.25f, 1.1f}, {0, 1.7f})});
   _clothingPickUpAreas.Add(ClothingType::Glasses,
@@ -212,8 +222,10 @@ void LevelCharacterInteractionHandler::ReleaseCurrentBehaviorItemIfExists() {
 }
 
 bool LevelCharacterInteractionHandler::TryPutClothing(LevelItem& item, const Garment& garment) {
-  Area* area = _clothingAreas.Find(GetLevelClothingType(garment.category));
-  if (!area || !area->IsLevelItemTouchingAreaVisibleToUser(item)) return false;
+  std::vector<Area>* areas = _clothingAreas.Find(GetLevelClothingType(garment.category));
+  if (!areas ||
+      std::ranges::none_of(*areas, [&](Area& area) { return area.IsLevelItemTouchingAreaVisibleToUser(item); }))
+    return false;
   _character.GetClothingHandler().PutClothing(garment);
   return true;
 }

@@ -128,7 +128,7 @@ class LevelCharacterInteractionHandler {
   Area _headArea;
   Area _sitArea;
   Area _behaviorItemInteractionArea;
-  OrderedMap<ClothingType, Area> _clothingAreas;
+  OrderedMap<ClothingType, std::vector<Area>> _clothingAreas;
   OrderedMap<ClothingType, Area> _clothingPickUpAreas;
 
   Ref<LevelCharacterRestAreaBase> _currentRestArea;

@@ -324,6 +324,7 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
   Ref<LevelFlippableItemHandler> _flippableItemHandler;
   Ref<LevelItemTouchShapeOverride> _touchShapeOverride;
   std::unique_ptr<GameShapeBase> _localTouchGameShape;
+  /// Empty until its creation has got that far, which a broken item may not have.
   std::optional<MovableLightSystemObject> _movableLightSystemObject;
 
   bool _isMoving = false;

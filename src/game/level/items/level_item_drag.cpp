@@ -88,7 +88,7 @@ void LevelItem::OnBeginDragInternal(const PointerEvent&) {
   SetSortingOrder(SortingOrderType::Dragging);
   ScaleTo(GetDefaultScaleForCurrentFlipState() * SCALE_WHILE_DRAGGING);
   if (_orientationHandler) _orientationHandler->OnBeginDrag();
-  _movableLightSystemObject->OnBeginMove();
+  if (_movableLightSystemObject) _movableLightSystemObject->OnBeginMove();
   CacheLevelItemsUnderSelfForNotifyEvents();
 
   AddUnique(*CurrentlyDraggingItems, this);
@@ -178,7 +178,7 @@ void LevelItem::OnSyncPosition(Vector2 pointerPosition) {
   WenzoUtils::MoveCameraIfPointerOnScreenEdge(screenX, pointerPosition.x, _lastPointerXPosition);
   if (_flippableItemHandler) _flippableItemHandler->OnItemSyncPosition(pointerPosition.x, _lastPointerXPosition);
   _lastPointerXPosition = pointerPosition.x;
-  _movableLightSystemObject->OnMove();
+  if (_movableLightSystemObject) _movableLightSystemObject->OnMove();
   NotifyCachedItems([&](LevelItem& item) { item.OnParentSyncPosition(*this, pointerPosition); });
 }
 

@@ -1,7 +1,6 @@
 // Where an item is saved to be, and how it settles when its level starts.
 #include "engine/core/strings.h"
 #include "game/core/persistence/pd_scene_object.h"
-#include "game/core/utils/objects.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/items/level_item.h"
 #include "game/level/manager/level_manager.h"
@@ -83,7 +82,7 @@ void LevelItem::OnBeforeDestroyOnSceneLoad() {
     const Ref<LevelDropArea> dropArea = area.As<LevelDropArea>();
     const std::vector<Ref<LevelItem>> items =
         dropArea ? dropArea->GetImmediateChildrenItems()
-                 : WenzoUtils::GetComponentsInImmediateChildren<LevelItem>(area->GetObject(), Include::Inactive);
+                 : area->GetObject().GetComponentsInImmediateChildren<LevelItem>(Include::Inactive);
     for (const Ref<LevelItem>& item : items) {
       item->_didDetachFromParentOnSceneLoad = true;
       item->GetObject().SetParent(nullptr);

@@ -1,6 +1,5 @@
 #include "game/level/queries/level_fall_query.h"
 
-#include "game/core/utils/objects.h"
 #include "game/level/areas/level_floor_area.h"
 #include "game/level/areas/level_undroppable_area.h"
 #include "game/level/areas/special/level_kill_area.h"
@@ -27,7 +26,7 @@ Onto FitOnto(LevelDropArea& area, LevelItem& item, float x, float y) {
 }
 
 std::optional<Onto> FindOnOwner(LevelItem& item, Vector2 position, const ILevelEntity& owner, Bodies& bodies) {
-  auto areas = WenzoUtils::GetComponentsInImmediateChildren<LevelDropArea>(owner.GetTransform());
+  auto areas = owner.GetTransform().GetComponentsInImmediateChildren<LevelDropArea>();
   LevelConsumers::Sort(areas);
   const std::optional<Spot> spot = GetDropAreaToFallOn(item, position, areas, bodies);
   if (!spot) return std::nullopt;

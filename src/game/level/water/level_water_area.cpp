@@ -1,7 +1,6 @@
 #include "game/level/water/level_water_area.h"
 
 #include "engine/render/renderer.h"
-#include "game/core/utils/objects.h"
 #include "game/level/items/level_item.h"
 #include "game/level/water/level_item_water_line.h"
 #include "game/level/water/level_water_area_item_handler.h"
@@ -65,8 +64,7 @@ void LevelWaterArea::OnLevelPostInit() {
 
 void LevelWaterArea::InitDeepScenery(const SceneObject& parent) {
   using Scenery = LevelWaterAreaDeepStationaryItemHandler;
-  for (const auto& scenery : WenzoUtils::GetComponentsInImmediateChildren<Scenery>(parent, Include::Inactive))
-    scenery->Init(*this);
+  for (const auto& scenery : parent.GetComponentsInImmediateChildren<Scenery>(Include::Inactive)) scenery->Init(*this);
 }
 
 LevelWaterAreaItemHandler& LevelWaterArea::EnsureFloatingItemHandler(LevelItem& item) {

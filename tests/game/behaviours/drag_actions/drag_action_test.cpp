@@ -48,6 +48,20 @@ class TestAddOn : public LevelDragActionItemHandlerBase<TestSpot> {
 };
 REGISTER_COMPONENT(TestAddOn, LevelDragActionItemHandlerCore);
 
+class TestOtherSpot : public LevelConsumerAreaBase {
+  ENGINE_TYPE(TestOtherSpot);
+};
+REGISTER_COMPONENT(TestOtherSpot, LevelConsumerAreaBase);
+
+/// Shares the tool's engine with `TestAddOn`, and so hands it targets of another type.
+class TestOtherAddOn : public LevelDragActionItemHandlerBase<TestOtherSpot> {
+  ENGINE_TYPE(TestOtherAddOn);
+
+  void OnTargetEnter(TestOtherSpot& spot) override { journal.push_back("+" + spot.GetName()); }
+  void OnTargetExit(Ref<TestOtherSpot> spot, ExitReasonType) override { journal.push_back("-" + NameOf(spot)); }
+};
+REGISTER_COMPONENT(TestOtherAddOn, LevelDragActionItemHandlerCore);
+
 template <class Base>
 class Noting : public Base {
   void OnTargetEnter(TestSpot& spot) override { journal.push_back("+" + spot.GetName()); }
@@ -116,6 +130,19 @@ TEST_F(DragActionTest, TheFilterHoldsForADragAndValidityForAFrame) {
   AddOn().acceptsTargets = false;
   Step(2);
   EXPECT_THAT(Take(), ElementsAre("+A", "-A WhileDrag"));
+}
+
+TEST_F(DragActionTest, ATargetOfAnotherToolsTypeIsLoggedAndLeftToThatTool) {
+  EnterWith(R"("TestAddOn": {}, "TestOtherAddOn": {})",
+            R"(, {"name": "O", "position": [-4, 0], "shape": {"box": [2, 2]}, "components": {"TestOtherSpot": {}}})");
+  Carry("Tool", {-4, 0});
+  EXPECT_THAT(Take(), testing::Contains("+O"));
+  Find("O")->Destroy();
+  Step(2);
+  Release();
+  EXPECT_THAT(Take(), testing::Contains("-gone"));
+  EXPECT_GT(ExpectError("Tool: consumer is not of type[TestSpot]!"), 0);
+  EXPECT_GT(ExpectError("Tool: consumer is null!"), 0);
 }
 
 TEST_F(DragActionTest, AHiddenTouchCountsOnlyWhenNotStrict) {

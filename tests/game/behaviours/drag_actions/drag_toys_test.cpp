@@ -139,9 +139,11 @@ TEST_F(DragToysTest, ASwordAimsAtAPinataAndBreaksItAtTheFifthTouch) {
 class SkateboardTest : public DragToysTest {
  protected:
   /// A slope from (-3, 0) down to (1, -3).
-  void EnterPark() {
-    EnterWith("Party/Skateboard", R"(, {"name": "Ramp", "shape": {"polygon": [[-3, 0.5], [-3, -2], [1, -3], [1, -2.5]]},
-      "components": {"EdgeCollider": {"_points": [[-3, 0], [-1, -1.5], [1, -3]]}, "LevelRamp": {"_dropArea": "/Floor"}}})");
+  void EnterPark(std::string_view ramp = R"({"_dropArea": "/Floor"})") {
+    EnterWith("Party/Skateboard",
+              fmt::format(R"(, {{"name": "Ramp", "shape": {{"polygon": [[-3, 0.5], [-3, -2], [1, -3], [1, -2.5]]}},
+      "components": {{"EdgeCollider": {{"_points": [[-3, 0], [-1, -1.5], [1, -3]]}}, "LevelRamp": {}}}}})",
+                          ramp));
   }
   void HoldAt(Vector2 position) {
     if (!Item("Toy")->IsDragging()) Press("Toy");
@@ -167,6 +169,16 @@ TEST_F(SkateboardTest, ItSticksToARampAndRollsOffItsEnd) {
   EXPECT_NEAR(GetTilt(), 0, 0.01f);
   EXPECT_THAT(Find("Toy")->GetLocalScale(), IsNear({1, 1}));
   EXPECT_TRUE(Find<LevelDropArea>("Deck")->IsEnabled());
+}
+
+TEST_F(SkateboardTest, ARampThatNamesNoLandingLetsItFallOffItsEnd) {
+  EnterPark("{}");
+  HoldAt({-1.88f, -0.59f});
+  Release();
+  Settle();
+  EXPECT_GT(Find("Toy")->GetPosition().x, 0.5f);
+  EXPECT_LT(Find("Toy")->GetPosition().y, kFloorTop + 0.1f);
+  EXPECT_NEAR(GetTilt(), 0, 0.01f);
 }
 
 TEST_F(SkateboardTest, ItCanBeCaughtWhileRollingAndCarriedAway) {

@@ -181,6 +181,20 @@ TEST_F(WaterTest, ACharacterFloatsSwimsWhenDraggedAndStandsOnTheShoreAgain) {
   EXPECT_EQ(Playing(), LevelCharacterAnimator::IDLE_STAND_ANIMATINO_NAME);
 }
 
+TEST_F(WaterTest, ACharacterLetGoOverARowingBoatSitsInItWithHerShoesBehindTheHull) {
+  EnterPond(R"({"name": "Boat", "from": "Lakeside/RowingBoat", "position": [0, 0.8]})");
+  Settle();
+  // Held by her middle over the hull, her feet are in the water below it.
+  Drop("Kim", Find("Boat")->GetPosition() - Vector2(0, 1.5f));
+  Advance(1s);
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(Hands().IsSitting());
+    EXPECT_TRUE(Find("Kim")->IsChildOf(*Find("Boat")));
+    EXPECT_GT(Kim().GetMyRenderer()->GetBounds().GetMin().y, Item("Boat")->GetMyRenderer()->GetBounds().GetMin().y);
+    Revisit();
+  }
+}
+
 TEST_F(WaterTest, ACharacterSwimsHeadFirstAndKeepsFacingThatWay) {
   // Wide enough for a swimmer facing either way, and in view to the bank.
   EnterPond({}, 12);

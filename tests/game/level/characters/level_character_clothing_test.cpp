@@ -161,13 +161,16 @@ TEST_F(LevelCharacterClothingTest, ALostPieceThatTheMakerLacksComesBackOnceToIts
   }
 }
 
-TEST_F(LevelCharacterClothingTest, AHatThatHasNoItemStaysOn) {
+TEST_F(LevelCharacterClothingTest, AHatThatHasNoItemComesOffWithNothingToCarry) {
   EnterWithKim();
   DressOnlyIn({"Hat_A/2"});
   LevelClothingUtils::GetClothingMap().items.clear();
   Play("drag @0,-0.1 @4,0");
-  EXPECT_TRUE(Wears("Hat_A/2"));
-  EXPECT_GT(Kim().GetObject().GetPosition().x, 3);
+  Settle();
+  ExpectError("skinName[Hat_A/2]");
+  EXPECT_FALSE(Wears("Hat_A/2"));
+  EXPECT_THAT(LooseClothes(), testing::IsEmpty());
+  EXPECT_THAT(Kim().GetObject().GetPosition(), IsNear({0, kFloorY}));
 }
 
 TEST(ClothingTypeTest, CategoriesFillTheirSlots) {

@@ -1,4 +1,5 @@
 #include "character_test.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/bone_follower.h"
 #include "game/core/camera/game_camera.h"
 #include "game/level/areas/rest/level_sit_area.h"
@@ -216,6 +217,20 @@ TEST_F(LevelCharacterTest, ASleeperLetsGoOfItsThingsAndDrinksButDoesNotEat) {
   EXPECT_THAT(Kim().GetObject().GetLocalPosition(), IsNear({-1.177f, 0}));
   EXPECT_FALSE(Hands().TryEat(AtMouth("Duck")));
   EXPECT_TRUE(Hands().TryDrink(AtMouth("Duck")));
+}
+
+TEST_F(LevelCharacterTest, ASleeperInTheCabinBedLiesWithinItUnderTheQuiltWithTheHeadAtThePillow) {
+  EnterWithKim(R"(, {"name": "GuestBed", "from": "Cabin/Bed", "position": [4, -3.5]})");
+  Drop("Kim", {4, -2.2f});
+  Advance(2s);
+  ASSERT_TRUE(Hands().IsSleeping());
+  const Bounds bed = Find<SpriteRenderer>("GuestBed")->GetBounds();
+  const Bounds sleeper = Kim().GetMyRenderer()->GetBounds();
+  EXPECT_GT(sleeper.GetMin().x, bed.GetMin().x);
+  EXPECT_LT(sleeper.GetMax().x, bed.GetMax().x);
+  EXPECT_GT(sleeper.center.x, bed.center.x);
+  EXPECT_GT(Find<SpriteRenderer>("GuestBed/Quilt")->GetBounds().GetMax().y,
+            Find("GuestBed/Bed/Place")->GetPosition().y);
 }
 
 TEST_F(LevelCharacterTest, FoodGoesByTheHandToTheMouthEvenWhenMoreIsPushedAfterIt) {

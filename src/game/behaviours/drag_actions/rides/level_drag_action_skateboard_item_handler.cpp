@@ -81,8 +81,13 @@ Routine LevelDragActionSkateboardItemHandler::Slide() {
   board.CancelAllTweens();
   // The ride took the place of the release, which would have shrunk it back.
   GetObject().SetLocalScale(board.GetDefaultScaleForCurrentFlipState());
-  board.DropOnDropArea(*_currentRamp->GetDropArea());
-  ExitFromRamp();
+  // A ramp that names no place to leave it on lets the board fall onto what is below.
+  if (const Ref<LevelDropArea> area = _currentRamp->GetDropArea()) {
+    board.DropOnDropArea(*area);
+    ExitFromRamp();
+  } else {
+    FallFromRamp();
+  }
 }
 
 void LevelDragActionSkateboardItemHandler::PlaceOnRamp(Vector2 position, float angle) {

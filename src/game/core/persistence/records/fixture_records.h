@@ -13,11 +13,6 @@ struct LevelDoorPD {
   ENGINE_RECORD(LevelDoorPD, isOpen);
 };
 
-struct LevelFireplacePD {
-  bool isOpen = false;
-  ENGINE_RECORD(LevelFireplacePD, isOpen);
-};
-
 struct LevelDoorUnlockerPD {
   bool isUnlocked = false;
   ENGINE_RECORD(LevelDoorUnlockerPD, isUnlocked);

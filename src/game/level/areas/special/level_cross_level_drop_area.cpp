@@ -5,7 +5,6 @@
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/core/persistence/persistent_data_manager.h"
 #include "game/core/persistence/separated_pd_manager.h"
-#include "game/core/utils/objects.h"
 #include "game/level/items/level_item.h"
 #include "game/level/level_utils.h"
 #include "game/level/manager/level_manager.h"
@@ -44,7 +43,7 @@ void LevelCrossLevelDropArea::ShareItems() {
   // here has been taken out. The file keeps the last record until the save writes this one whole, since a twin that
   // finds none keeps what it has, and would hand that back over this one's contents.
   SeparatedPDManager::StartBulkData(key);
-  for (const Ref<LevelItem>& item : WenzoUtils::GetComponentsInImmediateChildren<LevelItem>(GetObject())) {
+  for (const Ref<LevelItem>& item : GetObject().GetComponentsInImmediateChildren<LevelItem>()) {
     // The other level does not know this area, so the record has no parent, but keeps the place on it.
     item->GetObject().SetParent(nullptr, false);
     SeparatedPDManager::AddToBulkData(key, item->GetPDPrefab());
@@ -58,7 +57,7 @@ void LevelCrossLevelDropArea::ReceiveItems() {
   if (!bulk) return;
   // The twin has been played since this level saved, so what it holds now is all that lies here: what was taken
   // out over there lives on in that level.
-  for (const Ref<LevelItem>& item : WenzoUtils::GetComponentsInImmediateChildren<LevelItem>(GetObject())) {
+  for (const Ref<LevelItem>& item : GetObject().GetComponentsInImmediateChildren<LevelItem>()) {
     Remove(item->GetObject());
   }
   // What it carries may have lain elsewhere here since it left, and must not be here twice either.

@@ -13,7 +13,7 @@ void LevelFryArea::ToggleState() {
   SyncState(!_isOn);
   const Ref<LevelItem> item = GetFirstChildItem();
   if (!item) return;
-  if (const auto pan = item->GetComponent<LevelFryApplianceHandler>()) _isOn ? pan->TryFry() : pan->StopFry();
+  if (const auto pan = item->GetComponent<LevelFryApplianceHandler>()) IsOn() ? pan->TryFry() : pan->StopFry();
 }
 
 void LevelFryArea::SyncState(bool isOn) {

@@ -100,9 +100,8 @@ bool LevelCharacterClothingHandler::TryDragOutClothing(CategoryType category, co
                                                        Vector2 pointer) {
   const ClothingType type = GetLevelClothingType(category);
   if (_draggingClothingItem || !_currentSkins.Contains(type) || !_canPickUpClothing(type, pointer)) return false;
-  // A piece that has no item would be gone for good.
-  if (!LevelClothingUtils::GetClothingMap().TryGetData(_currentSkins.At(type))) return false;
 
+  // A piece whose item cannot be made still comes off, and nothing is left in the hand.
   _skinsManager->RemoveSkin(TryDragOutExistingClothingItems(type, event, pointer).value());
   _skinsManager->SaveData();
   return true;

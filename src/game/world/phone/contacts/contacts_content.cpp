@@ -57,11 +57,12 @@ void ContactsContent::OnCreate() {
 void ContactsContent::OnSetActive(bool value) {
   if (value) {
     _content->SetActive(true);
+    for (const Ref<ContactsArrow>& arrow : _arrows) arrow->Animate(true);
     if (!std::exchange(_didSetupFirstTimeInScene, true)) GetIDs();
   } else {
     ResetPages(true);
+    for (const Ref<ContactsArrow>& arrow : _arrows) arrow->Animate(false);
   }
-  for (const Ref<ContactsArrow>& arrow : _arrows) arrow->Animate(value && Count(_contactIDsPerPage) > 1);
 
   const float hintSeconds = _addButtonFTUE ? _addButtonFTUE->GetFTUETime() : 0;
   Tween::After(this, hintSeconds + kSecondsAfterHint, [] { SetContactsFirstTime(); });
