@@ -24,6 +24,8 @@ class DanceCarpetTest : public testing_support::CharacterTest {
     TakeSounds();
   }
 
+  void DanceOn(std::string_view who) { Drop(who, Find("DanceCarpet/Floor")->GetPosition() + Vector2(0, 0.1f)); }
+
   static LevelDanceCarpet& Carpet() { return *Find<LevelDanceCarpet>("DanceCarpet"); }
   static LevelTelevision& Set() { return *Find<LevelTelevision>("Television"); }
   static bool IsOn() { return Find("DanceCarpet/GlitterBall")->IsActiveInHierarchy(); }
@@ -60,6 +62,34 @@ TEST_F(DanceCarpetTest, TheGameLightsTheTilesInTurnAndPutsTheDanceShowOnTheSet) 
   EXPECT_FALSE(Find("Television/Screen")->IsActiveInHierarchy());
 }
 
+TEST_F(DanceCarpetTest, TheFirstDancerStartsTheGameAndTheLastToLeaveEndsIt) {
+  EnterWithCarpet();
+  DanceOn("Kim");
+  EXPECT_EQ(Kim().GetObject().GetParent(), Find("DanceCarpet/Floor"));
+  EXPECT_THAT(Playing(), ::testing::StartsWith("Dance/"));
+  EXPECT_TRUE(IsOn());
+  EXPECT_TRUE(Set().IsCarpetGame());
+
+  DanceOn("Sam");
+  EXPECT_TRUE(IsOn());
+  Drop("Kim", {-4, kFloorY});
+  EXPECT_TRUE(IsOn());
+  EXPECT_TRUE(Set().IsCarpetGame());
+
+  Drop("Sam", {-6, kFloorY});
+  EXPECT_FALSE(IsOn());
+  EXPECT_FALSE(Set().IsOn());
+}
+
+TEST_F(DanceCarpetTest, ALevelEnteredWithADancerStartsTheGame) {
+  EnterWithCarpet();
+  DanceOn("Kim");
+  Revisit();
+  EXPECT_EQ(Kim().GetObject().GetParent(), Find("DanceCarpet/Floor"));
+  EXPECT_TRUE(IsOn());
+  EXPECT_TRUE(Set().IsCarpetGame());
+}
+
 TEST_F(DanceCarpetTest, WhileTheShowRunsTheSetAndItsConsoleTakeNoTaps) {
   EnterWithCarpet();
   Carpet().GameSetActive(true);
@@ -70,9 +100,9 @@ TEST_F(DanceCarpetTest, WhileTheShowRunsTheSetAndItsConsoleTakeNoTaps) {
   EXPECT_FALSE(Find<LevelStationaryConsole>("GameConsole")->IsOn());
 }
 
-TEST_F(DanceCarpetTest, FoldingTheCarpetStopsTheShowAndIsSaved) {
+TEST_F(DanceCarpetTest, FoldingTheCarpetStopsTheGameLetsTheDancersGoAndIsSaved) {
   EnterWithCarpet();
-  Carpet().GameSetActive(true);
+  DanceOn("Kim");
   Advance(2s);
   Tap("DanceCarpet");
   Settle();
@@ -81,6 +111,7 @@ TEST_F(DanceCarpetTest, FoldingTheCarpetStopsTheShowAndIsSaved) {
   EXPECT_EQ(LitLights(), 0);
   EXPECT_FALSE(Set().IsOn());
   EXPECT_FALSE(Find("DanceCarpet/Floor")->IsActiveInHierarchy());
+  EXPECT_NE(Kim().GetObject().GetParent(), Find("DanceCarpet/Floor"));
 
   Revisit();
   EXPECT_TRUE(Carpet().IsFolded());
