@@ -269,17 +269,17 @@ TEST_F(FixturesTest, APuddleSplashesOnlyUnderWhatLandsInIt) {
 }
 
 TEST_F(FixturesTest, ResumingPlaysAScreenOnlyIfItIsOn) {
-  EnterWith({"Fixtures/Television"});
+  EnterWith({"Fixtures/CartoonScreen"});
   for (const bool isOn : {true, false}) {
     Pause();
     Resume();
     Step(3);
-    EXPECT_EQ(Find<VideoPlayer>("Television/Screen")->IsPlaying(), isOn);
-    EXPECT_EQ(Find<SpriteRenderer>("Television/Screen")->IsEnabled(), isOn);
-    Tap("Television/Screen");
+    EXPECT_EQ(Find<VideoPlayer>("CartoonScreen/Screen")->IsPlaying(), isOn);
+    EXPECT_EQ(Find<SpriteRenderer>("CartoonScreen/Screen")->IsEnabled(), isOn);
+    Tap("CartoonScreen/Screen");
   }
   Step(3);
-  EXPECT_TRUE(Find<VideoPlayer>("Television/Screen")->IsPlaying());
+  EXPECT_TRUE(Find<VideoPlayer>("CartoonScreen/Screen")->IsPlaying());
 }
 
 TEST_F(FixturesTest, TheSecretFlavoursStayUp) {

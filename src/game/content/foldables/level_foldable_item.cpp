@@ -1,0 +1,78 @@
+#include "game/content/foldables/level_foldable_item.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "game/core/sound/play_sound.h"
+#include "game/level/areas/level_drop_area.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LevelFoldableItem, LevelItem, _unfoldedSprite, _foldedSprite, _unfoldedObjects, _foldedObjects,
+                   _soundName, _volume, _shouldPerformBasicDropOnClick, _isFolded);
+
+namespace {
+
+void CollectAreas(const std::vector<Ref<SceneObject>>& objects, std::vector<Ref<IItemsHolderArea>>& areas) {
+  for (const Ref<SceneObject>& object : objects) {
+    if (!object) continue;
+    for (const Ref<IItemsHolderArea>& area : object->GetComponents<IItemsHolderArea>()) areas.push_back(area);
+  }
+}
+
+}  // namespace
+
+void LevelFoldableItem::OnCreate() {
+  LevelItem::OnCreate();
+  SetShouldJumpOnClick(false);
+}
+
+void LevelFoldableItem::OnPointerClickInternal(const PointerEvent& event) {
+  LevelItem::OnPointerClickInternal(event);
+  if (!IsMoving()) ToggleState();
+}
+
+void LevelFoldableItem::ToggleState() {
+  _isFolded = !_isFolded;
+  SetSprite(_isFolded ? _foldedSprite : _unfoldedSprite);
+  SetFoldedState();
+  EnsureAreas();
+  for (const Ref<IItemsHolderArea>& area : _isFolded ? _unfoldedItemsHolderAreas : _foldedItemsHolderAreas) {
+    if (area) area->ReleaseItems();
+  }
+  PlaySound();
+  if (_shouldPerformBasicDropOnClick) PerformBasicDrop();
+}
+
+void LevelFoldableItem::SetFoldedState() {
+  for (const Ref<SceneObject>& object : _unfoldedObjects) {
+    if (object) object->SetActive(!_isFolded);
+  }
+  for (const Ref<SceneObject>& object : _foldedObjects) {
+    if (object) object->SetActive(_isFolded);
+  }
+}
+
+void LevelFoldableItem::EnsureAreas() {
+  if (_didCollectAreas) return;
+  _didCollectAreas = true;
+  CollectAreas(_unfoldedObjects, _unfoldedItemsHolderAreas);
+  CollectAreas(_foldedObjects, _foldedItemsHolderAreas);
+}
+
+void LevelFoldableItem::PlaySound() {
+  if (!_soundName.empty()) PlaySoundThrough(nullptr, _soundName, _volume);
+}
+
+PersistentData LevelFoldableItem::GetPersistentData() {
+  return PDUtils::AddData(LevelItem::GetPersistentData(), LevelFoldableItemPD{_isFolded});
+}
+
+void LevelFoldableItem::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
+  LevelItem::SetPersistentData(allData, sceneObjects);
+  const auto saved = PDUtils::TryGetData<LevelFoldableItemPD>(allData);
+  if (!saved) return;
+  _isFolded = saved->isFolded;
+  SetSprite(_isFolded ? _foldedSprite : _unfoldedSprite);
+  SetFoldedState();
+}
+
+}  // namespace game
