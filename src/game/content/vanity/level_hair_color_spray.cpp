@@ -15,8 +15,16 @@ REGISTER_COMPONENT(LevelHairColorSpray, LevelSimpleDragActionItemCore, _colorTop
 
 void LevelHairColorSpray::OnCreate() {
   LevelSimpleDragActionCharacterAreaBase::OnCreate();
+  InitColorSprites();
+  InitParticlesColor();
+}
+
+void LevelHairColorSpray::InitColorSprites() {
   WenzoUtils::SetVrelSpriteColor(_topColorSprite, _colorTop, VrelSpriteColorType::Multiply);
   WenzoUtils::SetVrelSpriteColor(_bottomColorSprite, _colorBottom, VrelSpriteColorType::Multiply);
+}
+
+void LevelHairColorSpray::InitParticlesColor() {
   _particleSystem->GetSettings().color = ParticleColor(_colorBottom, _colorTop);
 }
 
