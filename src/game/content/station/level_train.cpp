@@ -1,5 +1,6 @@
 #include "game/content/station/level_train.h"
 
+#include "engine/tween/tween.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utils/timers.h"
 #include "game/content/stock/level_spawn_multiple_in_random_locations.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/input/pointer_handlers.h"
-#include "engine/tween/tween.h"
 #include "game/core/interaction/stationary_interactable_item.h"
 
 namespace game {
