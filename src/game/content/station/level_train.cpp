@@ -1,14 +1,17 @@
 #include "game/content/station/level_train.h"
 
+#include "engine/tween/tween.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utils/timers.h"
+#include "game/content/stock/level_spawn_multiple_in_random_locations.h"
 #include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/manager/level_manager.h"
 
 namespace game {
 
-REGISTER_COMPONENT(LevelTrain, Component, _doorRLeft, _doorRRight, _doorLLeft, _doorLRight, OnCharacterSpawnPostInit);
+REGISTER_COMPONENT(LevelTrain, Component, _doorRLeft, _doorRRight, _doorLLeft, _doorLRight, _spawnInRandomLocations,
+                   OnCharacterSpawnPostInit);
 REGISTER_COMPONENT(LevelTrainDoors, StationaryInteractableItem, _train);
 REGISTER_COMPONENT(LevelTrainDriverCab, Component, _sitArea, _train);
 
@@ -40,6 +43,7 @@ void LevelTrain::Animate(bool arrive, std::function<void()> onComplete) {
   _isMoving = true;
   if (arrive) {
     SoundManager::instance->Play("Train Arrives and Airbreaks", {.channel = kArrivalChannel, .forceNormalPlay = true});
+    if (_spawnInRandomLocations) _spawnInRandomLocations->DestroyAndSpawnNewItems();
   }
   Tween::MoveX(this, arrive ? STOP_X_POSITION : END_X_POSITION, RUN_SECONDS)
       .With(arrive ? Ease::OutQuart : Ease::InQuart)

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/input/pointer_handlers.h"
-#include "engine/tween/tween.h"
 #include "game/core/interaction/stationary_interactable_item.h"
 
 namespace game {
 
 class LevelCharacter;
 class LevelSitArea;
+class LevelSpawnMultipleInRandomLocations;
 
 /// The station's train. It waits at the platform with its doors open; sent off from the cab, it closes them, runs
-/// out, and comes back a little later with them opening again.
+/// out, and comes back a little later with a new load and them opening again.
 class LevelTrain : public Component {
   ENGINE_TYPE(LevelTrain);
 
@@ -50,6 +50,8 @@ class LevelTrain : public Component {
   Ref<SceneObject> _doorRRight;
   Ref<SceneObject> _doorLLeft;
   Ref<SceneObject> _doorLRight;
+  /// What each arrival brings. May be absent.
+  Ref<LevelSpawnMultipleInRandomLocations> _spawnInRandomLocations;
 
   bool _isDoorsClosed = true;
   bool _isMoving = false;

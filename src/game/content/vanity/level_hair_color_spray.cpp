@@ -15,8 +15,16 @@ REGISTER_COMPONENT(LevelHairColorSpray, LevelSimpleDragActionItemCore, _colorTop
 
 void LevelHairColorSpray::OnCreate() {
   LevelSimpleDragActionCharacterAreaBase::OnCreate();
+  InitColorSprites();
+  InitParticlesColor();
+}
+
+void LevelHairColorSpray::InitColorSprites() {
   WenzoUtils::SetVrelSpriteColor(_topColorSprite, _colorTop, VrelSpriteColorType::Multiply);
   WenzoUtils::SetVrelSpriteColor(_bottomColorSprite, _colorBottom, VrelSpriteColorType::Multiply);
+}
+
+void LevelHairColorSpray::InitParticlesColor() {
   _particleSystem->GetSettings().color = ParticleColor(_colorBottom, _colorTop);
 }
 
@@ -41,6 +49,8 @@ void LevelHairColorSpray::ColorTarget(LevelCharacter& character) {
 
 void LevelHairColorSpray::OnTargetExit(Ref<LevelCharacter> character) {
   RemoveFirst(_targetedLevelCharacters, character);
+  // The end of a drag has zeroed the count already; an exit after it must not take it below zero, or no later head
+  // would ever stop the spray.
   if (_targetCounter == 0) return;
   if (--_targetCounter == 0 && !IsManualEffectsControl) StopSprayEffects();
 }

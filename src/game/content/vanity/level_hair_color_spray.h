@@ -36,6 +36,8 @@ class LevelHairColorSpray : public LevelSimpleDragActionCharacterAreaBase {
   void OnTargetExit(Ref<LevelCharacter> character) override;
 
  private:
+  void InitColorSprites();
+  void InitParticlesColor();
   void ColorTarget(LevelCharacter& character);
 
   // Settings

@@ -91,6 +91,25 @@ TEST_F(StationTest, ANewAvatarComesInOnTheTrainAndItsDoorsOpenForIt) {
   EXPECT_EQ(RightLeaves(), std::pair(2.5f, 2.5f));
 }
 
+TEST_F(StationTest, EachArrivalBringsANewLoad) {
+  Enter(
+      R"({"name": "Train", "from": "Travel/Train", "components": {"LevelTrain": {"_spawnInRandomLocations": "/Load"}}},
+      {"name": "Load", "components": {"LevelSpawnMultipleInRandomLocations": {"_minNumberOfItemsToSpawn": 1,
+          "_maxNumberOfItemsToSpawn": 1, "_prefabs": ["Travel/Parcel"], "_locations": ["/Spot"]}}},
+      {"name": "Spot", "from": "Level/Areas/Spot", "position": [4, -3]})");
+  const auto load = [] { return Find("Spot")->GetChildCount(); };
+  EXPECT_EQ(load(), 0);
+
+  Train()->OnCharacterSpawnPostInit();
+  EXPECT_EQ(load(), 1);
+  const Ref<SceneObject> first = Find("Spot")->GetChild(0);
+  Advance(5.1s);
+  TapOnTrain("Train/Cab");
+  Advance(9.1s);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(load(), 1);
+}
+
 TEST_F(StationTest, ADragOnTheCabPullsOutTheDriverAndATapWithoutOneStillSendsTheTrainOff) {
   Enter(R"({"name": "Train", "from": "Travel/Train", "children": [{"name": "DriverSeat", "children": [
       {"name": "Kim", "from": "Level/LevelCharacter", "components": {"LevelCharacter": {"_sceneCharacterId": 100000}}}]}]})");

@@ -55,5 +55,18 @@ TEST_F(HairColorSprayTest, AHeadThatOnlyPassesThroughKeepsItsColourAndTheSprayRu
   EXPECT_FALSE(IsSpraying());
 }
 
+TEST_F(HairColorSprayTest, AnExitAfterTheDragHasEndedStillLetsTheNextHeadStopTheSpray) {
+  EnterSalon();
+  Carry("Spray", kAtKimsHead);
+  Release();
+  Step();
+  // A character who sprayed lets go of its heads only after the drag is over.
+  Spray()->ForceExitTarget(Character("Kim"));
+  Spray()->ForceEnterTarget(Character("Ann"));
+  EXPECT_TRUE(IsSpraying());
+  Spray()->ForceExitTarget(Character("Ann"));
+  EXPECT_FALSE(IsSpraying());
+}
+
 }  // namespace
 }  // namespace game

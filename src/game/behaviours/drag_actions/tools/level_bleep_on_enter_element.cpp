@@ -9,11 +9,11 @@ REGISTER_COMPONENT(LevelBleepOnEnterElement, LevelConsumerAreaBase, _beepDuratio
                    _onSprite, _offSprite);
 
 void LevelBleepOnEnterElement::OnEnter(LevelDragActionByTagItemHandler& handler) {
-  if (_switchOff.IsRunning()) return;
+  if (_tweenID.IsRunning()) return;
   if (!_soundName.empty()) SoundManager::instance->Play(_soundName);
   OnBleepAction(handler);
   _spriteRenderer->SetSprite(_onSprite);
-  _switchOff = Tween::After(this, _beepDuration, [this] { _spriteRenderer->SetSprite(_offSprite); });
+  _tweenID = Tween::After(this, _beepDuration, [this] { _spriteRenderer->SetSprite(_offSprite); });
 }
 
 }  // namespace game

@@ -29,7 +29,8 @@ class LevelBleepOnEnterElement : public LevelConsumerAreaBase, public ILevelDrag
   Shared<Sprite> _onSprite;
   Shared<Sprite> _offSprite;
 
-  Tween _switchOff;
+  /// The pending switch-off.
+  Tween _tweenID;
 };
 
 }  // namespace game
