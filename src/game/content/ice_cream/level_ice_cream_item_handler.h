@@ -13,6 +13,7 @@ class LevelEffectColorHandler;
 class LevelItem;
 
 struct LevelIceCreamItemHandlerPD {
+  // White, not clear: a record that lacks a colour must not multiply the scoop away.
   Color colorEffectColor = Color::White();
   Color baseSpriteColor = Color::White();
   /// Empty keeps the scene's sprite.
