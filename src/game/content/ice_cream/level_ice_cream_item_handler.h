@@ -45,7 +45,9 @@ class LevelIceCreamItemHandler : public Component, public IHasPersistentData {
   Ref<LevelEffectColorHandler> _effectColorHandler;
 
   Ref<SpriteRenderer> _spriteRenderer;
-  LevelIceCreamItemHandlerPD _look;
+  Color _colorEffectColor = Color::White();
+  Color _baseSpriteColor = Color::White();
+  std::string _baseSpriteName;
 };
 
 }  // namespace game
