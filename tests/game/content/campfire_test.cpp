@@ -170,6 +170,19 @@ TEST_F(CampfireTest, OnlyStickFoodGoesOnTheTip) {
   EXPECT_FALSE(Find<LevelCookingStick>("Bare")->CurrentCookableItem);
 }
 
+TEST_F(CampfireTest, FoodOnATiltedStickTakesTheSticksAngle) {
+  EnterWith(R"({"name": "Tilted", "from": "Campfire/CookingStick", "position": [5, -3], "rotation": 25},
+               {"from": "Food/Sausage", "position": [-6, -3]})");
+  const float tilt = Find("Tilted")->GetRotation();
+  ASSERT_GT(std::abs(tilt), 5);
+  Drop("Sausage", Find("Tilted/Tip")->TransformPoint({0, 0.2f}));
+  ASSERT_EQ(Find("Sausage")->GetParent(), Find("Tilted/Tip"));
+  Advance(0.5s);
+  EXPECT_NEAR(DeltaAngle(tilt, Find("Sausage")->GetRotation()), 0, 0.1f);
+  Revisit();
+  EXPECT_NEAR(DeltaAngle(tilt, Find("Sausage")->GetRotation()), 0, 0.1f);
+}
+
 TEST_F(CampfireTest, TheExtinguisherPutsTheFireOutOnlyWhileItSpraysAndTheWoodRelightsIt) {
   EnterWith(R"({"from": "Campfire/Extinguisher", "position": [7, -4]})");
   for (const char* log : {"Log1", "Log2", "Log3"}) Drop(log, kWood);

@@ -16,7 +16,9 @@ bool LevelCookingStickArea::CanConsumeItem(LevelItem& item) {
 
 void LevelCookingStickArea::OnItemBeginDrop(LevelItem& item) {
   LevelSingleItemDropArea::OnItemBeginDrop(item);
-  Tween::Rotate(item, _parent->GetRotation(), TURN_SECONDS);
+  // The landing meanwhile turns what carries the food level with this tip, so the food turns within it: a turn in the
+  // world would end off by the carrier's last step.
+  Tween::RotateLocal(item, DeltaAngle(GetObject().GetRotation(), _parent->GetRotation()), TURN_SECONDS);
 }
 
 void LevelCookingStick::OnCreate() {

@@ -16,25 +16,27 @@ void LevelIceCreamItemHandler::OnCreate() {
 }
 
 void LevelIceCreamItemHandler::SetColorEffectColor(Color color) {
-  _look.colorEffectColor = color;
+  _colorEffectColor = color;
   _effectColorHandler->SetColor(color);
 }
 
 void LevelIceCreamItemHandler::SetBaseSpriteColor(Color color) {
-  _look.baseSpriteColor = color;
+  _baseSpriteColor = color;
   WenzoUtils::SetVrelSpriteColor(_spriteRenderer, color, VrelSpriteColorType::Multiply);
   SetColorEffectColor(color);
-  _look.baseSpriteName.clear();
+  _baseSpriteName.clear();
 }
 
 void LevelIceCreamItemHandler::SetBaseSprite(Shared<Sprite> sprite) {
   SetBaseSpriteColor(Color::White());
   const std::string& path = sprite->GetName();
-  _look.baseSpriteName = path.substr(path.rfind('/') + 1);
+  _baseSpriteName = path.substr(path.rfind('/') + 1);
   _levelItem->SetSprite(std::move(sprite));
 }
 
-PersistentData LevelIceCreamItemHandler::GetPersistentData() { return PDUtils::AddData({}, _look); }
+PersistentData LevelIceCreamItemHandler::GetPersistentData() {
+  return PDUtils::AddData({}, LevelIceCreamItemHandlerPD{_colorEffectColor, _baseSpriteColor, _baseSpriteName});
+}
 
 void LevelIceCreamItemHandler::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetData<LevelIceCreamItemHandlerPD>(allData);

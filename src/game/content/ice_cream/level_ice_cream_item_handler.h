@@ -13,6 +13,7 @@ class LevelEffectColorHandler;
 class LevelItem;
 
 struct LevelIceCreamItemHandlerPD {
+  // White, not clear: a record that lacks a colour must not multiply the scoop away.
   Color colorEffectColor = Color::White();
   Color baseSpriteColor = Color::White();
   /// Empty keeps the scene's sprite.
@@ -44,7 +45,9 @@ class LevelIceCreamItemHandler : public Component, public IHasPersistentData {
   Ref<LevelEffectColorHandler> _effectColorHandler;
 
   Ref<SpriteRenderer> _spriteRenderer;
-  LevelIceCreamItemHandlerPD _look;
+  Color _colorEffectColor = Color::White();
+  Color _baseSpriteColor = Color::White();
+  std::string _baseSpriteName;
 };
 
 }  // namespace game
