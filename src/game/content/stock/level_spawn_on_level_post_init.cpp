@@ -72,9 +72,7 @@ std::optional<PDPrefabReference> LevelSpawnOnLevelPostInit::GetItemPrefab() {
     Log::Error("{}: _prefabReferences.Length == 0", WenzoUtils::CreateHierarchyLog(GetObject()));
     return std::nullopt;
   }
-  const int index = _prefabsIndexes->front();
-  _prefabsIndexes->erase(_prefabsIndexes->begin());
-  return _prefabReferences[index];
+  return _prefabReferences[TakeFirstIndex(_prefabsIndexes, Count(_prefabReferences))];
 }
 
 std::optional<std::string> LevelSpawnOnLevelPostInit::GetClothingItem() {
@@ -83,9 +81,7 @@ std::optional<std::string> LevelSpawnOnLevelPostInit::GetClothingItem() {
     Log::Error("{}: _config.items.Length == 0", WenzoUtils::CreateHierarchyLog(GetObject()));
     return std::nullopt;
   }
-  const int index = _clothesIndexes->front();
-  _clothesIndexes->erase(_clothesIndexes->begin());
-  return (*_clothingItems)[index];
+  return (*_clothingItems)[TakeFirstIndex(_clothesIndexes, Count(*_clothingItems))];
 }
 
 void LevelSpawnOnLevelPostInit::ClearClothesIndexListIfNeeded() {
@@ -99,8 +95,23 @@ void LevelSpawnOnLevelPostInit::ClearClothesIndexListIfNeeded() {
 
 void LevelSpawnOnLevelPostInit::ClearIndexListIfNeeded(Order& order, int count) {
   if (!order) order = std::vector<int>{0};
+  // A saved order may name templates or names that are no longer there.
+  const bool hadIndexes = !order->empty();
   std::erase_if(*order, [count](int index) { return index < 0 || index >= count; });
-  if (order->empty() || Count(*order) >= count) ResetIndexes(order, count);
+  if ((hadIndexes && order->empty()) || Count(*order) >= count) ResetIndexes(order, count);
+}
+
+int LevelSpawnOnLevelPostInit::TakeFirstIndex(Order& order, int count) {
+  // A round used up since the restore, by a spawner that asks more than once a visit, begins anew.
+  if (order->empty()) ResetIndexes(order, count);
+  const int index = order->front();
+  order->erase(order->begin());
+  return index;
+}
+
+void LevelSpawnOnLevelPostInit::RestoreIndexes(Order& order, const std::vector<int>& saved, int count) {
+  order = saved;
+  if (order->empty()) ResetIndexes(order, count);
 }
 
 void LevelSpawnOnLevelPostInit::ResetIndexes(Order& order, int count) {
@@ -118,13 +129,12 @@ PersistentData LevelSpawnOnLevelPostInit::GetPersistentData() {
 void LevelSpawnOnLevelPostInit::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetData<LevelSpawnOnLevelPostInitPD>(allData);
   if (!saved) return;
-  // An empty order is shuffled anew when it is next used.
-  _prefabsIndexes = saved->prefabsIndexes;
+  RestoreIndexes(_prefabsIndexes, saved->prefabsIndexes, Count(_prefabReferences));
   if (!_textAsset) return;
   auto config = Utils::TryLoadSerializableClassFromString<Config>(_textAsset->text);
   if (!config) return;
   _clothingItems = std::move(config->items);
-  _clothesIndexes = saved->clothesIndexes;
+  RestoreIndexes(_clothesIndexes, saved->clothesIndexes, Count(*_clothingItems));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/behaviours/hanging/level_hang_handler.h"
 #include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/content/stock/level_spawn_multiple_in_random_locations.h"
+#include "game/content/stock/level_spawn_on_level_post_init.h"
 #include "game/core/persistence/pd_prefab_reference.h"
 #include "support/level_test.h"
 
@@ -123,6 +124,11 @@ class SpawnOnPostInitTest : public StockTest {
                       isNewEveryLoad));
   }
   static std::vector<std::string> Placed() { return OnPoints({"Spot1", "Spot2"}); }
+  static LevelSpawnOnLevelPostInit& Spawner() { return *Find<LevelSpawnOnLevelPostInit>("Spawner"); }
+  static std::vector<int> SavedOrder() {
+    const auto saved = PDUtils::TryGetData<LevelSpawnOnLevelPostInitPD>(Spawner().GetPersistentData());
+    return saved ? saved->prefabsIndexes : std::vector<int>{-1};
+  }
 };
 
 TEST_F(SpawnOnPostInitTest, TheFirstVisitBringsTheFirstThingAndTheNextOnesEachOtherOnce) {
@@ -137,6 +143,30 @@ TEST_F(SpawnOnPostInitTest, TheFirstVisitBringsTheFirstThingAndTheNextOnesEachOt
     EXPECT_EQ(Count(LevelItem::LevelItemListIncludeInactive), 1);
   }
   EXPECT_THAT(later, UnorderedElementsAre("Toys/StarBlock", "Toys/PullDuck", "Toys/BeachBall"));
+}
+
+TEST_F(SpawnOnPostInitTest, AnOrderThatIsUsedUpIsSavedEmptyAndShuffledAfresh) {
+  EnterWith(true);
+  EXPECT_THAT(SavedOrder(), ElementsAre());
+  Revisit();
+  EXPECT_EQ(SavedOrder().size(), 2u);
+}
+
+TEST_F(SpawnOnPostInitTest, ASavedOrderLosesTheTemplatesThatAreGone) {
+  struct Case {
+    std::vector<int> saved;
+    std::vector<std::string> next;
+  };
+  const std::vector<std::string> any;
+  for (const auto& [saved, next] : {Case{{7, 2}, {"Toys/BeachBall"}}, Case{{-1, 1, 9}, {"Toys/PullDuck"}},
+                                    Case{{5}, any}, Case{{}, any}}) {
+    SCOPED_TRACE(testing::PrintToString(saved));
+    EnterWith(true);
+    Spawner().SetPersistentData(PDUtils::AddData({}, LevelSpawnOnLevelPostInitPD{saved, {}}), {});
+    Revisit();
+    ASSERT_EQ(Placed().size(), 1u);
+    if (!next.empty()) EXPECT_EQ(Placed(), next);
+  }
 }
 
 TEST_F(SpawnOnPostInitTest, WhatWasPlacedStaysWhereverItLiesUntilItIsTakenAway) {
