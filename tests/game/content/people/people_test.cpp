@@ -123,5 +123,17 @@ TEST_F(PeopleTest, ATravellerWhoComesWithThePaperReadsItOnTheBench) {
   EXPECT_TRUE(reader.GetInteractionHandler().IsSitting());
 }
 
+TEST_F(PeopleTest, ATravellerTakesThePaperEvenWhenItsSetAnimationIsNotThere) {
+  Enter(R"({"name": "Pack", "from": "Travel/NewspaperReader", "position": [0, -3.5],
+             "components": {"LevelInitCharacterStateOnPack": {"_isSpecificAnimation": true, "_animationIndex": 9}},
+             "children": [{"name": "Reader", "components": {"LevelCharacter": {"_sceneCharacterId": 100011}}}]})");
+  ExpectError("OutOfRange index[9]");
+  ASSERT_EQ(Count(*LevelCharacter::List), 1);
+  LevelCharacter& reader = *(*LevelCharacter::List).front();
+  const Ref<LevelItem> paper = reader.GetInteractionHandler().TryGetHandItem(CharacterHandType::RightHand);
+  EXPECT_TRUE(paper && paper->GetComponent<LevelCAHandlerBase>());
+  EXPECT_EQ(reader.CurrentCAPlayType, CAPlayType::None);
+}
+
 }  // namespace
 }  // namespace game
