@@ -40,6 +40,7 @@ void LevelSpawnMultipleInRandomLocations::SpawnItem() {
     Utils::ShuffleIList(_clothes);
   }
 
+  // A count beyond the locations, templates or names stops where they end rather than read past them.
   const int count = std::min(Random::Range(_minNumberOfItemsToSpawn, _maxNumberOfItemsToSpawn + 1), Count(_indexs));
   for (int k = 0; k < count; ++k) {
     const Ref<SceneObject> location = _locations[_indexs.front()];

@@ -28,6 +28,7 @@ void LevelSpawnOnLevelPostInit::SpawnOnInit() {
   // The point last used is not saved, so the thing of an earlier visit may lie at any of them.
   if (!_isNewEveryLoad && HasItemOnAnyPoint()) return;
   DestroyCurrentItems();
+  // Without a point there is no place to choose.
   if (_points.empty()) return;
   _pointIndex = Random::Range(0, Count(_points));
   SceneObject& point = *_points[_pointIndex];

@@ -84,26 +84,30 @@ TEST_F(ClothesForDurationTest, AnEmptyListLeavesThePegsAsTheyAre) {
 
 class RandomSpawnsTest : public StockTest {
  protected:
-  void SetUp() override {
-    StockTest::SetUp();
-    Enter(R"({"name": "Spawns", "components": {"LevelSpawnMultipleInRandomLocations": {
-        "_minNumberOfItemsToSpawn": 2, "_maxNumberOfItemsToSpawn": 2,
+  void EnterWith(int minCount, int maxCount) {
+    Enter(fmt::format(R"({{"name": "Spawns", "components": {{"LevelSpawnMultipleInRandomLocations": {{
+        "_minNumberOfItemsToSpawn": {}, "_maxNumberOfItemsToSpawn": {},
         "_prefabs": ["Toys/StarBlock", "Toys/PullDuck", "Toys/BeachBall"],
-        "_locations": ["/Spot1", "/Spot2", "/Spot3", "/Spot4"]}}},
-      {"name": "Spot1", "from": "Level/Areas/Spot", "position": [-4, -3]},
-      {"name": "Spot2", "from": "Level/Areas/Spot", "position": [-1, -3]},
-      {"name": "Spot3", "from": "Level/Areas/Spot", "position": [2, -3]},
-      {"name": "Spot4", "from": "Level/Areas/Spot", "position": [5, -3]})");
+        "_locations": ["/Spot1", "/Spot2", "/Spot3", "/Spot4"]}}}}}},
+      {{"name": "Spot1", "from": "Level/Areas/Spot", "position": [-4, -3]}},
+      {{"name": "Spot2", "from": "Level/Areas/Spot", "position": [-1, -3]}},
+      {{"name": "Spot3", "from": "Level/Areas/Spot", "position": [2, -3]}},
+      {{"name": "Spot4", "from": "Level/Areas/Spot", "position": [5, -3]}})",
+                      minCount, maxCount));
+  }
+  std::vector<std::string> SpawnAgain() {
+    Find<LevelSpawnMultipleInRandomLocations>("Spawns")->DestroyAndSpawnNewItems();
+    Settle();
+    return Spawned();
   }
 
   static std::vector<std::string> Spawned() { return OnPoints({"Spot1", "Spot2", "Spot3", "Spot4"}); }
 };
 
 TEST_F(RandomSpawnsTest, EachCallPutsTwoDifferentThingsOutAndLeavingTakesThemAway) {
+  EnterWith(2, 2);
   for (int call = 0; call < 4; ++call) {
-    Find<LevelSpawnMultipleInRandomLocations>("Spawns")->DestroyAndSpawnNewItems();
-    Settle();
-    const std::vector<std::string> spawned = Spawned();
+    const std::vector<std::string> spawned = SpawnAgain();
     ASSERT_EQ(spawned.size(), 2u);
     EXPECT_NE(spawned[0], spawned[1]);
     EXPECT_EQ(Count(LevelItem::LevelItemListIncludeInactive), 2);
@@ -111,6 +115,13 @@ TEST_F(RandomSpawnsTest, EachCallPutsTwoDifferentThingsOutAndLeavingTakesThemAwa
   GoTo(kEmptyScene);
   GoTo(kLevel);
   EXPECT_THAT(Spawned(), ElementsAre());
+}
+
+TEST_F(RandomSpawnsTest, TheLargestCountComesToo) {
+  EnterWith(1, 2);
+  std::set<size_t> counts;
+  for (int call = 0; call < 12; ++call) counts.insert(SpawnAgain().size());
+  EXPECT_THAT(counts, ElementsAre(1u, 2u));
 }
 
 class SpawnOnPostInitTest : public StockTest {
