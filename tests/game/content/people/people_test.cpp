@@ -3,6 +3,7 @@
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_utils.h"
 #include "support/level_test.h"
+#include "support/test_acts.h"
 
 namespace game {
 namespace {
@@ -62,28 +63,13 @@ TEST_F(PeopleTest, TheShopkeeperIsSomeoneElseOnAReturnAfterTheInterval) {
   EXPECT_FALSE(LevelUtils::FindCharacter(kNell));
 }
 
-/// Something to do on a stage: three gestures of the avatar.
-class TestStageActs : public LevelCAHandlerBase {
-  ENGINE_TYPE(TestStageActs);
-
- public:
-  LevelCAConfigs GetAnimations() override { return _acts; }
-  std::string GetFolderName() const override { return "Test"; }
-  bool IsValidForTarget(ICATarget&) const override { return true; }
-  bool IsRelevantForTarget(ICATarget&) override { return false; }
-
- private:
-  LevelCAConfigs _acts;
-};
-REGISTER_COMPONENT(TestStageActs, LevelCAHandlerBase, _acts);
-
 class StayingTest : public LevelTest {
  protected:
   /// Nell stands on a stage, which may be closed.
   void EnterWithStage(bool isOpen) {
     Enter(fmt::format(
         R"({{"name": "Stage", "from": "Level/Areas/Surface", "position": [0, -1], "shape": {{"box": [3, 0.3]}},
-        "components": {{"LevelDropArea": {{"_enabled": {}}}, "TestStageActs": {{"_acts": [
+        "components": {{"LevelDropArea": {{"_enabled": {}}}, "TestActs": {{"_acts": [
           {{"name": "Look_At_Hand", "isNameFullAnimationName": true}},
           {{"name": "Look_At_Body", "isNameFullAnimationName": true}},
           {{"name": "Look_At_Head", "isNameFullAnimationName": true}}]}}}},
