@@ -169,8 +169,8 @@ TEST_F(SpawnOnPostInitTest, ASavedOrderLosesTheTemplatesThatAreGone) {
     std::vector<std::string> next;
   };
   const std::vector<std::string> any;
-  for (const auto& [saved, next] : {Case{{7, 2}, {"Toys/BeachBall"}}, Case{{-1, 1, 9}, {"Toys/PullDuck"}},
-                                    Case{{5}, any}, Case{{}, any}}) {
+  for (const auto& [saved, next] :
+       {Case{{7, 2}, {"Toys/BeachBall"}}, Case{{-1, 1, 9}, {"Toys/PullDuck"}}, Case{{5}, any}, Case{{}, any}}) {
     SCOPED_TRACE(testing::PrintToString(saved));
     EnterWith(true);
     Spawner().SetPersistentData(PDUtils::AddData({}, LevelSpawnOnLevelPostInitPD{saved, {}}), {});
