@@ -117,6 +117,21 @@ TEST_F(RandomSpawnsTest, EachCallPutsTwoDifferentThingsOutAndLeavingTakesThemAwa
   EXPECT_THAT(Spawned(), ElementsAre());
 }
 
+TEST_F(RandomSpawnsTest, ACountBeyondTheClothesAndTemplatesStopsWhereTheyEnd) {
+  AddFile("text/OneHat.json", R"({"items": ["Hat_A/2"]})");
+  Enter(R"({"name": "Spawns", "components": {"LevelSpawnMultipleInRandomLocations": {
+      "_minNumberOfItemsToSpawn": 2, "_maxNumberOfItemsToSpawn": 2, "_textAsset": "OneHat",
+      "_locations": ["/Spot1", "/Spot2"]}}},
+    {"name": "Spot1", "from": "Level/Areas/Spot", "position": [-4, -3]},
+    {"name": "Spot2", "from": "Level/Areas/Spot", "position": [4, -3]})");
+  for (int call = 0; call < 4; ++call) {
+    Find<LevelSpawnMultipleInRandomLocations>("Spawns")->DestroyAndSpawnNewItems();
+    Settle();
+    EXPECT_EQ(ExpectError("OutOfRange index["), 1);
+    EXPECT_LE(Count(LevelItem::LevelItemListIncludeInactive), 1);
+  }
+}
+
 TEST_F(RandomSpawnsTest, TheLargestCountComesToo) {
   EnterWith(1, 2);
   std::set<size_t> counts;
