@@ -110,11 +110,6 @@ int LevelSpawnOnLevelPostInit::TakeFirstIndex(Order& order, int count) {
   return index;
 }
 
-void LevelSpawnOnLevelPostInit::RestoreIndexes(Order& order, const std::vector<int>& saved, int count) {
-  order = saved;
-  if (order->empty()) ResetIndexes(order, count);
-}
-
 void LevelSpawnOnLevelPostInit::ResetIndexes(Order& order, int count) {
   order = std::vector<int>(count);
   std::iota(order->begin(), order->end(), 0);
@@ -130,12 +125,15 @@ PersistentData LevelSpawnOnLevelPostInit::GetPersistentData() {
 void LevelSpawnOnLevelPostInit::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetData<LevelSpawnOnLevelPostInitPD>(allData);
   if (!saved) return;
-  RestoreIndexes(_prefabsIndexes, saved->prefabsIndexes, Count(_prefabReferences));
+  // An order that was used up begins a new round.
+  _prefabsIndexes = saved->prefabsIndexes;
+  if (_prefabsIndexes->empty()) ResetPrefabsIndexes();
   if (!_textAsset) return;
   auto config = Utils::TryLoadSerializableClassFromString<Config>(_textAsset->text);
   if (!config) return;
   _clothingItems = std::move(config->items);
-  RestoreIndexes(_clothesIndexes, saved->clothesIndexes, Count(*_clothingItems));
+  _clothesIndexes = saved->clothesIndexes;
+  if (_clothesIndexes->empty()) ResetClothesIndexes();
 }
 
 }  // namespace game
