@@ -171,6 +171,26 @@ TEST_F(SpawnOnPostInitTest, TheFirstVisitBringsTheFirstThingAndTheNextOnesEachOt
   EXPECT_THAT(later, UnorderedElementsAre("Toys/StarBlock", "Toys/PullDuck", "Toys/BeachBall"));
 }
 
+TEST_F(SpawnOnPostInitTest, TheFirstPieceIsTheFirstOfTheListAndTheNextOnesEachOtherOnce) {
+  AddFile("text/Arrivals.json", R"({"items": ["Hat_A/2", "Shirt_Casual/4", "Bottom_Casual/4"]})");
+  Enter(R"({"name": "Spawner", "components": {"PDSceneObject": {}, "LevelSpawnOnLevelPostInit": {
+      "_points": ["/Spot1"], "_isNewEveryLoad": true, "_textAsset": "Arrivals"}}},
+    {"name": "Spot1", "from": "Level/Areas/Spot", "position": [0, -3]})");
+  std::vector<std::string> pieces;
+  for (int visit = 0; visit < 40 && pieces.size() < 4; ++visit) {
+    if (visit > 0) Revisit();
+    // A visit that chooses a template finds none.
+    TakeErrors();
+    for (const Ref<SceneObject>& child : Find("Spot1")->GetChildren()) {
+      if (const auto piece = child->GetComponent<LevelClothingItem>()) pieces.push_back(piece->GetSkinName());
+    }
+  }
+  ASSERT_EQ(pieces.size(), 4u);
+  EXPECT_EQ(pieces.front(), "Hat_A/2");
+  EXPECT_THAT(std::vector(pieces.begin() + 1, pieces.end()),
+              UnorderedElementsAre("Hat_A/2", "Shirt_Casual/4", "Bottom_Casual/4"));
+}
+
 TEST_F(SpawnOnPostInitTest, AnOrderThatIsUsedUpIsSavedEmptyAndShuffledAfresh) {
   EnterWith(true);
   EXPECT_THAT(SavedOrder(), ElementsAre());
