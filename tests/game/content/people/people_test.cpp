@@ -10,17 +10,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr int kNell = 100006;
-constexpr int kZuri = 100008;
-constexpr int kRavi = 100009;
-
-std::vector<int> Present() {
-  std::vector<int> ids;
-  for (const Ref<LevelCharacter>& character : *LevelCharacter::List) ids.push_back(character->GetID());
-  std::ranges::sort(ids);
-  return ids;
-}
-
 using PeopleTest = LevelTest;
 
 TEST_F(PeopleTest, OneOfThreeStaysForTheIntervalAfterItWasChosen) {
