@@ -4,6 +4,7 @@
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_prefab.h"
+#include "game/level/characters/level_character.h"
 
 namespace testing_support {
 
@@ -14,6 +15,13 @@ constexpr int kFramesToCatchUp = 40;
 void LevelTest::Enter(std::string_view objects) {
   AddScene(kLevel, fmt::format(R"({{"from": "Level/Place", "children": [{}]}})", objects));
   GoTo(kLevel);
+}
+
+std::vector<int> LevelTest::Present() {
+  std::vector<int> ids;
+  for (const Ref<LevelCharacter>& character : *LevelCharacter::List) ids.push_back(character->GetID());
+  std::ranges::sort(ids);
+  return ids;
 }
 
 void LevelTest::GoTo(std::string_view sceneName) {

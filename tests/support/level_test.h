@@ -16,6 +16,10 @@ class LevelTest : public GameTest {
   /// Well inside the floor, which reaches from the bottom of the view up to `kFloorTop`.
   static constexpr float kFloorY = -3.5f;
   static constexpr float kFloorTop = -2.2f;
+  /// Premade characters of the test data.
+  static constexpr int kNell = 100006;
+  static constexpr int kZuri = 100008;
+  static constexpr int kRavi = 100009;
 
   /// Opens the level with these objects in it: JSON, separated by commas.
   void Enter(std::string_view objects = {});
@@ -27,6 +31,8 @@ class LevelTest : public GameTest {
   void ReturnAfter(int minutes);
 
   static Ref<game::LevelItem> Item(std::string_view path) { return Find<game::LevelItem>(path); }
+  /// The ids of the characters in the level, smallest first.
+  static std::vector<int> Present();
   /// A copy of a template, made as during play.
   static game::LevelItem& SpawnItem(std::string_view templatePath, Vector2 position);
 

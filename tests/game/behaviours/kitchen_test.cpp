@@ -9,6 +9,7 @@
 #include "game/level/characters/level_character.h"
 #include "game/level/scene_data/level_recipes.h"
 #include "garden_test.h"
+#include "support/test_acts.h"
 
 namespace game {
 namespace {
@@ -274,25 +275,10 @@ TEST_F(KitchenTest, AFidgetHoldsItsLastPoseUntilTheNext) {
   EXPECT_EQ(overlay(), fidget);
 }
 
-/// Offers a pet the tricks that it is given, and keeps them out of the menu.
-class TestTrick : public LevelCAHandlerBase {
-  ENGINE_TYPE(TestTrick);
-
- public:
-  LevelCAConfigs GetAnimations() override { return _tricks; }
-  std::string GetFolderName() const override { return "Test"; }
-  bool IsValidForTarget(ICATarget&) const override { return true; }
-  bool IsRelevantForTarget(ICATarget&) override { return false; }
-
- private:
-  LevelCAConfigs _tricks;
-};
-REGISTER_COMPONENT(TestTrick, LevelCAHandlerBase, _tricks);
-
 TEST_F(KitchenTest, APetKeepsUpItsTrickAcrossVisitsUntilItIsTapped) {
-  Enter(R"({"from": "Pets/Dog", "position": [2, -3.5], "components": {"TestTrick": {
-             "_tricks": [{"name": "Looking_Around", "isNameFullAnimationName": true}]}}})");
-  TestTrick& handler = *Find<TestTrick>("Dog");
+  Enter(R"({"from": "Pets/Dog", "position": [2, -3.5], "components": {"TestActs": {
+             "_acts": [{"name": "Looking_Around", "isNameFullAnimationName": true}]}}})");
+  TestActs& handler = *Find<TestActs>("Dog");
   Find<LevelAnimal>("Dog")->PlayContextualAnimation(handler, handler.GetAnimations().front());
   Revisit();
   EXPECT_EQ(Pose("Dog"), "Looking_Around");

@@ -23,16 +23,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-constexpr int kNell = 100006;
-constexpr int kZuri = 100008;
-constexpr int kRavi = 100009;
-
-std::vector<int> Present() {
-  std::vector<int> ids;
-  for (const Ref<LevelCharacter>& character : *LevelCharacter::List) ids.push_back(character->GetID());
-  return ids;
-}
-
 void SitOnTheBench(LevelCharacter& character) {
   character.DetachFromParentIfExists();
   character.GetInteractionHandler().SitOn(*Scenes::FindObject("Bench/LeftSeat")->GetComponent<LevelSitArea>(), true);

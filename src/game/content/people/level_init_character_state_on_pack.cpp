@@ -1,6 +1,7 @@
 #include "game/content/people/level_init_character_state_on_pack.h"
 
 #include "game/animations/level_ca_handler_base.h"
+#include "game/core/utils/hierarchy_log.h"
 #include "game/core/utils/objects.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/manager/level_manager.h"
@@ -26,8 +27,9 @@ void LevelInitCharacterStateOnPack::InitIfNeeded() {
   const LevelCAConfigs animations = handler->GetAnimations();
   if (animations.empty()) return;
   const int index = _isSpecificAnimation ? _animationIndex : Random::Range(0, Count(animations));
-  if (!_isSpecificAnimation) animations.at(index)->index = index;
-  _character->PlayContextualAnimation(*handler, animations.at(index));
+  if (!WenzoUtils::IsValidIndex(animations, index, this)) return;
+  if (!_isSpecificAnimation) animations[index]->index = index;
+  _character->PlayContextualAnimation(*handler, animations[index]);
   WenzoUtils::DestroyGeneric(GetObject());
 }
 

@@ -15,7 +15,7 @@ REGISTER_COMPONENT(LevelClothesForDuration, Component, _interval, _configFiles, 
 
 namespace {
 
-/// Before the visitors' filter, with which it shares the turn: the rest of the level finds the stock in place.
+/// With the visitors' filter, first of all: the rest of the level finds the stock in place.
 constexpr int kInitOrder = -2;
 constexpr std::string_view kRecordKey = "LevelClothesForDuration";
 

@@ -3,6 +3,7 @@
 #include "framework/utils/encodings.h"
 #include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/core/flow/game_scene_manager.h"
+#include "game/core/utils/hierarchy_log.h"
 #include "game/core/utils/skin_names.h"
 #include "game/level/characters/clothing/level_clothing_utils.h"
 #include "game/level/level_utils.h"
@@ -40,14 +41,16 @@ void LevelSpawnMultipleInRandomLocations::SpawnItem() {
     Utils::ShuffleIList(_clothes);
   }
 
+  // A count beyond the locations, templates or names stops where they end, logged, rather than read past them.
   const int count = std::min(Random::Range(_minNumberOfItemsToSpawn, _maxNumberOfItemsToSpawn + 1), Count(_indexs));
   for (int k = 0; k < count; ++k) {
     const Ref<SceneObject> location = _locations[_indexs.front()];
     _indexs.erase(_indexs.begin());
     if (!location) continue;
     if (_textAsset && Random::Value() > 0.5f) {
-      if (k >= Count(_clothes) || !TrySpawnClothingItem(_clothes[k], *location)) return;
-    } else if (k < Count(_refrences)) {
+      if (!WenzoUtils::IsValidIndex(_clothes, k, this) || !TrySpawnClothingItem(_clothes[k], *location)) return;
+    } else {
+      if (!WenzoUtils::IsValidIndex(_refrences, k, this)) return;
       _refrences[k].Spawn(location->GetPosition(), location);
     }
   }

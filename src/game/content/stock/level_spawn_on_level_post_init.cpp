@@ -28,6 +28,7 @@ void LevelSpawnOnLevelPostInit::SpawnOnInit() {
   // The point last used is not saved, so the thing of an earlier visit may lie at any of them.
   if (!_isNewEveryLoad && HasItemOnAnyPoint()) return;
   DestroyCurrentItems();
+  // Without a point there is no place to choose.
   if (_points.empty()) return;
   _pointIndex = Random::Range(0, Count(_points));
   SceneObject& point = *_points[_pointIndex];
@@ -72,9 +73,7 @@ std::optional<PDPrefabReference> LevelSpawnOnLevelPostInit::GetItemPrefab() {
     Log::Error("{}: _prefabReferences.Length == 0", WenzoUtils::CreateHierarchyLog(GetObject()));
     return std::nullopt;
   }
-  const int index = _prefabsIndexes->front();
-  _prefabsIndexes->erase(_prefabsIndexes->begin());
-  return _prefabReferences[index];
+  return _prefabReferences[TakeFirstIndex(_prefabsIndexes, Count(_prefabReferences))];
 }
 
 std::optional<std::string> LevelSpawnOnLevelPostInit::GetClothingItem() {
@@ -83,9 +82,7 @@ std::optional<std::string> LevelSpawnOnLevelPostInit::GetClothingItem() {
     Log::Error("{}: _config.items.Length == 0", WenzoUtils::CreateHierarchyLog(GetObject()));
     return std::nullopt;
   }
-  const int index = _clothesIndexes->front();
-  _clothesIndexes->erase(_clothesIndexes->begin());
-  return (*_clothingItems)[index];
+  return (*_clothingItems)[TakeFirstIndex(_clothesIndexes, Count(*_clothingItems))];
 }
 
 void LevelSpawnOnLevelPostInit::ClearClothesIndexListIfNeeded() {
@@ -99,8 +96,18 @@ void LevelSpawnOnLevelPostInit::ClearClothesIndexListIfNeeded() {
 
 void LevelSpawnOnLevelPostInit::ClearIndexListIfNeeded(Order& order, int count) {
   if (!order) order = std::vector<int>{0};
+  // A saved order may name templates or names that are no longer there.
+  const bool hadIndexes = !order->empty();
   std::erase_if(*order, [count](int index) { return index < 0 || index >= count; });
-  if (order->empty() || Count(*order) >= count) ResetIndexes(order, count);
+  if ((hadIndexes && order->empty()) || Count(*order) >= count) ResetIndexes(order, count);
+}
+
+int LevelSpawnOnLevelPostInit::TakeFirstIndex(Order& order, int count) {
+  // A round used up since the restore, by a spawner that asks more than once a visit, begins anew.
+  if (order->empty()) ResetIndexes(order, count);
+  const int index = order->front();
+  order->erase(order->begin());
+  return index;
 }
 
 void LevelSpawnOnLevelPostInit::ResetIndexes(Order& order, int count) {
@@ -118,13 +125,15 @@ PersistentData LevelSpawnOnLevelPostInit::GetPersistentData() {
 void LevelSpawnOnLevelPostInit::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetData<LevelSpawnOnLevelPostInitPD>(allData);
   if (!saved) return;
-  // An empty order is shuffled anew when it is next used.
+  // An order that was used up begins a new round.
   _prefabsIndexes = saved->prefabsIndexes;
+  if (_prefabsIndexes->empty()) ResetPrefabsIndexes();
   if (!_textAsset) return;
   auto config = Utils::TryLoadSerializableClassFromString<Config>(_textAsset->text);
   if (!config) return;
   _clothingItems = std::move(config->items);
   _clothesIndexes = saved->clothesIndexes;
+  if (_clothesIndexes->empty()) ResetClothesIndexes();
 }
 
 }  // namespace game

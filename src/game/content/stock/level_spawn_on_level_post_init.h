@@ -49,8 +49,12 @@ class LevelSpawnOnLevelPostInit : public Component, public IHasPersistentData {
   bool HasItemOnAnyPoint() const;
   void ClearPrefabsIndexListIfNeeded() { ClearIndexListIfNeeded(_prefabsIndexes, Count(_prefabReferences)); }
   void ClearClothesIndexListIfNeeded();
-  /// An unset order starts with the first; one that is used up, or lists what is no longer there, is shuffled anew.
+  void ResetPrefabsIndexes() { ResetIndexes(_prefabsIndexes, Count(_prefabReferences)); }
+  void ResetClothesIndexes() { ResetIndexes(_clothesIndexes, _clothingItems ? Count(*_clothingItems) : 0); }
+  /// An unset order starts with the first; a full one, or one of which nothing is left that is still there, is
+  /// shuffled anew. One that is used up stays empty, and so it is saved.
   static void ClearIndexListIfNeeded(Order& order, int count);
+  static int TakeFirstIndex(Order& order, int count);
   static void ResetIndexes(Order& order, int count);
 
   // Settings

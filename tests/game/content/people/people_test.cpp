@@ -3,22 +3,12 @@
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_utils.h"
 #include "support/level_test.h"
+#include "support/test_acts.h"
 
 namespace game {
 namespace {
 
 using ::testing::ElementsAre;
-
-constexpr int kNell = 100006;
-constexpr int kZuri = 100008;
-constexpr int kRavi = 100009;
-
-std::vector<int> Present() {
-  std::vector<int> ids;
-  for (const Ref<LevelCharacter>& character : *LevelCharacter::List) ids.push_back(character->GetID());
-  std::ranges::sort(ids);
-  return ids;
-}
 
 using PeopleTest = LevelTest;
 
@@ -62,28 +52,13 @@ TEST_F(PeopleTest, TheShopkeeperIsSomeoneElseOnAReturnAfterTheInterval) {
   EXPECT_FALSE(LevelUtils::FindCharacter(kNell));
 }
 
-/// Something to do on a stage: three gestures of the avatar.
-class TestStageActs : public LevelCAHandlerBase {
-  ENGINE_TYPE(TestStageActs);
-
- public:
-  LevelCAConfigs GetAnimations() override { return _acts; }
-  std::string GetFolderName() const override { return "Test"; }
-  bool IsValidForTarget(ICATarget&) const override { return true; }
-  bool IsRelevantForTarget(ICATarget&) override { return false; }
-
- private:
-  LevelCAConfigs _acts;
-};
-REGISTER_COMPONENT(TestStageActs, LevelCAHandlerBase, _acts);
-
 class StayingTest : public LevelTest {
  protected:
   /// Nell stands on a stage, which may be closed.
   void EnterWithStage(bool isOpen) {
     Enter(fmt::format(
         R"({{"name": "Stage", "from": "Level/Areas/Surface", "position": [0, -1], "shape": {{"box": [3, 0.3]}},
-        "components": {{"LevelDropArea": {{"_enabled": {}}}, "TestStageActs": {{"_acts": [
+        "components": {{"LevelDropArea": {{"_enabled": {}}}, "TestActs": {{"_acts": [
           {{"name": "Look_At_Hand", "isNameFullAnimationName": true}},
           {{"name": "Look_At_Body", "isNameFullAnimationName": true}},
           {{"name": "Look_At_Head", "isNameFullAnimationName": true}}]}}}},
@@ -121,6 +96,18 @@ TEST_F(PeopleTest, ATravellerWhoComesWithThePaperReadsItOnTheBench) {
   EXPECT_TRUE(paper->GetComponent<LevelCAHandlerBase>());
   EXPECT_NE(reader.CurrentCAPlayType, CAPlayType::None);
   EXPECT_TRUE(reader.GetInteractionHandler().IsSitting());
+}
+
+TEST_F(PeopleTest, ATravellerTakesThePaperEvenWhenItsSetAnimationIsNotThere) {
+  Enter(R"({"name": "Pack", "from": "Travel/NewspaperReader", "position": [0, -3.5],
+             "components": {"LevelInitCharacterStateOnPack": {"_isSpecificAnimation": true, "_animationIndex": 9}},
+             "children": [{"name": "Reader", "components": {"LevelCharacter": {"_sceneCharacterId": 100011}}}]})");
+  ExpectError("OutOfRange index[9]");
+  ASSERT_EQ(Count(*LevelCharacter::List), 1);
+  LevelCharacter& reader = *(*LevelCharacter::List).front();
+  const Ref<LevelItem> paper = reader.GetInteractionHandler().TryGetHandItem(CharacterHandType::RightHand);
+  EXPECT_TRUE(paper && paper->GetComponent<LevelCAHandlerBase>());
+  EXPECT_EQ(reader.CurrentCAPlayType, CAPlayType::None);
 }
 
 }  // namespace
