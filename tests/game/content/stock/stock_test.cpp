@@ -211,7 +211,9 @@ TEST_F(SpawnOnPostInitTest, ASavedOrderLosesTheTemplatesThatAreGone) {
     Spawner().SetPersistentData(PDUtils::AddData({}, LevelSpawnOnLevelPostInitPD{saved, {}}), {});
     Revisit();
     ASSERT_EQ(Placed().size(), 1u);
-    if (!next.empty()) EXPECT_EQ(Placed(), next);
+    if (!next.empty()) {
+      EXPECT_EQ(Placed(), next);
+    }
   }
 }
 
