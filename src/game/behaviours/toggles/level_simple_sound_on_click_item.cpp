@@ -31,8 +31,7 @@ bool PlayOrStop(Ref<GameSoundPlayer> player, const std::string& name, bool isLoo
 
 }  // namespace
 
-REGISTER_COMPONENT(LevelSimpleSoundOnClickItem, LevelItem, _isLoop, _soundPlayer, _soundName, _volume,
-                   _particleSystem);
+REGISTER_COMPONENT(LevelSimpleSoundOnClickItem, LevelItem, _isLoop, _soundPlayer, _soundName, _volume, _particleSystem);
 REGISTER_COMPONENT(LevelSimpleSoundOnClickStationaryItem, LevelStationaryItem, _isLoop, _soundPlayer, _soundName,
                    _volume);
 

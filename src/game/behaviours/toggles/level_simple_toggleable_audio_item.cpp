@@ -8,10 +8,10 @@
 
 namespace game {
 
-REGISTER_COMPONENT(LevelSimpleToggleableAudioItem, LevelItem, _onSprite, _offSprite, _soundPlayer, _soundName, _isLoop,
-                   _volume, _particleSystem);
-REGISTER_COMPONENT(LevelSimpleToggleableAudioStationaryItem, LevelStationaryItem, _onSprite, _offSprite, _soundPlayer,
-                   _soundName, _isLoop, _volume, _particleSystem);
+REGISTER_COMPONENT(LevelSimpleToggleableAudioItem, LevelItem, _isOn, _onSprite, _offSprite, _soundPlayer, _soundName,
+                   _isLoop, _volume, _particleSystem);
+REGISTER_COMPONENT(LevelSimpleToggleableAudioStationaryItem, LevelStationaryItem, _isOn, _onSprite, _offSprite,
+                   _soundPlayer, _soundName, _isLoop, _volume, _particleSystem);
 
 void SimpleToggleableAudio::Toggle() {
   _isOn = !_isOn;
@@ -76,8 +76,7 @@ PersistentData LevelSimpleToggleableAudioStationaryItem::GetPersistentData() {
   return PDUtils::AddData({}, LevelSimpleToggleableAudioItemPD{_isOn});
 }
 
-void LevelSimpleToggleableAudioStationaryItem::SetPersistentData(const PersistentData& allData,
-                                                                 const SceneObjectMap&) {
+void LevelSimpleToggleableAudioStationaryItem::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   Restore(PDUtils::TryGetData<LevelSimpleToggleableAudioItemPD>(allData));
 }
 

@@ -32,6 +32,8 @@ class SimpleToggleableAudio {
   virtual void ShowSprite(Shared<Sprite> sprite) = 0;
 
   // Settings
+  /// The state that it starts in.
+  bool _isOn = false;
   Shared<Sprite> _onSprite;
   Shared<Sprite> _offSprite;
   Ref<GameSoundPlayer> _soundPlayer;
@@ -39,8 +41,6 @@ class SimpleToggleableAudio {
   bool _isLoop = false;
   float _volume = 1;
   Ref<ParticleSystem> _particleSystem;
-
-  bool _isOn = false;
 
  private:
   void ToggleSprite();

@@ -51,7 +51,8 @@ void LevelAxe::Animate(bool isOn) {
   SoundManager::instance->Play(kChopSound);
   _tween = Tween::RotateLocal(_sprite, kSwingAngle, kSwingSeconds).OnComplete(this, [this] {
     PlayChips();
-    _tween = Tween::RotateLocal(_sprite, 0, kSwingSeconds).PingPong().CompleteEachLeg().OnComplete(this, &LevelAxe::OnSwing);
+    _tween =
+        Tween::RotateLocal(_sprite, 0, kSwingSeconds).PingPong().CompleteEachLeg().OnComplete(this, &LevelAxe::OnSwing);
   });
 }
 
@@ -74,8 +75,7 @@ void LevelAxe::PlayChips() {
 void LevelAxe::Spawn() {
   if (_prefabs.empty() || !_spawner || !_spawnPoint) return;
   const Ref<LevelSpawn> prefab = Random::Pick(_prefabs);
-  const Ref<LevelSpawn> spawn =
-      _spawner->TryInstantiate(prefab, _spawnPoint->GetPosition(), nullptr, kMaxSpawns, true);
+  const Ref<LevelSpawn> spawn = _spawner->TryInstantiate(prefab, _spawnPoint->GetPosition(), nullptr, kMaxSpawns, true);
   if (const Ref<LevelItem> item = spawn ? spawn->GetComponent<LevelItem>() : nullptr) item->PerformBasicDrop();
 }
 
