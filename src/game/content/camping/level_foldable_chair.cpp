@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "framework/sound/sound_manager.h"
+#include "game/content/camping/fold_parts.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/rest/level_character_rest_area_base.h"
 #include "game/level/characters/level_character.h"
@@ -34,12 +35,8 @@ void LevelFoldableChair::OnPointerClickInternal(const PointerEvent& event) {
 
 void LevelFoldableChair::SyncLook() {
   SetSprite(_isFolded ? _foldedSprite : _unfoldedSprite);
-  for (const Ref<LevelAreaBase>& area : _unfoldedAreas) {
-    if (area) area->SetEnabled(!_isFolded);
-  }
-  for (const Ref<LevelAreaBase>& area : _foldedAreas) {
-    if (area) area->SetEnabled(_isFolded);
-  }
+  ShowOnlyWhen(_unfoldedAreas, !_isFolded);
+  ShowOnlyWhen(_foldedAreas, _isFolded);
 }
 
 void LevelFoldableChair::PlaySound() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "framework/sound/sound_manager.h"
+#include "game/content/camping/fold_parts.h"
 #include "game/level/areas/level_drop_area.h"
 
 namespace game {
@@ -46,12 +47,8 @@ void LevelFoldableItem::ToggleState() {
 }
 
 void LevelFoldableItem::SetFoldedState() {
-  for (const Ref<SceneObject>& object : _unfoldedObjects) {
-    if (object) object->SetActive(!_isFolded);
-  }
-  for (const Ref<SceneObject>& object : _foldedObjects) {
-    if (object) object->SetActive(_isFolded);
-  }
+  ShowOnlyWhen(_unfoldedObjects, !_isFolded);
+  ShowOnlyWhen(_foldedObjects, _isFolded);
 }
 
 void LevelFoldableItem::PlaySound() {

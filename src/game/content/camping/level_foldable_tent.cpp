@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "framework/sound/sound_manager.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
+#include "game/content/camping/fold_parts.h"
 #include "game/level/characters/level_character.h"
 
 namespace game {
@@ -100,18 +101,10 @@ void LevelFoldableTent::OnPointerClickInternal(const PointerEvent& event) {
 void LevelFoldableTent::ShowSprite() { SetSprite(_isFolded ? _foldedSprite : _unfoldedSprite); }
 
 void LevelFoldableTent::SetFoldedState() {
-  for (const Ref<SceneObject>& object : _unfoldedObjects) {
-    if (object) object->SetActive(!_isFolded);
-  }
-  for (const Ref<LevelAreaBase>& area : _unfoldedAreas) {
-    if (area) area->SetEnabled(!_isFolded);
-  }
-  for (const Ref<SceneObject>& object : _foldedObjects) {
-    if (object) object->SetActive(_isFolded);
-  }
-  for (const Ref<LevelAreaBase>& area : _foldedAreas) {
-    if (area) area->SetEnabled(_isFolded);
-  }
+  ShowOnlyWhen(_unfoldedObjects, !_isFolded);
+  ShowOnlyWhen(_unfoldedAreas, !_isFolded);
+  ShowOnlyWhen(_foldedObjects, _isFolded);
+  ShowOnlyWhen(_foldedAreas, _isFolded);
 }
 
 void LevelFoldableTent::PlaySound() {
