@@ -248,6 +248,21 @@ TEST_F(CampingTest, AFoldingTableCarriesWhatStandsOnItDownAndUpWithItsTop) {
   EXPECT_NEAR(Find("Stool/Seat")->GetLocalPosition().y, 0.92f, 1e-4f);
 }
 
+TEST_F(CampingTest, AnOwlWakesAndDozesWithAHootAndIsStillAwakeAtTheNextVisit) {
+  EnterWith(R"({"from": "Camping/Owl", "position": [0, 0]}, {"from": "Camping/WindChime", "position": [3, 1]})");
+  Tap("Owl");
+  EXPECT_THAT(TakeSounds(), Contains("Owl_Hoot"));
+  EXPECT_EQ(SpriteOf("Owl"), "owl_awake");
+  Revisit();
+  EXPECT_EQ(SpriteOf("Owl"), "owl_awake");
+  Tap("Owl");
+  Tap("WindChime");
+  const auto sounds = TakeSounds();
+  EXPECT_THAT(sounds, Contains("Owl_Hoot"));
+  EXPECT_THAT(sounds, Contains("Wind_Chime"));
+  EXPECT_EQ(SpriteOf("Owl"), "owl_asleep");
+}
+
 TEST_F(CampingTest, ASoundOnTapWithoutAPlayerPlaysOnceButCannotLoop) {
   EnterWith(R"({"from": "Camping/Harmonica", "position": [0, -4]},
       {"name": "Looping", "from": "Camping/Harmonica", "position": [3, -4],
