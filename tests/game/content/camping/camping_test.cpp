@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -272,6 +273,24 @@ TEST_F(CampingTest, ASoundOnTapWithoutAPlayerPlaysOnceButCannotLoop) {
   Tap("Looping");
   EXPECT_EQ(ExpectError("No GameSoundPlayer for looped sound!"), 1);
   EXPECT_THAT(TakeSounds(), Not(Contains("Harmonica")));
+}
+
+TEST_F(CampingTest, ASoundOnTapWithAPlayerLoopsUntilTheNextTapAndKeepsItsParticlesAcrossVisits) {
+  EnterWith(R"({"name": "Whistle", "from": "Camping/Harmonica", "position": [0, -4],
+      "components": {"GameSoundPlayer": {},
+        "LevelSimpleSoundOnClickItem": {"_soundPlayer": ".", "_isLoop": true, "_particleSystem": "Notes"}},
+      "children": [{"name": "Notes", "particles": {"loop": true, "rate": 4},
+                    "components": {"ParticleSystem": {"_emissionEnabled": false}}}]})");
+  Tap("Whistle");
+  Advance(0.8s);
+  EXPECT_TRUE(Find<GameSoundPlayer>("Whistle")->IsPlaying());
+  EXPECT_TRUE(Find<ParticleSystem>("Whistle/Notes")->IsEmissionEnabled());
+  Revisit();
+  EXPECT_TRUE(Find<ParticleSystem>("Whistle/Notes")->IsEmissionEnabled());
+  Tap("Whistle");
+  Advance(0.8s);
+  EXPECT_FALSE(Find<GameSoundPlayer>("Whistle")->IsPlaying());
+  EXPECT_FALSE(Find<ParticleSystem>("Whistle/Notes")->IsEmissionEnabled());
 }
 
 // Insects and the net
