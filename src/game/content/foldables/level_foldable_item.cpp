@@ -1,24 +1,28 @@
 #include "game/content/foldables/level_foldable_item.h"
 
-#include "engine/render/sprite_renderer.h"
-#include "game/core/sound/play_sound.h"
+#include "engine/render/sprite.h"
+#include "framework/sound/sound_manager.h"
+#include "game/content/foldables/fold_parts.h"
 #include "game/level/areas/level_drop_area.h"
 
 namespace game {
 
-REGISTER_COMPONENT(LevelFoldableItem, LevelItem, _unfoldedSprite, _foldedSprite, _unfoldedObjects, _foldedObjects,
-                   _soundName, _volume, _shouldPerformBasicDropOnClick, _isFolded);
-
 namespace {
 
-void CollectAreas(const std::vector<Ref<SceneObject>>& objects, std::vector<Ref<IItemsHolderArea>>& areas) {
+std::vector<Ref<IItemsHolderArea>> CollectHolderAreas(const std::vector<Ref<SceneObject>>& objects) {
+  std::vector<Ref<IItemsHolderArea>> areas;
   for (const Ref<SceneObject>& object : objects) {
     if (!object) continue;
-    for (const Ref<IItemsHolderArea>& area : object->GetComponents<IItemsHolderArea>()) areas.push_back(area);
+    for (const Ref<IItemsHolderArea>& area : object->GetComponentsInChildren<IItemsHolderArea>(Include::Inactive))
+      areas.push_back(area);
   }
+  return areas;
 }
 
 }  // namespace
+
+REGISTER_COMPONENT(LevelFoldableItem, LevelItem, _unfoldedSprite, _foldedSprite, _unfoldedObjects, _foldedObjects,
+                   _soundName, _volume, _shouldPerformBasicDropOnClick);
 
 void LevelFoldableItem::OnCreate() {
   LevelItem::OnCreate();
@@ -35,7 +39,7 @@ void LevelFoldableItem::ToggleState() {
   SetSprite(_isFolded ? _foldedSprite : _unfoldedSprite);
   SetFoldedState();
   EnsureAreas();
-  for (const Ref<IItemsHolderArea>& area : _isFolded ? _unfoldedItemsHolderAreas : _foldedItemsHolderAreas) {
+  for (const Ref<IItemsHolderArea>& area : _isFolded ? *_unfoldedItemsHolderAreas : *_foldedItemsHolderAreas) {
     if (area) area->ReleaseItems();
   }
   PlaySound();
@@ -43,23 +47,17 @@ void LevelFoldableItem::ToggleState() {
 }
 
 void LevelFoldableItem::SetFoldedState() {
-  for (const Ref<SceneObject>& object : _unfoldedObjects) {
-    if (object) object->SetActive(!_isFolded);
-  }
-  for (const Ref<SceneObject>& object : _foldedObjects) {
-    if (object) object->SetActive(_isFolded);
-  }
-}
-
-void LevelFoldableItem::EnsureAreas() {
-  if (_didCollectAreas) return;
-  _didCollectAreas = true;
-  CollectAreas(_unfoldedObjects, _unfoldedItemsHolderAreas);
-  CollectAreas(_foldedObjects, _foldedItemsHolderAreas);
+  ShowOnlyWhen(_unfoldedObjects, !_isFolded);
+  ShowOnlyWhen(_foldedObjects, _isFolded);
 }
 
 void LevelFoldableItem::PlaySound() {
-  if (!_soundName.empty()) PlaySoundThrough(nullptr, _soundName, _volume);
+  if (!_soundName.empty()) SoundManager::instance->Play(_soundName, _volume);
+}
+
+void LevelFoldableItem::EnsureAreas() {
+  if (!_unfoldedItemsHolderAreas) _unfoldedItemsHolderAreas = CollectHolderAreas(_unfoldedObjects);
+  if (!_foldedItemsHolderAreas) _foldedItemsHolderAreas = CollectHolderAreas(_foldedObjects);
 }
 
 PersistentData LevelFoldableItem::GetPersistentData() {

@@ -4,7 +4,7 @@
 
 namespace engine {
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -12,11 +12,12 @@ class IItemsHolderArea;
 
 struct LevelFoldableItemPD {
   bool isFolded = false;
+
   ENGINE_RECORD(LevelFoldableItemPD, isFolded);
 };
 
-/// An item with a folded and an unfolded look, which a tap switches. Each look shows its own objects, and what lay
-/// on the areas of the look that goes away is let go.
+/// An item with two looks, folded and unfolded, that a tap switches: each has its sprite and its objects. What lies on
+/// the look that goes away is let go.
 class LevelFoldableItem : public LevelItem {
   ENGINE_TYPE(LevelFoldableItem);
 
@@ -31,10 +32,11 @@ class LevelFoldableItem : public LevelItem {
   void OnCreate() override;
   void OnPointerClickInternal(const PointerEvent& event) override;
 
- private:
   void SetFoldedState();
-  void EnsureAreas();
   void PlaySound();
+
+ private:
+  void EnsureAreas();
 
   // Settings
   Shared<Sprite> _unfoldedSprite;
@@ -44,11 +46,10 @@ class LevelFoldableItem : public LevelItem {
   std::string _soundName;
   float _volume = 1;
   bool _shouldPerformBasicDropOnClick = true;
-  bool _isFolded = false;
 
-  bool _didCollectAreas = false;
-  std::vector<Ref<IItemsHolderArea>> _unfoldedItemsHolderAreas;
-  std::vector<Ref<IItemsHolderArea>> _foldedItemsHolderAreas;
+  bool _isFolded = false;
+  std::optional<std::vector<Ref<IItemsHolderArea>>> _unfoldedItemsHolderAreas;
+  std::optional<std::vector<Ref<IItemsHolderArea>>> _foldedItemsHolderAreas;
 };
 
 }  // namespace game
