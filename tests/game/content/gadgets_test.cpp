@@ -36,6 +36,26 @@ TEST_F(GadgetsTest, AnAlarmClockTicksRingsAndFallsQuietAgain) {
   EXPECT_FALSE(Find<GameSoundPlayer>("AlarmClock")->IsPlaying());
 }
 
+TEST_F(GadgetsTest, ATrampolineStopsWhatBouncesOnItAsItFolds) {
+  Enter(R"({"from": "Toys/Trampoline", "position": [0, -4]})");
+  const auto trampoline = Find<LevelFoldedTrampoline>("Trampoline");
+  SceneObject& ball = Spawn(R"({"name": "Ball"})", {.parent = Find("Trampoline/Mat")});
+  Tween::MoveLocalY(ball, 1, 0.5f).PingPong();
+  Advance(0.1s);
+  TakeSounds();
+
+  Tap("Trampoline");
+  EXPECT_TRUE(trampoline->IsFolded());
+  EXPECT_THAT(TakeSounds(), ElementsAre("Trampoline Fold"));
+  const float stopped = ball.GetLocalPosition().y;
+  EXPECT_GT(stopped, 0);
+  Settle();
+  Tap("Trampoline");
+  EXPECT_FALSE(trampoline->IsFolded());
+  Advance(0.2s);
+  EXPECT_EQ(ball.GetLocalPosition().y, stopped);
+}
+
 TEST_F(GadgetsTest, ACounterStartsAgainAfterItsLargestAndShowsWhatItWasAfterARelaunch) {
   Enter(R"({"name": "Counter", "position": [0, -1], "shape": {"box": [1, 1]}, "components": {"PDSceneObject": {},
               "LevelTextCounterOnClick": {"_minValue": 1, "_maxValue": 5, "_textMesh": "Text", "_counter": 4}},

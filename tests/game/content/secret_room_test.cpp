@@ -124,6 +124,20 @@ TEST_F(SecretRoomTest, WhatIsPutInTheRoomIsSeenOnlyThroughItsWindow) {
   Drop("RedPlush", {0, -1.95f});
   ASSERT_EQ(Find("RedPlush")->GetParent(), Find("Inside/Floor"));
   EXPECT_EQ(Item("RedPlush")->GetMyRenderer()->GetMaskInteraction(), MaskInteraction::VisibleInsideMask);
+  // Also when the room comes back shut, and is opened later.
+  for (const bool isOpen : {true, false}) {
+    if (!isOpen) {
+      Door()->OnPointerClick(PointerEvent{});
+      Advance(1s);
+    }
+    Revisit();
+    if (!isOpen) {
+      Door()->OnPointerClick(PointerEvent{});
+      Advance(1s);
+    }
+    ASSERT_EQ(Find("RedPlush")->GetParent(), Find("Inside/Floor"));
+    EXPECT_EQ(Item("RedPlush")->GetMyRenderer()->GetMaskInteraction(), MaskInteraction::VisibleInsideMask);
+  }
   Drop("RedPlush", {-6, -4.5f});
   EXPECT_EQ(Item("RedPlush")->GetMyRenderer()->GetMaskInteraction(), MaskInteraction::None);
 }

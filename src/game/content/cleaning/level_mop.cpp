@@ -4,11 +4,26 @@
 
 namespace game {
 
+namespace {
+
+/// Its strands under the finger: a child points at the puddle, not at where the strands would be from a grip on the
+/// handle.
+constexpr Vector2 kHeldOffset{0, -0.2f};
+
+}  // namespace
+
 REGISTER_COMPONENT(LevelMop, LevelSimpleDragActionItemCore, _heldSprite, _placedSprite);
+
+void LevelMop::OnCreate() {
+  LevelSimpleDragActionItemBase::OnCreate();
+  SetUseDragPositionOffset(false);
+}
 
 void LevelMop::OnBeginDragInternal(const PointerEvent& event) {
   LevelSimpleDragActionItemBase::OnBeginDragInternal(event);
   SetSprite(_heldSprite);
+  // After the sprite, which gives a short item its usual lift.
+  SetFixedOffset(kHeldOffset);
 }
 
 void LevelMop::OnEndDragInternal(const PointerEvent& event) {

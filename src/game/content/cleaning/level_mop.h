@@ -14,6 +14,7 @@ class LevelMop : public LevelSimpleDragActionItemBase<LevelPuddle> {
   ENGINE_TYPE(LevelMop);
 
  protected:
+  void OnCreate() override;
   void OnBeginDragInternal(const PointerEvent& event) override;
   void OnEndDragInternal(const PointerEvent& event) override;
   void OnTargetEnter(LevelPuddle& puddle) override;

@@ -31,6 +31,7 @@ class LevelFoldableItem : public LevelItem {
  protected:
   void OnCreate() override;
   void OnPointerClickInternal(const PointerEvent& event) override;
+  const std::vector<Ref<SceneObject>>& GetUnfoldedObjects() const { return _unfoldedObjects; }
 
   void SetFoldedState();
   void PlaySound();

@@ -10,6 +10,7 @@ namespace game {
 REGISTER_COMPONENT(LevelGreyscaleKeyboard, LevelItem, _skeletonAnimation);
 REGISTER_COMPONENT(LevelGamingChair, LevelItem, _topPart);
 REGISTER_COMPONENT(LevelCatTreePompom, LevelStationaryItem);
+REGISTER_COMPONENT(LevelFoldedTrampoline, LevelFoldableItem);
 REGISTER_COMPONENT(LevelTextCounterOnClick, Component, _minValue, _maxValue, _textMesh, _soundName, _counter);
 REGISTER_COMPONENT(LevelToggleableSpriteForDuration, LevelToggleableSprite, _duration, _isReturningToFirstSprite);
 
@@ -79,6 +80,16 @@ float LevelCatTreePompom::GetNextTeenAngle(float angle) {
 float LevelCatTreePompom::GetNextTweenTime(float angle) {
   const float time = std::min(std::abs(angle) / MAX_ANGLE, 1.0f) * MAX_TIME;
   return time == 0 ? 0.1f : time;
+}
+
+void LevelFoldedTrampoline::ToggleState() {
+  if (!IsFolded()) {
+    for (const Ref<SceneObject>& object : GetUnfoldedObjects()) {
+      if (!object) continue;
+      for (const Ref<SceneObject>& child : object->GetChildren()) Tween::CancelAll(*child);
+    }
+  }
+  LevelFoldableItem::ToggleState();
 }
 
 void LevelTextCounterOnClick::OnPointerClick(const PointerEvent& event) {

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/behaviours/toggles/level_toggleable_sprite.h"
+#include "game/content/foldables/level_foldable_item.h"
 #include "game/level/items/level_item.h"
 #include "game/level/items/level_stationary_item.h"
 
@@ -66,6 +67,14 @@ class LevelCatTreePompom : public LevelStationaryItem, public IPointerClickHandl
   void RotateRecursive(float angle, float time);
 
   bool _isInteractable = true;
+};
+
+/// A trampoline that a tap folds up and opens out again. What bounces on it stops as it folds.
+class LevelFoldedTrampoline : public LevelFoldableItem {
+  ENGINE_TYPE(LevelFoldedTrampoline);
+
+ public:
+  void ToggleState() override;
 };
 
 /// A number painted on something, which goes up by one at each tap and starts again after its largest.

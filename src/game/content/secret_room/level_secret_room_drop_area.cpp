@@ -20,6 +20,12 @@ void LevelSecretRoomDropArea::OnItemEndDrop(LevelItem& item) {
   SetMaskInteraction(item, MaskInteraction::VisibleInsideMask);
 }
 
+void LevelSecretRoomDropArea::OnLevelPostInit() {
+  LevelDropArea::OnLevelPostInit();
+  for (const Ref<LevelItem>& item : GetImmediateChildrenItems())
+    SetMaskInteraction(*item, MaskInteraction::VisibleInsideMask);
+}
+
 void LevelSecretRoomDropArea::OnItemPickUp(LevelItem& item) {
   LevelDropArea::OnItemPickUp(item);
   SetMaskInteraction(item, MaskInteraction::None);

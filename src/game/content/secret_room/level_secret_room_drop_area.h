@@ -11,6 +11,10 @@ class LevelSecretRoomDropArea : public LevelDropArea {
  public:
   void OnItemEndDrop(LevelItem& item) override;
   void OnItemPickUp(LevelItem& item) override;
+
+ protected:
+  /// What the level restored into the room lands nowhere, and is masked here instead.
+  void OnLevelPostInit() override;
 };
 
 }  // namespace game
