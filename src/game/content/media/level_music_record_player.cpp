@@ -24,11 +24,6 @@ void LevelMusicRecordPlayer::OnPointerClick(const PointerEvent& event) {
   if (!event.dragging) _turntable.ToggleMusic();
 }
 
-void LevelMusicRecordPlayer::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
-  if (const auto saved = PDUtils::TryGetData<LevelMusicRecordPlayerPD>(allData))
-    _turntable.Restore(*saved, sceneObjects);
-}
-
 void LevelGramophone::OnCreate() {
   LevelSimpleConsumerItemBase::OnCreate();
   SetShouldJumpOnClick(false);
@@ -41,13 +36,12 @@ void LevelGramophone::OnPointerClickInternal(const PointerEvent& event) {
 }
 
 PersistentData LevelGramophone::GetPersistentData() {
-  return PDUtils::AddData(LevelSimpleConsumerItemBase::GetPersistentData(), _turntable.GetData());
+  return _turntable.GetPersistentData(LevelSimpleConsumerItemBase::GetPersistentData());
 }
 
 void LevelGramophone::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
   LevelSimpleConsumerItemBase::SetPersistentData(allData, sceneObjects);
-  if (const auto saved = PDUtils::TryGetData<LevelMusicRecordPlayerPD>(allData))
-    _turntable.Restore(*saved, sceneObjects);
+  _turntable.SetPersistentData(allData, sceneObjects);
 }
 
 }  // namespace game

@@ -89,17 +89,19 @@ void RecordTurntable::SyncState() {
   _needleTween = Tween::MoveLocalY(needle, _needleStartPosition.y, kSettleSeconds);
 }
 
-LevelMusicRecordPlayerPD RecordTurntable::GetData() const {
+PersistentData RecordTurntable::GetPersistentData(PersistentData allData) const {
   const Ref<PDSceneObject> identity = _currentRecord ? _currentRecord->GetComponent<PDSceneObject>() : nullptr;
-  return {_isOn, identity ? identity->EnsureSceneGuid() : ""};
+  return PDUtils::AddData(std::move(allData),
+                          LevelMusicRecordPlayerPD{_isOn, identity ? identity->EnsureSceneGuid() : ""});
 }
 
-void RecordTurntable::Restore(const LevelMusicRecordPlayerPD& saved, const SceneObjectMap& sceneObjects) {
-  if (saved.recordSceneGuid.empty()) return;
-  const Ref<LevelMusicRecord> record = sceneObjects.FindComponent<LevelMusicRecord>(saved.recordSceneGuid);
+void RecordTurntable::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
+  const auto saved = PDUtils::TryGetData<LevelMusicRecordPlayerPD>(allData);
+  if (!saved || saved->recordSceneGuid.empty()) return;
+  const Ref<LevelMusicRecord> record = sceneObjects.FindComponent<LevelMusicRecord>(saved->recordSceneGuid);
   if (!record) return;
   PutRecord(*record, false);
-  SetState(saved.isOn);
+  SetState(saved->isOn);
 }
 
 }  // namespace game
