@@ -35,6 +35,12 @@ void LevelGramophone::OnPointerClickInternal(const PointerEvent& event) {
   _turntable.ToggleMusic();
 }
 
+void LevelGramophone::OnBeforeDestroyWhileInGameplay() {
+  LevelSimpleConsumerItemBase::OnBeforeDestroyWhileInGameplay();
+  // The record waits out of sight while it lies on the gramophone: left there, it would be lost for good.
+  _turntable.DropRecord();
+}
+
 PersistentData LevelGramophone::GetPersistentData() {
   return _turntable.GetPersistentData(LevelSimpleConsumerItemBase::GetPersistentData());
 }

@@ -49,6 +49,7 @@ class LevelGramophone : public LevelSimpleConsumerItemBase {
 
   PersistentData GetPersistentData() override;
   void SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) override;
+  void OnBeforeDestroyWhileInGameplay() override;
 
  protected:
   void OnCreate() override;

@@ -19,13 +19,8 @@ void RecordTurntable::Init(Component& owner, Parts parts) {
 }
 
 void RecordTurntable::PutRecord(LevelMusicRecord& record, bool forceTurnOn) {
+  DropRecord();
   SceneObject& turntable = _parts.recordOnPlayer->GetObject();
-  if (const Ref<LevelMusicRecord> previous = _currentRecord) {
-    if (const auto forwarder = turntable.GetComponent<GameInputEventTrigger>()) forwarder->Destroy();
-    previous->GetObject().SetPosition(turntable.GetPosition());
-    previous->PerformBasicDrop();
-    _isOn = false;
-  }
   _currentRecord = &record;
   _parts.recordOnPlayer->SetSprite(record.RecordOnPlayerSprite());
   _parts.recordOnPlayer->SetEnabled(true);
@@ -48,6 +43,16 @@ void RecordTurntable::PutRecord(LevelMusicRecord& record, bool forceTurnOn) {
 
   record.GetObject().SetPosition(kParkedPosition);
   if (forceTurnOn) SetState(true);
+}
+
+void RecordTurntable::DropRecord() {
+  const Ref<LevelMusicRecord> record = std::exchange(_currentRecord, nullptr);
+  if (!record) return;
+  SceneObject& turntable = _parts.recordOnPlayer->GetObject();
+  if (const auto forwarder = turntable.GetComponent<GameInputEventTrigger>()) forwarder->Destroy();
+  record->GetObject().SetPosition(turntable.GetPosition());
+  record->PerformBasicDrop();
+  _isOn = false;
 }
 
 void RecordTurntable::TakeRecordOff(const PointerEvent& event) {

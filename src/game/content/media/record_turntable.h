@@ -42,6 +42,8 @@ class RecordTurntable {
   Ref<LevelMusicRecord> GetCurrentRecord() const { return _currentRecord; }
 
   void PutRecord(LevelMusicRecord& record, bool forceTurnOn);
+  /// Drops the record that lies on it at the turntable, and is off, without a sync.
+  void DropRecord();
   void ToggleMusic();
   void SetState(bool isOn);
   void SyncState();
