@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/animations/menu/level_contextual_animation_menu.h"
+#include "game/content/media/level_music_record.h"
 #include "game/core/day_night/background_planet.h"
 #include "game/level/items/level_item.h"
 #include "support/game_test.h"
@@ -36,8 +37,11 @@ TEST_F(PlacesLayoutTest, NeitherTheSunNorAnythingToPickUpStartsUnderTheButtons) 
       const std::string where = fmt::format("{} at {}x{}", place, screen.x, screen.y);
       const float lowestButton =
           std::min({WorldBottomOf("BackButton"), WorldBottomOf("PhoneButton"), WorldBottomOf("AnimationMenu/Button")});
+      const float viewTop = Camera::GetMain()->ScreenToWorld({0, static_cast<float>(screen.y)}).y;
       for (const Ref<LevelItem>& item : *LevelItem::LevelItemListIncludeInactive) {
         if (!item->GetObject().IsActiveInHierarchy()) continue;
+        // A record that lies on a player waits far above the place, where no view reaches.
+        if (item.As<LevelMusicRecord>() && item->GetObject().GetPosition().y > viewTop + 100) continue;
         for (const Ref<Renderer>& renderer : item->GetComponentsInChildren<Renderer>()) {
           EXPECT_LE(renderer->GetBounds().GetMax().y, lowestButton + kFewPixels)
               << where << ": " << item->GetObject().GetName() << " (" << renderer->GetObject().GetName() << ")";

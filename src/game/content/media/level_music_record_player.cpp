@@ -24,11 +24,6 @@ void LevelMusicRecordPlayer::OnPointerClick(const PointerEvent& event) {
   if (!event.dragging) _turntable.ToggleMusic();
 }
 
-void LevelMusicRecordPlayer::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
-  if (const auto saved = PDUtils::TryGetData<LevelMusicRecordPlayerPD>(allData))
-    _turntable.Restore(*saved, sceneObjects);
-}
-
 void LevelGramophone::OnCreate() {
   LevelSimpleConsumerItemBase::OnCreate();
   SetShouldJumpOnClick(false);
@@ -40,14 +35,19 @@ void LevelGramophone::OnPointerClickInternal(const PointerEvent& event) {
   _turntable.ToggleMusic();
 }
 
+void LevelGramophone::OnBeforeDestroyWhileInGameplay() {
+  LevelSimpleConsumerItemBase::OnBeforeDestroyWhileInGameplay();
+  // The record waits out of sight while it lies on the gramophone: left there, it would be lost for good.
+  _turntable.DropRecord();
+}
+
 PersistentData LevelGramophone::GetPersistentData() {
-  return PDUtils::AddData(LevelSimpleConsumerItemBase::GetPersistentData(), _turntable.GetData());
+  return _turntable.GetPersistentData(LevelSimpleConsumerItemBase::GetPersistentData());
 }
 
 void LevelGramophone::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
   LevelSimpleConsumerItemBase::SetPersistentData(allData, sceneObjects);
-  if (const auto saved = PDUtils::TryGetData<LevelMusicRecordPlayerPD>(allData))
-    _turntable.Restore(*saved, sceneObjects);
+  _turntable.SetPersistentData(allData, sceneObjects);
 }
 
 }  // namespace game

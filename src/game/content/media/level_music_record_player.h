@@ -20,8 +20,10 @@ class LevelMusicRecordPlayer : public LevelSimpleStationaryConsumerBase,
   RecordTurntable& GetTurntable() { return _turntable; }
   void OnPointerClick(const PointerEvent& event) override;
 
-  PersistentData GetPersistentData() override { return PDUtils::AddData({}, _turntable.GetData()); }
-  void SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) override;
+  PersistentData GetPersistentData() override { return _turntable.GetPersistentData(); }
+  void SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) override {
+    _turntable.SetPersistentData(allData, sceneObjects);
+  }
 
  protected:
   void OnCreate() override;
@@ -47,6 +49,7 @@ class LevelGramophone : public LevelSimpleConsumerItemBase {
 
   PersistentData GetPersistentData() override;
   void SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) override;
+  void OnBeforeDestroyWhileInGameplay() override;
 
  protected:
   void OnCreate() override;

@@ -21,10 +21,4 @@ void LevelMusicRecordPlayerHandler::OnPointerClick(const PointerEvent& event) {
   if (!event.dragging) _turntable.ToggleMusic();
 }
 
-void LevelMusicRecordPlayerHandler::SetPersistentData(const PersistentData& allData,
-                                                      const SceneObjectMap& sceneObjects) {
-  if (const auto saved = PDUtils::TryGetData<LevelMusicRecordPlayerPD>(allData))
-    _turntable.Restore(*saved, sceneObjects);
-}
-
 }  // namespace game

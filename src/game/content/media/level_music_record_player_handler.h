@@ -19,8 +19,10 @@ class LevelMusicRecordPlayerHandler : public LevelConsumerAreaBase,
   RecordTurntable& GetTurntable() { return _turntable; }
   void OnPointerClick(const PointerEvent& event) override;
 
-  PersistentData GetPersistentData() override { return PDUtils::AddData({}, _turntable.GetData()); }
-  void SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) override;
+  PersistentData GetPersistentData() override { return _turntable.GetPersistentData(); }
+  void SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) override {
+    _turntable.SetPersistentData(allData, sceneObjects);
+  }
 
  protected:
   void OnCreate() override;

@@ -32,7 +32,7 @@ void LevelPC::OnClick() {
   _isInteractable = false;
   if (_isOn) {
     SyncState();
-    const float startSeconds = _soundPlayer->Play("Computer On");
+    const float startSeconds = PlayOnOffSound();
     mivo::Utils::SetTimer(*this, startSeconds, [this] {
       ToggleAudioLoop();
       _isInteractable = true;
@@ -42,10 +42,12 @@ void LevelPC::OnClick() {
   ToggleAudioLoop();
   mivo::Utils::ExecuteNextFrame(*this, [this] {
     SyncState();
-    _soundPlayer->Play("Computer Off");
+    PlayOnOffSound();
     _isInteractable = true;
   });
 }
+
+float LevelPC::PlayOnOffSound() { return _soundPlayer->Play(_isOn ? "Computer On" : "Computer Off"); }
 
 void LevelPC::ToggleAudioLoop() {
   if (_isOn) {

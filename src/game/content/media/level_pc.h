@@ -38,6 +38,8 @@ class LevelPC : public LevelStationaryItem, public IPointerClickHandler, public 
  private:
   void OnClick();
   void SyncState();
+  /// Returns how long the sound lasts.
+  float PlayOnOffSound();
   void ToggleAudioLoop();
   void ParticleSystemsSetActive();
 

@@ -20,7 +20,7 @@ void LevelStationaryConsole::OnPointerClick(const PointerEvent& event) {
     return;
   }
   SyncState();
-  const float switchSeconds = _soundPlayer->Play("Game Console Turn On");
+  const float switchSeconds = PlayOnOffSound();
   mivo::Utils::SetTimer(*this, switchSeconds, [this] {
     if (_television) _television->OnConsoleClick();
     _isInteractable = true;
@@ -37,9 +37,13 @@ void LevelStationaryConsole::OnTelevisionClick() {
 void LevelStationaryConsole::SwitchOffNextFrame() {
   mivo::Utils::ExecuteNextFrame(*this, [this] {
     SyncState();
-    _soundPlayer->Play("Game Console Turn Off");
+    PlayOnOffSound();
     _isInteractable = true;
   });
+}
+
+float LevelStationaryConsole::PlayOnOffSound() {
+  return _soundPlayer->Play(_isOn ? "Game Console Turn On" : "Game Console Turn Off");
 }
 
 void LevelStationaryConsole::SyncState() {

@@ -34,6 +34,8 @@ class LevelStationaryConsole : public LevelStationaryItem, public IPointerClickH
 
  private:
   void SyncState();
+  /// Returns how long the sound lasts.
+  float PlayOnOffSound();
   void SwitchOffNextFrame();
 
   // Settings

@@ -19,13 +19,8 @@ void RecordTurntable::Init(Component& owner, Parts parts) {
 }
 
 void RecordTurntable::PutRecord(LevelMusicRecord& record, bool forceTurnOn) {
+  DropRecord();
   SceneObject& turntable = _parts.recordOnPlayer->GetObject();
-  if (const Ref<LevelMusicRecord> previous = _currentRecord) {
-    if (const auto forwarder = turntable.GetComponent<GameInputEventTrigger>()) forwarder->Destroy();
-    previous->GetObject().SetPosition(turntable.GetPosition());
-    previous->PerformBasicDrop();
-    _isOn = false;
-  }
   _currentRecord = &record;
   _parts.recordOnPlayer->SetSprite(record.RecordOnPlayerSprite());
   _parts.recordOnPlayer->SetEnabled(true);
@@ -48,6 +43,16 @@ void RecordTurntable::PutRecord(LevelMusicRecord& record, bool forceTurnOn) {
 
   record.GetObject().SetPosition(kParkedPosition);
   if (forceTurnOn) SetState(true);
+}
+
+void RecordTurntable::DropRecord() {
+  const Ref<LevelMusicRecord> record = std::exchange(_currentRecord, nullptr);
+  if (!record) return;
+  SceneObject& turntable = _parts.recordOnPlayer->GetObject();
+  if (const auto forwarder = turntable.GetComponent<GameInputEventTrigger>()) forwarder->Destroy();
+  record->GetObject().SetPosition(turntable.GetPosition());
+  record->PerformBasicDrop();
+  _isOn = false;
 }
 
 void RecordTurntable::TakeRecordOff(const PointerEvent& event) {
@@ -89,17 +94,19 @@ void RecordTurntable::SyncState() {
   _needleTween = Tween::MoveLocalY(needle, _needleStartPosition.y, kSettleSeconds);
 }
 
-LevelMusicRecordPlayerPD RecordTurntable::GetData() const {
+PersistentData RecordTurntable::GetPersistentData(PersistentData allData) const {
   const Ref<PDSceneObject> identity = _currentRecord ? _currentRecord->GetComponent<PDSceneObject>() : nullptr;
-  return {_isOn, identity ? identity->EnsureSceneGuid() : ""};
+  return PDUtils::AddData(std::move(allData),
+                          LevelMusicRecordPlayerPD{_isOn, identity ? identity->EnsureSceneGuid() : ""});
 }
 
-void RecordTurntable::Restore(const LevelMusicRecordPlayerPD& saved, const SceneObjectMap& sceneObjects) {
-  if (saved.recordSceneGuid.empty()) return;
-  const Ref<LevelMusicRecord> record = sceneObjects.FindComponent<LevelMusicRecord>(saved.recordSceneGuid);
+void RecordTurntable::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
+  const auto saved = PDUtils::TryGetData<LevelMusicRecordPlayerPD>(allData);
+  if (!saved || saved->recordSceneGuid.empty()) return;
+  const Ref<LevelMusicRecord> record = sceneObjects.FindComponent<LevelMusicRecord>(saved->recordSceneGuid);
   if (!record) return;
   PutRecord(*record, false);
-  SetState(saved.isOn);
+  SetState(saved->isOn);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "game/core/persistence/pd_utils.h"
 #include "game/game.h"
 
 namespace engine {
@@ -41,12 +42,16 @@ class RecordTurntable {
   Ref<LevelMusicRecord> GetCurrentRecord() const { return _currentRecord; }
 
   void PutRecord(LevelMusicRecord& record, bool forceTurnOn);
+  /// Drops the record that lies on it at the turntable, and is off, without a sync.
+  void DropRecord();
   void ToggleMusic();
   void SetState(bool isOn);
   void SyncState();
 
-  LevelMusicRecordPlayerPD GetData() const;
-  void Restore(const LevelMusicRecordPlayerPD& saved, const SceneObjectMap& sceneObjects);
+  /// Adds its record to what its owner saves.
+  PersistentData GetPersistentData(PersistentData allData = {}) const;
+  /// Puts the saved record back on it, unless that record is gone.
+  void SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects);
 
  private:
   void TakeRecordOff(const PointerEvent& event);

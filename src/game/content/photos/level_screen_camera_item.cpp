@@ -136,6 +136,7 @@ void LevelCameraScreenPhoto::OnPointerClickInternal(const PointerEvent& event) {
 }
 
 void LevelCameraScreenPhoto::ZoomIn() {
+  // A blank photo, whose picture was lost, has nothing to show up close, and no size to zoom by.
   if (_isZoomedIn || !_spriteRenderer->GetSprite()) return;
   SceneObject& object = GetObject();
   _positionBeforeZoom = object.GetPosition();

@@ -101,6 +101,22 @@ TEST_F(MediaTest, AnEmptySlideShowShowsNothing) {
   EXPECT_EQ(SpriteOf("Television/Screen"), "");
 }
 
+TEST_F(MediaTest, ASlideShowStartedAgainReplacesTheOldOne) {
+  EnterWithTelevision();
+  // Off and on again before the first switch sound ends: both switch sounds start the show.
+  Tap("Television");
+  Advance(0.1s);
+  Tap("Television");
+  Tap("Television");
+  Advance(0.5s);
+  EXPECT_EQ(SpriteOf("Television/Screen"), "house");
+  // The first show would have turned to its next slide by now, the last one not yet.
+  Advance(1.18s);
+  EXPECT_EQ(SpriteOf("Television/Screen"), "house");
+  Advance(0.2s);
+  EXPECT_EQ(SpriteOf("Television/Screen"), "fish");
+}
+
 TEST_F(MediaTest, TheMonitorStepsThroughItsPicturesAndSwitchesTheComputer) {
   EnterWithComputer();
   const std::vector<std::pair<int, std::string>> steps = {{0, "paint"}, {1, "kitten"}, {2, "stars"}, {-1, ""}};

@@ -7,6 +7,7 @@
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/core/persistence/scene_object_map.h"
 #include "game/core/sound/game_sound_player.h"
+#include "game/level/level_utils.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -123,6 +124,24 @@ TEST_F(RecordsTest, AGramophoneAndAFixturePlayTheRecordThatTheirDataNames) {
   EXPECT_FALSE(fixture.GetTurntable().IsOn());
   Tap("Fixture");
   EXPECT_TRUE(fixture.GetTurntable().IsOn());
+}
+
+TEST_F(RecordsTest, AGramophoneThatIsThrownAwayLetsItsRecordFallWhereItWas) {
+  EnterWithPlayer(R"(, {"from": "Toys/Gramophone", "position": [-8, -3.5]})");
+  PDSceneObject& identity = *Record("RecordSky").GetPDSceneObject();
+  SceneObjectMap objects;
+  objects.Set(identity);
+  auto& gramophone = *Find<LevelGramophone>("Gramophone");
+  gramophone.SetPersistentData(
+      PDUtils::AddData(gramophone.GetPersistentData(), LevelMusicRecordPlayerPD{true, identity.EnsureSceneGuid()}),
+      objects);
+  ASSERT_GT(Record("RecordSky").GetObject().GetPosition().y, 100);
+
+  LevelUtils::DestroyLevelItem(&gramophone, false);
+  Settle();
+  const Vector2 record = Record("RecordSky").GetObject().GetPosition();
+  EXPECT_NEAR(record.x, -8, 1);
+  EXPECT_LT(record.y, 0);
 }
 
 TEST_F(RecordsTest, ARadioPlaysTheStationTuneAndIsOnAfterAVisit) {
