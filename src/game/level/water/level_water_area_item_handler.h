@@ -29,6 +29,8 @@ class LevelWaterAreaItemHandler : public LevelWaterAreaItemHandlerBase {
   void StopInWaterRoutine() { _inWaterRoutine.Stop(); }
   bool IsInWaterRoutineRunning() const { return _inWaterRoutine.IsRunning(); }
   void SyncWaterPosition();
+  /// Draws the surface at this height, for an item that something else keeps in the water.
+  void SetWaterYPosition(float y) { SetWaterTargetYPosition(y); }
   /// Sinks a little, and then bobs.
   void Dip();
   void PlayFloatingTween(float delay) override;
