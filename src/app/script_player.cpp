@@ -13,6 +13,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "framework/app/loader.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
+#include "game/core/flow/game_scene_manager.h"
 #include "game/core/flow/loading_screen_manager.h"
 
 namespace app {
@@ -223,6 +224,8 @@ void ScriptPlayer::LoadScene(Arguments arguments) {
   if (!Scenes::Exists(name)) throw PlayError("there is no such scene");
   // Leaving the first scene early would cut the start-up short.
   StepUntil([] { return Scenes::GetActive().GetName() != mivo::Loader::kSceneName; });
+  // A move that the play began (a monkey's last tap on the back arrow) ends first, or the game turns this one down.
+  StepUntil([] { return !game::GameSceneManager::IsLeavingScene() && !IsLoadingScreenShown(); });
   // Going to the scene that is already active loads it anew.
   const Ref<Scene> left = Scenes::GetActive();
   GoToScene(name);
