@@ -1,3 +1,5 @@
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/behaviours/toggles/level_sound_toys.h"
 #include "support/level_test.h"
 
@@ -37,6 +39,18 @@ TEST_F(SoundToysTest, ASquidStartsHappySoItsFirstFlipIsAngryAndItKeepsItsMoodAcr
   EXPECT_FALSE(Find<LevelToySquid>("Squid")->IsHappy());
   TapAndWait("Squid");
   EXPECT_THAT(ToySounds(), ElementsAre("Toy Squid Flip Happy"));
+}
+
+TEST_F(SoundToysTest, TheToySquidLooksTheMoodThatItSounds) {
+  EnterWith(R"({"name": "Squid", "from": "Toys/Squid", "position": [0, -4]})");
+  const auto look = [] { return Find<SpriteRenderer>("Squid")->GetSprite()->GetName(); };
+  EXPECT_EQ(look(), "squid_happy");
+  TapAndWait("Squid");
+  EXPECT_THAT(ToySounds(), ElementsAre("Toy Squid Flip Angry"));
+  EXPECT_EQ(look(), "squid_angry");
+  TapAndWait("Squid");
+  EXPECT_THAT(ToySounds(), ElementsAre("Toy Squid Flip Happy"));
+  EXPECT_EQ(look(), "squid_happy");
 }
 
 TEST_F(SoundToysTest, AnAnimalMakesItsOtherSoundAwayFromItsFirstPictureAndNoneWithoutBoth) {

@@ -81,6 +81,18 @@ TEST_F(CampfireTest, EachOfTheFirstThreeLogsGrowsTheFireAndTheSizeIsSaved) {
   EXPECT_TRUE(Find<LightSource>("Campfire/Light")->IsEnabled());
 }
 
+TEST_F(CampfireTest, WoodChoppedByTheAxeFeedsTheFire) {
+  Enter(R"({"from": "Furniture/Campfire", "position": [0, -4]},
+    {"name": "Log", "from": "Camping/Log", "position": [-5, -4]},
+    {"name": "Branch", "from": "Camping/Branch", "position": [-3, -4]})");
+  for (const auto [wood, size] : {std::pair{"Log", 0.5f}, {"Branch", 0.75f}}) {
+    Drop(wood, kWood);
+    ASSERT_EQ(Find(wood)->GetParent(), Find("Campfire/Wood")) << wood;
+    Advance(0.5s);
+    EXPECT_FLOAT_EQ(Size(), size) << wood;
+  }
+}
+
 TEST_F(CampfireTest, TakingWoodAwayShrinksTheFireAndTheGlowLastsUntilItHasGone) {
   EnterWith();
   Drop("Log1", kWood);
