@@ -1,3 +1,6 @@
+#include "engine/render/renderer.h"
+#include "engine/skeleton/bone.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "game/content/bathroom/level_colored_fish.h"
 #include "game/content/fishing/level_fishing_rod.h"
 #include "game/content/fishing/level_fishing_rod_bait.h"
@@ -81,6 +84,19 @@ TEST_F(FishingRodTest, WithoutABaitTheLineWaitsAndABaitHungOnBringsACatchWithout
   EXPECT_TRUE(Catch("Spare"));
   Advance(3s);
   EXPECT_EQ(Rod()->GetCurrentState(), State::IdleFishing);
+}
+
+TEST_F(FishingRodTest, ABaitHangsByItsMiddleFromTheBendOfTheHook) {
+  EnterWith("");
+  Drop("Spare", Find("Rod/Hook")->GetPosition());
+  ASSERT_EQ(Item("Spare")->GetObject().GetParent(), Find("Rod/Hook"));
+  const auto rod = Find<SkeletonRenderer>("Rod");
+  const Vector2 lineEnd = rod->GetObject().TransformPoint(rod->FindBone("Hook")->GetPosition());
+  const Bounds worm = Item("Spare")->GetMyRenderer()->GetBounds();
+  EXPECT_NEAR(worm.center.x, lineEnd.x, 0.3f);
+  // Below the end of the line, where the hook curls, rather than sitting on it.
+  EXPECT_LT(worm.center.y, lineEnd.y - 0.1f);
+  EXPECT_GT(worm.center.y, lineEnd.y - 0.5f);
 }
 
 TEST_F(FishingRodTest, ANewCastDropsTheOldCatchAndBringsANewOne) {
