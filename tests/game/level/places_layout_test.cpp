@@ -5,6 +5,7 @@
 #include "game/animations/menu/level_contextual_animation_menu.h"
 #include "game/content/media/level_music_record.h"
 #include "game/core/day_night/background_planet.h"
+#include "game/level/areas/level_floor_area.h"
 #include "game/level/items/level_item.h"
 #include "support/game_test.h"
 
@@ -23,7 +24,7 @@ constexpr std::string_view kPlaces[] = {
 constexpr float kFewPixels = 0.05f;
 
 // The back arrow, the phone and the animation menu take the top of the view, and the view pans under them.
-TEST_F(PlacesLayoutTest, NeitherTheSunNorAnythingToPickUpStartsUnderTheButtons) {
+TEST_F(PlacesLayoutTest, NeitherTheSunNorAnythingToPickUpStartsUnderTheButtonsNorAFloorOutOfView) {
   // The lower edge of a control of the screen, in the world that the view shows under it.
   const auto WorldBottomOf = [](std::string_view path) {
     const float screenY = Find<RectTransform>(path)->GetWorldBounds().GetMin().y;
@@ -38,6 +39,11 @@ TEST_F(PlacesLayoutTest, NeitherTheSunNorAnythingToPickUpStartsUnderTheButtons) 
       const float lowestButton =
           std::min({WorldBottomOf("BackButton"), WorldBottomOf("PhoneButton"), WorldBottomOf("AnimationMenu/Button")});
       const float viewTop = Camera::GetMain()->ScreenToWorld({0, static_cast<float>(screen.y)}).y;
+      // What is let go of above a floor lands on it, so a floor must lie in the view, where a finger finds it again.
+      const float viewBottom = Camera::GetMain()->ScreenToWorld({0, 0}).y;
+      for (const Ref<LevelFloorArea>& floor : *LevelFloorArea::FloorList) {
+        EXPECT_GT(floor->GetWorldBounds().GetMax().y, viewBottom + 1) << where << ": " << floor->GetObject().GetName();
+      }
       for (const Ref<LevelItem>& item : *LevelItem::LevelItemListIncludeInactive) {
         if (!item->GetObject().IsActiveInHierarchy()) continue;
         // A record that lies on a player waits far above the place, where no view reaches.
