@@ -38,7 +38,8 @@ void LevelWashingMachine::OnLevelPostInit() {
   LevelDropArea& inside = *_container->GetInsideDropArea();
   if (inside.GetObject().GetChildCount() == 0 || _container->GetDoor()->IsOpen()) return;
   // A machine that was left running goes on where it was.
-  const std::vector<Ref<LevelItem>> items = inside.GetObject().GetComponentsInImmediateChildren<LevelItem>(Include::Inactive);
+  const std::vector<Ref<LevelItem>> items =
+      inside.GetObject().GetComponentsInImmediateChildren<LevelItem>(Include::Inactive);
   for (const Ref<LevelItem>& item : items) {
     SceneObject& object = item->GetObject();
     if (const auto point = LevelDropAreaQuery::TryGetPointToFallOn(object.GetPosition(), inside)) {

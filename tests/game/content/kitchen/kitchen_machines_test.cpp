@@ -30,7 +30,9 @@ class KitchenMachinesTest : public LevelTest {
     for (const Ref<LevelItem>& item : Tray(tray)->GetImmediateChildrenItems()) names.push_back(item->GetPDPrefabGuid());
     return names;
   }
-  static std::string Guid(std::string_view templatePath) { return PDPrefabReference::FromPath(templatePath).prefabGuid; }
+  static std::string Guid(std::string_view templatePath) {
+    return PDPrefabReference::FromPath(templatePath).prefabGuid;
+  }
   static bool IsPlaying(std::string_view machine, std::string_view animation) {
     return Find<SkeletonRenderer>(machine)->IsPlaying(0, animation);
   }
