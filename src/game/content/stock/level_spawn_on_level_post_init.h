@@ -40,6 +40,9 @@ class LevelSpawnOnLevelPostInit : public Component, public IHasPersistentData {
   virtual std::optional<std::string> GetClothingItem();
 
   void DestroyCurrentItems();
+  const std::vector<PDPrefabReference>& GetPrefabReferences() const { return _prefabReferences; }
+  const std::vector<Ref<SceneObject>>& GetPoints() const { return _points; }
+  const Shared<TextAsset>& GetTextAsset() const { return _textAsset; }
   /// On the point's drop area, if it has one.
   static void SettleOnPoint(LevelItem& item, SceneObject& point);
 
