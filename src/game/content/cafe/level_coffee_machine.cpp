@@ -72,6 +72,8 @@ void LevelCoffeeMachine::OnDrinkClick() {
   if (!cup) return;
   const auto index = static_cast<size_t>(_drinkTypeCounter);
   cup->Init(_coffeeCupSpritesPaths.at(index), _coffeeCupFrontSpritesPaths.at(index));
+  // It stands in the slot, so that a second tap finds it there, filling.
+  cup->SnapToDropArea(*_cupDropArea);
   FillCup(*cup, *cup->DrinkableWithFillItemHandler());
 }
 
