@@ -10,8 +10,8 @@ namespace game {
 
 class LevelContainerArea;
 
-/// A box whose lid a tap opens and shuts. Open, it shows what is inside; shut, the contents shrink away and the lid is a
-/// surface for other things. Each visit begins as the scene has it.
+/// A box whose lid a tap opens and shuts. Open, it shows what is inside; shut, the contents shrink away and the lid is
+/// a surface for other things. Each visit begins as the scene has it.
 class LevelSpineBoxItem : public LevelItem {
   ENGINE_TYPE(LevelSpineBoxItem);
 

@@ -65,8 +65,8 @@ void LevelCoffeeMachine::OnDrinkClick() {
     FillCup(*item, *drinkable);
     return;
   }
-  const Ref<LevelSpawn> spawn = _spawner->TryInstantiate(LevelSpawn::TryGetSpawn(_prefab), _spawnPoint->GetPosition(),
-                                                         nullptr, MAX_CUPS, true);
+  const Ref<LevelSpawn> spawn =
+      _spawner->TryInstantiate(LevelSpawn::TryGetSpawn(_prefab), _spawnPoint->GetPosition(), nullptr, MAX_CUPS, true);
   if (!spawn) return;
   const Ref<LevelCoffeeMachineCoffeeCup> cup = spawn->GetComponent<LevelCoffeeMachineCoffeeCup>();
   if (!cup) return;
@@ -83,10 +83,10 @@ void LevelCoffeeMachine::FillCup(LevelItem& cup, LevelDrinkableWithFillItemHandl
   _soundPlayer->Play("Coffee Machine Loop", true);
   ParticleSystemSetActive(true);
   drinkable.PlayFillingTween(kFillSeconds, _coffeeColor, {this, [this, cup = Ref<LevelItem>(&cup)] {
-                               _soundPlayer->Stop();
-                               ParticleSystemSetActive(false);
-                               if (cup) cup->SetEnabled(true);
-                             }});
+                                                            _soundPlayer->Stop();
+                                                            ParticleSystemSetActive(false);
+                                                            if (cup) cup->SetEnabled(true);
+                                                          }});
 }
 
 void LevelCoffeeMachine::SetCoffeType() {
@@ -104,9 +104,8 @@ void LevelCoffeeMachine::SetPersistentData(const PersistentData& allData, const 
   const auto saved = PDUtils::TryGetDataIfExists<LevelCoffeeMachinePD>(allData);
   if (!saved) return;
   // An out-of-range choice from a damaged save falls back to the first drink.
-  _drinkTypeCounter = saved->drinkTypeCounter >= 0 && saved->drinkTypeCounter < NUMBER_OF_DRINK_TYPES
-                          ? saved->drinkTypeCounter
-                          : 0;
+  _drinkTypeCounter =
+      saved->drinkTypeCounter >= 0 && saved->drinkTypeCounter < NUMBER_OF_DRINK_TYPES ? saved->drinkTypeCounter : 0;
 }
 
 void LevelCoffeeMachineCoffeeCup::Init(const std::string& spritePath, const std::string& frontSpritePath) {
@@ -126,8 +125,7 @@ PersistentData LevelCoffeeMachineCoffeeCup::GetPersistentData() {
   return PDUtils::AddData(LevelItem::GetPersistentData(), LevelCoffeeMachineCoffeeCupPD{_spritePath, _frontSpritePath});
 }
 
-void LevelCoffeeMachineCoffeeCup::SetPersistentData(const PersistentData& allData,
-                                                    const SceneObjectMap& sceneObjects) {
+void LevelCoffeeMachineCoffeeCup::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
   LevelItem::SetPersistentData(allData, sceneObjects);
   const auto saved = PDUtils::TryGetDataIfExists<LevelCoffeeMachineCoffeeCupPD>(allData);
   if (!saved || saved->spritePath.empty()) return;

@@ -46,8 +46,6 @@ void LevelAvatarEntry::OnPointerClick(const PointerEvent& event) {
   GameSceneManager::LoadScene(SceneType::AvatarMakerLobby);
 }
 
-void LevelAvatarSignPlayButton::Animate() {
-  Tween::Scale(*this, kButtonPulseScale, kButtonPulseSeconds).PingPong();
-}
+void LevelAvatarSignPlayButton::Animate() { Tween::Scale(*this, kButtonPulseScale, kButtonPulseSeconds).PingPong(); }
 
 }  // namespace game

@@ -34,9 +34,10 @@ void LevelGachaponMachine::OnCoinInSlot() {
   const Ref<SceneObject> handle = _handle;
   Tween::Value(*this, 0, 1, kHandleTurnSeconds)
       .With(Ease::OutCubic)
-      .OnUpdate(this, [handle](float value) {
-        if (handle) handle->SetLocalRotation(kFullTurnDegrees * std::clamp(value, 0.0f, 1.0f));
-      })
+      .OnUpdate(this,
+                [handle](float value) {
+                  if (handle) handle->SetLocalRotation(kFullTurnDegrees * std::clamp(value, 0.0f, 1.0f));
+                })
       .OnComplete(this, &LevelGachaponMachine::SpawnCapsule);
 }
 
@@ -59,15 +60,15 @@ void LevelGachaponMachineCapsule::Init() {
 
 void LevelGachaponMachineCapsule::GetAndSetSprite() {
   // All capsules have one shape, so only the picture changes.
-  if (const auto renderer = GetMyRenderer().As<SpriteRenderer>()) renderer->SetSprite(Resources::Load<Sprite>(_spritePath));
+  if (const auto renderer = GetMyRenderer().As<SpriteRenderer>())
+    renderer->SetSprite(Resources::Load<Sprite>(_spritePath));
 }
 
 PersistentData LevelGachaponMachineCapsule::GetPersistentData() {
   return PDUtils::AddData(LevelItem::GetPersistentData(), LevelGachaponMachineCapsulePD{_spritePath});
 }
 
-void LevelGachaponMachineCapsule::SetPersistentData(const PersistentData& allData,
-                                                    const SceneObjectMap& sceneObjects) {
+void LevelGachaponMachineCapsule::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
   LevelItem::SetPersistentData(allData, sceneObjects);
   const auto saved = PDUtils::TryGetDataIfExists<LevelGachaponMachineCapsulePD>(allData);
   if (!saved) return;

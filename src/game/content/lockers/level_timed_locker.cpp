@@ -121,10 +121,11 @@ void LevelTimedLockerSlot::InsertCard(Ref<LevelItem> card) {
   SoundManager::instance->Play(_soundName);
   Tween::Move(card, _point->GetPosition(), kCardToSlotSeconds).OnComplete(this, [this, card] {
     if (!card) return;
-    Tween::MoveY(card, card->GetObject().GetPosition().y + kCardInHeight, kCardInSeconds).OnComplete(this, [this, card] {
-      if (card) LevelUtils::DestroyLevelItem(card, false);
-      _locker->ToggleState();
-    });
+    Tween::MoveY(card, card->GetObject().GetPosition().y + kCardInHeight, kCardInSeconds)
+        .OnComplete(this, [this, card] {
+          if (card) LevelUtils::DestroyLevelItem(card, false);
+          _locker->ToggleState();
+        });
   });
 }
 

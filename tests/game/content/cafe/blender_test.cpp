@@ -86,15 +86,14 @@ TEST_F(BlenderTest, ALidClosedOverNothingBlendsNothingAndTapsWaitForTheLid) {
 }
 
 TEST_F(BlenderTest, TheJarTakesOnlyFood) {
-  Enter(R"({"name": "Blender", "from": "Cafe/Blender", "position": [0, -2.6]}, {"name": "Car", "from": "Toys/Car", "position": [4, -3.5]})");
+  Enter(
+      R"({"name": "Blender", "from": "Cafe/Blender", "position": [0, -2.6]}, {"name": "Car", "from": "Toys/Car", "position": [4, -3.5]})");
   TapAndWait(0.5f);
   Drop("Car", kJar);
   EXPECT_TRUE(Jar()->GetImmediateChildrenItems().empty());
 }
 
-TEST_F(BlenderTest, TheMeanOfNoColoursIsWhite) {
-  EXPECT_EQ(LevelSpineBlender::GetLiquidColor({}), Color::White());
-}
+TEST_F(BlenderTest, TheMeanOfNoColoursIsWhite) { EXPECT_EQ(LevelSpineBlender::GetLiquidColor({}), Color::White()); }
 
 TEST_F(BlenderTest, ASmoothieBlenderLeftRunningRunsOnAfterARelaunch) {
   Enter(R"({"name": "Smoothie", "from": "Cafe/SmoothieBlender", "position": [0, -3.5]})");

@@ -32,9 +32,7 @@ class LockersTest : public testing_support::LevelTest {
     Drop("KeyCard", kSlot);
     Advance(1.5s);
   }
-  void TakeGift() {
-    Drop("Present", {6, kFloorY});
-  }
+  void TakeGift() { Drop("Present", {6, kFloorY}); }
 };
 
 TEST_F(LockersTest, TheFirstVisitFindsTheGiftReadyAndACardOpensTheDoor) {
