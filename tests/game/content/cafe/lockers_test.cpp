@@ -82,6 +82,22 @@ TEST_F(LockersTest, AGiftThatIsDestroyedLeavesTheDoorOpen) {
   EXPECT_FALSE(Locker()->IsTimerRunning());
 }
 
+TEST_F(LockersTest, TheStartIsSavedAsAnExactCountOfTicks) {
+  EnterWithGiftLocker();
+  Advance(1.1s);
+  OpenWithCard();
+  TakeGift();
+  const int64_t start = Clock::GetLocalTicks();
+  const PersistentData saved = Locker()->GetPersistentData();
+  const std::optional<std::string>* text = saved.Find(std::string(LevelTimedLocker::PD_KEY));
+  ASSERT_TRUE(text && *text);
+  // Well past what a double holds exactly.
+  ASSERT_GT(start, int64_t{1} << 53);
+  const int64_t savedTicks = std::stoll(text->value().substr(text->value().find(':') + 1));
+  EXPECT_LE(start - savedTicks, 3 * Clock::kTicksPerSecond);
+  EXPECT_EQ(fmt::format(R"({{"value":{}}})", savedTicks), text->value());
+}
+
 TEST_F(LockersTest, AStartSavedInTheFutureCountsFromNow) {
   EnterWithGiftLocker();
   PersistentData data;
