@@ -1,10 +1,10 @@
 #include <set>
 
 #include "app/monkey.h"
+#include "game/content/stock/level_spawn_on_level_post_init.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_scene_object.h"
-#include "game/content/stock/level_spawn_on_level_post_init.h"
 #include "game/core/persistence/persistent_data_manager.h"
 #include "game/level/level_utils.h"
 #include "game/level/manager/level_manager.h"
