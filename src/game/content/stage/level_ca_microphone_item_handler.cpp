@@ -10,7 +10,8 @@ class LevelCAMicrophoneItemHandler : public HeldItemHandler<> {
 
  public:
   LevelCAMicrophoneItemHandler()
-      : HeldItemHandler({.folder = "Singing", .hand = CharacterHandType::LeftHand, .entries = {CAEntries::Loop("Singing_Loop")}}) {}
+      : HeldItemHandler(
+            {.folder = "Singing", .hand = CharacterHandType::LeftHand, .entries = {CAEntries::Loop("Singing_Loop")}}) {}
 
   void OnAnimationBegin(ICATarget& target, const LevelCAConfig& config) override {
     HeldItemHandler::OnAnimationBegin(target, config);

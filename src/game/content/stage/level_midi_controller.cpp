@@ -10,8 +10,8 @@
 
 namespace game {
 
-REGISTER_COMPONENT(LevelMidiControllerSpeaker, LevelStationaryItem, _soundPlayer, _particleSystem, _onSprite, _offSprite,
-                   _volume, _circles);
+REGISTER_COMPONENT(LevelMidiControllerSpeaker, LevelStationaryItem, _soundPlayer, _particleSystem, _onSprite,
+                   _offSprite, _volume, _circles);
 REGISTER_COMPONENT(LevelMidiControllerSpeakerPedal, StationaryInteractableItem, _speaker);
 REGISTER_COMPONENT(LevelMidiController, Component, _spriteRenderer, _onState, _offState, _speaker, _buttons);
 REGISTER_COMPONENT(LevelMidiControllerButton, Component, _spriteRenderer, _onState, _offState, _controller, _clipName);
@@ -107,7 +107,8 @@ void LevelMidiControllerButton::OnPointerClick(const PointerEvent& event) {
 }
 
 void LevelMidiControllerListener::OnCreate() {
-  LevelMidiController::OnMidiControllerSetActiveAction.Add(this, &LevelMidiControllerListener::OnMidiControllerSetActive);
+  LevelMidiController::OnMidiControllerSetActiveAction.Add(this,
+                                                           &LevelMidiControllerListener::OnMidiControllerSetActive);
 }
 
 void LevelMidiControllerListener::OnMidiControllerSetActive(bool isActive) {

@@ -32,8 +32,8 @@ class FantasyPropsTest : public testing_support::LevelTest {
 
 TEST_F(FantasyPropsTest, TheEggCracksTwiceOpensAndHatchesADragonThatCallsOnEachTap) {
   for (int tap = 0; tap < 6; ++tap) TapEgg();
-  EXPECT_THAT(TakeSounds(), ElementsAre("DragonEgg_Z2B4L1_Crack1", "DragonEgg_Z2B4L1_Crack2", "DragonEgg_Z2B4L1_Open", "Puff",
-                                        "Animal_Dragon_Z2B4L1", "Animal_Dragon_Z2B4L1"));
+  EXPECT_THAT(TakeSounds(), ElementsAre("DragonEgg_Z2B4L1_Crack1", "DragonEgg_Z2B4L1_Crack2", "DragonEgg_Z2B4L1_Open",
+                                        "Puff", "Animal_Dragon_Z2B4L1", "Animal_Dragon_Z2B4L1"));
   EXPECT_EQ(Egg().GetState(), State::Dragon);
   EXPECT_EQ(EggLook(), "DragonEgg_Z2B4L1__Dragon");
 }

@@ -29,7 +29,9 @@ class MidiControllerTest : public testing_support::LevelTest {
   }
   static std::string Look(std::string_view path) { return Find<SpriteRenderer>(path)->GetSprite()->GetName(); }
   static GameSoundPlayer& SpeakerSound() { return *Find<GameSoundPlayer>("Speaker"); }
-  static std::string Loop() { return SpeakerSound().IsPlaying() ? SpeakerSound().GetAudioSource().GetClip()->GetName() : ""; }
+  static std::string Loop() {
+    return SpeakerSound().IsPlaying() ? SpeakerSound().GetAudioSource().GetClip()->GetName() : "";
+  }
 };
 
 TEST_F(MidiControllerTest, EachButtonPlaysItsLoopAndTheLitOneStopsTheMusic) {

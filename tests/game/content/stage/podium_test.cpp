@@ -1,5 +1,5 @@
-#include "game/animations/animation_test.h"
 #include "engine/particles/particle_system.h"
+#include "game/animations/animation_test.h"
 #include "game/content/stage/level_golden_trophy.h"
 #include "game/core/sound/game_sound_player.h"
 #include "game/level/areas/level_drop_area.h"
