@@ -31,6 +31,7 @@ constexpr std::string_view kPlaces[] = {
     "Level_Pizza_L3",
     "Level_MiniYogaStudio_Z1B2L1",
     "Level_Kawaiishop_L5",
+    "Level_TalentShow_Z2B4L1",
 };
 
 // About 3 pixels of a 720-pixel screen: an edge that close to a button does not hide under it.
