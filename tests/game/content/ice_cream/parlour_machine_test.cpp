@@ -58,7 +58,11 @@ TEST_F(ParlourMachineTest, AFruitAndAToppingBecomeScoopsOfTheFruitsColourHandedO
   Tap("ParlourMachine/Button");
   EXPECT_TRUE(Machine().IsWorking());
   EXPECT_TRUE(Find("ParlourMachine/Blocker")->IsActiveSelf());
-  Advance(3s);
+  // Filled by now, but not to be touched until the machine is done.
+  Advance(2.5s);
+  Tap("Tub");
+  EXPECT_TRUE(Scoops().empty());
+  Advance(0.5s);
   EXPECT_FALSE(Machine().IsWorking());
   EXPECT_THAT(TakeSounds(), testing::Contains("IceCream_Machine_Working"));
   EXPECT_FALSE(fruit);
