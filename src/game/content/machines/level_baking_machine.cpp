@@ -107,7 +107,8 @@ void LevelBakingMachine::ProcessProgress() {
   using StateType = LevelBakingMachineButtonBase::StateType;
   switch (_progressType) {
     case ProgressType::Idle:
-      for (const Ref<LevelBakingMachineBaseTypeButton>& button : _baseTypeButtons) button->SetState(StateType::Disabled);
+      for (const Ref<LevelBakingMachineBaseTypeButton>& button : _baseTypeButtons)
+        button->SetState(StateType::Disabled);
       for (const Ref<LevelBakingMachineTopTypeButton>& button : _topTypeButtons) button->SetState(StateType::Disabled);
       ResetSkin("default");
       RefreshSkeletonAnimation();
@@ -164,7 +165,8 @@ void LevelBakingMachine::SpawnOutcome(const PDPrefabReference& product, Color co
       item->AssignCurrentDropAreaifExists();
       WenzoUtils::PlayVanishEffect(*item, {.color = color});
     }
-    if (const Ref<LevelRuntimeColoredSpriteHandler> colored = spawned->GetComponent<LevelRuntimeColoredSpriteHandler>()) {
+    if (const Ref<LevelRuntimeColoredSpriteHandler> colored =
+            spawned->GetComponent<LevelRuntimeColoredSpriteHandler>()) {
       colored->SetColor(color, VrelSpriteColorType::Multiply, true);
     }
     SoundManager::instance->Play(_dropSoundName);

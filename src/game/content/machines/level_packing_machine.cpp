@@ -11,8 +11,7 @@
 
 namespace game {
 
-REGISTER_COMPONENT(LevelPackingMachine, Component, _conveyorDropArea, _skeletonAnimation, _itemParent,
-                   _targetDropArea);
+REGISTER_COMPONENT(LevelPackingMachine, Component, _conveyorDropArea, _skeletonAnimation, _itemParent, _targetDropArea);
 
 namespace {
 

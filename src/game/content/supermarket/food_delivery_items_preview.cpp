@@ -44,7 +44,8 @@ void FoodDeliveryItemsPreview::SyncAppearance(const std::vector<std::string>& pr
 }
 
 void FoodDeliveryItemsPreview::MarkFoundItems(const OrderedSet<std::string>& foundGuids) {
-  for (const Ref<FoodDeliveryPreviewItem>& slot : _items) slot->ShowDoneIndicator(foundGuids.Contains(slot->GetPDPrefabGuid()));
+  for (const Ref<FoodDeliveryPreviewItem>& slot : _items)
+    slot->ShowDoneIndicator(foundGuids.Contains(slot->GetPDPrefabGuid()));
 }
 
 }  // namespace game

@@ -108,11 +108,11 @@ void FoodDeliveryManager::OnDroneLeft(std::string rewardGuid) {
   Tween::After(this, kIconSeconds, [this] { _droneIcon->SetActive(true); });
   Tween::After(this, 2 * kIconSeconds, [this, rewardGuid = std::move(rewardGuid)] {
     _drone->BringReward(rewardGuid, {this, [this] {
-                          _droneIcon->SetActive(false);
-                          _cartIcon->SetActive(false);
-                          StartNextGame();
-                          SyncLevelWithGame();
-                        }});
+                                       _droneIcon->SetActive(false);
+                                       _cartIcon->SetActive(false);
+                                       StartNextGame();
+                                       SyncLevelWithGame();
+                                     }});
   });
 }
 

@@ -6,9 +6,9 @@
 #include "framework/sound/sound_manager.h"
 #include "game/behaviours/drag_actions/tools/level_bleep_on_enter_element.h"
 #include "game/level/areas/level_drop_area.h"
-#include "game/level/items/level_item.h"
 #include "game/level/areas/special/level_drag_action_area.h"
 #include "game/level/characters/level_character.h"
+#include "game/level/items/level_item.h"
 
 namespace game {
 

@@ -42,9 +42,8 @@ bool SMFoodTruck::LoadBox(LevelDropArea& place) {
   const Ref<PDPrefabPack> pack = spawned->GetComponent<PDPrefabPack>();
   if (!pack) return Log::Error("No PDPrefabPack Found!"), false;
   if (pack->ChildPrefabs.empty()) return Log::Error("pack.ChildPrefabs.Count == 0!"), false;
-  const auto found = std::ranges::find_if(pack->ChildPrefabs, [](const Ref<PDPrefab>& child) {
-    return child && child->HasComponent<LevelBox>();
-  });
+  const auto found = std::ranges::find_if(
+      pack->ChildPrefabs, [](const Ref<PDPrefab>& child) { return child && child->HasComponent<LevelBox>(); });
   if (found == pack->ChildPrefabs.end()) return Log::Error("No LevelBox found!"), true;
   LevelBox& box = *(*found)->GetComponent<LevelBox>();
   box.GetObject().SetParent(place.GetObject());

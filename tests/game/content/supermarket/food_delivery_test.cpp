@@ -13,13 +13,14 @@ class FoodDeliveryTest : public testing_support::LevelTest {
  protected:
   /// A drone with its board, whose orders are drawn from the goods given.
   void EnterWithDrone(std::string_view goods, std::string_view more = {}) {
-    std::string objects = fmt::format(R"({{"name": "OrderBoard", "from": "Supermarket/OrderBoard", "position": [-6, -2.5]}},
+    std::string objects =
+        fmt::format(R"({{"name": "OrderBoard", "from": "Supermarket/OrderBoard", "position": [-6, -2.5]}},
         {{"name": "Delivery", "from": "Supermarket/DeliveryDrone", "position": [3, -3.3]}},
         {{"name": "Deliveries", "components": {{"FoodDeliveryManager": {{
           "_timer": "/OrderBoard/Timer", "_itemsPreview": "/OrderBoard/Preview", "_drone": "/Delivery/Drone",
           "_cartIcon": "/OrderBoard/CartIcon", "_droneIcon": "/OrderBoard/DroneIcon", "_soundPlayer": "/OrderBoard",
           "_itemsBank": [{}], "_goodOutcomesBank": ["Food/Cake"], "_badOutcomesBank": ["Food/Cookie"]}}}}}})",
-                                      goods);
+                    goods);
     if (!more.empty()) objects += fmt::format(", {}", more);
     Enter(objects);
   }
@@ -35,7 +36,8 @@ class FoodDeliveryTest : public testing_support::LevelTest {
 };
 
 TEST_F(FoodDeliveryTest, AnOrderAsksForOneToFourKindsAndGivesThemThreeHundredSeconds) {
-  EnterWithDrone(R"("Supermarket/Goods/Milk", "Supermarket/Goods/Jam", "Supermarket/Goods/Soup", "Supermarket/Goods/Pasta",
+  EnterWithDrone(
+      R"("Supermarket/Goods/Milk", "Supermarket/Goods/Jam", "Supermarket/Goods/Soup", "Supermarket/Goods/Pasta",
       "Supermarket/Goods/Cereal", "Supermarket/Goods/Juice", "Supermarket/Goods/Eggs", "Food/Apple")");
   std::set<size_t> sizes;
   for (int order = 0; order < 60; ++order) {
@@ -59,12 +61,14 @@ TEST_F(FoodDeliveryTest, AnOrderAsksForOneToFourKindsAndGivesThemThreeHundredSec
 TEST_F(FoodDeliveryTest, TheTimerShowsFourStagesOfTheOrdersTime) {
   EnterWithDrone(R"("Supermarket/Goods/Milk")");
   FoodDeliveryTimer& timer = *Find<FoodDeliveryTimer>("OrderBoard/Timer");
-  const std::pair<int, int> stages[] = {{300, 1}, {226, 1}, {225, 1}, {224, 2}, {151, 2}, {150, 2}, {149, 3}, {1, 4}, {0, 0}};
+  const std::pair<int, int> stages[] = {{300, 1}, {226, 1}, {225, 1}, {224, 2}, {151, 2},
+                                        {150, 2}, {149, 3}, {1, 4},   {0, 0}};
   for (const auto [timeLeft, stage] : stages) EXPECT_EQ(timer.OnTimeLeftChanged(timeLeft), stage) << timeLeft;
 }
 
 TEST_F(FoodDeliveryTest, AQuickDeliveryFliesOffWithTheGoodsAndBringsAGoodReward) {
-  EnterWithDrone(R"("Supermarket/Goods/Milk")", R"({"name": "Milk", "from": "Supermarket/Goods/Milk", "position": [-1, -4]},
+  EnterWithDrone(R"("Supermarket/Goods/Milk")",
+                 R"({"name": "Milk", "from": "Supermarket/Goods/Milk", "position": [-1, -4]},
       {"name": "Jam", "from": "Supermarket/Goods/Jam", "position": [-2, -4]})");
   const Ref<SceneObject> drone = Find("Delivery/Drone");
   const float restingY = drone->GetPosition().y;
@@ -92,7 +96,8 @@ TEST_F(FoodDeliveryTest, AQuickDeliveryFliesOffWithTheGoodsAndBringsAGoodReward)
 }
 
 TEST_F(FoodDeliveryTest, ASlowDeliveryBringsABadReward) {
-  EnterWithDrone(R"("Supermarket/Goods/Milk")", R"({"name": "Milk", "from": "Supermarket/Goods/Milk", "position": [-1, -4]})");
+  EnterWithDrone(R"("Supermarket/Goods/Milk")",
+                 R"({"name": "Milk", "from": "Supermarket/Goods/Milk", "position": [-1, -4]})");
   Advance(151s);
   Drop("Milk", Compartment());
   Advance(4.1s);
