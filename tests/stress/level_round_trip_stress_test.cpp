@@ -100,6 +100,10 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     LevelUtils::OnBeforeDestroyLevelItemAction.Add(
         &listener, [this](LevelItem& item) { _restocked.insert(PDSceneObject::GuidOf(item.GetObject())); });
     LevelManager::SetInitEventsOrder(&listener, std::numeric_limits<int>::max());
+    // A delivery may bring new stock to a place that was emptied.
+    Object early;
+    LevelManager::OnPrePostInitAction.Add(&early, [&] { _restored = ListStandings(); });
+    LevelManager::SetInitEventsOrder(&early, std::numeric_limits<int>::min());
     GoTo(GetParam());
     return loaded;
   }
@@ -112,7 +116,7 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
       if (const auto found = saved.find(guid); found != saved.end()) restockedCarriers.insert(found->second.carrier);
     }
     for (const auto& [guid, now] : loaded) {
-      const bool isNewStock = restockedCarriers.contains(now.carrier);
+      const bool isNewStock = restockedCarriers.contains(now.carrier) || !_restored.contains(guid);
       EXPECT_TRUE(saved.contains(guid) || _usedUp.contains(guid) || isNewStock) << now.path << " has appeared";
     }
     for (const auto& [guid, before] : saved) {
@@ -134,6 +138,8 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
   std::set<std::string> _usedUp;
   /// What the level took away as it opened, to put new things in its place.
   std::set<std::string> _restocked;
+  /// What the save put back, before the level added anything of its own.
+  Standings _restored;
 };
 
 TEST_P(LevelRoundTripStressTest, WhatWildPlayLeavesLoadsBackTheSame) {
