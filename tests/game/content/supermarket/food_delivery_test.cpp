@@ -95,6 +95,16 @@ TEST_F(FoodDeliveryTest, AQuickDeliveryFliesOffWithTheGoodsAndBringsAGoodReward)
   EXPECT_TRUE(Find("OrderBoard/Preview")->IsActiveSelf());
 }
 
+TEST_F(FoodDeliveryTest, TheCompartmentTakesTheNextOrderAfterATrip) {
+  EnterWithDrone(R"("Supermarket/Goods/Milk")", R"({"name": "Milk", "from": "Supermarket/Goods/Milk", "position": [-1, -4]},
+      {"name": "Second", "from": "Supermarket/Goods/Milk", "position": [-2, -4]})");
+  Drop("Milk", Compartment());
+  Advance(4.1s);
+  ASSERT_TRUE(Manager()->IsGameRunning());
+  Drop("Second", Compartment());
+  EXPECT_FALSE(Manager()->IsGameRunning());
+}
+
 TEST_F(FoodDeliveryTest, ASlowDeliveryBringsABadReward) {
   EnterWithDrone(R"("Supermarket/Goods/Milk")",
                  R"({"name": "Milk", "from": "Supermarket/Goods/Milk", "position": [-1, -4]})");
