@@ -96,7 +96,8 @@ TEST_F(FoodDeliveryTest, AQuickDeliveryFliesOffWithTheGoodsAndBringsAGoodReward)
 }
 
 TEST_F(FoodDeliveryTest, TheCompartmentTakesTheNextOrderAfterATrip) {
-  EnterWithDrone(R"("Supermarket/Goods/Milk")", R"({"name": "Milk", "from": "Supermarket/Goods/Milk", "position": [-1, -4]},
+  EnterWithDrone(R"("Supermarket/Goods/Milk")",
+                 R"({"name": "Milk", "from": "Supermarket/Goods/Milk", "position": [-1, -4]},
       {"name": "Second", "from": "Supermarket/Goods/Milk", "position": [-2, -4]})");
   Drop("Milk", Compartment());
   Advance(4.1s);
