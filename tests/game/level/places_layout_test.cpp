@@ -33,6 +33,7 @@ constexpr std::string_view kPlaces[] = {
     "Level_Kawaiishop_L5",
     "Level_TalentShow_Z2B4L1",
     "Level_Icecreamshop_L16",
+    "Level_Supermarket_Z1B4L1",
 };
 
 // About 3 pixels of a 720-pixel screen: an edge that close to a button does not hide under it.
