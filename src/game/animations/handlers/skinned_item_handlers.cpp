@@ -63,18 +63,21 @@ class LevelCABasketBallItemHandler : public LevelCAItemWithSkinHandlerBase {
   ENGINE_TYPE(LevelCABasketBallItemHandler);
 
  public:
-  LevelCAConfigs GetAnimations() override {
-    std::vector<LevelCAConfig> entries = {Loop("Ball_Dribbling_1"), Loop("Ball_Dribbling_2"), Loop("Ball_Dribbling_3")};
-    if (!LevelBSHoop::List.empty()) {
-      for (const char* shot : {"Shoot_1", "Shoot_2", "Shoot_3"}) entries.push_back(Once(shot));
-    }
-    return Share(entries);
-  }
+  LevelCAConfigs GetAnimations() override { return MakeEntries(!LevelBSHoop::List.empty()); }
+  LevelCAConfigs GetAllAnimations() override { return MakeEntries(true); }
   std::string GetFolderName() const override { return "Basketball"; }
   std::string GetSkinName() const override { return _characterBallSkinName; }
 
  private:
-  std::string _characterBallSkinName;
+  static LevelCAConfigs MakeEntries(bool withShots) {
+    std::vector<LevelCAConfig> entries = {Loop("Ball_Dribbling_1"), Loop("Ball_Dribbling_2"), Loop("Ball_Dribbling_3")};
+    if (withShots) {
+      for (const char* shot : {"Shoot_1", "Shoot_2", "Shoot_3"}) entries.push_back(Once(shot));
+    }
+    return Share(entries);
+  }
+
+  std::string _characterBallSkinName = "Basketballs/ball";
 };
 
 REGISTER_COMPONENT(LevelCABasketBallItemHandler, LevelCAItemWithSkinHandlerBase, _characterBallSkinName);

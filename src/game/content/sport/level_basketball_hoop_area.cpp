@@ -36,12 +36,15 @@ bool LevelBasketballHoopArea::TryLevelItemDropInteraction(LevelItem& item) {
 void LevelBasketballHoopArea::OnItemEndDrop(LevelItem& item) {
   LevelSingleCenteredItemDropArea::OnItemEndDrop(item);
   // Nothing stays in the ring: it falls out below.
+  // Or the fall would find the ring itself in its way.
+  SetEnabled(false);
   if (_dropAreaToFallOn) {
     const Vector2 below = _dropAreaToFallOn->GetObject().GetPosition();
     item.FallToPositionOnDropArea(*_dropAreaToFallOn, item.GetObject().GetPosition(), below.x, below.y, true);
   } else {
     item.PerformBasicDrop(false);
   }
+  SetEnabled(true);
   PlayDunk();
 }
 
