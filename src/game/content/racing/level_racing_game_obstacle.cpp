@@ -9,8 +9,8 @@ namespace game {
 
 REGISTER_COMPONENT(LevelRacingGameObstacle, Component, _spriteRenderer);
 
-void LevelRacingGameObstacle::Init(LevelRacingGameManager& manager, int laneIndex, const RacingLanes& lanes,
-                                   bool isCar, float speed) {
+void LevelRacingGameObstacle::Init(LevelRacingGameManager& manager, int laneIndex, const RacingLanes& lanes, bool isCar,
+                                   float speed) {
   IsCar = isCar;
   LaneIndex = laneIndex;
   _manager = &manager;

@@ -105,9 +105,8 @@ void LevelBSBasketballItemHandler::ShootFromCurrentHolder(TargetType targetType,
       LevelBSHoop::GetProperHoop(GetObject().GetPosition(), holder.IsFlipped() ? 1.0f : -1.0f);
   if (!hoop) return;
   const bool isAbove = GetObject().GetPosition().y > hoop->GetObject().GetPosition().y;
-  const float arcFactor = !TargetTypeExtensionMethods::IsGround(targetType) && isAbove
-                              ? kArcFactorFromAbove
-                              : Random::Range(0.75f, 1.25f);
+  const float arcFactor =
+      !TargetTypeExtensionMethods::IsGround(targetType) && isAbove ? kArcFactorFromAbove : Random::Range(0.75f, 1.25f);
   // Drawn with the holder for a moment, as the ball leaves the hand.
   _sortingTransform->SetParent(holder.GetObject());
   Tween::After(&holder, 0.1f, [sorting = _sortingTransform] {
@@ -140,9 +139,8 @@ void LevelBSBasketballItemHandler::Shoot(LevelBSHoop& hoop, TargetType targetTyp
   Tween::Move(_sortingTransform, isGround ? to : Vector2(to.x, hoop.GetObject().GetPosition().y), seconds);
   Tween::Value(this, 0, 1, seconds)
       .OnStart(this, [this] { _sortingTransformSortinGroup->SetSortingOrder(1); })
-      .OnUpdate(this, [=, this, hoop = Ref<LevelBSHoop>(&hoop)](float t) {
-        OnShotStep(t, from, to, *hoop, targetType, arcFactor, isRebound);
-      })
+      .OnUpdate(this, [=, this, hoop = Ref<LevelBSHoop>(&hoop)](
+                          float t) { OnShotStep(t, from, to, *hoop, targetType, arcFactor, isRebound); })
       .OnComplete(this, [=, this, hoop = Ref<LevelBSHoop>(&hoop)] { OnShotLanded(*hoop, targetType, vector, scores); });
 }
 
@@ -159,8 +157,7 @@ void LevelBSBasketballItemHandler::OnShotStep(float t, Vector2 from, Vector2 to,
   _sortingTransformSortinGroup->SetSortingOrder(!isRebound && isDropping ? 2 : 1);
 }
 
-void LevelBSBasketballItemHandler::OnShotLanded(LevelBSHoop& hoop, TargetType targetType, Vector2 vector,
-                                                bool scores) {
+void LevelBSBasketballItemHandler::OnShotLanded(LevelBSHoop& hoop, TargetType targetType, Vector2 vector, bool scores) {
   if (targetType == TargetType::Ring) PlaySound("Basketball_ring_hit");
   if (targetType == TargetType::Square) PlaySound("Basketball_backboard_hit");
   if (scores) {

@@ -33,8 +33,8 @@ class LevelBSBasketballItemHandler : public Component {
 
   /// A shot at the hoop in front of the holder.
   void ShootFromCurrentHolder(TargetType targetType, bool scores);
-  void Shoot(LevelBSHoop& hoop, TargetType targetType, Vector2 sortingTransformPosition, bool scores,
-             float arcFactor, bool isRebound);
+  void Shoot(LevelBSHoop& hoop, TargetType targetType, Vector2 sortingTransformPosition, bool scores, float arcFactor,
+             bool isRebound);
   void PlaySound(std::string_view clipName);
 
   Ref<LevelCharacter> GetCurrentHolder() const { return _currentHolder; }

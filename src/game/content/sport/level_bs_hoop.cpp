@@ -51,9 +51,7 @@ Vector2 LevelBSHoop::GetPointPosition(TargetType pointType) const {
     case TargetType::GroundAll: return RandomPointIn(_allGroundBounds);
     case TargetType::GroundBottom: return RandomPointIn(_bottomGroundBounds);
     case TargetType::FallPostScore: return _fallPoint->GetPosition();
-    default:
-      Log::Error("No case found for pointType[{}]", pointType);
-      return GetObject().GetPosition();
+    default: Log::Error("No case found for pointType[{}]", pointType); return GetObject().GetPosition();
   }
 }
 

@@ -1,11 +1,11 @@
 #include "engine/text/world_text.h"
+#include "game/animations/animation_test.h"
 #include "game/animations/level_ca_handler_base.h"
 #include "game/content/sport/level_basketball_hoop_area.h"
 #include "game/content/sport/level_basketball_score_board.h"
 #include "game/content/sport/level_bs_basketball_item_handler.h"
 #include "game/content/sport/level_bs_hoop.h"
 #include "game/level/areas/level_drop_area.h"
-#include "game/animations/animation_test.h"
 
 namespace game {
 namespace {
