@@ -76,10 +76,15 @@ TEST_F(BasketballTest, ABasketInTheLeftHoopIsAPointForTheRightAndIsKept) {
   EnterCourt();
   Ball().GetObject().SetPosition({-3, -1});
   Ball().Shoot(Hoop("Left"), TargetType::Ring, {-3, -4}, true, 1, false);
-  Advance(3.1s);
+  for (int frame = 0; frame < 200 && scored.empty(); ++frame) Step();
   ASSERT_EQ(scored.size(), 1u);
   EXPECT_EQ(scored[0], &Hoop("Left"));
   EXPECT_EQ(Scores(), Pair("00", "01"));
+  EXPECT_THAT(TakeSounds(), testing::Contains("Basketball_ring_hit"));
+  Advance(0.45s);
+  EXPECT_THAT(TakeSounds(), testing::Not(testing::Contains("ScoreBoard_Z1B3L1")));
+  Advance(0.1s);
+  EXPECT_THAT(TakeSounds(), testing::Contains("ScoreBoard_Z1B3L1")) << "half a second after the basket";
   Advance(20s);
   EXPECT_FALSE(Find<LevelItem>("Basketball")->IsMoving()) << "it has come to rest below the hoop";
   EXPECT_NEAR(Ball().GetObject().GetPosition().x, Hoop("Left").GetPointPosition(TargetType::FallPostScore).x, 0.01f);
