@@ -6,6 +6,7 @@
 #include "game/animations/level_ca_hiding_handlers.h"
 #include "game/content/sport/level_bs_hoop.h"
 #include "game/core/sound/game_sound_player.h"
+#include "game/core/utils/objects.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_interaction_handler.h"
 #include "game/level/items/level_item.h"
@@ -47,6 +48,11 @@ void LevelBSBasketballItemHandler::OnCreate() {
   _caHandler = GetComponent<LevelCAItemWithSkinHandlerBase>();
   if (_caHandler)
     _caHandler->OnRemovedFromTargetAction.Add(this, &LevelBSBasketballItemHandler::OnCARemovedFromCharacter);
+}
+
+void LevelBSBasketballItemHandler::OnTeardown() {
+  // It would stay behind in the scene, empty, for every ball thrown away.
+  if (_sortingTransform) WenzoUtils::DestroyGeneric(_sortingTransform);
 }
 
 void LevelBSBasketballItemHandler::OnPlacedOnCharacter(LevelCharacter& character, ItemOnCharacterType type) {

@@ -41,6 +41,7 @@ class LevelBSBasketballItemHandler : public Component {
 
  private:
   void OnCreate() override;
+  void OnTeardown() override;
   void OnPlacedOnCharacter(LevelCharacter& character, ItemOnCharacterType type);
   void OnHolderBeginDrag(DragDropItemBase&, const PointerEvent&);
   void OnCARemovedFromCharacter(LevelCAHandlerBase&, ICATarget&) { ClearCurrentHolder(); }
