@@ -94,10 +94,13 @@ TEST_F(BasketballTest, ABasketInTheLeftHoopIsAPointForTheRightAndIsKept) {
   EXPECT_EQ(Find<LevelBasketballScoreBoard>("Board")->GetRightScore(), 1);
 }
 
-TEST_F(BasketballTest, TheScoreStopsAtNinetyNine) {
+TEST_F(BasketballTest, TheScoreStopsAtNinetyNineAndTheButtonSetsItBack) {
   EnterCourt();
   for (int basket = 0; basket < 120; ++basket) Handler::OnScoreAction(Ball(), Hoop("Right"));
   EXPECT_EQ(Scores(), Pair("99", "00"));
+  Tap("Board/ResetButton");
+  Step();
+  EXPECT_EQ(Scores(), Pair("00", "00")) << "the button under the board";
 }
 
 TEST_F(BasketballTest, AShotOffTheBoardFailsAtTheBoardAndAgainWhenItsReboundLands) {
