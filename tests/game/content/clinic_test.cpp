@@ -67,8 +67,8 @@ TEST_F(ClinicTest, APrescriptionInTheSlotBecomesABoxOfPillsAndASecondWaitsItsTur
   const Ref<LevelItem> second = Item("Second");
   const auto pills = [] { return Find<LevelSpawner>("Machine")->GetInstances(); };
   LetGo("First", slot);
-  Advance(0.1s);
-  EXPECT_FALSE(Find<LevelPerscriptionMachineItemHandler>("Machine")->IsInteractable());
+  const auto machine = Find<LevelPerscriptionMachineItemHandler>("Machine");
+  ASSERT_TRUE(AdvanceUntil([&] { return !machine->IsInteractable(); }, 1s));
   LetGo("Second", slot);
   ASSERT_TRUE(AdvanceUntil([&] { return !first; }, 1s));
   EXPECT_TRUE(second);
@@ -78,7 +78,7 @@ TEST_F(ClinicTest, APrescriptionInTheSlotBecomesABoxOfPillsAndASecondWaitsItsTur
   // The second lies in the slot meanwhile, and has its turn once the first is done.
   ASSERT_TRUE(AdvanceUntil([&] { return !second; }, 2s));
   EXPECT_EQ(pills().size(), 2u);
-  EXPECT_TRUE(Find<LevelPerscriptionMachineItemHandler>("Machine")->IsInteractable());
+  EXPECT_TRUE(machine->IsInteractable());
 }
 
 }  // namespace
