@@ -1,8 +1,8 @@
+#include "game/content/gadgets/small_devices.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/behaviours/spawners/level_spawner.h"
-#include "game/content/gadgets/small_devices.h"
 #include "support/level_test.h"
 
 namespace game {

@@ -11,8 +11,8 @@
 
 namespace game {
 
-REGISTER_COMPONENT(LevelPerscriptionMachineItemHandler, Component, _prescriptionDropArea, _pillDropArea,
-                   _endPosition, _levelSpawner, _pills);
+REGISTER_COMPONENT(LevelPerscriptionMachineItemHandler, Component, _prescriptionDropArea, _pillDropArea, _endPosition,
+                   _levelSpawner, _pills);
 
 void LevelPerscriptionMachineItemHandler::OnCreate() {
   _prescriptionDropArea->OnItemEndDropAction.Add(this, &LevelPerscriptionMachineItemHandler::EnterPrescription);
@@ -28,8 +28,9 @@ void LevelPerscriptionMachineItemHandler::EnterPrescription(LevelItem& item) {
   if (!pills) return;
   _isInteractable = false;
   _tween.Cancel();
-  _tween = Tween::Move(item, _endPosition->GetPosition(), PULL_SECONDS)
-               .OnComplete(this, [this, prescription = Ref<LevelItem>(item), pills] { GivePills(prescription, pills); });
+  _tween =
+      Tween::Move(item, _endPosition->GetPosition(), PULL_SECONDS)
+          .OnComplete(this, [this, prescription = Ref<LevelItem>(item), pills] { GivePills(prescription, pills); });
 }
 
 void LevelPerscriptionMachineItemHandler::GivePills(Ref<LevelItem> prescription, Ref<LevelSpawn> pills) {

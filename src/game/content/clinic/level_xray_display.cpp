@@ -24,12 +24,14 @@ void LevelXrayDisplay::OnCreate() {
 
 void LevelXrayDisplay::OnXrayPhotoEndDrop(LevelItem& item) {
   SetOn(true);
-  if (const Ref<LevelXrayPhotoItemHandler> photo = item.GetComponent<LevelXrayPhotoItemHandler>()) photo->SetSprite(true);
+  if (const Ref<LevelXrayPhotoItemHandler> photo = item.GetComponent<LevelXrayPhotoItemHandler>())
+    photo->SetSprite(true);
 }
 
 void LevelXrayDisplay::OnXrayPhotoPickUp(LevelItem& item) {
   if (_XrayDropArea->GetObject().GetChildCount() == 0) SetOn(false);
-  if (const Ref<LevelXrayPhotoItemHandler> photo = item.GetComponent<LevelXrayPhotoItemHandler>()) photo->SetSprite(false);
+  if (const Ref<LevelXrayPhotoItemHandler> photo = item.GetComponent<LevelXrayPhotoItemHandler>())
+    photo->SetSprite(false);
 }
 
 void LevelXrayDisplay::SetOn(bool isOn) {

@@ -44,8 +44,7 @@ void LevelSnackMachineItem::OnPointerClick(const PointerEvent& event) {
   }
   NotifySpawnDuringGameplay(spawn->GetObject());
   SoundManager::instance->Play("Vending Machine");
-  mivo::Utils::SetTimer(*this, RELEASE_SECONDS,
-                  [this, snack = spawn->GetComponent<LevelItem>()] { DropSnack(snack); });
+  mivo::Utils::SetTimer(*this, RELEASE_SECONDS, [this, snack = spawn->GetComponent<LevelItem>()] { DropSnack(snack); });
 }
 
 void LevelSnackMachineItem::DropSnack(Ref<LevelItem> snack) {

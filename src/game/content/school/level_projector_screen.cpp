@@ -28,7 +28,8 @@ void LevelProjectorScreen::OnProjectorToggleState(LevelProjector& projector) {
     }
     return;
   }
-  projector.OnBeforeDestroyWhileInGameplayAction.Add(this, &LevelProjectorScreen::OnBeforeProjectorDestroyWhileInGameplay);
+  projector.OnBeforeDestroyWhileInGameplayAction.Add(this,
+                                                     &LevelProjectorScreen::OnBeforeProjectorDestroyWhileInGameplay);
   if (projector.IsOn()) MakePicture(projector);
 }
 

@@ -14,8 +14,8 @@ class DragDropItemBase;
 class LevelDropArea;
 class LevelItem;
 
-/// A light bulb for the science experiment. It glows in the colour that the experiment gives it, and goes out when it is
-/// picked up.
+/// A light bulb for the science experiment. It glows in the colour that the experiment gives it, and goes out when it
+/// is picked up.
 class LevelScientificExperimentLightBulbItemHandler : public Component {
   ENGINE_TYPE(LevelScientificExperimentLightBulbItemHandler);
 

@@ -20,8 +20,9 @@ void LevelBallPitDropArea::OnItemPickUp(LevelItem& item) {
 void LevelBallPitDropArea::TryPlayBallSplashAnimation(LevelItem& item) {
   const Ref<LevelCharacter> character = item.GetComponent<LevelCharacter>();
   if (!character) return;
-  const Vector2 middle =
-      character->GetInteractionHandler().GetAreaByType(LevelCharacterInteractionHandler::AreaType::Middle).GetWorldPosition();
+  const Vector2 middle = character->GetInteractionHandler()
+                             .GetAreaByType(LevelCharacterInteractionHandler::AreaType::Middle)
+                             .GetWorldPosition();
   _particleSystem->GetObject().SetPosition3D({middle, 0});
   _particleSystem->Play();
 }
