@@ -3,6 +3,7 @@
 #include "engine/text/world_text.h"
 #include "game/behaviours/spawners/level_spawner.h"
 #include "game/content/clinic/level_height_measure_item_handler.h"
+#include "game/content/clinic/level_note_line_text_item_handler.h"
 #include "game/content/clinic/level_perscription_machine_item_handler.h"
 #include "game/content/clinic/level_xray_display.h"
 #include "support/level_test.h"
@@ -79,6 +80,22 @@ TEST_F(ClinicTest, APrescriptionInTheSlotBecomesABoxOfPillsAndASecondWaitsItsTur
   ASSERT_TRUE(AdvanceUntil([&] { return !second; }, 2s));
   EXPECT_EQ(pills().size(), 2u);
   EXPECT_TRUE(machine->IsInteractable());
+}
+
+TEST_F(ClinicTest, ATornOffTicketCountsTheTicketsAboutAndItsCounterRunsOneToNine) {
+  Enter(R"({"name": "Roll", "from": "Clinic/TicketRoll", "position": [0, -2]})");
+  const auto& tickets = Find<LevelSpawner>("Roll")->GetInstances();
+  for (int tap = 0; tap < 3; ++tap) Tap("Roll");
+  ASSERT_EQ(tickets.size(), 3u);
+  EXPECT_EQ(tickets.back()->GetObject().GetChild(0).GetComponent<WorldText>()->GetText(), "3");
+
+  LevelNoteLineTextItemHandler& note = *tickets.back()->GetComponent<LevelNoteLineTextItemHandler>();
+  std::vector<int> counters;
+  for (int spawn = 0; spawn < 9; ++spawn) {
+    note.OnSpawnDuringGameplay();
+    counters.push_back(note.GetCounter());
+  }
+  EXPECT_EQ(counters, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 1}));
 }
 
 }  // namespace
