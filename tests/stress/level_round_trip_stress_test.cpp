@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/monkey.h"
+#include "game/content/stock/level_spawn_on_level_post_init.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_scene_object.h"
@@ -101,6 +102,14 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
         &listener, [this](LevelItem& item) { _restocked.insert(PDSceneObject::GuidOf(item.GetObject())); });
     LevelManager::SetInitEventsOrder(&listener, std::numeric_limits<int>::max());
     GoTo(GetParam());
+    // Stock may come to an empty place, such as a locker, as the level opens.
+    for (const auto& stock : Scenes::FindAll<LevelSpawnOnLevelPostInit>()) {
+      for (const Ref<SceneObject>& point : stock->GetPoints()) {
+        if (const auto carrier = point ? point->GetComponentInParent<PDSceneObject>(Include::Inactive) : nullptr) {
+          _stockPlaces.insert(carrier->GetSceneGuid());
+        }
+      }
+    }
     return loaded;
   }
 
@@ -112,7 +121,7 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
       if (const auto found = saved.find(guid); found != saved.end()) restockedCarriers.insert(found->second.carrier);
     }
     for (const auto& [guid, now] : loaded) {
-      const bool isNewStock = restockedCarriers.contains(now.carrier);
+      const bool isNewStock = restockedCarriers.contains(now.carrier) || _stockPlaces.contains(now.carrier);
       EXPECT_TRUE(saved.contains(guid) || _usedUp.contains(guid) || isNewStock) << now.path << " has appeared";
     }
     for (const auto& [guid, before] : saved) {
@@ -134,6 +143,8 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
   std::set<std::string> _usedUp;
   /// What the level took away as it opened, to put new things in its place.
   std::set<std::string> _restocked;
+  /// The areas where the level puts new stock as it opens.
+  std::set<std::string> _stockPlaces;
 };
 
 TEST_P(LevelRoundTripStressTest, WhatWildPlayLeavesLoadsBackTheSame) {
