@@ -31,6 +31,8 @@ constexpr std::string_view kPlaces[] = {
     "Level_Pizza_L3",
     "Level_MiniYogaStudio_Z1B2L1",
     "Level_Kawaiishop_L5",
+    "Level_TalentShow_Z2B4L1",
+    "Level_Icecreamshop_L16",
     "Level_Classroom_L11",
     "Level_DoctorOffice_L17",
 };
