@@ -1,7 +1,6 @@
 #include <set>
 
 #include "app/monkey.h"
-#include "game/content/stock/level_spawn_on_level_post_init.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_scene_object.h"
@@ -101,15 +100,11 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     LevelUtils::OnBeforeDestroyLevelItemAction.Add(
         &listener, [this](LevelItem& item) { _restocked.insert(PDSceneObject::GuidOf(item.GetObject())); });
     LevelManager::SetInitEventsOrder(&listener, std::numeric_limits<int>::max());
+    // A delivery or a locker may bring new stock to a place that was emptied, as the level opens.
+    Object early;
+    LevelManager::OnPrePostInitAction.Add(&early, [&] { _restored = ListStandings(); });
+    LevelManager::SetInitEventsOrder(&early, std::numeric_limits<int>::min());
     GoTo(GetParam());
-    // Stock may come to an empty place, such as a locker, as the level opens.
-    for (const auto& stock : Scenes::FindAll<LevelSpawnOnLevelPostInit>()) {
-      for (const Ref<SceneObject>& point : stock->GetPoints()) {
-        if (const auto carrier = point ? point->GetComponentInParent<PDSceneObject>(Include::Inactive) : nullptr) {
-          _stockPlaces.insert(carrier->GetSceneGuid());
-        }
-      }
-    }
     return loaded;
   }
 
@@ -121,7 +116,7 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
       if (const auto found = saved.find(guid); found != saved.end()) restockedCarriers.insert(found->second.carrier);
     }
     for (const auto& [guid, now] : loaded) {
-      const bool isNewStock = restockedCarriers.contains(now.carrier) || _stockPlaces.contains(now.carrier);
+      const bool isNewStock = restockedCarriers.contains(now.carrier) || !_restored.contains(guid);
       EXPECT_TRUE(saved.contains(guid) || _usedUp.contains(guid) || isNewStock) << now.path << " has appeared";
     }
     for (const auto& [guid, before] : saved) {
@@ -143,8 +138,8 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
   std::set<std::string> _usedUp;
   /// What the level took away as it opened, to put new things in its place.
   std::set<std::string> _restocked;
-  /// The areas where the level puts new stock as it opens.
-  std::set<std::string> _stockPlaces;
+  /// What the save put back, before the level added anything of its own.
+  Standings _restored;
 };
 
 TEST_P(LevelRoundTripStressTest, WhatWildPlayLeavesLoadsBackTheSame) {

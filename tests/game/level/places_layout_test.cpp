@@ -33,6 +33,9 @@ constexpr std::string_view kPlaces[] = {
     "Level_Kawaiishop_L5",
     "Level_TalentShow_Z2B4L1",
     "Level_Icecreamshop_L16",
+    "Level_Supermarket_Z1B4L1",
+    "Level_MiniBasketball_Z1B3L1",
+    "Level_Mall_F1_L8",
     "Level_Classroom_L11",
     "Level_DoctorOffice_L17",
 };
