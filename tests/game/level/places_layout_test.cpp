@@ -36,6 +36,8 @@ constexpr std::string_view kPlaces[] = {
     "Level_Supermarket_Z1B4L1",
     "Level_MiniBasketball_Z1B3L1",
     "Level_Mall_F1_L8",
+    "Level_Classroom_L11",
+    "Level_DoctorOffice_L17",
 };
 
 // About 3 pixels of a 720-pixel screen: an edge that close to a button does not hide under it.

@@ -32,6 +32,10 @@ class LevelFoldableItem : public LevelItem {
   void OnCreate() override;
   void OnPointerClickInternal(const PointerEvent& event) override;
   const std::vector<Ref<SceneObject>>& GetUnfoldedObjects() const { return _unfoldedObjects; }
+  /// Shown and hidden with the unfolded look from now on.
+  void AddUnfoldedObject(Ref<SceneObject> object) { _unfoldedObjects.push_back(object); }
+  void RemoveUnfoldedObject(const Ref<SceneObject>& object) { std::erase(_unfoldedObjects, object); }
+  void SetShouldPerformBasicDropOnClick(bool shouldDrop) { _shouldPerformBasicDropOnClick = shouldDrop; }
 
   void SetFoldedState();
   void PlaySound();
