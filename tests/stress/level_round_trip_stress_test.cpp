@@ -1,10 +1,12 @@
 #include <set>
 
 #include "app/monkey.h"
+#include "game/content/fireworks/level_fireworks_box.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/core/persistence/persistent_data_manager.h"
+#include "game/level/areas/drop/level_single_item_drop_area.h"
 #include "game/level/level_utils.h"
 #include "game/level/manager/level_manager.h"
 #include "game/level/switching/level_level_switcher.h"
@@ -101,6 +103,12 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
         &listener, [this](LevelItem& item) { _restocked.insert(PDSceneObject::GuidOf(item.GetObject())); });
     LevelManager::SetInitEventsOrder(&listener, std::numeric_limits<int>::max());
     GoTo(GetParam());
+    // A box of rockets fills its empty slots as the level opens.
+    for (const Ref<LevelFireworksBox>& box : Scenes::FindAll<LevelFireworksBox>()) {
+      for (const Ref<LevelSingleItemDropArea>& slot : box->GetComponentsInChildren<LevelSingleItemDropArea>()) {
+        _refilledCarriers.insert(PDSceneObject::GuidOf(slot->GetObject()));
+      }
+    }
     return loaded;
   }
 
@@ -112,7 +120,7 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
       if (const auto found = saved.find(guid); found != saved.end()) restockedCarriers.insert(found->second.carrier);
     }
     for (const auto& [guid, now] : loaded) {
-      const bool isNewStock = restockedCarriers.contains(now.carrier);
+      const bool isNewStock = restockedCarriers.contains(now.carrier) || _refilledCarriers.contains(now.carrier);
       EXPECT_TRUE(saved.contains(guid) || _usedUp.contains(guid) || isNewStock) << now.path << " has appeared";
     }
     for (const auto& [guid, before] : saved) {
@@ -134,6 +142,7 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
   std::set<std::string> _usedUp;
   /// What the level took away as it opened, to put new things in its place.
   std::set<std::string> _restocked;
+  std::set<std::string> _refilledCarriers;
 };
 
 TEST_P(LevelRoundTripStressTest, WhatWildPlayLeavesLoadsBackTheSame) {
