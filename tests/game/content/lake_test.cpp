@@ -4,6 +4,7 @@
 #include "game/behaviours/doors/level_door.h"
 #include "game/content/lake/level_kayak.h"
 #include "game/content/lake/level_paddle.h"
+#include "game/content/lake/level_paddleboard.h"
 #include "game/content/lake/level_underwater_chest.h"
 #include "game/core/camera/game_camera.h"
 #include "game/level/water/level_water_area.h"
@@ -135,6 +136,29 @@ TEST_F(KayakTest, PulledOutOfTheWaterThePaddleGoesBackAndThePaddlerRests) {
   PullKayak();  // on land
   EXPECT_NE(Playing(), LevelKayak::ANIMATION_NAME);
   Release();
+}
+
+// The paddleboard
+
+TEST_F(KayakTest, PulledAlongAfloatThoseOnAPaddleboardDropWhatTheyHoldAndPaddle) {
+  EnterWithKim(R"(,
+      {"name": "Floor", "position": [-8, -3.7], "shape": {"box": [20, 3]}},
+      {"name": "Pond", "from": "Level/Areas/Water", "position": [0, -3], "children": [
+        {"name": "Surface", "shape": {"box": [14, 4], "offset": [9, 0]}, "components": {"LevelWaterArea": {"_deepWaterYPosition": -4}},
+          "children": [{"name": "Board", "from": "Lakeside/Paddleboard", "position": [6, 0.8]}]}]},
+      {"name": "Apple", "from": "Food/Apple", "position": [-3, -4]})");
+  Settle();
+  Hands().PutInHand(*Item("Apple"), CharacterHandType::RightHand);
+  Item("Kim")->SnapToDropArea(*Find<LevelDropArea>("Board/Deck"));
+  Settle();
+  LevelPaddleboard& board = *Find<LevelPaddleboard>("Board");
+  board.OnBeginDragWhileInWater(*Find<LevelWaterArea>("Pond/Surface"), {});
+  Step();
+  EXPECT_EQ(Playing(), LevelPaddleboard::ANIMATION_NAME);
+  EXPECT_FALSE(Find("Apple")->IsChildOf(*Find("Kim")));
+  board.OnEndDragWhileInWater(*Find<LevelWaterArea>("Pond/Surface"), {});
+  Step();
+  EXPECT_NE(Playing(), LevelPaddleboard::ANIMATION_NAME);
 }
 
 }  // namespace
