@@ -1,5 +1,6 @@
 #include "game/content/fireworks/level_fireworks.h"
 #include "game/content/fireworks/level_fireworks_box.h"
+#include "game/core/sound/game_sound_player.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -62,6 +63,15 @@ TEST_F(FireworksTest, ABoxWithoutItsRocketsSaysSo) {
       "components": {"LevelFireworksBox": {"_rightFirework": null}}})");
   EXPECT_EQ(ExpectError("Missing fireworks prefabs!"), 1);
   EXPECT_FALSE(Exists("Box/Left/RedRocket"));
+}
+
+TEST_F(FireworksTest, TheFuseCatchesBeforeTheFlightAndTheBangOutlastsTheBurst) {
+  EnterWith();
+  GameSoundPlayer& sound = *Find<GameSoundPlayer>("Rocket");
+  EXPECT_LT(sound.Play("Fireworks ignite"), LevelFireworks::kFlightSeconds);
+  const float burst = LevelFireworks::kBurstStagger * 2 + LevelFireworks::kBurstSeconds;
+  EXPECT_GT(sound.Play("Fireworks explosion"), burst);
+  sound.Stop();
 }
 
 }  // namespace
