@@ -1,12 +1,10 @@
 #include <set>
 
 #include "app/monkey.h"
-#include "game/content/fireworks/level_fireworks_box.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/core/persistence/persistent_data_manager.h"
-#include "game/level/areas/drop/level_single_item_drop_area.h"
 #include "game/level/level_utils.h"
 #include "game/level/manager/level_manager.h"
 #include "game/level/switching/level_level_switcher.h"
@@ -102,13 +100,11 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     LevelUtils::OnBeforeDestroyLevelItemAction.Add(
         &listener, [this](LevelItem& item) { _restocked.insert(PDSceneObject::GuidOf(item.GetObject())); });
     LevelManager::SetInitEventsOrder(&listener, std::numeric_limits<int>::max());
+    // A delivery or a locker may bring new stock to a place that was emptied, as the level opens.
+    Object early;
+    LevelManager::OnPrePostInitAction.Add(&early, [&] { _restored = ListStandings(); });
+    LevelManager::SetInitEventsOrder(&early, std::numeric_limits<int>::min());
     GoTo(GetParam());
-    // A box of rockets fills its empty slots as the level opens.
-    for (const Ref<LevelFireworksBox>& box : Scenes::FindAll<LevelFireworksBox>()) {
-      for (const Ref<LevelSingleItemDropArea>& slot : box->GetComponentsInChildren<LevelSingleItemDropArea>()) {
-        _refilledCarriers.insert(PDSceneObject::GuidOf(slot->GetObject()));
-      }
-    }
     return loaded;
   }
 
@@ -120,7 +116,7 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
       if (const auto found = saved.find(guid); found != saved.end()) restockedCarriers.insert(found->second.carrier);
     }
     for (const auto& [guid, now] : loaded) {
-      const bool isNewStock = restockedCarriers.contains(now.carrier) || _refilledCarriers.contains(now.carrier);
+      const bool isNewStock = restockedCarriers.contains(now.carrier) || !_restored.contains(guid);
       EXPECT_TRUE(saved.contains(guid) || _usedUp.contains(guid) || isNewStock) << now.path << " has appeared";
     }
     for (const auto& [guid, before] : saved) {
@@ -142,7 +138,8 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
   std::set<std::string> _usedUp;
   /// What the level took away as it opened, to put new things in its place.
   std::set<std::string> _restocked;
-  std::set<std::string> _refilledCarriers;
+  /// What the save put back, before the level added anything of its own.
+  Standings _restored;
 };
 
 TEST_P(LevelRoundTripStressTest, WhatWildPlayLeavesLoadsBackTheSame) {

@@ -56,7 +56,7 @@ class ThumbPainter {
     if (item)
       Add(handler.GetMainThumbPath(), {.id = {}, .layers = {{item->GetPath(), {}}}, .size = kButtonSize, .view = {}});
 
-    const LevelCAConfigs entries = handler.GetAnimations();
+    const LevelCAConfigs entries = handler.GetAllAnimations();
     for (int index = 0; index < Count(entries); ++index) {
       // The rig is checked against the handlers by a test, which can tell of all that is missing.
       const auto animation = _rig->FindAnimation(LevelCAConfig::CreateAnimationName(handler, *entries[index]));

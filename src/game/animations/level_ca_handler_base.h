@@ -35,6 +35,8 @@ class LevelCAHandlerBase : public Component, public ILevelSpawnDuringGameplay {
 
   /// In the menu's order.
   virtual LevelCAConfigs GetAnimations() = 0;
+  /// Also those that only some levels allow: the menu's pictures are made for all of them.
+  virtual LevelCAConfigs GetAllAnimations() { return GetAnimations(); }
   /// The folder of its animations and thumbs.
   virtual std::string GetFolderName() const = 0;
   /// Whether it may be among the target's handlers at all.

@@ -70,6 +70,7 @@ void LevelCAItemWithSkinHandlerBase::HandOver(LevelCharacter& holder, CharacterH
                                              {.snap = true});
   }
   _isSkinOn = true;
+  _wearer = &holder;
   OnSkinAdded();
 }
 
@@ -78,7 +79,12 @@ void LevelCAItemWithSkinHandlerBase::TakeBack(LevelCharacter& holder) {
   holder.GetMyAvatarSpineSkinsManager().RemoveSkinImplement(*std::exchange(_wornSkin, nullptr), false);
   if (_boneFollower) ReturnFromBone(holder);
   _isSkinOn = false;
+  _wearer = nullptr;
   OnSkinRemoved();
+}
+
+void LevelCAItemWithSkinHandlerBase::RemoveSkinAndShowItem() {
+  if (_wearer) TakeBack(*_wearer);
 }
 
 Shared<const Skin> LevelCAItemWithSkinHandlerBase::GetSkinFor(LevelCharacter& holder, CharacterHandType hand) {

@@ -49,6 +49,8 @@ class LevelCAItemWithSkinHandlerBase : public LevelCAHidingItemHandlerBase {
 
  public:
   virtual std::string GetSkinName() const = 0;
+  /// Takes the skin off its wearer before the entry ends, and shows the item in the hand again.
+  void RemoveSkinAndShowItem();
 
  protected:
   /// The bone that the item hangs on while the skin is worn. Empty leaves it in the hand.
@@ -66,6 +68,7 @@ class LevelCAItemWithSkinHandlerBase : public LevelCAHidingItemHandlerBase {
   Shared<const Skin> _skin;
   Shared<const Skin> _mirroredSkin;
   Shared<const Skin> _wornSkin;
+  Ref<LevelCharacter> _wearer;
   bool _isSkinOn = false;
   Ref<BoneFollower> _boneFollower;
 };

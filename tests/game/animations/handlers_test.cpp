@@ -55,7 +55,7 @@ TEST_F(HandlersTest, EveryEntryOfEveryHandlerHasItsAnimationAndThumb) {
     if (const auto* skinned = dynamic_cast<LevelCAItemWithSkinHandlerBase*>(&handler)) {
       EXPECT_TRUE(rig->FindSkin(skinned->GetSkinName())) << skinned->GetSkinName();
     }
-    for (const auto& entry : handler.GetAnimations()) {
+    for (const auto& entry : handler.GetAllAnimations()) {
       ++entries;
       expectAnimation(LevelCAConfig::CreateAnimationName(handler, *entry));
       expectAnimation(entry->alternateIdleAnimation);
@@ -71,7 +71,7 @@ TEST_F(HandlersTest, EveryEntryOfAHeldItemHasASeatedForm) {
   const Shared<Rig> rig = Resources::Load<Rig>("Avatar");
   ForEachHandler([&](const Type& type, LevelCAHandlerBase& handler) {
     if (!type.IsA(LevelCAItemHandlerBase::StaticType())) return;
-    for (const auto& entry : handler.GetAnimations()) {
+    for (const auto& entry : handler.GetAllAnimations()) {
       const std::string name = LevelCAConfig::CreateAnimationName(handler, *entry);
       if (rig->FindAnimation(name)) {
         EXPECT_TRUE(rig->FindAnimation(name + "__Sitting")) << name;
@@ -88,7 +88,7 @@ TEST_F(HandlersTest, EveryLoopRunsOnWithoutAJumpAndBlinksUnlessItsEyesAreOtherwi
                               std::string(LevelCharacterAnimator::kSleepingIdle), "Lift_Idle"};
   ForEachHandler([&](const Type&, LevelCAHandlerBase& handler) {
     if (!handler.GetLockedAnimationName().empty()) loops.insert(handler.GetLockedAnimationName());
-    for (const auto& entry : handler.GetAnimations()) {
+    for (const auto& entry : handler.GetAllAnimations()) {
       if (!entry->alternateIdleAnimation.empty()) loops.insert(entry->alternateIdleAnimation);
       if (entry->repetitions <= 0) loops.insert(LevelCAConfig::CreateAnimationName(handler, *entry));
     }

@@ -2,6 +2,7 @@
 
 #include "game/animations/handlers/held_item_handler.h"
 #include "game/animations/level_ca_hiding_handlers.h"
+#include "game/content/sport/level_bs_hoop.h"
 
 namespace game {
 
@@ -57,6 +58,29 @@ class LevelCAYogaGongItemHandler : public SkinnedItemHandler {
   std::string GetSkinName() const override { return "Gong/gong_1"; }
 };
 
+/// Dribbles anywhere, and shoots only where there is a hoop to shoot at.
+class LevelCABasketBallItemHandler : public LevelCAItemWithSkinHandlerBase {
+  ENGINE_TYPE(LevelCABasketBallItemHandler);
+
+ public:
+  LevelCAConfigs GetAnimations() override { return MakeEntries(!LevelBSHoop::List.empty()); }
+  LevelCAConfigs GetAllAnimations() override { return MakeEntries(true); }
+  std::string GetFolderName() const override { return "Basketball"; }
+  std::string GetSkinName() const override { return _characterBallSkinName; }
+
+ private:
+  static LevelCAConfigs MakeEntries(bool withShots) {
+    std::vector<LevelCAConfig> entries = {Loop("Ball_Dribbling_1"), Loop("Ball_Dribbling_2"), Loop("Ball_Dribbling_3")};
+    if (withShots) {
+      for (const char* shot : {"Shoot_1", "Shoot_2", "Shoot_3"}) entries.push_back(Once(shot));
+    }
+    return Share(entries);
+  }
+
+  std::string _characterBallSkinName = "Basketballs/ball";
+};
+
+REGISTER_COMPONENT(LevelCABasketBallItemHandler, LevelCAItemWithSkinHandlerBase, _characterBallSkinName);
 REGISTER_COMPONENT(LevelCAGamingControllerItemHandler, LevelCAItemWithSkinHandlerBase, _skinIndex);
 REGISTER_COMPONENT(LevelCAStressBallItemHandler, LevelCAItemWithSkinHandlerBase, _skinIndex);
 REGISTER_COMPONENT(LevelCAYogaBlockItemHandler, LevelCAItemWithSkinHandlerBase);

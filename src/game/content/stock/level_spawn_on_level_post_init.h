@@ -29,6 +29,9 @@ class LevelSpawnOnLevelPostInit : public Component, public IHasPersistentData {
     ENGINE_RECORD(Config, items);
   };
 
+  /// Where it puts its things.
+  const std::vector<Ref<SceneObject>>& GetPoints() const { return _points; }
+
   PersistentData GetPersistentData() override;
   void SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) override;
 
@@ -40,6 +43,8 @@ class LevelSpawnOnLevelPostInit : public Component, public IHasPersistentData {
   virtual std::optional<std::string> GetClothingItem();
 
   void DestroyCurrentItems();
+  const std::vector<PDPrefabReference>& GetPrefabReferences() const { return _prefabReferences; }
+  const Shared<TextAsset>& GetTextAsset() const { return _textAsset; }
   /// On the point's drop area, if it has one.
   static void SettleOnPoint(LevelItem& item, SceneObject& point);
 

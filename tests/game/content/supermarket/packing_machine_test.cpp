@@ -1,0 +1,55 @@
+#include "game/content/machines/level_packing_machine.h"
+#include "game/level/areas/special/level_conveyor_drop_area.h"
+#include "support/level_test.h"
+
+namespace game {
+namespace {
+
+class PackingMachineTest : public testing_support::LevelTest {
+ protected:
+  void EnterWithPacker() {
+    Enter(R"({"from": "Level/Areas/Conveyor", "position": [-2, -1.8]},
+        {"name": "Packer", "position": [1.5, -1.8], "components": {
+          "SkeletonRenderer": {"_rig": "TestPacker", "_initialAnimation": "idle"},
+          "LevelPackingMachine": {"_conveyorDropArea": "/Conveyor/Top", "_skeletonAnimation": ".", "_itemParent": "Inside",
+            "_targetDropArea": "/Table/Out"}},
+         "children": [{"name": "Inside", "position": [0, 0.6]}]},
+        {"name": "Table", "from": "Furniture/Fixed", "position": [5, -1.6], "children": [
+          {"name": "Out", "from": "Level/Areas/Surface", "shape": {"box": [3, 0.2]}}]},
+        {"name": "A", "from": "Supermarket/Goods/Jam", "position": [-7, -4]},
+        {"name": "B", "from": "Supermarket/Goods/Soup", "position": [-8, -4]},
+        {"name": "C", "from": "Supermarket/Goods/Milk", "position": [-9, -4]})");
+  }
+  static Ref<LevelPackingMachine> Packer() { return Find<LevelPackingMachine>("Packer"); }
+  static bool IsOut(std::string_view name) {
+    return Item(name)->GetCurrentDropArea() == Find<LevelDropArea>("Table/Out");
+  }
+};
+
+TEST_F(PackingMachineTest, ItemsFromTheBeltAreWorkedOneAfterAnotherInTheOrderTheyCame) {
+  EnterWithPacker();
+  for (const std::string_view name : {"A", "B", "C"}) LetGo(name, {-3.5f, -1.2f});
+  ASSERT_TRUE(AdvanceUntil([] { return Packer()->IsInProgress(); }));
+  EXPECT_EQ(Item("A")->GetObject().GetParent(), Find("Packer/Inside"));
+  ASSERT_TRUE(AdvanceUntil([] { return IsOut("A"); }));
+  EXPECT_FALSE(IsOut("B"));
+  ASSERT_TRUE(AdvanceUntil([] { return IsOut("B"); }));
+  EXPECT_FALSE(IsOut("C"));
+  ASSERT_TRUE(AdvanceUntil([] { return IsOut("C"); }));
+  EXPECT_TRUE(Packer()->GetQueue().empty());
+}
+
+TEST_F(PackingMachineTest, OneTakenOffTheBeltWhileItWaitsIsNeverPulledIn) {
+  EnterWithPacker();
+  for (const std::string_view name : {"A", "B"}) LetGo(name, {-3.5f, -1.2f});
+  ASSERT_TRUE(AdvanceUntil([] { return !Packer()->GetQueue().empty(); }));
+  Drop("B", {-6, -4});
+  EXPECT_TRUE(Packer()->GetQueue().empty());
+  ASSERT_TRUE(AdvanceUntil([] { return IsOut("A"); }));
+  Advance(4s);
+  EXPECT_FALSE(IsOut("B"));
+  EXPECT_FALSE(Packer()->IsInProgress());
+}
+
+}  // namespace
+}  // namespace game
