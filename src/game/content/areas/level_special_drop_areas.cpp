@@ -1,6 +1,5 @@
 #include "game/content/areas/level_special_drop_areas.h"
 
-#include "game/behaviours/animals/level_animal.h"
 #include "game/content/cleaning/level_mop.h"
 #include "game/content/lake/level_underwater_chest.h"
 #include "game/content/markers/marker_items.h"
@@ -13,7 +12,6 @@ REGISTER_COMPONENT(LevelKeyBoxKeyArea, LevelSingleCenteredItemDropArea);
 REGISTER_COMPONENT(LevelBucketDropArea, LevelSingleItemDropArea);
 REGISTER_COMPONENT(LevelLakeHangerArea, LevelSingleItemDropArea, _campsiteHangedItemType);
 REGISTER_COMPONENT(LevelSkateboardArea, LevelDropArea);
-REGISTER_COMPONENT(LevelWashingMachineInsideDropArea, LevelDropArea);
 REGISTER_COMPONENT(LevelDropAllowOverlappingItemsArea, LevelDropArea);
 
 bool LevelConeConsumerArea::CanConsumeItem(LevelItem& item) {
@@ -38,10 +36,6 @@ bool LevelSkateboardArea::CanConsumeItem(LevelItem& item) {
   if (!item.IsCharacter() || GetObject().GetChildCount() > 0 || !LevelDropArea::CanConsumeItem(item)) return false;
   const Ref<LevelItem> owner = GetOwnerEntity().As<LevelItem>();
   return owner && owner->GetMyItemOnCharacterType() == ItemOnCharacterType::None;
-}
-
-bool LevelWashingMachineInsideDropArea::CanConsumeItem(LevelItem& item) {
-  return !Ref<LevelItem>(item).Is<LevelAnimal>() && LevelDropArea::CanConsumeItem(item);
 }
 
 }  // namespace game

@@ -66,15 +66,6 @@ class LevelSkateboardArea : public LevelDropArea {
   bool CanConsumeCharacters() const override { return true; }
 };
 
-/// The drum of a washing machine: clothes pile up in it, and no pet goes in.
-class LevelWashingMachineInsideDropArea : public LevelDropArea {
-  ENGINE_TYPE(LevelWashingMachineInsideDropArea);
-
- public:
-  bool CanConsumeItem(LevelItem& item) override;
-  bool ShouldAllowOverlappingItems() const override { return true; }
-};
-
 /// A plain area on which things may overlap.
 class LevelDropAllowOverlappingItemsArea : public LevelDropArea {
   ENGINE_TYPE(LevelDropAllowOverlappingItemsArea);

@@ -11,16 +11,13 @@ class SpecialDropAreasTest : public LevelTest {
     LevelTest::SetUp();
     Enter(R"({"name": "PaddleHanger", "position": [-4, -1], "shape": {"box": [2, 0.3]},
               "components": {"PDSceneObject": {}, "LevelLakeHangerArea": {"_campsiteHangedItemType": "Paddle"}}},
-        {"name": "Drum", "position": [0, -1], "shape": {"box": [2, 0.3]},
-         "components": {"PDSceneObject": {}, "LevelWashingMachineInsideDropArea": {}}},
         {"name": "Paddle", "from": "Toys/StarBlock", "position": [-5, -4],
          "components": {"LevelLakeHangedItemHandler": {"_campsiteHangedItemType": "Paddle"}}},
         {"name": "OtherPaddle", "from": "Toys/StarBlock", "position": [-3, -4],
          "components": {"LevelLakeHangedItemHandler": {"_campsiteHangedItemType": "Paddle"}}},
         {"name": "Kayak", "from": "Toys/StarBlock", "position": [-1, -4],
          "components": {"LevelLakeHangedItemHandler": {"_campsiteHangedItemType": "Kayak"}}},
-        {"name": "Block", "from": "Toys/StarBlock", "position": [1, -4]},
-        {"name": "Cat", "from": "Pets/Cat", "position": [3, -4]})");
+        {"name": "Block", "from": "Toys/StarBlock", "position": [1, -4]}})");
   }
   static bool Takes(std::string_view area, std::string_view item) {
     return Find<LevelDropArea>(area)->CanConsumeItem(*Item(item));
@@ -33,12 +30,6 @@ TEST_F(SpecialDropAreasTest, ALakeHangerTakesOneThingOfItsOwnTypeOnly) {
   EXPECT_FALSE(Takes("PaddleHanger", "Block"));
   Item("Paddle")->SnapToDropArea(*Find<LevelDropArea>("PaddleHanger"));
   EXPECT_FALSE(Takes("PaddleHanger", "OtherPaddle"));
-}
-
-TEST_F(SpecialDropAreasTest, AWashingMachineRefusesAPetAndLetsThingsPileUp) {
-  EXPECT_FALSE(Takes("Drum", "Cat"));
-  EXPECT_TRUE(Takes("Drum", "Block"));
-  EXPECT_TRUE(Find<LevelDropArea>("Drum")->ShouldAllowOverlappingItems());
 }
 
 }  // namespace
