@@ -14,11 +14,28 @@ namespace {
 using namespace game;
 using PlacesLayoutTest = testing_support::GameTest;
 
-"Level_GirlsRoom_Z1B1L2", "Level_GirlsLivingRoom_Z1B1L1", "Level_Fashionshop_L2", "Level_LuxuryGround_Z1B3L1",
-    "Level_LuxuryRoom_Z1B3L2", "Level_TrainStation", "Level_Lake_Z2B2L1", "Level_Cabin_Z2B5L1", "Level_Shoeshop_L6",
-    "Level_Hatshop_L7", "Level_Campsite_Z2B1L1", "Level_Treetop_Z2B3L1", "Level_Hotdog_L4", "Level_Pizza_L3",
-    "Level_MiniYogaStudio_Z1B2L1", "Level_Kawaiishop_L5", "Level_TalentShow_Z2B4L1", "Level_Icecreamshop_L16",
-    "Level_Supermarket_Z1B4L1", "Level_MiniBasketball_Z1B3L1", "Level_Mall_F1_L8",
+constexpr std::string_view kPlaces[] = {
+    "Level_GirlsRoom_Z1B1L2",
+    "Level_GirlsLivingRoom_Z1B1L1",
+    "Level_Fashionshop_L2",
+    "Level_LuxuryGround_Z1B3L1",
+    "Level_LuxuryRoom_Z1B3L2",
+    "Level_TrainStation",
+    "Level_Lake_Z2B2L1",
+    "Level_Cabin_Z2B5L1",
+    "Level_Shoeshop_L6",
+    "Level_Hatshop_L7",
+    "Level_Campsite_Z2B1L1",
+    "Level_Treetop_Z2B3L1",
+    "Level_Hotdog_L4",
+    "Level_Pizza_L3",
+    "Level_MiniYogaStudio_Z1B2L1",
+    "Level_Kawaiishop_L5",
+    "Level_TalentShow_Z2B4L1",
+    "Level_Icecreamshop_L16",
+    "Level_Supermarket_Z1B4L1",
+    "Level_MiniBasketball_Z1B3L1",
+    "Level_Mall_F1_L8",
 };
 
 // About 3 pixels of a 720-pixel screen: an edge that close to a button does not hide under it.
