@@ -17,7 +17,7 @@ class SpecialDropAreasTest : public LevelTest {
          "components": {"LevelLakeHangedItemHandler": {"_campsiteHangedItemType": "Paddle"}}},
         {"name": "Kayak", "from": "Toys/StarBlock", "position": [-1, -4],
          "components": {"LevelLakeHangedItemHandler": {"_campsiteHangedItemType": "Kayak"}}},
-        {"name": "Block", "from": "Toys/StarBlock", "position": [1, -4]}})");
+        {"name": "Block", "from": "Toys/StarBlock", "position": [1, -4]})");
   }
   static bool Takes(std::string_view area, std::string_view item) {
     return Find<LevelDropArea>(area)->CanConsumeItem(*Item(item));
