@@ -1,6 +1,13 @@
+#include "../level/characters/character_test.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/behaviours/doors/level_door.h"
+#include "game/content/lake/level_kayak.h"
+#include "game/content/lake/level_paddle.h"
+#include "game/content/lake/level_paddleboard.h"
 #include "game/content/lake/level_underwater_chest.h"
+#include "game/core/camera/game_camera.h"
+#include "game/level/water/level_water_area.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -56,6 +63,102 @@ TEST_F(UnderwaterChestTest, TheKeyOpensItForGoodAndItThenOpensAndClosesLikeADoor
   Tap("Closed");
   Step();
   EXPECT_TRUE(IsOpen());
+}
+
+// The kayak
+
+/// Kim in a kayak that floats on a pond to the right of the floor, from x = 2 to 16.
+class KayakTest : public CharacterTest {
+ protected:
+  void EnterKayak() {
+    EnterWithKim(fmt::format(R"(,
+      {{"name": "Floor", "position": [-8, -3.7], "shape": {{"box": [20, 3]}}}},
+      {{"name": "Pond", "from": "Level/Areas/Water", "position": [0, -3], "children": [
+        {{"name": "Surface", "shape": {{"box": [14, 4], "offset": [9, 0]}}, "components": {{"LevelWaterArea": {{"_deepWaterYPosition": -4}}}},
+          "children": [{{"name": "Kayak", "from": "Lakeside/Kayak", "position": [7, 0.8]}}]}}]}})"));
+    Settle();
+    Drop("Kim", Find("Kayak/Seat")->GetPosition() - Vector2(0, 1.2f));
+    Advance(1s);
+    ASSERT_TRUE(Hands().IsSitting());
+  }
+  /// Takes the kayak by its bow, clear of Kim, and pulls it a unit to the right.
+  void PullKayak() {
+    const Camera& camera = GameCamera::Current->GetCamera();
+    const Vector2 bow = Find("Kayak")->GetPosition() + Vector2(1.5f, 0.3f);
+    Press(camera.WorldToScreen(bow));
+    Move(camera.WorldToScreen(bow + Vector2(0, 0.4f)));
+    Step(40);
+    Move(camera.WorldToScreen(bow + Vector2(1, 0.4f)));
+    Step(40);
+  }
+  // As the water tells a floating kayak that it is pulled along, and let go.
+  static void BeginPull() { Find<LevelKayak>("Kayak")->OnBeginDragWhileInWater(Water(), {}); }
+  static void EndPull() { Find<LevelKayak>("Kayak")->OnEndDragWhileInWater(Water(), {}); }
+  static LevelWaterArea& Water() { return *Find<LevelWaterArea>("Pond/Surface"); }
+  static Ref<LevelPaddle> Paddle() { return Find<LevelPaddle>("Paddle"); }
+  static bool IsInSlot() { return Paddle()->GetObject().IsChildOf(*Find("Kayak/PaddleSlot")); }
+};
+
+TEST_F(KayakTest, PulledAlongAfloatTheOneInTheSeatPaddlesAndPutsThePaddleBackWhenLetGo) {
+  EnterKayak();
+  EXPECT_TRUE(IsInSlot());
+  BeginPull();
+  Step();
+  EXPECT_EQ(Playing(), LevelKayak::ANIMATION_NAME);
+  EXPECT_FALSE(IsInSlot());
+  EXPECT_TRUE(Find<LevelKayak>("Kayak")->GetPaddleInHands());
+  // In her hands, whichever way she faces.
+  EXPECT_NEAR(Find("Paddle")->GetPosition().x, Find("Kim")->GetPosition().x, 1);
+  EndPull();
+  Settle();
+  EXPECT_NE(Playing(), LevelKayak::ANIMATION_NAME);
+  EXPECT_TRUE(IsInSlot());
+  EXPECT_FLOAT_EQ(Find("Paddle/Paddle")->GetLocalRotation(), LevelPaddle::kSlotAngle);
+}
+
+TEST_F(KayakTest, WithoutAPaddleInTheSlotNobodyPaddles) {
+  EnterKayak();
+  Drop("Paddle", {-4, -3});
+  BeginPull();
+  EXPECT_NE(Playing(), LevelKayak::ANIMATION_NAME);
+  EXPECT_FALSE(Find<LevelKayak>("Kayak")->GetPaddleInHands());
+}
+
+TEST_F(KayakTest, PulledOutOfTheWaterThePaddleGoesBackAndThePaddlerRests) {
+  EnterKayak();
+  BeginPull();
+  PullKayak();
+  CarryOn("Kayak", {-4, -3});
+  Release();
+  Settle();
+  EXPECT_TRUE(IsInSlot());
+  EXPECT_NE(Playing(), LevelKayak::ANIMATION_NAME);
+  PullKayak();  // on land
+  EXPECT_NE(Playing(), LevelKayak::ANIMATION_NAME);
+  Release();
+}
+
+// The paddleboard
+
+TEST_F(KayakTest, PulledAlongAfloatThoseOnAPaddleboardDropWhatTheyHoldAndPaddle) {
+  EnterWithKim(R"(,
+      {"name": "Floor", "position": [-8, -3.7], "shape": {"box": [20, 3]}},
+      {"name": "Pond", "from": "Level/Areas/Water", "position": [0, -3], "children": [
+        {"name": "Surface", "shape": {"box": [14, 4], "offset": [9, 0]}, "components": {"LevelWaterArea": {"_deepWaterYPosition": -4}},
+          "children": [{"name": "Board", "from": "Lakeside/Paddleboard", "position": [6, 0.8]}]}]},
+      {"name": "Apple", "from": "Food/Apple", "position": [-3, -4]})");
+  Settle();
+  Hands().PutInHand(*Item("Apple"), CharacterHandType::RightHand);
+  Item("Kim")->SnapToDropArea(*Find<LevelDropArea>("Board/Deck"));
+  Settle();
+  LevelPaddleboard& board = *Find<LevelPaddleboard>("Board");
+  board.OnBeginDragWhileInWater(*Find<LevelWaterArea>("Pond/Surface"), {});
+  Step();
+  EXPECT_EQ(Playing(), LevelPaddleboard::ANIMATION_NAME);
+  EXPECT_FALSE(Find("Apple")->IsChildOf(*Find("Kim")));
+  board.OnEndDragWhileInWater(*Find<LevelWaterArea>("Pond/Surface"), {});
+  Step();
+  EXPECT_NE(Playing(), LevelPaddleboard::ANIMATION_NAME);
 }
 
 }  // namespace

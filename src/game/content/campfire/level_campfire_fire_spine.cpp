@@ -1,6 +1,7 @@
 #include "game/content/campfire/level_campfire_fire_spine.h"
 
 #include "engine/particles/particle_system.h"
+#include "game/content/markers/marker_items.h"
 #include "game/core/light/light_source.h"
 #include "game/core/sound/game_sound_player.h"
 
@@ -97,6 +98,10 @@ void LevelCampfireFireSpine::SetPersistentData(const PersistentData& allData, co
   if (isOn && _soundPlayer) _soundPlayer->Play(kFireLoop, true, 1);
   GetObject().SetLocalScale(GetScale());
   if (_fireArea) _fireArea->SetActive(isOn);
+}
+
+bool LevelCampfireDropArea::CanConsumeItem(LevelItem& item) {
+  return LevelDropArea::CanConsumeItem(item) && Ref<LevelItem>(item).Is<LevelCampfireFirewood>();
 }
 
 void LevelCampfireDropArea::OnItemEndDrop(LevelItem& item) {

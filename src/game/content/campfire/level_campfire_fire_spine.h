@@ -67,6 +67,8 @@ class LevelCampfireDropArea : public LevelDropArea {
   ENGINE_TYPE(LevelCampfireDropArea);
 
  public:
+  /// Firewood only.
+  bool CanConsumeItem(LevelItem& item) override;
   bool ShouldAllowOverlappingItems() const override { return true; }
   void OnItemEndDrop(LevelItem& item) override;
   void OnItemPickUp(LevelItem& item) override;

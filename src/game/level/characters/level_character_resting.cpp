@@ -113,6 +113,8 @@ void LevelCharacterInteractionHandler::BeginRest(LevelCharacterRestAreaBase& are
 void LevelCharacterInteractionHandler::Settle(LevelCharacterRestAreaBase& area, const Repose& repose, bool snap) {
   SceneObject& body = _character.GetObject();
   body.SetParent(repose.place);
+  // In front of what it rests on, as one let go there lands: a small sitter is higher than the chair's foot.
+  if (area.GetOwnerEntity()) _character.SetSortingOrder(LevelItem::SortingOrderType::WithItemParent);
   if (area.GetObject().GetWorldScale().x < 0) _character.SyncIsFlippedState();
   _currentRestArea = area;
 

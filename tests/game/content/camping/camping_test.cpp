@@ -11,6 +11,7 @@
 #include "game/content/camping/level_foldable_chair.h"
 #include "game/content/camping/level_foldable_sleeping_bag.h"
 #include "game/content/camping/level_foldable_tent.h"
+#include "game/content/foldables/level_drinkable_thermos_item_handler.h"
 #include "game/content/foldables/level_foldable_item.h"
 #include "game/core/sound/game_sound_player.h"
 #include "game/level/areas/level_drop_area.h"
@@ -333,6 +334,20 @@ TEST_F(CampingTest, ANetCatchesAnInsectThatAnotherNetHasNot) {
   EXPECT_FALSE(Find<LevelCatchableInsect>("Butterfly")->IsInNet);
   EXPECT_FALSE(IsUnder("Butterfly", "InsectNet"));
   EXPECT_GE(Item("Butterfly")->GetObject().GetPosition().y, 0.2f - 1e-4f);
+}
+
+TEST_F(CampingTest, AThermosCanBeDrunkFromOnlyWithItsCapOff) {
+  EnterWith(R"({"name": "Thermos", "from": "Camping/Thermos", "position": [3, -4]})");
+  const auto canDrink = [] { return Find<LevelDrinkableThermosItemHandler>("Thermos")->CanBeDrinked(); };
+  EXPECT_TRUE(canDrink());
+  Tap("Thermos");
+  Step(2);
+  EXPECT_FALSE(canDrink());
+  Revisit();
+  EXPECT_FALSE(canDrink());
+  Tap("Thermos");
+  Step(2);
+  EXPECT_TRUE(canDrink());
 }
 
 // The axe

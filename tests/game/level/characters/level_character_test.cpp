@@ -50,6 +50,15 @@ class LevelCharacterTest : public CharacterTest {
   }
 };
 
+TEST_F(LevelCharacterTest, OneSatStraightOnAnItemsSeatIsDrawnInFrontOfItWhateverItsSize) {
+  EnterWithKim(R"(, {"name": "CampChair", "from": "Camping/CampChair", "position": [3, -4]})",
+               CharacterSizeType::Small);
+  Hands().SitOn(*Find<LevelSitArea>("CampChair/Seat"), true);
+  Step(2);
+  ASSERT_GT(Find("Kim")->GetPosition().y, Find("CampChair")->GetPosition().y);
+  EXPECT_GT(Kim().GetSortingOrder(), Find<SpriteRenderer>("CampChair")->GetSortingOrder());
+}
+
 TEST_F(LevelCharacterTest, ItLandsOnItsFeetUnlessTheFallIsHigh) {
   EnterWithKim();
   Carry("Kim", {2, -1});

@@ -1,0 +1,41 @@
+#include "game/content/areas/level_special_drop_areas.h"
+
+#include "game/content/cleaning/level_mop.h"
+#include "game/content/lake/level_underwater_chest.h"
+#include "game/content/markers/marker_items.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LevelLakeHangedItemHandler, Component, _campsiteHangedItemType);
+REGISTER_COMPONENT(LevelConeConsumerArea, LevelSingleItemDropArea);
+REGISTER_COMPONENT(LevelKeyBoxKeyArea, LevelSingleCenteredItemDropArea);
+REGISTER_COMPONENT(LevelBucketDropArea, LevelSingleItemDropArea);
+REGISTER_COMPONENT(LevelLakeHangerArea, LevelSingleItemDropArea, _campsiteHangedItemType);
+REGISTER_COMPONENT(LevelSkateboardArea, LevelDropArea);
+REGISTER_COMPONENT(LevelDropAllowOverlappingItemsArea, LevelDropArea);
+
+bool LevelConeConsumerArea::CanConsumeItem(LevelItem& item) {
+  return LevelSingleItemDropArea::CanConsumeItem(item) && Ref<LevelItem>(item).Is<LevelIceCreamCone>();
+}
+
+bool LevelKeyBoxKeyArea::CanConsumeItem(LevelItem& item) {
+  return LevelSingleCenteredItemDropArea::CanConsumeItem(item) && Ref<LevelItem>(item).Is<LevelUnderwaterChestKey>();
+}
+
+bool LevelBucketDropArea::CanConsumeItem(LevelItem& item) {
+  return LevelSingleItemDropArea::CanConsumeItem(item) && Ref<LevelItem>(item).Is<LevelMop>();
+}
+
+bool LevelLakeHangerArea::CanConsumeItem(LevelItem& item) {
+  if (!LevelSingleItemDropArea::CanConsumeItem(item)) return false;
+  const Ref<LevelLakeHangedItemHandler> handler = item.GetComponent<LevelLakeHangedItemHandler>();
+  return handler && handler->CampsiteHangedItemType() == _campsiteHangedItemType;
+}
+
+bool LevelSkateboardArea::CanConsumeItem(LevelItem& item) {
+  if (!item.IsCharacter() || GetObject().GetChildCount() > 0 || !LevelDropArea::CanConsumeItem(item)) return false;
+  const Ref<LevelItem> owner = GetOwnerEntity().As<LevelItem>();
+  return owner && owner->GetMyItemOnCharacterType() == ItemOnCharacterType::None;
+}
+
+}  // namespace game
