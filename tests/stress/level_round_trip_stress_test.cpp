@@ -103,11 +103,10 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     LevelManager::SetInitEventsOrder(&listener, std::numeric_limits<int>::max());
     GoTo(GetParam());
     // Stock may come to an empty place, such as a locker, as the level opens.
+    _stockPoints.clear();
     for (const auto& stock : Scenes::FindAll<LevelSpawnOnLevelPostInit>()) {
       for (const Ref<SceneObject>& point : stock->GetPoints()) {
-        if (const auto carrier = point ? point->GetComponentInParent<PDSceneObject>(Include::Inactive) : nullptr) {
-          _stockPlaces.insert(carrier->GetSceneGuid());
-        }
+        if (point) _stockPoints.insert(point->GetPath() + "/");
       }
     }
     return loaded;
@@ -120,9 +119,15 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     for (const std::string& guid : _restocked) {
       if (const auto found = saved.find(guid); found != saved.end()) restockedCarriers.insert(found->second.carrier);
     }
+    std::map<std::string, int> newAtPoint;
     for (const auto& [guid, now] : loaded) {
-      const bool isNewStock = restockedCarriers.contains(now.carrier) || _stockPlaces.contains(now.carrier);
-      EXPECT_TRUE(saved.contains(guid) || _usedUp.contains(guid) || isNewStock) << now.path << " has appeared";
+      if (saved.contains(guid) || _usedUp.contains(guid) || restockedCarriers.contains(now.carrier)) continue;
+      const auto point = std::ranges::find_if(_stockPoints, [&](const std::string& path) {
+        return now.path.starts_with(path);
+      });
+      EXPECT_TRUE(point != _stockPoints.end()) << now.path << " has appeared";
+      // A place for stock gets one new thing, and only when it is empty.
+      if (point != _stockPoints.end()) EXPECT_EQ(++newAtPoint[*point], 1) << now.path << " has appeared twice";
     }
     for (const auto& [guid, before] : saved) {
       const auto found = loaded.find(guid);
@@ -143,8 +148,8 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
   std::set<std::string> _usedUp;
   /// What the level took away as it opened, to put new things in its place.
   std::set<std::string> _restocked;
-  /// The areas where the level puts new stock as it opens.
-  std::set<std::string> _stockPlaces;
+  /// The paths of the places where the level puts new stock as it opens, each ending in "/".
+  std::set<std::string> _stockPoints;
 };
 
 TEST_P(LevelRoundTripStressTest, WhatWildPlayLeavesLoadsBackTheSame) {

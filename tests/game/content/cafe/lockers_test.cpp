@@ -20,13 +20,15 @@ class LockersTest : public testing_support::LevelTest {
   static std::string Clock() { return Find<WorldText>("Gift/Clock")->GetText(); }
   static bool IsReady() { return Find<SpriteRenderer>("Gift/Ready")->IsEnabled(); }
 
-  void EnterWithGiftLocker() {
-    Enter(R"({"name": "Gift", "from": "Cafe/GiftLocker", "position": [0, -2.6], "children": [
-               {"name": "Shelf", "children": [{"name": "Present", "from": "Travel/Present"}]}]},
-             {"name": "Cards", "position": [-6, -2.2], "components": {"PDSceneObject": {}, "LevelSpawner": {},
-               "LevelTimedLockerSpawnKeyCard": {"_spawner": ".", "_prefabReferences": ["Cafe/KeyCard"], "_points": ["/Table/Top"]}}},
-             {"name": "Table", "from": "Furniture/Fixed", "position": [-6, -2.6], "children": [
-               {"name": "Top", "from": "Level/Areas/Surface", "position": [0, 0.6]}]})");
+  void EnterWithGiftLocker(int interval = 86400) {
+    Enter(fmt::format(R"({{"name": "Gift", "from": "Cafe/GiftLocker", "position": [0, -2.6],
+               "components": {{"LevelTimedLocker": {{"_interval": {}}}}}, "children": [
+               {{"name": "Shelf", "children": [{{"name": "Present", "from": "Travel/Present"}}]}}]}},
+             {{"name": "Cards", "position": [-6, -2.2], "components": {{"PDSceneObject": {{}}, "LevelSpawner": {{}},
+               "LevelTimedLockerSpawnKeyCard": {{"_spawner": ".", "_prefabReferences": ["Cafe/KeyCard"], "_points": ["/Table/Top"]}}}}}},
+             {{"name": "Table", "from": "Furniture/Fixed", "position": [-6, -2.6], "children": [
+               {{"name": "Top", "from": "Level/Areas/Surface", "position": [0, 0.6]}}]}})",
+                      interval));
   }
   void OpenWithCard() {
     Drop("KeyCard", kSlot);
@@ -68,6 +70,20 @@ TEST_F(LockersTest, TakingTheGiftShutsTheDoorAndTheClockCountsDownTheInterval) {
   EXPECT_FALSE(Door()->IsOpen());
 
   ReturnAfter(24 * 60);
+  Advance(1.1s);
+  EXPECT_TRUE(IsReady());
+}
+
+TEST_F(LockersTest, TheClockCountsDownTheLockersOwnInterval) {
+  EnterWithGiftLocker(3600);
+  Advance(1.1s);
+  OpenWithCard();
+  TakeGift();
+  EXPECT_THAT(Clock(), ::testing::StartsWith("00:59:5"));
+
+  ReturnAfter(30);
+  EXPECT_THAT(Clock(), ::testing::StartsWith("00:29:"));
+  ReturnAfter(31);
   Advance(1.1s);
   EXPECT_TRUE(IsReady());
 }
