@@ -126,8 +126,13 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
         return now.path.starts_with(path);
       });
       EXPECT_TRUE(point != _stockPoints.end()) << now.path << " has appeared";
-      // A place for stock gets one new thing, and only when it is empty.
-      if (point != _stockPoints.end()) EXPECT_EQ(++newAtPoint[*point], 1) << now.path << " has appeared twice";
+      if (point == _stockPoints.end()) continue;
+      // A place for stock gets one new thing, and only when it was left empty.
+      EXPECT_EQ(++newAtPoint[*point], 1) << now.path << " has appeared twice";
+      const bool wasTaken = std::ranges::any_of(saved, [&](const auto& entry) {
+        return entry.second.path.starts_with(*point) && loaded.contains(entry.first);
+      });
+      EXPECT_FALSE(wasTaken) << now.path << " has appeared beside what was there";
     }
     for (const auto& [guid, before] : saved) {
       const auto found = loaded.find(guid);
