@@ -122,9 +122,8 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     std::map<std::string, int> newAtPoint;
     for (const auto& [guid, now] : loaded) {
       if (saved.contains(guid) || _usedUp.contains(guid) || restockedCarriers.contains(now.carrier)) continue;
-      const auto point = std::ranges::find_if(_stockPoints, [&](const std::string& path) {
-        return now.path.starts_with(path);
-      });
+      const auto point =
+          std::ranges::find_if(_stockPoints, [&](const std::string& path) { return now.path.starts_with(path); });
       EXPECT_TRUE(point != _stockPoints.end()) << now.path << " has appeared";
       if (point == _stockPoints.end()) continue;
       // A place for stock gets one new thing, and only when it was left empty.
