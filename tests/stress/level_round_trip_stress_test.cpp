@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/monkey.h"
+#include "game/content/stock/level_spawn_on_level_post_init.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_scene_object.h"
@@ -105,6 +106,13 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     LevelManager::OnPrePostInitAction.Add(&early, [&] { _restored = ListStandings(); });
     LevelManager::SetInitEventsOrder(&early, std::numeric_limits<int>::min());
     GoTo(GetParam());
+    // Stock may come to an empty place, such as a locker, as the level opens.
+    _stockPoints.clear();
+    for (const auto& stock : Scenes::FindAll<LevelSpawnOnLevelPostInit>()) {
+      for (const Ref<SceneObject>& point : stock->GetPoints()) {
+        if (point) _stockPoints.insert(point->GetPath() + "/");
+      }
+    }
     return loaded;
   }
 
@@ -115,9 +123,20 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     for (const std::string& guid : _restocked) {
       if (const auto found = saved.find(guid); found != saved.end()) restockedCarriers.insert(found->second.carrier);
     }
+    std::map<std::string, int> newAtPoint;
     for (const auto& [guid, now] : loaded) {
-      const bool isNewStock = restockedCarriers.contains(now.carrier) || !_restored.contains(guid);
-      EXPECT_TRUE(saved.contains(guid) || _usedUp.contains(guid) || isNewStock) << now.path << " has appeared";
+      if (saved.contains(guid) || _usedUp.contains(guid) || restockedCarriers.contains(now.carrier)) continue;
+      // What the level brings of its own as it opens, a delivery or new stock, comes after the save is put back.
+      EXPECT_FALSE(_restored.contains(guid)) << now.path << " has appeared";
+      const auto point =
+          std::ranges::find_if(_stockPoints, [&](const std::string& path) { return now.path.starts_with(path); });
+      if (point == _stockPoints.end()) continue;
+      // A place for stock gets one new thing, and only when it was left empty.
+      EXPECT_EQ(++newAtPoint[*point], 1) << now.path << " has appeared twice";
+      const bool wasTaken = std::ranges::any_of(saved, [&](const auto& entry) {
+        return entry.second.path.starts_with(*point) && loaded.contains(entry.first);
+      });
+      EXPECT_FALSE(wasTaken) << now.path << " has appeared beside what was there";
     }
     for (const auto& [guid, before] : saved) {
       const auto found = loaded.find(guid);
@@ -140,6 +159,8 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
   std::set<std::string> _restocked;
   /// What the save put back, before the level added anything of its own.
   Standings _restored;
+  /// The paths of the places where the level puts new stock as it opens, each ending in "/".
+  std::set<std::string> _stockPoints;
 };
 
 TEST_P(LevelRoundTripStressTest, WhatWildPlayLeavesLoadsBackTheSame) {

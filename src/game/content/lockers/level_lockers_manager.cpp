@@ -17,7 +17,7 @@ void LevelLockerSpawnOnPostInit::OnCreate() {
   GameSceneManager::OnBeforeSceneLoadStage1Action.Add(this, &LevelLockerSpawnOnPostInit::DestroyCurrentItems);
 }
 
-void LevelLockerSpawnOnPostInit::SpawnOnInit(std::optional<PDPrefabReference> item, std::string cloth) {
+void LevelLockerSpawnOnPostInit::SpawnOnInit(std::optional<PDPrefabReference> item, std::optional<std::string> cloth) {
   _item = std::move(item);
   _cloth = std::move(cloth);
   SpawnOnInit();
@@ -54,11 +54,12 @@ void LevelLockersManager::InitLockers() {
   const int clothes = Count(_clothes);
   for (int i = 0; i < Count(_lockers); ++i) {
     const int index = i < items && i < clothes ? i : Random::Range(0, std::max(items, 1));
+    // An index beyond the end of a list, which is shorter than the other, gives nothing of it.
     std::optional<PDPrefabReference> item;
     if (index < items) item = _items[index];
-    // A clothing list shorter than the templates lends a random piece to the lockers beyond its end.
-    const std::string& cloth = index < clothes ? _clothes[index] : Random::Pick(_clothes);
-    _lockers[i]->SpawnOnInit(std::move(item), cloth);
+    std::optional<std::string> cloth;
+    if (index < clothes) cloth = _clothes[index];
+    _lockers[i]->SpawnOnInit(std::move(item), std::move(cloth));
   }
 }
 

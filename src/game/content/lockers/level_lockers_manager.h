@@ -14,7 +14,7 @@ class LevelLockerSpawnOnPostInit : public LevelSpawnOnLevelPostInit {
   const std::vector<PDPrefabReference>& GetPDPrefabReference() const { return GetPrefabReferences(); }
   const Shared<TextAsset>& GetClothingList() const { return GetTextAsset(); }
   /// Puts in this thing or this piece of clothing, now and then, unless something lies inside already.
-  void SpawnOnInit(std::optional<PDPrefabReference> item, std::string cloth);
+  void SpawnOnInit(std::optional<PDPrefabReference> item, std::optional<std::string> cloth);
 
  protected:
   void OnCreate() override;
@@ -28,7 +28,7 @@ class LevelLockerSpawnOnPostInit : public LevelSpawnOnLevelPostInit {
   Ref<LevelDropArea> _dropArea;
 
   std::optional<PDPrefabReference> _item;
-  std::string _cloth;
+  std::optional<std::string> _cloth;
 };
 
 /// Deals a row of lockers their contents when the level starts, so that no two get the same while there are enough.

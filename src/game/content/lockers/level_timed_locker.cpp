@@ -76,7 +76,7 @@ void LevelTimedLocker::StartTimer() {
 Routine LevelTimedLocker::UpdateTimer() {
   while (_isTimerRunning) {
     const int64_t elapsed = Clock::GetLocalTicks() - _startingTime;
-    if (elapsed / Clock::kTicksPerSecond > _interval) _isTimerRunning = false;
+    if (elapsed > _interval * Clock::kTicksPerSecond) _isTimerRunning = false;
     DisplayTime(elapsed);
     co_await Seconds(1);
   }

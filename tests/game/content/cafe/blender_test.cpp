@@ -85,6 +85,23 @@ TEST_F(BlenderTest, ALidClosedOverNothingBlendsNothingAndTapsWaitForTheLid) {
   EXPECT_FALSE(Blender()->IsClosed());
 }
 
+TEST_F(BlenderTest, TheLidGoesBehindFruitUntilTheLastHasFallenIn) {
+  EnterKitchen();
+  TapAndWait(0.5f);
+  const Ref<Sortable> lid = Find<Sortable>("Blender/Lid");
+  Carry("Red", kJar, 0);
+  Carry("Blue", kJar + Vector2(0.2f, 3), 1);
+  Release(0);
+  Release(1);
+  Step(1);
+  EXPECT_EQ(lid->GetSortingOrder(), 2);
+  AdvanceUntil([] { return !Item("Red")->IsMoving(); });
+  ASSERT_TRUE(Item("Blue")->IsMoving());
+  EXPECT_EQ(lid->GetSortingOrder(), 2);
+  Settle();
+  EXPECT_EQ(lid->GetSortingOrder(), 4);
+}
+
 TEST_F(BlenderTest, TheJarTakesOnlyFood) {
   Enter(
       R"({"name": "Blender", "from": "Cafe/Blender", "position": [0, -2.6]}, {"name": "Car", "from": "Toys/Car", "position": [4, -3.5]})");

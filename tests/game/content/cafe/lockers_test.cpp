@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
 #include "game/behaviours/spawners/level_spawner.h"
+#include "game/behaviours/wearables/level_clothing_item.h"
 #include "game/content/lockers/level_lockers_manager.h"
 #include "game/content/lockers/level_timed_locker.h"
 #include "game/core/persistence/records/value_records.h"
@@ -20,13 +21,15 @@ class LockersTest : public testing_support::LevelTest {
   static std::string Clock() { return Find<WorldText>("Gift/Clock")->GetText(); }
   static bool IsReady() { return Find<SpriteRenderer>("Gift/Ready")->IsEnabled(); }
 
-  void EnterWithGiftLocker() {
-    Enter(R"({"name": "Gift", "from": "Cafe/GiftLocker", "position": [0, -2.6], "children": [
-               {"name": "Shelf", "children": [{"name": "Present", "from": "Travel/Present"}]}]},
-             {"name": "Cards", "position": [-6, -2.2], "components": {"PDSceneObject": {}, "LevelSpawner": {},
-               "LevelTimedLockerSpawnKeyCard": {"_spawner": ".", "_prefabReferences": ["Cafe/KeyCard"], "_points": ["/Table/Top"]}}},
-             {"name": "Table", "from": "Furniture/Fixed", "position": [-6, -2.6], "children": [
-               {"name": "Top", "from": "Level/Areas/Surface", "position": [0, 0.6]}]})");
+  void EnterWithGiftLocker(int interval = 86400) {
+    Enter(fmt::format(R"({{"name": "Gift", "from": "Cafe/GiftLocker", "position": [0, -2.6],
+               "components": {{"LevelTimedLocker": {{"_interval": {}}}}}, "children": [
+               {{"name": "Shelf", "children": [{{"name": "Present", "from": "Travel/Present"}}]}}]}},
+             {{"name": "Cards", "position": [-6, -2.2], "components": {{"PDSceneObject": {{}}, "LevelSpawner": {{}},
+               "LevelTimedLockerSpawnKeyCard": {{"_spawner": ".", "_prefabReferences": ["Cafe/KeyCard"], "_points": ["/Table/Top"]}}}}}},
+             {{"name": "Table", "from": "Furniture/Fixed", "position": [-6, -2.6], "children": [
+               {{"name": "Top", "from": "Level/Areas/Surface", "position": [0, 0.6]}}]}})",
+                      interval));
   }
   void OpenWithCard() {
     Drop("KeyCard", kSlot);
@@ -72,6 +75,20 @@ TEST_F(LockersTest, TakingTheGiftShutsTheDoorAndTheClockCountsDownTheInterval) {
   EXPECT_TRUE(IsReady());
 }
 
+TEST_F(LockersTest, TheClockCountsDownTheLockersOwnInterval) {
+  EnterWithGiftLocker(3600);
+  Advance(1.1s);
+  OpenWithCard();
+  TakeGift();
+  EXPECT_THAT(Clock(), ::testing::StartsWith("00:59:5"));
+
+  ReturnAfter(30);
+  EXPECT_THAT(Clock(), ::testing::StartsWith("00:29:"));
+  ReturnAfter(31);
+  Advance(1.1s);
+  EXPECT_TRUE(IsReady());
+}
+
 TEST_F(LockersTest, AGiftThatIsDestroyedLeavesTheDoorOpen) {
   EnterWithGiftLocker();
   Advance(1.1s);
@@ -107,15 +124,21 @@ TEST_F(LockersTest, AStartSavedInTheFutureCountsFromNow) {
   EXPECT_EQ(Clock(), "23:59:59");
 }
 
-TEST_F(LockersTest, EachLockerHoldsAtMostOneThingAndAboutTwoInFiveGetOne) {
+TEST_F(LockersTest, EachLockerHoldsAtMostOneThingNoTwoAlikeAndAboutTwoInFiveGetOne) {
   Enter(R"({"name": "Row", "from": "Cafe/Lockers", "position": [0, -2.6]})");
   int filled = 0;
   constexpr int kVisits = 12;
+  // The row has six templates and six skins, so the first six lockers are dealt six different ones.
+  constexpr int kDealtApart = 6;
   for (int visit = 0; visit < kVisits; ++visit) {
+    std::set<std::string> things;
     for (int i = 1; i <= 8; ++i) {
-      const int count = Find(fmt::format("Row/Shelf{}", i))->GetChildCount();
+      const Ref<SceneObject> shelf = Find(fmt::format("Row/Shelf{}", i));
+      const int count = shelf->GetChildCount();
       EXPECT_LE(count, 1);
       filled += count;
+      if (count == 0 || i > kDealtApart || shelf->GetChild(0).HasComponent<LevelClothingItem>()) continue;
+      EXPECT_TRUE(things.insert(shelf->GetChild(0).GetName()).second) << shelf->GetChild(0).GetName() << " twice";
     }
     // Emptied, so that each visit deals again.
     for (int i = 1; i <= 8; ++i) Find<LevelDropArea>(fmt::format("Row/Shelf{}", i))->ReleaseItems();

@@ -149,5 +149,15 @@ TEST_F(CafeMachinesTest, ACapsuleOpensIntoAToyOfOneOfSixLooks) {
   EXPECT_EQ(Find<LevelGachaponMachineToy>("Toy")->GetSpritePath(), path);
 }
 
+TEST_F(CafeMachinesTest, AToyWhoseSavedLookIsGoneKeepsItsOwn) {
+  Enter(R"({"name": "Toy", "from": "Cafe/Toy", "position": [0, -3.5]})");
+  const Ref<LevelGachaponMachineToy> toy = Find<LevelGachaponMachineToy>("Toy");
+  const Shared<Sprite> own = Find<SpriteRenderer>("Toy")->GetSprite();
+  PersistentData data = toy->GetPersistentData();
+  PDUtils::AddData(data, LevelGachaponMachineToyPD{"Level/GachaponMachine/Toys/Gachapon_Toy_09_Z1B2"});
+  toy->SetPersistentData(data, {});
+  EXPECT_EQ(Find<SpriteRenderer>("Toy")->GetSprite(), own);
+}
+
 }  // namespace
 }  // namespace game
