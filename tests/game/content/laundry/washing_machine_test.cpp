@@ -117,5 +117,14 @@ TEST_F(WashingMachineTest, PetsStayOutWhileThingsMayLieOnEachOther) {
   EXPECT_NE(Item("Cat")->GetCurrentDropArea(), drum);
 }
 
+// The living room had been saved by players before its machine came: what the machine holds must come with it.
+TEST_F(WashingMachineTest, TheLivingRoomsTowelComesWithTheMachineToARoomSavedWithoutIt) {
+  GoTo("Level_GirlsLivingRoom_Z1B1L1");
+  Find("WashingMachine")->Destroy();
+  Step();
+  Revisit();
+  EXPECT_TRUE(Scenes::FindObject("WashingMachine/Drum/WashingTowel"));
+}
+
 }  // namespace
 }  // namespace game
