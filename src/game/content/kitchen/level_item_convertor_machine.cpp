@@ -34,7 +34,9 @@ void LevelItemConvertorMachine::CanInputDropAreaConsumeItem(LevelItem& item, boo
 }
 
 void LevelItemConvertorMachine::OnInputDropItemEndDrop(LevelItem& item) {
-  const PDPrefabReference* output = _hashedData.Find(item.GetPDPrefabGuid());
+  const std::string guid = item.GetPDPrefabGuid();
+  // What has no template stays as it is, even where a row of the table names no input.
+  const PDPrefabReference* output = guid.empty() ? nullptr : _hashedData.Find(guid);
   if (!output) return;
   // Asked first, so that a machine without it keeps the item rather than swallowing it for nothing.
   if (!_skeletonAnimation->FindAnimation(WORKING_ANIMATION)) {

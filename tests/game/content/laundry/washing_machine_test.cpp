@@ -107,6 +107,17 @@ TEST_F(WashingMachineTest, AMachineLeftRunningWashesAgainOnTheNextVisit) {
   EXPECT_THAT(GetSounds(), Not(IsEmpty()));
 }
 
+TEST_F(WashingMachineTest, WhatCameInWhileTheDoorWasShutIsLoggedAndLeftAsItIs) {
+  EnterWithOpenMachine(kShirt, R"(, {"from": "Household/GreenCushion", "position": [-5, -3.5]})");
+  TapDoor();
+  Find("GreenCushion")->SetParent(Find("Washer/Drum"));
+  const std::vector<bool> cushionShapes = ShapesOf("GreenCushion");
+  TapDoor();
+  EXPECT_EQ(ExpectError("No state found for item[GreenCushion]"), 1);
+  EXPECT_EQ(ShapesOf("GreenCushion"), cushionShapes);
+  EXPECT_THAT(ShapesOf("Shirt"), Each(true));
+}
+
 TEST_F(WashingMachineTest, PetsStayOutWhileThingsMayLieOnEachOther) {
   EnterWithOpenMachine(kShirt, R"(, {"from": "Pets/Cat", "position": [5, -3.5]},
       {"from": "Household/GreenCushion", "position": [-5, -3.5]})");
@@ -115,6 +126,15 @@ TEST_F(WashingMachineTest, PetsStayOutWhileThingsMayLieOnEachOther) {
   EXPECT_EQ(Item("GreenCushion")->GetCurrentDropArea(), drum);
   Drop("Cat", {0.2f, -1.5f});
   EXPECT_NE(Item("Cat")->GetCurrentDropArea(), drum);
+}
+
+// The living room had been saved by players before its machine came: what the machine holds must come with it.
+TEST_F(WashingMachineTest, TheLivingRoomsTowelComesWithTheMachineToARoomSavedWithoutIt) {
+  GoTo("Level_GirlsLivingRoom_Z1B1L1");
+  Find("WashingMachine")->Destroy();
+  Step();
+  Revisit();
+  EXPECT_TRUE(Scenes::FindObject("WashingMachine/Drum/WashingTowel"));
 }
 
 }  // namespace
