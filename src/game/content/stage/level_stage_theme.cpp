@@ -29,8 +29,7 @@ void LevelStageTheme::GatherCharacters() {
   const std::vector<Ref<LevelCharacter>> characters = *LevelCharacter::ListIncludeInactive;
   for (const Ref<LevelCharacter>& character : characters) {
     if (!character || &character->GetObject().GetRoot() != stage.Get()) continue;
-    const Ref<LevelDropArea> current = character->GetCurrentDropArea();
-    if (!current || current == _charactersOnlyDropArea) continue;
+    if (character->GetCurrentDropArea() == _charactersOnlyDropArea) continue;
     const Vector2 landing = _charactersOnlyDropArea->GetProperPositionToDropOnFromPosition(
         character->GetObject().GetPosition(), *character);
     character->GetObject().SetParent(_charactersOnlyDropArea->GetObject());

@@ -75,6 +75,16 @@ TEST_F(StageShowTest, ARopeClosesTheCurtainChangesTheSceneryWithItsPerformersAnd
   EXPECT_THAT(RopeY("MusicRope"), FloatNear(kRopeTop, 0.001f));
 }
 
+// One that stands in the old scenery without a floor of its own would be hidden with it.
+TEST_F(StageShowTest, APerformerWithoutAFloorIsCarriedOntoTheNewSceneryToo) {
+  Kim().GetObject().SetParent(Find("Stage/Music"));
+  ASSERT_FALSE(Kim().GetCurrentDropArea());
+  Pull("PiratesRope");
+  Advance(0.9s);
+  EXPECT_EQ(Kim().GetObject().GetParent(), Find("Stage/Pirates/Floor"));
+  EXPECT_TRUE(Kim().GetObject().IsActiveInHierarchy());
+}
+
 TEST_F(StageShowTest, BehindAClosedCurtainTheSceneryChangesAtOnce) {
   Tap("Curtain/Opened");
   Advance(1s);
