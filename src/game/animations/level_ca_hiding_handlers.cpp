@@ -70,7 +70,6 @@ void LevelCAItemWithSkinHandlerBase::HandOver(LevelCharacter& holder, CharacterH
                                              {.snap = true});
   }
   _isSkinOn = true;
-  _wearer = &holder;
   OnSkinAdded();
 }
 
@@ -79,12 +78,11 @@ void LevelCAItemWithSkinHandlerBase::TakeBack(LevelCharacter& holder) {
   holder.GetMyAvatarSpineSkinsManager().RemoveSkinImplement(*std::exchange(_wornSkin, nullptr), false);
   if (_boneFollower) ReturnFromBone(holder);
   _isSkinOn = false;
-  _wearer = nullptr;
   OnSkinRemoved();
 }
 
 void LevelCAItemWithSkinHandlerBase::RemoveSkinAndShowItem() {
-  if (_wearer) TakeBack(*_wearer);
+  if (const Ref<LevelCharacter> holder = GetHolder()) TakeBack(*holder);
 }
 
 Shared<const Skin> LevelCAItemWithSkinHandlerBase::GetSkinFor(LevelCharacter& holder, CharacterHandType hand) {

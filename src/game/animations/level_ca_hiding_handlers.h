@@ -27,6 +27,8 @@ class LevelCAHidingItemHandlerBase : public LevelCAItemHandlerBase {
   /// A hidden item cannot be touched either.
   void SetItemShown(bool isShown);
   static void RefreshLight(LevelCharacter& holder);
+  /// The character whose entry is playing, if any.
+  const Ref<LevelCharacter>& GetHolder() const { return _holder; }
 
  private:
   std::vector<Ref<Renderer>> _renderers;
@@ -68,7 +70,6 @@ class LevelCAItemWithSkinHandlerBase : public LevelCAHidingItemHandlerBase {
   Shared<const Skin> _skin;
   Shared<const Skin> _mirroredSkin;
   Shared<const Skin> _wornSkin;
-  Ref<LevelCharacter> _wearer;
   bool _isSkinOn = false;
   Ref<BoneFollower> _boneFollower;
 };

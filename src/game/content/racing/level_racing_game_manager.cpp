@@ -92,9 +92,8 @@ void LevelRacingGameManager::OnFrame() {
   const float deltaTime = Time::GetDelta();
   _timer += deltaTime;
   _road->UpdateGame(deltaTime, GetCurrentSpeed());
+  // A crash resets the game here, so that the rest of the frame finds nothing due and the clock shows 0.00.
   _playerCar->UpdateGame();
-  // A crash has ended the game.
-  if (!IsEnabled()) return;
   SpawnObstacleIfDue();
   MoveAtRandomIfDue();
   if (_speedIndex < Count(_speedChangeTimes) && _timer > _speedChangeTimes.at(_speedIndex)) ++_speedIndex;

@@ -23,7 +23,7 @@ bool LevelBasketballHoopArea::TryLevelItemDropInteraction(LevelItem& item) {
                                                                 item.GetWorldTouchGameShapeNoTransform()) !=
                        LevelDropAreaQuery::Contact::None;
   // Two releases in three near the ring take the ordinary way down.
-  if (!isUnder || Random::Range(0.0f, 1.0f) <= 1 - kShotChance || !LevelUtils::CanItemInteractWithConsumer(item, *this))
+  if (!isUnder || Random::Range(0.0f, 1.0f) <= kShotThreshold || !LevelUtils::CanItemInteractWithConsumer(item, *this))
     return false;
   item.SetSortingOrder(LevelItem::SortingOrderType::WithItemParent);
   const Vector2 target = Vector2(GetObject().GetPosition()) + Vector2(Random::Range(-kShotSpread, kShotSpread), 0);

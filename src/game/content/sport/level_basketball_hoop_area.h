@@ -19,7 +19,8 @@ class LevelBasketballHoopArea : public LevelSingleCenteredItemDropArea {
   void OnItemEndDrop(LevelItem& item) override;
 
  private:
-  static constexpr float kShotChance = 0.34f;
+  /// A release is pulled into a shot when a draw in [0, 1] is above this.
+  static constexpr float kShotThreshold = 0.66f;
   static constexpr float kShotSeconds = 0.25f;
   static constexpr float kShotSpread = 0.5f;
 

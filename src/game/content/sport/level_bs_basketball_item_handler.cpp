@@ -128,7 +128,6 @@ void LevelBSBasketballItemHandler::Shoot(LevelBSHoop& hoop, TargetType targetTyp
   if (isGround && scores) return Log::Error("Combination No Supported!");
   _levelItem->SetMoving(true);
   Tween::CancelAll(GetObject());
-  _fall.Cancel();
   const Vector2 to = hoop.GetPointPosition(targetType);
   _levelItem->SetSortingOrder(1);
   _sortingTransform->SetPosition(sortingTransformPosition);

@@ -186,6 +186,7 @@ TEST_F(RacingGameTest, WhatComesDownTheCarsLaneAlwaysHitsIt) {
     }
   }
   EXPECT_FALSE(Manager().IsGameRunning);
+  EXPECT_EQ(Find<WorldText>("RacingGame/Game/Timer")->GetText(), "0.00") << "the crash has reset the clock";
 }
 
 }  // namespace

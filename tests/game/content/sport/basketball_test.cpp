@@ -1,4 +1,5 @@
 #include "engine/text/world_text.h"
+#include "engine/tween/tween.h"
 #include "game/animations/animation_test.h"
 #include "game/animations/level_ca_handler_base.h"
 #include "game/content/sport/level_basketball_hoop_area.h"
@@ -159,6 +160,23 @@ TEST_F(BasketballTest, ABallLetGoInTheRingDropsThroughOntoTheFloorBelow) {
   LevelItem& ball = *Find<LevelItem>("Basketball");
   EXPECT_EQ(ball.GetCurrentDropArea(), Find<LevelDropArea>("RightHoop/Landing"));
   EXPECT_EQ(Find("RightHoop/Front")->GetParent(), Find("RightHoop")) << "the net's front is back in place";
+}
+
+TEST_F(BasketballTest, AboutOneReleaseInThreeOverTheRingIsPulledIntoAShotAndNoneAwayFromIt) {
+  EnterCourt();
+  LevelBasketballHoopArea& ring = *Find<LevelBasketballHoopArea>("RightHoop/Ring");
+  LevelItem& ball = *Find<LevelItem>("Basketball");
+  const auto countPulls = [&](Vector2 offset) {
+    int pulled = 0;
+    for (int release = 0; release < 300; ++release) {
+      ball.GetObject().SetPosition(Vector2(ring.GetObject().GetPosition()) + offset);
+      if (ring.TryLevelItemDropInteraction(ball)) ++pulled;
+      Tween::CancelAll(ball.GetObject());
+    }
+    return pulled;
+  };
+  EXPECT_NEAR(countPulls({0.2f, -0.15f}), 100, 25);
+  EXPECT_EQ(countPulls({2, -0.15f}), 0) << "beside the stand, not over the ring";
 }
 
 TEST_F(BasketballTest, AnItemLimitedToTheBasicDropIsNeverTakenByTheRing) {
