@@ -122,7 +122,7 @@ Ref<LevelSpawn> LevelWaffleMachine::GetPrefabToSpawn(int index) const {
 void LevelWaffleMachine::SpawnWaffle(int index) {
   const Ref<LevelSpawn> prefab = GetPrefabToSpawn(index);
   const Ref<LevelSpawn> spawn =
-      prefab ? _spawner->TryInstantiate(prefab, _spawnPoint->GetPosition(), nullptr, MAX_WAFFLES_ABOUT, true) : nullptr;
+      prefab ? _spawner->TryInstantiate(prefab, _spawnPoint->GetPosition(), nullptr, MAX_WAFFLES, true) : nullptr;
   const Ref<LevelItem> waffle = spawn ? spawn->GetComponent<LevelItem>() : nullptr;
   // A broken button must not leave the iron shut and lit for the rest of the visit.
   if (!waffle) {

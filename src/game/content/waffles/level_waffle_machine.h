@@ -23,7 +23,7 @@ class LevelWaffleMachine : public Component {
 
  public:
   static constexpr float BAKING_SECONDS = 1.8f;
-  static constexpr int MAX_WAFFLES_ABOUT = 20;
+  static constexpr int MAX_WAFFLES = 20;
   /// A taller pile topples.
   static constexpr int MAX_STACK_AREAS = 3;
   static constexpr int BUTTONS = 3;

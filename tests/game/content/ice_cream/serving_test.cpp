@@ -25,7 +25,7 @@ class ServingTest : public testing_support::LevelTest {
   static bool IsEdible(std::string_view path) { return Find(path)->HasComponent<LevelEatableItemHandler>(); }
 };
 
-TEST_F(ServingTest, ATubOfOneFlavourHandsOutScoopsOfItByTapAndByDragKeepingTwentyAbout) {
+TEST_F(ServingTest, ATubOfOneFlavourHandsOutScoopsOfItByTapAndByDragKeepingTwenty) {
   Enter(R"({"name": "Mint", "from": "IceCream/Flavours/Mint", "position": [0, -2.6]})");
   Tap("Mint");
   Settle();

@@ -77,6 +77,15 @@ TEST_F(WaffleMachineTest, WafflesPileUpOnThePlateUntilThePileTopples) {
   EXPECT_EQ(Find("WaffleMachine/Plate")->GetChildCount(), 0);
 }
 
+TEST_F(WaffleMachineTest, AnIronThatIsGoneNoLongerHoldsItsLidShut) {
+  EnterKitchen();
+  Tap("WaffleMachine/Button1");
+  Machine().Destroy();
+  Advance(0.1s);
+  Tap("WaffleMachine/Lid/Closed");
+  EXPECT_TRUE(IsLidOpen());
+}
+
 // A broken button must not leave the iron shut for the rest of the visit.
 TEST_F(WaffleMachineTest, AButtonWithoutAWaffleIsLoggedAndLeavesTheIronReady) {
   EnterKitchen(R"({"from": "IceCream/WaffleMachine", "position": [0, -2.6],
