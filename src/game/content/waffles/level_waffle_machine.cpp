@@ -134,8 +134,10 @@ void LevelWaffleMachine::SpawnWaffle(int index) {
   PlayLidAnimation(true);
   if (!_door->IsOpen()) _door->ToggleState();
   WenzoUtils::PlayVanishEffect(*waffle, {.parent = waffle->GetObject()});
+  // Counted before this waffle lands, which would otherwise count itself: the plate and three waffles topple.
+  const bool isPileTooHigh = Count(_dropArea->GetComponentsInChildren<LevelDropArea>()) > MAX_STACK_AREAS;
   waffle->DropOnDropArea(LevelUtils::GetTopmostDropArea(*_dropArea), true);
-  if (Count(_dropArea->GetComponentsInChildren<LevelDropArea>()) > MAX_STACK_AREAS) _dropArea->ReleaseItems();
+  if (isPileTooHigh) _dropArea->ReleaseItems();
   FinishWorking(index);
 }
 
