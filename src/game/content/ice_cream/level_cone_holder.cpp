@@ -26,8 +26,7 @@ Ref<LevelSpawn> LevelConeHolder::GetPrefabToSpawn() const { return LevelSpawn::T
 void LevelConeHolder::SpawnSinglePrefab() {
   const Ref<LevelSpawn> prefab = GetPrefabToSpawn();
   if (!prefab) return;
-  const Ref<LevelSpawn> spawn =
-      _spawner->TryInstantiate(prefab, _spawnPoint->GetPosition(), nullptr, MAX_CONES_ABOUT, true);
+  const Ref<LevelSpawn> spawn = _spawner->TryInstantiate(prefab, _spawnPoint->GetPosition(), nullptr, MAX_CONES, true);
   const Ref<LevelItem> cone = spawn ? spawn->GetComponent<LevelItem>() : nullptr;
   if (!cone) return;
   NotifySpawnDuringGameplay(cone->GetObject());

@@ -14,7 +14,7 @@ class LevelConeHolder : public Component {
   ENGINE_TYPE(LevelConeHolder);
 
  public:
-  static constexpr int MAX_CONES_ABOUT = 20;
+  static constexpr int MAX_CONES = 20;
 
   void SpawnSinglePrefab();
   Ref<LevelSpawn> GetPrefabToSpawn() const;

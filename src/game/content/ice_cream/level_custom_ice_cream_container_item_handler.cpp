@@ -63,8 +63,7 @@ void LevelCustomIceCreamContainerItemHandler::OnPointerClick(const PointerEvent&
   if (event.dragging || _currentNumberOfScoops <= 0) return;
   const Ref<LevelSpawn> prefab = GetPrefabToSpawn();
   if (!prefab) return;
-  const Ref<LevelSpawn> spawn =
-      _spawner->TryInstantiate(prefab, _spawnPoint->GetPosition(), nullptr, MAX_SCOOPS_ABOUT, true);
+  const Ref<LevelSpawn> spawn = _spawner->TryInstantiate(prefab, _spawnPoint->GetPosition(), nullptr, MAX_SCOOPS, true);
   const Ref<LevelIceCreamItemHandler> scoop = spawn ? spawn->GetComponent<LevelIceCreamItemHandler>() : nullptr;
   if (!scoop) return;
   scoop->SetBaseSpriteColor(_currentColor);

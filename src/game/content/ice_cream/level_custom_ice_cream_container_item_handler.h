@@ -35,7 +35,7 @@ class LevelCustomIceCreamContainerItemHandler : public Component,
 
  public:
   static constexpr std::string_view TOPPING_SPRITES_PATH_PREFIX = "Level/IcecreamContainer/Food_Topping_Container_";
-  static constexpr int MAX_SCOOPS_ABOUT = 20;
+  static constexpr int MAX_SCOOPS = 20;
 
   void FillContainer(Color color, std::string toppingName, std::string toppingPrefabReference);
   /// For a caller that hands the scoop out itself.

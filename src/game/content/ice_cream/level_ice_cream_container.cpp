@@ -19,8 +19,7 @@ Ref<LevelSpawn> LevelIceCreamContainer::GetPrefabToSpawn() const { return LevelS
 Ref<LevelItem> LevelIceCreamContainer::SpawnScoop() {
   const Ref<LevelSpawn> prefab = GetPrefabToSpawn();
   if (!prefab) return nullptr;
-  const Ref<LevelSpawn> spawn =
-      _spawner->TryInstantiate(prefab, GetObject().GetPosition(), nullptr, MAX_SCOOPS_ABOUT, true);
+  const Ref<LevelSpawn> spawn = _spawner->TryInstantiate(prefab, GetObject().GetPosition(), nullptr, MAX_SCOOPS, true);
   if (!spawn) return nullptr;
   const Ref<LevelIceCreamItemHandler> scoop = spawn->GetComponent<LevelIceCreamItemHandler>();
   const Ref<LevelItem> item = spawn->GetComponent<LevelItem>();

@@ -25,7 +25,7 @@ class LevelIceCreamContainer : public Component,
   ENGINE_TYPE(LevelIceCreamContainer);
 
  public:
-  static constexpr int MAX_SCOOPS_ABOUT = 20;
+  static constexpr int MAX_SCOOPS = 20;
 
   Ref<LevelSpawn> GetPrefabToSpawn() const;
 

@@ -122,7 +122,7 @@ Ref<LevelSpawn> LevelWaffleMachine::GetPrefabToSpawn(int index) const {
 void LevelWaffleMachine::SpawnWaffle(int index) {
   const Ref<LevelSpawn> prefab = GetPrefabToSpawn(index);
   const Ref<LevelSpawn> spawn =
-      prefab ? _spawner->TryInstantiate(prefab, _spawnPoint->GetPosition(), nullptr, MAX_WAFFLES_ABOUT, true) : nullptr;
+      prefab ? _spawner->TryInstantiate(prefab, _spawnPoint->GetPosition(), nullptr, MAX_WAFFLES, true) : nullptr;
   const Ref<LevelItem> waffle = spawn ? spawn->GetComponent<LevelItem>() : nullptr;
   // A broken button must not leave the iron shut and lit for the rest of the visit.
   if (!waffle) {
@@ -134,8 +134,10 @@ void LevelWaffleMachine::SpawnWaffle(int index) {
   PlayLidAnimation(true);
   if (!_door->IsOpen()) _door->ToggleState();
   WenzoUtils::PlayVanishEffect(*waffle, {.parent = waffle->GetObject()});
+  // Counted before this waffle lands, which would otherwise count itself: the plate and three waffles topple.
+  const bool isPileTooHigh = Count(_dropArea->GetComponentsInChildren<LevelDropArea>()) > MAX_STACK_AREAS;
   waffle->DropOnDropArea(LevelUtils::GetTopmostDropArea(*_dropArea), true);
-  if (Count(_dropArea->GetComponentsInChildren<LevelDropArea>()) > MAX_STACK_AREAS) _dropArea->ReleaseItems();
+  if (isPileTooHigh) _dropArea->ReleaseItems();
   FinishWorking(index);
 }
 

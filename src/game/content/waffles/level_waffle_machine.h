@@ -23,8 +23,8 @@ class LevelWaffleMachine : public Component {
 
  public:
   static constexpr float BAKING_SECONDS = 1.8f;
-  static constexpr int MAX_WAFFLES_ABOUT = 20;
-  /// A taller pile topples.
+  static constexpr int MAX_WAFFLES = 20;
+  /// Drop areas of the plate and the waffles on it. A waffle that comes to a taller pile topples it.
   static constexpr int MAX_STACK_AREAS = 3;
   static constexpr int BUTTONS = 3;
 

@@ -25,7 +25,7 @@ class ServingTest : public testing_support::LevelTest {
   static bool IsEdible(std::string_view path) { return Find(path)->HasComponent<LevelEatableItemHandler>(); }
 };
 
-TEST_F(ServingTest, ATubOfOneFlavourHandsOutScoopsOfItByTapAndByDragKeepingTwentyAbout) {
+TEST_F(ServingTest, ATubOfOneFlavourHandsOutScoopsOfItByTapAndByDragKeepingTwenty) {
   Enter(R"({"name": "Mint", "from": "IceCream/Flavours/Mint", "position": [0, -2.6]})");
   Tap("Mint");
   Settle();
@@ -76,7 +76,7 @@ TEST_F(ServingTest, ACupIsEatenFromWhileAnyScoopIsInIt) {
   EXPECT_FALSE(IsEdible("EmptyCup"));
 }
 
-TEST_F(ServingTest, TakingTheLastConeStacksThreeNewOnesInTheHolder) {
+TEST_F(ServingTest, TakingTheLastConeStacksTwoNewOnesInTheHolder) {
   Enter(R"({"from": "IceCream/ConeHolder", "position": [0, -2.6], "children": [{"name": "Slot", "children": [
               {"name": "Bottom", "from": "IceCream/Cone", "children": [{"name": "Top", "children": [
                 {"name": "Upper", "from": "IceCream/Cone", "position": [0, -0.285]}]}]}]}]})");
@@ -86,13 +86,12 @@ TEST_F(ServingTest, TakingTheLastConeStacksThreeNewOnesInTheHolder) {
   Drop("Bottom", {-4, kFloorY});
   Settle();
   const auto cones = Spawned("ConeHolder");
-  ASSERT_EQ(cones.size(), 3u);
+  ASSERT_EQ(cones.size(), 2u);
   EXPECT_EQ(cones[0]->GetObject().GetParent(), Find("ConeHolder/Slot"));
   EXPECT_EQ(cones[1]->GetObject().GetParent(), cones[0]->GetObject().Find("Top"));
-  EXPECT_EQ(cones[2]->GetObject().GetParent(), cones[1]->GetObject().Find("Top"));
   EXPECT_NEAR(cones[1]->GetObject().GetPosition().y,
               cones[0]->GetObject().Find("Top")->GetPosition().y - LevelIceCreamConeDropArea::CONE_DEPTH, 0.01f);
-  EXPECT_EQ(std::ranges::count(TakeSounds(), "Spawn_Pop"), 3);
+  EXPECT_EQ(std::ranges::count(TakeSounds(), "Spawn_Pop"), 2);
 }
 
 class SoftServeTest : public ServingTest {

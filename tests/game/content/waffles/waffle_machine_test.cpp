@@ -63,18 +63,28 @@ TEST_F(WaffleMachineTest, APressShutsTheLidLightsTheButtonAndAWaffleOfThatKindCo
 
 TEST_F(WaffleMachineTest, WafflesPileUpOnThePlateUntilThePileTopples) {
   EnterKitchen();
-  for (int waffle = 0; waffle < 2; ++waffle) {
+  for (int waffle = 0; waffle < 3; ++waffle) {
     Tap("WaffleMachine/Button1");
     Advance(2s);
     Settle();
   }
-  ASSERT_EQ(Waffles().size(), 2u);
+  ASSERT_EQ(Waffles().size(), 3u);
   EXPECT_EQ(Waffles()[1]->GetObject().GetParent(), Waffles()[0]->GetObject().Find("Surface"));
+  EXPECT_EQ(Waffles()[2]->GetObject().GetParent(), Waffles()[1]->GetObject().Find("Surface"));
   Tap("WaffleMachine/Button3");
   Advance(2s);
   Settle();
-  ASSERT_EQ(Waffles().size(), 3u);
+  ASSERT_EQ(Waffles().size(), 4u);
   EXPECT_EQ(Find("WaffleMachine/Plate")->GetChildCount(), 0);
+}
+
+TEST_F(WaffleMachineTest, AnIronThatIsGoneNoLongerHoldsItsLidShut) {
+  EnterKitchen();
+  Tap("WaffleMachine/Button1");
+  Machine().Destroy();
+  Advance(0.1s);
+  Tap("WaffleMachine/Lid/Closed");
+  EXPECT_TRUE(IsLidOpen());
 }
 
 // A broken button must not leave the iron shut for the rest of the visit.
