@@ -115,8 +115,12 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     for (const std::string& guid : _restocked) {
       if (const auto found = saved.find(guid); found != saved.end()) restockedCarriers.insert(found->second.carrier);
     }
+    // New stock goes where the save left nothing: one that joins what the save put back doubles it.
+    std::set<std::string> restoredPlaces;
+    for (const auto& [guid, restored] : _restored) restoredPlaces.insert(PlaceOf(restored));
     for (const auto& [guid, now] : loaded) {
-      const bool isNewStock = restockedCarriers.contains(now.carrier) || !_restored.contains(guid);
+      const bool isNewStock = restockedCarriers.contains(now.carrier) ||
+                              (!_restored.contains(guid) && !restoredPlaces.contains(PlaceOf(now)));
       EXPECT_TRUE(saved.contains(guid) || _usedUp.contains(guid) || isNewStock) << now.path << " has appeared";
     }
     for (const auto& [guid, before] : saved) {
@@ -133,6 +137,9 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
       EXPECT_THAT(now.localPosition, IsNear(before.localPosition, kTolerance));
     }
   }
+
+  /// The object that holds it.
+  static std::string PlaceOf(const Standing& standing) { return standing.path.substr(0, standing.path.rfind('/')); }
 
   /// What was eaten or binned, and may come back as new.
   std::set<std::string> _usedUp;
