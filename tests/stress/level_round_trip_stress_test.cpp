@@ -123,6 +123,9 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     for (const std::string& guid : _restocked) {
       if (const auto found = saved.find(guid); found != saved.end()) restockedCarriers.insert(found->second.carrier);
     }
+    // New stock goes where the save left nothing: one that joins what the save put back doubles it.
+    std::set<std::string> restoredPlaces;
+    for (const auto& [guid, restored] : _restored) restoredPlaces.insert(PlaceOf(restored));
     std::map<std::string, int> newAtPoint;
     for (const auto& [guid, now] : loaded) {
       if (saved.contains(guid) || _usedUp.contains(guid) || restockedCarriers.contains(now.carrier)) continue;
@@ -130,7 +133,10 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
       EXPECT_FALSE(_restored.contains(guid)) << now.path << " has appeared";
       const auto point =
           std::ranges::find_if(_stockPoints, [&](const std::string& path) { return now.path.starts_with(path); });
-      if (point == _stockPoints.end()) continue;
+      if (point == _stockPoints.end()) {
+        EXPECT_FALSE(restoredPlaces.contains(PlaceOf(now))) << now.path << " has appeared beside what was there";
+        continue;
+      }
       // A place for stock gets one new thing, and only when it was left empty.
       EXPECT_EQ(++newAtPoint[*point], 1) << now.path << " has appeared twice";
       const bool wasTaken = std::ranges::any_of(saved, [&](const auto& entry) {
@@ -152,6 +158,9 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
       EXPECT_THAT(now.localPosition, IsNear(before.localPosition, kTolerance));
     }
   }
+
+  /// The object that holds it.
+  static std::string PlaceOf(const Standing& standing) { return standing.path.substr(0, standing.path.rfind('/')); }
 
   /// What was eaten or binned, and may come back as new.
   std::set<std::string> _usedUp;

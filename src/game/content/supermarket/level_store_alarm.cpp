@@ -1,6 +1,7 @@
 #include "game/content/supermarket/level_store_alarm.h"
 
 #include "framework/sound/sound_manager.h"
+#include "game/core/utils/activation.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/characters/level_character.h"
 
@@ -13,12 +14,6 @@ REGISTER_COMPONENT(LevelStoreAlarm, LevelActionOnItemEnter, _alarmArea);
 namespace {
 
 constexpr float kSoundDelay = 0.3f;
-
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool isActive) {
-  for (const Ref<SceneObject>& object : objects) {
-    if (object) object->SetActive(isActive);
-  }
-}
 
 }  // namespace
 

@@ -1,3 +1,6 @@
+#include "engine/render/sprite.h"
+#include "engine/skeleton/attachment.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "game/behaviours/looks/level_runtime_colored_sprite_handler.h"
 #include "game/content/machines/level_baking_machine.h"
 #include "game/core/persistence/pd_utils.h"
@@ -26,10 +29,22 @@ class BakingMachineTest : public testing_support::LevelTest {
     return Find<LevelBakingMachineButtonBase>(fmt::format("CakeMachine/{}", button))->GetStateType();
   }
   static Vector2 Mouth() { return Find("CakeMachine/Mouth")->GetPosition(); }
+  /// The sprites that the machine's buttons show now, left to right, tops first.
+  static std::vector<std::string> ButtonLooks() {
+    std::vector<std::string> looks;
+    for (const PosedSprite& posed : Find<SkeletonRenderer>("CakeMachine/Machine")->ListPosedSprites()) {
+      const std::string& name = posed.attachment->GetSprite()->GetName();
+      if (!name.ends_with("body")) looks.push_back(name.substr(name.rfind('/') + 1));
+    }
+    return looks;
+  }
 };
 
 TEST_F(BakingMachineTest, FoodAToppingAndABaseMakeACakeInTheFoodsColour) {
   EnterWithMachine();
+  // Dark at rest, so that a child sees where to press once the food is in.
+  const std::vector<std::string> dark = {"top1_Off", "top2_Off", "top3_Off", "base1_Off", "base2_Off", "base3_Off"};
+  EXPECT_EQ(ButtonLooks(), dark);
   Drop("Jam", Mouth());
   EXPECT_TRUE(Item("Jam"));
   EXPECT_EQ(Machine()->GetProgressType(), ProgressType::Idle);
@@ -39,6 +54,8 @@ TEST_F(BakingMachineTest, FoodAToppingAndABaseMakeACakeInTheFoodsColour) {
   EXPECT_EQ(Machine()->GetProgressType(), ProgressType::ChooseTop);
   EXPECT_EQ(State("Top1"), StateType::Normal);
   EXPECT_NE(State("Base1"), StateType::Normal);
+  EXPECT_EQ(ButtonLooks(),
+            (std::vector<std::string>{"top1_On", "top2_On", "top3_On", "base1_Off", "base2_Off", "base3_Off"}));
   // While it waits for the choices, it takes no more food.
   Drop("Pear", Mouth());
   EXPECT_TRUE(Item("Pear"));
@@ -49,10 +66,13 @@ TEST_F(BakingMachineTest, FoodAToppingAndABaseMakeACakeInTheFoodsColour) {
   EXPECT_EQ(State("Top2"), StateType::Pressed);
   EXPECT_EQ(State("Top1"), StateType::Disabled);
   EXPECT_EQ(State("Base3"), StateType::Normal);
+  EXPECT_EQ(ButtonLooks(),
+            (std::vector<std::string>{"top1_Off", "top2_Selected", "top3_Off", "base1_On", "base2_On", "base3_On"}));
   TakeSounds();
   Tap("CakeMachine/Base2");
   EXPECT_EQ(Machine()->GetProgressType(), ProgressType::Idle);
   EXPECT_EQ(State("Top2"), StateType::Disabled);
+  EXPECT_EQ(ButtonLooks(), dark);
   EXPECT_THAT(TakeSounds(), Contains("Cake_Machine_Z1B4L1_Preview"));
 
   const auto product = [] {

@@ -1,3 +1,4 @@
+#include "engine/render/draw_order.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/skeleton/track_entry.h"
@@ -45,6 +46,7 @@ TEST_F(CashRegisterTest, TheCashierScansWhatLandsOnTheBeltAndACardPaysForIt) {
   TakeSounds();
   Advance(0.31s);
   EXPECT_EQ(Display(), "2");
+  EXPECT_TRUE(DrawOrder::IsInFront(*Find("Checkout/Till/Display"), *Find("Checkout/Till")));
   Advance(1s);
   EXPECT_THAT(TakeSounds(), Contains("Scanner_Z1B4L1_beep_sound"));
   EXPECT_EQ(CashierAnimation(), "Idle_Stand_1");
