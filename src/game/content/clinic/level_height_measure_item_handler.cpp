@@ -32,7 +32,8 @@ void LevelHeightMeasureItemHandler::SetScaleHeight(LevelItem& item) {
   const float top = item.GetMyRenderer()->GetBounds().GetMax().y;
   _tween.Cancel();
   _tween = Tween::MoveY(_movingGameObject, top, SLIDE_SECONDS);
-  _weight = top * _factor;
+  // Measured from the platform, so that whoever stands on it reads the same wherever the scale stands in the place.
+  _weight = (top - _dropArea->GetObject().GetPosition().y) * _factor;
   ShowWeight();
 }
 
