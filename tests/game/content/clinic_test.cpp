@@ -61,6 +61,20 @@ TEST_F(ClinicTest, TheHeightScaleReadsTheTopOfWhatStandsOnIt) {
   EXPECT_EQ(text(), "");
 }
 
+TEST_F(ClinicTest, AChildOnTheHeightScaleStillReadsTheSameAfterARelaunch) {
+  Enter(R"({"name": "Scale", "from": "Clinic/HeightScale", "position": [0, -2.6]},
+      {"name": "Kim", "from": "Level/LevelCharacter", "position": [-4, -4.4],
+       "components": {"LevelCharacter": {"_sceneCharacterId": 100000}}})");
+  Settle();
+  const auto text = [] { return Find<WorldText>("Scale/Readout/Number")->GetText(); };
+  Drop("Kim", Find("Scale/Platform")->GetPosition());
+  const std::string reading = text();
+  EXPECT_FALSE(reading.empty());
+  Revisit();
+  EXPECT_TRUE(Find("Scale/Platform/Kim"));
+  EXPECT_EQ(text(), reading);
+}
+
 TEST_F(ClinicTest, APrescriptionInTheSlotBecomesABoxOfPillsAndASecondDuringThePullIsNotTaken) {
   Enter(R"({"name": "Machine", "from": "Clinic/PrescriptionMachine", "position": [0, -2.6]},
       {"name": "First", "from": "Clinic/Prescription", "position": [-4, -4.4]},
@@ -94,7 +108,8 @@ TEST_F(ClinicTest, ATornOffTicketCountsTheTicketsAboutAndKeepsItsNumberAndItsCou
   const auto tickets = [] { return Find<LevelSpawner>("Roll")->GetInstances(); };
   const auto numbers = [&] {
     std::vector<std::string> shown;
-    for (const Ref<LevelSpawn>& ticket : tickets()) shown.push_back(ticket->GetComponentInChildren<WorldText>()->GetText());
+    for (const Ref<LevelSpawn>& ticket : tickets())
+      shown.push_back(ticket->GetComponentInChildren<WorldText>()->GetText());
     return shown;
   };
   for (int tap = 0; tap < 3; ++tap) Tap("Roll");
