@@ -40,6 +40,15 @@ TEST_F(SmallDevicesTest, TheSnackMachineKeepsTheNewestTwoAndIgnoresATapDuringADr
   EXPECT_FALSE(first);
 }
 
+TEST_F(SmallDevicesTest, ASnackMachineThatCannotMakeASnackSaysSoAndStaysUsable) {
+  Enter(R"({"name": "Machine", "from": "Clinic/SnackMachine", "position": [0, -2.6],
+      "children": [{"name": "Button", "components": {"LevelSnackMachineItem": {"_prefab": "@Food/Chocolate"}}}]})");
+  Tap("Machine/Button");
+  EXPECT_EQ(ExpectError("No snack could be made"), 1);
+  ExpectError("is null");
+  EXPECT_FALSE(Find<LevelSnackMachineItem>("Machine/Button")->IsPressed());
+}
+
 TEST_F(SmallDevicesTest, TheQueueBoardShowsItsRowsInTurnEveryTenSeconds) {
   Enter(R"({"name": "Board", "from": "Clinic/QueueBoard", "position": [0, 0]})");
   const auto row = [] { return Find<SpriteRenderer>("Board/Row")->GetSprite()->GetName(); };

@@ -4,6 +4,7 @@
 #include "game/core/persistence/records/value_records.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/items/level_item.h"
+#include "game/level/manager/level_manager.h"
 
 namespace game {
 
@@ -26,13 +27,15 @@ std::string FormatReading(float value) {
 void LevelHeightMeasureItemHandler::OnCreate() {
   _dropArea->OnItemEndDropAction.Add(this, &LevelHeightMeasureItemHandler::SetScaleHeight);
   _dropArea->OnItemPickUpAction.Add(this, &LevelHeightMeasureItemHandler::DeleteText);
+  LevelManager::OnPostInitAction.Add(this, &LevelHeightMeasureItemHandler::OnLevelPostInit);
 }
 
 void LevelHeightMeasureItemHandler::SetScaleHeight(LevelItem& item) {
   const float top = item.GetMyRenderer()->GetBounds().GetMax().y;
   _tween.Cancel();
   _tween = Tween::MoveY(_movingGameObject, top, SLIDE_SECONDS);
-  _weight = top * _factor;
+  // Measured from the platform, so that whoever stands on it reads the same wherever the scale stands in the place.
+  _weight = (top - _dropArea->GetObject().GetPosition().y) * _factor;
   ShowWeight();
 }
 
@@ -47,6 +50,10 @@ PersistentData LevelHeightMeasureItemHandler::GetPersistentData() {
 void LevelHeightMeasureItemHandler::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetDataIfExists<FloatPD>(allData, kRecordKey);
   _weight = saved ? saved->value : 0;
+}
+
+void LevelHeightMeasureItemHandler::OnLevelPostInit() {
+  // Saved characters are back on the platform only now.
   if (_dropArea->GetFirstChildItem()) ShowWeight();
 }
 

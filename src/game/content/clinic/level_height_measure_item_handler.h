@@ -27,6 +27,7 @@ class LevelHeightMeasureItemHandler : public Component, public IHasPersistentDat
 
  private:
   void OnCreate() override;
+  void OnLevelPostInit();
   void ShowWeight();
 
   // Settings

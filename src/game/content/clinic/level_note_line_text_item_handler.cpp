@@ -14,6 +14,8 @@ namespace {
 
 /// Saved files hold the counter under this key.
 constexpr std::string_view kRecordKey = "LevelXrayDisplay";
+/// The number on the ticket, which it keeps through a relaunch.
+constexpr std::string_view kTextKey = "LevelNoteLineTextItemHandler";
 
 }  // namespace
 
@@ -24,12 +26,15 @@ void LevelNoteLineTextItemHandler::OnSpawnDuringGameplay() {
 }
 
 PersistentData LevelNoteLineTextItemHandler::GetPersistentData() {
-  return PDUtils::AddData({}, IntPD{_counter}, kRecordKey);
+  PersistentData data = PDUtils::AddData({}, IntPD{_counter}, kRecordKey);
+  PDUtils::AddData(data, StringPD{_textMesh->GetText()}, kTextKey);
+  return data;
 }
 
 void LevelNoteLineTextItemHandler::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetDataIfExists<IntPD>(allData, kRecordKey);
   _counter = saved ? saved->value : 0;
+  if (const auto text = PDUtils::TryGetDataIfExists<StringPD>(allData, kTextKey)) _textMesh->SetText(text->value);
 }
 
 }  // namespace game

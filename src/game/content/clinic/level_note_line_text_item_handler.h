@@ -12,7 +12,7 @@ namespace game {
 class LevelSpawn;
 class PDPrefab;
 
-/// A numbered waiting ticket: each one that is torn off shows how many of its kind are about.
+/// A numbered waiting ticket: each one that is torn off shows how many of its kind are about, and keeps that number.
 class LevelNoteLineTextItemHandler : public Component, public IHasPersistentData, public ILevelSpawnDuringGameplay {
   ENGINE_TYPE(LevelNoteLineTextItemHandler);
 
