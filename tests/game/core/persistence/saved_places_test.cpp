@@ -79,14 +79,15 @@ TEST_F(SavedPlacesTest, WhatAPlaceGainedSinceItShippedIsMarkedAsNew) {
     const auto items = ListRemovableItems();
     const OrderedMap<std::string, std::string>* held = shipped.Find(scene);
     if (!held) {
-      ADD_FAILURE() << scene << " is not in " << kShippedItems << ". Once it ships, add what it holds:\n"
+      ADD_FAILURE() << scene << " is not in tests/assets/" << kShippedItems << ". Add it as it stands now:\n"
                     << WriteEntry(scene, items);
       continue;
     }
     for (const auto& [guid, item] : items) {
       EXPECT_TRUE(held->Contains(guid) || item->HasComponent<PDNewSceneItem>())
-          << scene << ": " << item->GetObject().GetPath() << " (" << guid << ") came after the place shipped, and "
-          << "older saves lose it. Give it a PDNewSceneItem, or, if it was renamed or moved, its former path as \"id\".";
+          << scene << ": " << item->GetObject().GetPath() << " (" << guid << ") came after the place shipped, "
+          << "and older saves lose it. Give it a PDNewSceneItem, or its former path as \"id\" if it was renamed or "
+          << "moved.";
     }
     for (const auto& [guid, path] : *held) {
       EXPECT_TRUE(PDSceneObject::All.FindObject(guid) || RetiredSceneObjects::IsRetiredHere(guid, 0))
