@@ -32,5 +32,40 @@ TEST_F(SpecialDropAreasTest, ALakeHangerTakesOneThingOfItsOwnTypeOnly) {
   EXPECT_FALSE(Takes("PaddleHanger", "OtherPaddle"));
 }
 
+using HoldersTest = LevelTest;
+
+// Each holder takes one thing of its own kind, and nothing else.
+TEST_F(HoldersTest, EachTakesOnlyItsOwnKindAndASlotOneAtATime) {
+  Enter(R"({"name": "ConeHolder", "position": [-6, 1], "shape": {"box": [1, 0.3]},
+            "components": {"PDSceneObject": {}, "LevelConeConsumerArea": {}}},
+      {"name": "KeyHook", "position": [-3, 1], "shape": {"box": [1, 0.3]},
+       "components": {"PDSceneObject": {}, "LevelKeyBoxKeyArea": {}}},
+      {"name": "Bucket", "position": [0, 1], "shape": {"box": [1, 0.3]},
+       "components": {"PDSceneObject": {}, "LevelBucketDropArea": {}}},
+      {"name": "Tray", "position": [3, 1], "shape": {"box": [1, 0.3]},
+       "components": {"PDSceneObject": {}, "LevelGachaponMachineCapsuleDropArea": {}}},
+      {"name": "Cone", "from": "IceCream/Cone", "position": [-7, -4]},
+      {"name": "Key", "from": "Lakeside/ChestKey", "position": [-5, -4]},
+      {"name": "Mop", "from": "Items/Care/Mop", "position": [-2, -4]},
+      {"name": "Capsule", "from": "Cafe/Capsule", "position": [1, -4]},
+      {"name": "Capsule2", "from": "Cafe/Capsule", "position": [2, -4]},
+      {"name": "Cone2", "from": "IceCream/Cone", "position": [5, -4]},
+      {"name": "Block", "from": "Toys/StarBlock", "position": [4, -4]})");
+  const auto Takes = [](std::string_view area, std::string_view item) {
+    return Find<LevelDropArea>(area)->CanConsumeItem(*Item(item));
+  };
+  const std::vector<std::pair<std::string_view, std::string_view>> holders = {
+      {"ConeHolder", "Cone"}, {"KeyHook", "Key"}, {"Bucket", "Mop"}, {"Tray", "Capsule"}};
+  for (const auto& [holder, own] : holders) {
+    SCOPED_TRACE(holder);
+    for (const auto& [other, item] : holders) EXPECT_EQ(Takes(holder, item), item == own) << item;
+    EXPECT_FALSE(Takes(holder, "Block"));
+  }
+  Item("Capsule")->SnapToDropArea(*Find<LevelDropArea>("Tray"));
+  EXPECT_TRUE(Takes("Tray", "Capsule2"));  // a tray, not a slot: capsules lie side by side
+  Item("Cone")->SnapToDropArea(*Find<LevelDropArea>("ConeHolder"));
+  EXPECT_FALSE(Takes("ConeHolder", "Cone2"));
+}
+
 }  // namespace
 }  // namespace game
