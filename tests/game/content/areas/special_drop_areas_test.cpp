@@ -1,3 +1,4 @@
+#include "../../level/characters/character_test.h"
 #include "game/content/areas/level_special_drop_areas.h"
 #include "game/level/items/level_item.h"
 #include "support/level_test.h"
@@ -65,6 +66,27 @@ TEST_F(HoldersTest, EachTakesOnlyItsOwnKindAndASlotOneAtATime) {
   EXPECT_TRUE(Takes("Tray", "Capsule2"));  // a tray, not a slot: capsules lie side by side
   Item("Cone")->SnapToDropArea(*Find<LevelDropArea>("ConeHolder"));
   EXPECT_FALSE(Takes("ConeHolder", "Cone2"));
+}
+
+using SkateboardDeckTest = CharacterTest;
+
+TEST_F(SkateboardDeckTest, OneCharacterStandsOnABoardThatLiesAboutAndNoneOnOneInHand) {
+  EnterWithKim(R"(,
+      {"name": "Board", "from": "Party/Skateboard", "position": [3, -4.5]},
+      {"name": "Ann", "from": "Level/LevelCharacter", "position": [-6, -3.5],
+       "components": {"LevelCharacter": {"_sceneCharacterId": 100001}}})");
+  Settle();
+  LevelDropArea& deck = *Find<LevelDropArea>("Board/Deck");
+  EXPECT_TRUE(deck.CanConsumeItem(Kim()));
+  EXPECT_FALSE(deck.CanConsumeItem(*Item("Block")));
+  Item("Ann")->SnapToDropArea(deck);
+  Settle();
+  EXPECT_FALSE(deck.CanConsumeItem(Kim()));
+
+  Drop("Ann", {-6, -3.5});
+  Hands().PutInHand(*Item("Board"), CharacterHandType::RightHand);
+  Settle();
+  EXPECT_FALSE(deck.CanConsumeItem(*Item("Ann")));
 }
 
 }  // namespace
