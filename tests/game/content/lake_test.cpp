@@ -81,20 +81,19 @@ class KayakTest : public CharacterTest {
     Advance(1s);
     ASSERT_TRUE(Hands().IsSitting());
   }
-  /// Takes the kayak by its bow, clear of Kim, and pulls it a unit to the right.
-  void PullKayak() {
+  /// Takes the boat by one end, clear of whoever is aboard, and pulls it a unit to the left. Dragged towards the
+  /// view's edge, it would be carried along, and here out over the far bank.
+  void Pull(std::string_view boat, float end) {
     const Camera& camera = GameCamera::Current->GetCamera();
-    const Vector2 bow = Find("Kayak")->GetPosition() + Vector2(1.5f, 0.3f);
-    Press(camera.WorldToScreen(bow));
-    Move(camera.WorldToScreen(bow + Vector2(0, 0.4f)));
+    const Vector2 grip = Find(boat)->GetPosition() + Vector2(end, 0.3f);
+    Press(camera.WorldToScreen(grip));
+    Move(camera.WorldToScreen(grip + Vector2(0, 0.4f)));
     Step(40);
-    Move(camera.WorldToScreen(bow + Vector2(1, 0.4f)));
+    Move(camera.WorldToScreen(grip + Vector2(-1, 0.4f)));
     Step(40);
   }
-  // As the water tells a floating kayak that it is pulled along, and let go.
-  static void BeginPull() { Find<LevelKayak>("Kayak")->OnBeginDragWhileInWater(Water(), {}); }
-  static void EndPull() { Find<LevelKayak>("Kayak")->OnEndDragWhileInWater(Water(), {}); }
-  static LevelWaterArea& Water() { return *Find<LevelWaterArea>("Pond/Surface"); }
+  /// By its stern, as Kim sits in the middle.
+  void PullKayak() { Pull("Kayak", -1.5f); }
   static Ref<LevelPaddle> Paddle() { return Find<LevelPaddle>("Paddle"); }
   static bool IsInSlot() { return Paddle()->GetObject().IsChildOf(*Find("Kayak/PaddleSlot")); }
 };
@@ -102,14 +101,13 @@ class KayakTest : public CharacterTest {
 TEST_F(KayakTest, PulledAlongAfloatTheOneInTheSeatPaddlesAndPutsThePaddleBackWhenLetGo) {
   EnterKayak();
   EXPECT_TRUE(IsInSlot());
-  BeginPull();
-  Step();
+  PullKayak();
   EXPECT_EQ(Playing(), LevelKayak::ANIMATION_NAME);
   EXPECT_FALSE(IsInSlot());
   EXPECT_TRUE(Find<LevelKayak>("Kayak")->GetPaddleInHands());
   // In her hands, whichever way she faces.
   EXPECT_NEAR(Find("Paddle")->GetPosition().x, Find("Kim")->GetPosition().x, 1);
-  EndPull();
+  Release();
   Settle();
   EXPECT_NE(Playing(), LevelKayak::ANIMATION_NAME);
   EXPECT_TRUE(IsInSlot());
@@ -119,15 +117,16 @@ TEST_F(KayakTest, PulledAlongAfloatTheOneInTheSeatPaddlesAndPutsThePaddleBackWhe
 TEST_F(KayakTest, WithoutAPaddleInTheSlotNobodyPaddles) {
   EnterKayak();
   Drop("Paddle", {-4, -3});
-  BeginPull();
+  PullKayak();
   EXPECT_NE(Playing(), LevelKayak::ANIMATION_NAME);
   EXPECT_FALSE(Find<LevelKayak>("Kayak")->GetPaddleInHands());
+  Release();
 }
 
 TEST_F(KayakTest, PulledOutOfTheWaterThePaddleGoesBackAndThePaddlerRests) {
   EnterKayak();
-  BeginPull();
   PullKayak();
+  ASSERT_EQ(Playing(), LevelKayak::ANIMATION_NAME);
   CarryOn("Kayak", {-4, -3});
   Release();
   Settle();

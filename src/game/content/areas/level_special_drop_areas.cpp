@@ -1,6 +1,7 @@
 #include "game/content/areas/level_special_drop_areas.h"
 
 #include "game/content/cleaning/level_mop.h"
+#include "game/content/gachapon/level_gachapon_machine.h"
 #include "game/content/lake/level_underwater_chest.h"
 #include "game/content/markers/marker_items.h"
 
@@ -10,6 +11,7 @@ REGISTER_COMPONENT(LevelLakeHangedItemHandler, Component, _campsiteHangedItemTyp
 REGISTER_COMPONENT(LevelConeConsumerArea, LevelSingleItemDropArea);
 REGISTER_COMPONENT(LevelKeyBoxKeyArea, LevelSingleCenteredItemDropArea);
 REGISTER_COMPONENT(LevelBucketDropArea, LevelSingleItemDropArea);
+REGISTER_COMPONENT(LevelGachaponMachineCapsuleDropArea, Level1DDropArea);
 REGISTER_COMPONENT(LevelLakeHangerArea, LevelSingleItemDropArea, _campsiteHangedItemType);
 REGISTER_COMPONENT(LevelSkateboardArea, LevelDropArea);
 REGISTER_COMPONENT(LevelDropAllowOverlappingItemsArea, LevelDropArea);
@@ -24,6 +26,10 @@ bool LevelKeyBoxKeyArea::CanConsumeItem(LevelItem& item) {
 
 bool LevelBucketDropArea::CanConsumeItem(LevelItem& item) {
   return LevelSingleItemDropArea::CanConsumeItem(item) && Ref<LevelItem>(item).Is<LevelMop>();
+}
+
+bool LevelGachaponMachineCapsuleDropArea::CanConsumeItem(LevelItem& item) {
+  return Level1DDropArea::CanConsumeItem(item) && Ref<LevelItem>(item).Is<LevelGachaponMachineCapsule>();
 }
 
 bool LevelLakeHangerArea::CanConsumeItem(LevelItem& item) {

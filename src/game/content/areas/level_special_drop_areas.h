@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level/areas/drop/level_1d_drop_area.h"
 #include "game/level/areas/drop/level_single_item_drop_area.h"
 
 namespace game {
@@ -40,6 +41,14 @@ class LevelKeyBoxKeyArea : public LevelSingleCenteredItemDropArea {
 /// A bucket that holds a mop.
 class LevelBucketDropArea : public LevelSingleItemDropArea {
   ENGINE_TYPE(LevelBucketDropArea);
+
+ public:
+  bool CanConsumeItem(LevelItem& item) override;
+};
+
+/// The tray of a toy machine, where its capsules come out.
+class LevelGachaponMachineCapsuleDropArea : public Level1DDropArea {
+  ENGINE_TYPE(LevelGachaponMachineCapsuleDropArea);
 
  public:
   bool CanConsumeItem(LevelItem& item) override;

@@ -7,7 +7,7 @@ namespace game {
 REGISTER_COMPONENT(LevelWashingMachineInsideDropArea, LevelDropArea);
 
 bool LevelWashingMachineInsideDropArea::CanConsumeItem(LevelItem& item) {
-  return !dynamic_cast<LevelAnimal*>(&item) && LevelDropArea::CanConsumeItem(item);
+  return !Ref<LevelItem>(item).Is<LevelAnimal>() && LevelDropArea::CanConsumeItem(item);
 }
 
 }  // namespace game
