@@ -23,6 +23,9 @@ PersistentData LevelItem::GetPersistentData() {
 void LevelItem::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
   const std::optional<LevelItemPD> saved = PDUtils::TryGetData<LevelItemPD>(allData);
   if (!saved) return;
+  // What it lay on may have been restored first, and let it fall from where the scene had put it: the save says where
+  // it is now, and whether it was on its way.
+  ShouldDropOnNextLevelPostInit = false;
 
   RestoreParent(saved->parent, sceneObjects);
   SetFlipped(saved->isFlipped);

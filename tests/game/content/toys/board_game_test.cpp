@@ -1,3 +1,4 @@
+#include "../../level/characters/character_test.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/skeleton/track_entry.h"
 #include "game/content/toys/level_board_game_board.h"
@@ -56,6 +57,21 @@ TEST_F(BoardGameTest, ABoardRestoredClosedIsFoldedAtOnceSilentlyAndTakesNoPieces
   EXPECT_FALSE(Find<LevelDropArea>("BoardGame/Top")->IsEnabled());
   Drop("PawnSky", OnTop());
   EXPECT_NE(ParentOf("PawnSky"), Find("BoardGame/Top"));
+}
+
+class BoardGamePieceTest : public testing_support::CharacterTest {};
+
+TEST_F(BoardGamePieceTest, APieceTakenOffBeforeTheBoardClosedComesBackWhereItWasLeft) {
+  EnterWithKim(R"(, {"from": "Toys/BoardGame", "position": [5, -3.5], "children": [
+                 {"name": "Top", "children": [{"from": "Toys/PawnSky", "position": [0.3, 0]}]}]})");
+  Drop("PawnSky", Over(LevelCharacterInteractionHandler::AreaType::RightHand));
+  ASSERT_EQ(Item("PawnSky")->GetInCharacter(), &Kim());
+  Tap("BoardGame");
+  Settle();
+  // The board is restored first, while the piece still stands where the scene has it.
+  Find("BoardGame")->SetSiblingIndex(0);
+  Revisit();
+  EXPECT_EQ(Item("PawnSky")->GetInCharacter(), &Kim());
 }
 
 }  // namespace
