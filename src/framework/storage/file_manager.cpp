@@ -222,6 +222,13 @@ bool FileManager::DeleteTexture(const std::string& textureName, bool logErrorIfN
   return true;
 }
 
+void FileManager::ForgetTexturesIn(std::string_view folder) {
+  const auto isInside = [&](const std::string& name) { return name.starts_with(folder); };
+  std::erase_if(_textures.exists, [&](const auto& entry) { return isInside(entry.first); });
+  std::erase_if(_textures.loaded, [&](const auto& entry) { return isInside(entry.first); });
+  if (std::erase_if(_nameList.list, isInside) > 0) StoredSettings::SetString(FILES_LIST_KEY, ToJson(_nameList));
+}
+
 // Shared textures
 
 bool FileManager::SharedTextureExists(const std::string& textureName) {

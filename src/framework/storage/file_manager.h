@@ -55,6 +55,8 @@ class FileManager : public Component {
   Shared<Texture> TryLoadTexture(const std::string& textureName);
   Shared<Sprite> GetSprite(const std::string& textureName);
   bool DeleteTexture(const std::string& textureName, bool logErrorIfNotExist = false);
+  /// After a folder was deleted whole: forgets the textures whose names lie under it.
+  void ForgetTexturesIn(std::string_view folder);
 
   bool SharedTextureExists(const std::string& textureName);
   bool SaveSharedTexture(const std::string& textureName, const Shared<Texture>& texture, bool allowOverwrite);

@@ -164,6 +164,22 @@ TEST_F(WorldTest, AfterAResetAPlaceAndItsPeopleAreAsTheyStarted) {
   EXPECT_THAT(Find("Bunny")->GetPosition(), IsNear(start, 0.01f));
 }
 
+TEST_F(WorldTest, AResetWipesWhatWasPaintedInThePlacesAndForgetsItsPictures) {
+  const auto isPainted = [] {
+    return std::ranges::any_of(FileManager::instance->GetFilesList(), [](const std::string& name) {
+      return name.find("/Regular/PaintedTextures/") != std::string::npos;
+    });
+  };
+  LoadScene("Level_Classroom_L11");
+  Play("wait 1\nshow Board\ndrag TeacherDesk/Surface/Brush Board\nwait 1");
+  TapToReach("BackButton", "World");
+  ASSERT_TRUE(isPainted());
+  Play("tap Hud/Reset\nwait 0.7\ntap Popup/Yes\nwait 0.7");
+  EXPECT_FALSE(isPainted());
+  LoadScene("Level_Classroom_L11");
+  Advance(1s);
+}
+
 TEST_F(WorldTest, TheMapHasALotForEveryBuildingThatItLacksAndForThePlots) {
   constexpr int kUnusedTypes = 2;  // None, and the old station.
   constexpr int kPlots = 5;

@@ -18,6 +18,9 @@ void WorldResetManager::ResetWorldData() {
   try {
     const Folder levels = FileManager::instance->GetFolder().Subfolder(PersistentDataManager::FOLDER_BASE);
     levels.Subfolder(PersistentDataManager::REGULR_FOLDER).DeleteAll();
+    // The places' painted pictures went with it.
+    FileManager::instance->ForgetTexturesIn(
+        fmt::format("{}{}/", PersistentDataManager::FOLDER_BASE, PersistentDataManager::REGULR_FOLDER));
     SeparatedPDManager::DeleteAllData();
     StoredSettings::Delete(PersistentDataManager::KEEP_OBJECTS_ON_LOAD_LIST_SETTINGS_KEY);
     AvatarSpineDataManager::DeleteAllPremadeData();

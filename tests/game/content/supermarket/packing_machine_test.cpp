@@ -8,8 +8,9 @@ namespace {
 
 class PackingMachineTest : public testing_support::LevelTest {
  protected:
-  void EnterWithPacker(std::string_view rig = "TestPacker") {
-    Enter(fmt::format(R"({{"from": "Level/Areas/Conveyor", "position": [-2, -1.8]}},
+  /// `before` holds things laid out ahead of the belt, which are set up before it.
+  void EnterWithPacker(std::string_view rig = "TestPacker", std::string_view before = "") {
+    Enter(fmt::format(R"({}{{"from": "Level/Areas/Conveyor", "position": [-2, -1.8]}},
         {{"name": "Packer", "position": [1.5, -1.8], "components": {{
           "SkeletonRenderer": {{"_rig": "{}"}},
           "LevelPackingMachine": {{"_conveyorDropArea": "/Conveyor/Top", "_skeletonAnimation": ".", "_itemParent": "Inside",
@@ -20,7 +21,7 @@ class PackingMachineTest : public testing_support::LevelTest {
         {{"name": "A", "from": "Supermarket/Goods/Jam", "position": [-7, -4]}},
         {{"name": "B", "from": "Supermarket/Goods/Soup", "position": [-8, -4]}},
         {{"name": "C", "from": "Supermarket/Goods/Milk", "position": [-9, -4]}})",
-                      rig));
+                      before, rig));
   }
   static Ref<LevelPackingMachine> Packer() { return Find<LevelPackingMachine>("Packer"); }
   static bool IsOut(std::string_view name) {
@@ -60,6 +61,15 @@ TEST_F(PackingMachineTest, OneDestroyedWhileItWaitsGivesItsTurnToTheNext) {
   LevelUtils::DestroyLevelItem(Item("B"), false);
   ASSERT_TRUE(AdvanceUntil([] { return IsOut("A"); }));
   ASSERT_TRUE(AdvanceUntil([] { return IsOut("C"); }));
+}
+
+TEST_F(PackingMachineTest, OneStillFallingOntoTheBeltWhenTheGameQuitsIsWorkedOnceItLands) {
+  EnterWithPacker("TestPacker", R"({"name": "Early", "from": "Supermarket/Goods/Jam", "position": [-6, -4]},)");
+  LetGo("Early", {-3.5f, 2.5f});
+  ASSERT_TRUE(AdvanceUntil([] { return Find("Early")->IsChildOf(*Find("Conveyor/Top")); }));
+  ASSERT_TRUE(Item("Early")->IsMoving());
+  Revisit();
+  ASSERT_TRUE(AdvanceUntil([] { return IsOut("Early"); }));
 }
 
 TEST_F(PackingMachineTest, WithoutItsWorkingCycleItTakesNothingIn) {

@@ -40,6 +40,8 @@ void LevelConveyorDropArea::OnLevelPostInit() {
 
 void LevelConveyorDropArea::SyncState() {
   _movingItems = GetImmediateChildrenItems();
+  // One still falling onto the belt, as one restored in mid-air, joins them when it lands.
+  std::erase_if(_movingItems, [](const Ref<LevelItem>& item) { return item->IsMoving(); });
   if (!_movingItems.empty() || _tileMovementType == TilingMovementType::Always) EnsureMovement();
 }
 
