@@ -39,7 +39,10 @@ void LevelStageTheme::GatherCharacters() {
   }
 }
 
-PersistentData LevelStageTheme::GetPersistentData() { return PDUtils::AddData({}, LevelStageThemePD{_isOn}); }
+PersistentData LevelStageTheme::GetPersistentData() {
+  // Until the curtain first closes, the scenery that the scene shows is the one on.
+  return PDUtils::AddData({}, LevelStageThemePD{GetObject().IsActiveSelf()});
+}
 
 void LevelStageTheme::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetDataIfExists<LevelStageThemePD>(allData);

@@ -131,6 +131,15 @@ TEST_F(StageShowTest, TheChosenSceneryAndRopeAreThereOnTheNextVisit) {
   EXPECT_TRUE(Shows("Music"));
 }
 
+// A visit that changes nothing still saves the scenery that the stage began with, and its performer stays in sight.
+TEST_F(StageShowTest, AnUntouchedStageKeepsItsFirstSceneryOnTheNextVisit) {
+  PutKimOnStage();
+  Revisit();
+  EXPECT_TRUE(Shows("Music"));
+  EXPECT_FALSE(Shows("Pirates"));
+  EXPECT_TRUE(Kim().GetObject().IsActiveInHierarchy());
+}
+
 TEST_F(StageShowTest, ASpotlightCyclesThroughItsColoursAndOff) {
   const auto& spotlight = *Find<LevelSpotlightLight>("Lamp");
   const auto& light = *Find<LightSource>("Lamp/Light");
