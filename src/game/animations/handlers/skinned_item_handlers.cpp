@@ -63,8 +63,8 @@ class LevelCABasketBallItemHandler : public LevelCAItemWithSkinHandlerBase {
   ENGINE_TYPE(LevelCABasketBallItemHandler);
 
  public:
-  LevelCAConfigs GetAnimations() override { return MakeEntries(!LevelBSHoop::List.empty()); }
-  LevelCAConfigs GetAllAnimations() override { return MakeEntries(true); }
+  LevelCAConfigs GetAnimations() override { return LevelBSHoop::List.empty() ? _dribbles : _dribblesAndShots; }
+  LevelCAConfigs GetAllAnimations() override { return _dribblesAndShots; }
   std::string GetFolderName() const override { return "Basketball"; }
   std::string GetSkinName() const override { return _characterBallSkinName; }
 
@@ -78,6 +78,10 @@ class LevelCABasketBallItemHandler : public LevelCAItemWithSkinHandlerBase {
   }
 
   std::string _characterBallSkinName = "Basketballs/ball";
+
+  // Made once, so that an entry handed out stays alive as long as the handler does.
+  LevelCAConfigs _dribbles = MakeEntries(false);
+  LevelCAConfigs _dribblesAndShots = MakeEntries(true);
 };
 
 REGISTER_COMPONENT(LevelCABasketBallItemHandler, LevelCAItemWithSkinHandlerBase, _characterBallSkinName);
