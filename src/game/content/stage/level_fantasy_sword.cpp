@@ -14,7 +14,7 @@ constexpr std::string_view kDrawnSound = "Stage_Fantasy_Sword_Z2B4L1_Drawned";
 }  // namespace
 
 REGISTER_COMPONENT(LevelFantasySword, LevelItem, _sprite);
-REGISTER_COMPONENT(LevelFantasyRocksDropArea, LevelSingleItemDropArea);
+REGISTER_COMPONENT(LevelFantasyRocksDropArea, LevelUprightHolderArea);
 
 void LevelFantasySword::RotateToRocksPosition(bool isSnap) {
   _turn.Cancel();
@@ -22,29 +22,16 @@ void LevelFantasySword::RotateToRocksPosition(bool isSnap) {
   _turn = Tween::RotateLocal(_sprite, 0, kStraightenSeconds);
 }
 
-bool LevelFantasyRocksDropArea::CanConsumeItem(LevelItem& item) {
-  return LevelSingleItemDropArea::CanConsumeItem(item) && Ref<LevelItem>(item).Is<LevelFantasySword>();
-}
+bool LevelFantasyRocksDropArea::Holds(LevelItem& item) const { return Ref<LevelItem>(item).Is<LevelFantasySword>(); }
 
-void LevelFantasyRocksDropArea::OnItemBeginDrop(LevelItem& item) {
-  LevelSingleItemDropArea::OnItemBeginDrop(item);
-  const auto sword = Ref<LevelItem>(item).As<LevelFantasySword>();
-  if (!sword) return;
-  sword->RotateToRocksPosition(false);
-  SoundManager::instance->Play(kPutBackSound);
+void LevelFantasyRocksDropArea::StandUp(LevelItem& item, bool isSnap) {
+  Ref<LevelItem>(item).As<LevelFantasySword>()->RotateToRocksPosition(isSnap);
+  if (!isSnap) SoundManager::instance->Play(kPutBackSound);
 }
 
 void LevelFantasyRocksDropArea::OnItemPickUp(LevelItem& item) {
-  LevelSingleItemDropArea::OnItemPickUp(item);
-  const Ref<LevelItemOrientationHandler> orientation = item.GetOrientationHandler();
-  if (!orientation) return;
-  orientation->ForceStand(false);
-  SoundManager::instance->Play(kDrawnSound);
-}
-
-void LevelFantasyRocksDropArea::OnLevelPostInit() {
-  LevelSingleItemDropArea::OnLevelPostInit();
-  if (const auto sword = GetFirstChildItem().As<LevelFantasySword>()) sword->RotateToRocksPosition(true);
+  LevelUprightHolderArea::OnItemPickUp(item);
+  if (item.GetOrientationHandler()) SoundManager::instance->Play(kDrawnSound);
 }
 
 }  // namespace game

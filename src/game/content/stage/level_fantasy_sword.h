@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "game/level/areas/drop/level_single_item_drop_area.h"
+#include "game/content/stage/level_upright_holder_area.h"
 #include "game/level/items/level_item.h"
 
 namespace game {
@@ -21,16 +21,15 @@ class LevelFantasySword : public LevelItem {
 };
 
 /// The slot in the rocks, which holds the one sword.
-class LevelFantasyRocksDropArea : public LevelSingleItemDropArea {
+class LevelFantasyRocksDropArea : public LevelUprightHolderArea {
   ENGINE_TYPE(LevelFantasyRocksDropArea);
 
  public:
-  bool CanConsumeItem(LevelItem& item) override;
-  void OnItemBeginDrop(LevelItem& item) override;
   void OnItemPickUp(LevelItem& item) override;
 
  protected:
-  void OnLevelPostInit() override;
+  bool Holds(LevelItem& item) const override;
+  void StandUp(LevelItem& item, bool isSnap) override;
 };
 
 }  // namespace game

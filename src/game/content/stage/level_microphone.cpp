@@ -1,7 +1,6 @@
 #include "game/content/stage/level_microphone.h"
 
 #include "engine/particles/particle_system.h"
-#include "game/level/items/handlers/level_item_orientation_handler.h"
 
 namespace game {
 
@@ -12,7 +11,7 @@ constexpr float kTurnSeconds = 0.15f;
 }  // namespace
 
 REGISTER_COMPONENT(LevelMicrophone, LevelItem, _orientedGameObject, _particleSystem);
-REGISTER_COMPONENT(LevelMicrophoneDropArea, LevelSingleItemDropArea);
+REGISTER_COMPONENT(LevelMicrophoneDropArea, LevelUprightHolderArea);
 
 void LevelMicrophone::RotateToStandPosition(bool isSnap) {
   _turn.Cancel();
@@ -35,23 +34,10 @@ void LevelMicrophone::ParticleSystemSetActive(bool isOn) {
   if (_particleSystem) _particleSystem->SetEmissionEnabled(isOn);
 }
 
-bool LevelMicrophoneDropArea::CanConsumeItem(LevelItem& item) {
-  return LevelSingleItemDropArea::CanConsumeItem(item) && Ref<LevelItem>(item).Is<LevelMicrophone>();
-}
+bool LevelMicrophoneDropArea::Holds(LevelItem& item) const { return Ref<LevelItem>(item).Is<LevelMicrophone>(); }
 
-void LevelMicrophoneDropArea::OnItemBeginDrop(LevelItem& item) {
-  LevelSingleItemDropArea::OnItemBeginDrop(item);
-  if (const auto microphone = Ref<LevelItem>(item).As<LevelMicrophone>()) microphone->RotateToStandPosition(false);
-}
-
-void LevelMicrophoneDropArea::OnItemPickUp(LevelItem& item) {
-  LevelSingleItemDropArea::OnItemPickUp(item);
-  if (const Ref<LevelItemOrientationHandler> orientation = item.GetOrientationHandler()) orientation->ForceStand(false);
-}
-
-void LevelMicrophoneDropArea::OnLevelPostInit() {
-  LevelSingleItemDropArea::OnLevelPostInit();
-  if (const auto microphone = GetSingleLevelItem().As<LevelMicrophone>()) microphone->RotateToStandPosition(true);
+void LevelMicrophoneDropArea::StandUp(LevelItem& item, bool isSnap) {
+  Ref<LevelItem>(item).As<LevelMicrophone>()->RotateToStandPosition(isSnap);
 }
 
 }  // namespace game

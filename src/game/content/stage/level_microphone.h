@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "game/level/areas/drop/level_single_item_drop_area.h"
+#include "game/content/stage/level_upright_holder_area.h"
 #include "game/level/items/level_item.h"
 
 namespace engine {
@@ -36,16 +36,12 @@ class LevelMicrophone : public LevelItem {
 };
 
 /// A stand that holds one microphone, upright.
-class LevelMicrophoneDropArea : public LevelSingleItemDropArea {
+class LevelMicrophoneDropArea : public LevelUprightHolderArea {
   ENGINE_TYPE(LevelMicrophoneDropArea);
 
- public:
-  bool CanConsumeItem(LevelItem& item) override;
-  void OnItemBeginDrop(LevelItem& item) override;
-  void OnItemPickUp(LevelItem& item) override;
-
  protected:
-  void OnLevelPostInit() override;
+  bool Holds(LevelItem& item) const override;
+  void StandUp(LevelItem& item, bool isSnap) override;
 };
 
 }  // namespace game
