@@ -84,9 +84,8 @@ class ThumbPainter {
       if (!animation) continue;
       Collage thumb;
       thumb.size = kEntrySize;
-      for (const auto& [attachment, matrix, color] :
-           Figure::ListPosedSprites(rig, std::span(*rigAndSkin).subspan(1), animation->GetName(),
-                                    animation->GetDuration() / 2)) {
+      for (const auto& [attachment, matrix, color] : Figure::ListPosedSprites(
+               rig, std::span(*rigAndSkin).subspan(1), animation->GetName(), animation->GetDuration() / 2)) {
         thumb.layers.push_back({attachment->spriteName, matrix, color});
       }
       thumb.view = BoundsOf(thumb.layers);

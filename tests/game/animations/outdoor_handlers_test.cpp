@@ -8,7 +8,6 @@
 
 using namespace game;
 
-
 class OutdoorHandlersTest : public testing_support::AnimationTest {
  protected:
   /// The body's animation of a character or a pet.
@@ -17,7 +16,8 @@ class OutdoorHandlersTest : public testing_support::AnimationTest {
     return skeleton->GetCurrent(0)->GetName();
   }
 
-  /// Plays every entry of the handler that the target's menu shows, checks its animation and thumb, and gives the names.
+  /// Plays every entry of the handler that the target's menu shows, checks its animation and thumb, and gives the
+  /// names.
   static std::vector<std::string> PlayEach(ICATarget& target, const std::function<void()>& between) {
     LevelCAHandlerBase& handler = *target.GetRelevantHandlers().back();
     std::vector<std::string> played;
@@ -58,7 +58,8 @@ TEST_F(OutdoorHandlersTest, ThePetsDoTheirTricksFromTheMenu) {
     EXPECT_TRUE(Find<Skeleton>("Cat/Figure")->FindAnimation(PlayingOn("Cat")));
     Advance(4s);
   });
-  EXPECT_THAT(tricks, testing::ElementsAre("Scratching_Floor", "Playing_With_Ball", "Puking_Furball", "Rubbing_On_Item"));
+  EXPECT_THAT(tricks,
+              testing::ElementsAre("Scratching_Floor", "Playing_With_Ball", "Puking_Furball", "Rubbing_On_Item"));
 
   Play("show Dog");
   Tap("Dog");

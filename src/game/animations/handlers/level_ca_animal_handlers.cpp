@@ -22,8 +22,8 @@ LevelCAAnimalHandlerBase::LevelCAAnimalHandlerBase(std::string folder, const std
     : _folder(std::move(folder)) {
   // The pet's skeleton knows its tricks by these very names; only the thumbs are looked up under the folder.
   for (const std::string_view trick : tricks) {
-    _animations.push_back(
-        MakeShared<LevelCAConfig>(LevelCAConfig{.name = std::string(trick), .repetitions = 1, .isNameFullAnimationName = true}));
+    _animations.push_back(MakeShared<LevelCAConfig>(
+        LevelCAConfig{.name = std::string(trick), .repetitions = 1, .isNameFullAnimationName = true}));
   }
 }
 

@@ -4,8 +4,8 @@
 #include "engine/skeleton/track_entry.h"
 #include "game/animations/handlers/ca_entries.h"
 #include "game/behaviours/spawners/level_spawner.h"
-#include "game/level/areas/level_drop_area.h"
 #include "game/core/utils/game_tweens.h"
+#include "game/level/areas/level_drop_area.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_interaction_handler.h"
 

@@ -22,8 +22,8 @@ LevelCAConfig Trick(std::string name) {
 }  // namespace
 
 LevelCASkateboardItemHandler::LevelCASkateboardItemHandler()
-    : _animations(Share({Trick("Skateboard_Trick_Dismount"), Trick("Skateboard_Trick_Fall_Off"),
-                         Trick("Skateboard_Trick_Jump")})) {}
+    : _animations(Share(
+          {Trick("Skateboard_Trick_Dismount"), Trick("Skateboard_Trick_Fall_Off"), Trick("Skateboard_Trick_Jump")})) {}
 
 void LevelCASkateboardItemHandler::OnAnimationBegin(ICATarget& target, const LevelCAConfig& config) {
   LevelCADropAreaHandlerBase::OnAnimationBegin(target, config);

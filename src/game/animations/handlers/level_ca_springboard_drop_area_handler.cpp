@@ -28,7 +28,8 @@ void Splash(const ParticleSystem& prefab, Vector2 at) {
 }  // namespace
 
 LevelCASpringboardDropAreaHandler::LevelCASpringboardDropAreaHandler()
-    : _animations(Share({Once("Jump_To_Water_1_Start"), Once("Jump_To_Water_2_Start"), Once("Jump_To_Water_3_Start")})) {}
+    : _animations(
+          Share({Once("Jump_To_Water_1_Start"), Once("Jump_To_Water_2_Start"), Once("Jump_To_Water_3_Start")})) {}
 
 void LevelCASpringboardDropAreaHandler::OnAnimationPostBegin(ICATarget& target, const LevelCAConfig& config,
                                                              TrackEntry& entry) {

@@ -21,8 +21,9 @@ LevelCAConfig OnceHoldingOn(std::string name) {
 }  // namespace
 
 LevelCALadderDropAreaHandler::LevelCALadderDropAreaHandler()
-    : _animations(Share({OnceHoldingOn("Almost_Falling"), Loop("Dancing"), OnceHoldingOn("Trying_Reach_Something_Above"),
-                         OnceHoldingOn("Trying_Reach_Something_Below")})) {}
+    : _animations(
+          Share({OnceHoldingOn("Almost_Falling"), Loop("Dancing"), OnceHoldingOn("Trying_Reach_Something_Above"),
+                 OnceHoldingOn("Trying_Reach_Something_Below")})) {}
 
 LevelCAFloatSitAreaHandler::LevelCAFloatSitAreaHandler()
     : LevelCARestAreaHandlerBase("Float_Ring", {Loop("Float_Ring_Inside"), Loop("Float_Ring_On_Top")}) {}
