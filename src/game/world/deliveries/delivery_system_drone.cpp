@@ -2,6 +2,8 @@
 
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/core/flow/game_scene_manager.h"
+#include "game/core/persistence/persistent_data_manager.h"
 #include "game/core/sound/game_sound_player.h"
 #include "game/core/utils/hierarchy_log.h"
 #include "game/level/areas/level_drop_area.h"
@@ -12,6 +14,15 @@
 namespace game {
 
 REGISTER_COMPONENT(DeliverySystemDrone, Component, _skeletonAnimation, _dropArea, _soundPlayer);
+
+void DeliverySystemDrone::OnCreate() {
+  GameSceneManager::OnBeforeSceneLoadStage1Action.Add(this, &DeliverySystemDrone::ReleaseBeforeSave);
+  PersistentDataManager::OnPreSaveProgressAction.Add(this, &DeliverySystemDrone::ReleaseBeforeSave);
+}
+
+void DeliverySystemDrone::ReleaseBeforeSave() {
+  if (const Ref<ILevelEntity> entity = GetComponent<ILevelEntity>()) entity->ReleaseItemsOnSelf();
+}
 
 void DeliverySystemDrone::BringPackage(LevelItem& box, Callback<> onDone) {
   box.SnapToDropArea(*_dropArea);

@@ -24,6 +24,9 @@ class DeliverySystemDrone : public Component {
   void BringPackage(LevelItem& box, Callback<> onDone);
 
  private:
+  void OnCreate() override;
+  /// The drone is never saved, so what hangs from it would have nothing to be restored on.
+  void ReleaseBeforeSave();
   void DropAndLeave(Callback<> onDone);
 
   // Settings
