@@ -3,6 +3,7 @@
 #include "framework/utils/platform.h"
 #include "game/behaviours/containers/level_box.h"
 #include "game/core/camera/game_camera.h"
+#include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_prefab.h"
 #include "game/level/items/level_item.h"
 #include "game/world/deliveries/delivery_system_drone.h"
@@ -28,8 +29,8 @@ DeliverySystemPackage PackageOf(std::string sceneName, int64_t millisecondsAgo, 
 }
 
 TEST(DeliverySystemPackageTest, TimeLeftCountsWholeSecondsAndNeverPassesTheDuration) {
-  const std::pair<int64_t, float> cases[] = {{0, 3},     {999, 3},     {1900, 2}, {2999, 1},
-                                             {3000, 0},  {600000, 0}, {-1, 3},   {-3600000, 3}};
+  const std::pair<int64_t, float> cases[] = {{0, 3},    {999, 3},    {1900, 2}, {2999, 1},
+                                             {3000, 0}, {600000, 0}, {-1, 3},   {-3600000, 3}};
   for (const auto& [millisecondsAgo, timeLeft] : cases) {
     const DeliverySystemPackage package = PackageOf("Level_A", millisecondsAgo);
     EXPECT_EQ(package.GetTimeLeft(), timeLeft) << millisecondsAgo << " ms ago";
@@ -87,9 +88,7 @@ class DeliveryTest : public LevelTest {
   static std::string Shown(std::string_view path) { return Find<Text>(path)->GetText(); }
   static std::vector<Ref<DeliverySystemDrone>> Drones() { return Scenes::FindAll<DeliverySystemDrone>(); }
   static std::vector<Ref<LevelBox>> Boxes() { return Scenes::FindAll<LevelBox>(); }
-  static std::string TemplateOf(const LevelItem& item) {
-    return item.GetComponent<PDPrefab>()->GetObject().GetName();
-  }
+  static std::string TemplateOf(const LevelItem& item) { return item.GetComponent<PDPrefab>()->GetObject().GetName(); }
   /// What the only box holds, by name.
   static std::vector<std::string> BoxContent() {
     std::vector<std::string> names;
@@ -202,6 +201,23 @@ TEST_F(DeliveryTest, AnOrderLeftBehindArrivesOnTheNextVisitThereOnly) {
   GoTo(kOtherLevel);
   GoTo(kLevel);
   EXPECT_EQ(Boxes().size(), 1u);
+}
+
+TEST_F(DeliveryTest, EachRoomOfAPlayersHouseWaitsForItsOwnOrder) {
+  *GameSceneManager::CurrentSceneSuffix = "HouseA";
+  Enter();
+  Order();
+  GoTo(kOtherLevel);
+  Advance(4s);
+  // The same scene as a room of another house.
+  *GameSceneManager::CurrentSceneSuffix = "HouseB";
+  GoTo(kLevel);
+  Advance(4s);
+  EXPECT_THAT(Boxes(), IsEmpty());
+  GoTo(kOtherLevel);
+  *GameSceneManager::CurrentSceneSuffix = "HouseA";
+  GoTo(kLevel);
+  EXPECT_EQ(Drones().size(), 1u);
 }
 
 TEST_F(DeliveryTest, AnOrderLeftBeforeItIsDueComesThatMuchLaterAfterTheReturn) {
