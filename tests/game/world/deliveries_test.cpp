@@ -220,6 +220,15 @@ TEST_F(DeliveryTest, EachRoomOfAPlayersHouseWaitsForItsOwnOrder) {
   EXPECT_EQ(Drones().size(), 1u);
 }
 
+TEST_F(DeliveryTest, AnOverlayOverThePlaceDoesNotBringTheOrderTwice) {
+  AddScene("Overlay", "{}");
+  Enter();
+  Order();
+  Scenes::Load("Overlay", LoadMode::Additive);
+  Advance(6s);
+  EXPECT_EQ(Boxes().size(), 1u);
+}
+
 TEST_F(DeliveryTest, AnOrderLeftBeforeItIsDueComesThatMuchLaterAfterTheReturn) {
   Enter();
   Order();

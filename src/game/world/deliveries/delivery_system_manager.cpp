@@ -53,7 +53,9 @@ void DeliverySystemManager::ScheduleDelivery(Component& owner, const DeliverySys
   Utils::SetTimer(owner, package.GetTimeLeft(), [this, package] { Deliver(package); });
 }
 
-void DeliverySystemManager::OnSceneLoaded(Scene&, LoadMode) {
+void DeliverySystemManager::OnSceneLoaded(Scene&, LoadMode mode) {
+  // An overlay opened over the level would bring its order a second time.
+  if (mode != LoadMode::Single) return;
   _packageToCreateOnLevelPrePostInit.reset();
   LevelManager::OnPrePostInitAction.Remove(this, &DeliverySystemManager::OnLevelPrePostInit);
   if (!LevelManager::Instance) return;
