@@ -44,9 +44,7 @@ constexpr auto kPlaces = std::to_array<Place>({
     {"Level_Mall_F1_L8", "Piano/Stool", "LevelCAPianoSitAreaHandler", "Sol"},
 });
 
-const Place& At(std::string_view area) {
-  return *std::ranges::find(kPlaces, area, &Place::area);
-}
+const Place& At(std::string_view area) { return *std::ranges::find(kPlaces, area, &Place::area); }
 
 class PlaceHandlersTest : public testing_support::LevelTest {
  protected:
@@ -149,7 +147,8 @@ TEST_F(PlaceHandlersTest, APupilTakesAPencilAtItsDeskButNothingIsTakenOnTheToile
 
   LevelCharacter& patient = Visit(At("Toilet/Seat"));
   EXPECT_EQ(Playing(patient), "CA/Toilet/Toilet_Sitting");
-  const auto& lap = patient.GetInteractionHandler().GetAreaByType(LevelCharacterInteractionHandler::AreaType::RightHand);
+  const auto& lap =
+      patient.GetInteractionHandler().GetAreaByType(LevelCharacterInteractionHandler::AreaType::RightHand);
   Drop("NewPrescription", lap.GetWorldPosition() - Vector2(0, 0.3f));
   EXPECT_FALSE(Find("NewPrescription")->IsChildOf(patient.GetObject()));
 }

@@ -24,8 +24,8 @@ LevelCABrouchureStandDropAreaHandler::LevelCABrouchureStandDropAreaHandler()
     : DropAreaHandler({.folder = "Brochure_Stand", .entries = {Loop("Checking_Out_Stand")}}) {}
 
 LevelCACashierDropAreaHandler::LevelCACashierDropAreaHandler()
-    : DropAreaHandler(
-          {.folder = "Cashier", .entries = {Loop("Greet_Customer"), Loop("Point_Up_Talking"), Loop("Typing_Expert")}}) {}
+    : DropAreaHandler({.folder = "Cashier",
+                       .entries = {Loop("Greet_Customer"), Loop("Point_Up_Talking"), Loop("Typing_Expert")}}) {}
 
 LevelCAExaminationTableDropAreaHandler::LevelCAExaminationTableDropAreaHandler()
     : DropAreaHandler({.folder = "Examination_Table",
@@ -34,9 +34,9 @@ LevelCAExaminationTableDropAreaHandler::LevelCAExaminationTableDropAreaHandler()
                                    Loop("Sitting_Down")}}) {}
 
 LevelCAMirrorDropAreaHandler::LevelCAMirrorDropAreaHandler()
-    : DropAreaHandler({.folder = "Mirror",
-                       .entries = {Loop("Pose_Pretty"), Loop("Pose_Like_Outfit"), Loop("Pose_Funny_Face"),
-                                   Loop("Pose_Funny")}}) {}
+    : DropAreaHandler(
+          {.folder = "Mirror",
+           .entries = {Loop("Pose_Pretty"), Loop("Pose_Like_Outfit"), Loop("Pose_Funny_Face"), Loop("Pose_Funny")}}) {}
 
 LevelCAShoesMirrorDropAreaHandler::LevelCAShoesMirrorDropAreaHandler()
     : DropAreaHandler({.folder = "Mirror",
@@ -76,7 +76,8 @@ void LevelCAPianoSitAreaHandler::OnAnimationBegin(ICATarget& target, const Level
   // A clip is named as its entry is, without the "Luxury/" that a hotel's entry may have.
   constexpr std::string_view kHotel = "Luxury/";
   std::string clip = config.name;
-  for (size_t at = clip.find(kHotel); at != std::string::npos; at = clip.find(kHotel, at)) clip.erase(at, kHotel.size());
+  for (size_t at = clip.find(kHotel); at != std::string::npos; at = clip.find(kHotel, at))
+    clip.erase(at, kHotel.size());
   _soundPlayer->Play(clip, true, 1);
 }
 
@@ -86,15 +87,16 @@ void LevelCAPianoSitAreaHandler::OnAnimationEnd(ICATarget& target) {
 }
 
 LevelCAStudentDeskSitAreaHandler::LevelCAStudentDeskSitAreaHandler()
-    : SitAreaHandler(
-          {.folder = "Student_Desk",
-           .lockedAnimation = "CA/Student_Desk/Student_Idle",
-           .canHoldItems = true,
-           .entries = {{.name = "Student_Bored_Start",
-                        .repetitions = 1,
-                        .alternateIdleAnimation = "CA/Student_Desk/Student_Bored_Idle"},
-                       Once("Student_Raise_Arm_1"), Once("Student_Raise_Arm_2"), Loop("Student_Sleeping"),
-                       Loop("Student_Speaking")}}) {}
+    : SitAreaHandler({.folder = "Student_Desk",
+                      .lockedAnimation = "CA/Student_Desk/Student_Idle",
+                      .canHoldItems = true,
+                      .entries = {{.name = "Student_Bored_Start",
+                                   .repetitions = 1,
+                                   .alternateIdleAnimation = "CA/Student_Desk/Student_Bored_Idle"},
+                                  Once("Student_Raise_Arm_1"),
+                                  Once("Student_Raise_Arm_2"),
+                                  Loop("Student_Sleeping"),
+                                  Loop("Student_Speaking")}}) {}
 
 LevelCAToiletSitAreaHandler::LevelCAToiletSitAreaHandler()
     : SitAreaHandler({.folder = "Toilet",
