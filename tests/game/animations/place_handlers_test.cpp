@@ -24,7 +24,7 @@ struct Place {
 };
 
 constexpr auto kPlaces = std::to_array<Place>({
-    {"Level_TrainStation", "BrochureStand/Reader", "LevelCABrouchureStandDropAreaHandler", "Otto"},
+    {"Level_TrainStation", "BrochureStand/Spot", "LevelCABrouchureStandDropAreaHandler", "Otto"},
     {"Level_TrainStation", "DoorMat/Spot", "LevelCARugDropAreaHandler", "Mei"},
     {"Level_Supermarket_Z1B4L1", "CashierPlace/Spot", "LevelCACashierDropAreaHandler"},
     {"Level_Fashionshop_L2", "CashierPlace/Spot", "LevelCACashierDropAreaHandler", "Stylist"},
