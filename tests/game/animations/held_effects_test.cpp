@@ -69,9 +69,9 @@ TEST_F(HeldEffectsTest, AToolInUseFoamsSplashesOrBubblesUntilItsEntryEnds) {
     std::string_view item;
     std::string_view particles;
   };
-  for (const Case& test : {Case{"Items/Bathroom/ToothBrush", "ToothBrush/Brush/Foam"},
-                           Case{"Garden/WateringCan", "WateringCan/Can/Water"},
-                           Case{"Items/Kitchen/Sponge", "Sponge/Bubbles"}}) {
+  for (const Case& test :
+       {Case{"Items/Bathroom/ToothBrush", "ToothBrush/Brush/Foam"}, Case{"Garden/WateringCan", "WateringCan/Can/Water"},
+        Case{"Items/Kitchen/Sponge", "Sponge/Bubbles"}}) {
     EnterWithKim();
     const Ref<LevelItem> item = &Give(test.item, Hand::RightHand);
     Act(0);

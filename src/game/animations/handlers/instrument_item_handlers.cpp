@@ -94,9 +94,9 @@ class LevelCAGuitarItemHandler : public LevelCAInstrumentItemHandlerBase {
   void TakeInHands(LevelCharacter& character) override { ReleaseOtherItems(character); }
 
  private:
-  LevelCAConfigs _animations = CAEntries::Share({CAEntries::Loop("Playing_Guitar"),
-                                                 CAEntries::Loop("Playing_In_The_Zone"), CAEntries::Loop("RocknRoll"),
-                                                 CAEntries::Loop(std::string(kTuningAnimationName))});
+  LevelCAConfigs _animations =
+      CAEntries::Share({CAEntries::Loop("Playing_Guitar"), CAEntries::Loop("Playing_In_The_Zone"),
+                        CAEntries::Loop("RocknRoll"), CAEntries::Loop(std::string(kTuningAnimationName))});
 };
 
 /// Held up to the mouth by the left hand, which keeps the unseen item meanwhile.
@@ -107,7 +107,8 @@ class LevelCASaxophoneItemHandler : public LevelCAInstrumentItemHandlerBase {
   /// Named after the skin, whose animation fits it.
   LevelCAConfigs GetAnimations() override {
     const std::string name = fmt::format("Play_Saxophone{}_Playing", _skinIndex);
-    if (_animations.empty() || _animations.front()->name != name) _animations = CAEntries::Share({CAEntries::Loop(name)});
+    if (_animations.empty() || _animations.front()->name != name)
+      _animations = CAEntries::Share({CAEntries::Loop(name)});
     return _animations;
   }
   std::string GetFolderName() const override { return "Saxophone"; }

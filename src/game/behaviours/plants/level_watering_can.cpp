@@ -30,7 +30,8 @@ void LevelWateringCan::OnTargetExit(Ref<ILevelPlantWateringTarget> target) {
 void LevelWateringCan::StartIrrigating() {
   RestartRoutine(_watering, Water());
   _tilt.Cancel();
-  _tilt = Tween::RotateLocal(_can, kPouringAngle, kTiltSeconds).OnComplete(this, [this] { SetEmitEffectsEnabled(true); });
+  _tilt =
+      Tween::RotateLocal(_can, kPouringAngle, kTiltSeconds).OnComplete(this, [this] { SetEmitEffectsEnabled(true); });
 }
 
 void LevelWateringCan::StopIrrigating() {
