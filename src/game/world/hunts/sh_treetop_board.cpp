@@ -68,7 +68,11 @@ void SHTreetopItemsPreview::SyncAppearance() {
   const Shared<ScavengerHuntTypeData>& data = handler->CurrentData();
   if (!data) return Log::Error("CurrentData is null!");
   GetObject().SetActive(true);
-  for (size_t i = 0; i < _items.size() && i < data->itemsPrefabs.size(); ++i) {
+  // A game of fewer items leaves the last places of the board empty.
+  for (size_t i = 0; i < _items.size(); ++i) {
+    const bool isUsed = i < data->itemsPrefabs.size();
+    if (_items[i]->GetObject().IsActiveSelf() != isUsed) _items[i]->GetObject().SetActive(isUsed);
+    if (!isUsed) continue;
     if (const Ref<PDPrefab> prefab = data->itemsPrefabs[i].GetPDPrefab()) _items[i]->Init(*prefab);
   }
 }
