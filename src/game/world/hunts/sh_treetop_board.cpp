@@ -68,13 +68,26 @@ void SHTreetopItemsPreview::SyncAppearance() {
   const Shared<ScavengerHuntTypeData>& data = handler->CurrentData();
   if (!data) return Log::Error("CurrentData is null!");
   GetObject().SetActive(true);
-  // A game of fewer items leaves the last places of the board empty.
+  const size_t count = std::min(_items.size(), data->itemsPrefabs.size());
   for (size_t i = 0; i < _items.size(); ++i) {
-    const bool isUsed = i < data->itemsPrefabs.size();
-    if (_items[i]->GetObject().IsActiveSelf() != isUsed) _items[i]->GetObject().SetActive(isUsed);
+    SceneObject& slot = _items[i]->GetObject();
+    const bool isUsed = i < count;
+    if (slot.IsActiveSelf() != isUsed) slot.SetActive(isUsed);
     if (!isUsed) continue;
+    slot.SetLocalX(GetCentredSlotX(i, count));
     if (const Ref<PDPrefab> prefab = data->itemsPrefabs[i].GetPDPrefab()) _items[i]->Init(*prefab);
   }
+}
+
+// A game of fewer items than the board has places uses those in the middle, evenly spaced as the board lays them out.
+float SHTreetopItemsPreview::GetCentredSlotX(size_t index, size_t count) {
+  if (_slotXs.empty()) {
+    for (const Ref<SHTreetopPreviewItem>& item : _items) _slotXs.push_back(item->GetObject().GetLocalPosition().x);
+  }
+  if (_slotXs.size() < 2) return _slotXs.front();
+  const float spacing = _slotXs[1] - _slotXs[0];
+  const float unused = static_cast<float>(_slotXs.size() - count);
+  return _slotXs.front() + (static_cast<float>(index) + unused / 2) * spacing;
 }
 
 void SHTreetopItemsPreview::MarkFoundItems(const OrderedSet<std::string>& foundGuids) {

@@ -80,10 +80,14 @@ class SHTreetopItemsPreview : public Component {
   void MarkFoundItems(const OrderedSet<std::string>& foundGuids);
 
  private:
+  float GetCentredSlotX(size_t index, size_t count);
+
   // Settings
   std::vector<Ref<SHTreetopPreviewItem>> _items;
 
   Ref<SHTreetopManager> _manager;
+  /// Where the board puts its places, from the first to the last.
+  std::vector<float> _slotXs;
 };
 
 }  // namespace game
