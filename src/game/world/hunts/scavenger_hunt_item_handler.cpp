@@ -15,7 +15,8 @@ REGISTER_COMPONENT(ScavengerHuntItemHandler, Component, _scavengerHuntType);
 void ScavengerHuntItemHandler::OnCreate() {
   _levelItem = GetComponent<LevelItem>();
   LevelManager::OnPrePostInitAction.Add(this, &ScavengerHuntItemHandler::InitIfNeeded);
-  if (_levelItem) _levelItem->OnBeginDragAction.Add(this, [this](DragDropItemBase&, const PointerEvent&) { OnBeginDrag(); });
+  if (_levelItem)
+    _levelItem->OnBeginDragAction.Add(this, [this](DragDropItemBase&, const PointerEvent&) { OnBeginDrag(); });
 }
 
 void ScavengerHuntItemHandler::InitIfNeeded() {

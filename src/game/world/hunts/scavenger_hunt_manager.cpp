@@ -22,7 +22,8 @@ void ScavengerHuntManager::OnCreate() {
 void ScavengerHuntManager::OnStart() {
   if (Instance != this) return;
   OrderedMap<ScavengerHuntType, OrderedMap<int, Shared<ScavengerHuntTypeData>>> games;
-  for (const Shared<ScavengerHuntTypeData>& data : Resources::LoadAll<ScavengerHuntTypeData>(ScavengerHuntTypeData::FOLDER)) {
+  for (const Shared<ScavengerHuntTypeData>& data :
+       Resources::LoadAll<ScavengerHuntTypeData>(ScavengerHuntTypeData::FOLDER)) {
     OrderedMap<int, Shared<ScavengerHuntTypeData>>& ofType = games[data->huntType];
     if (ofType.Contains(data->gameNumber)) {
       Log::Error("{} repeats game number {} of {}", data->GetName(), data->gameNumber, ToString(data->huntType));

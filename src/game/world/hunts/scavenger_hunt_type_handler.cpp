@@ -94,7 +94,8 @@ void ScavengerHuntTypeHandler::ResetWorldData() {
 void ScavengerHuntTypeHandler::OnBeforeDestroyLevelItem(const std::string& prefabGuid) {
   if (!_currentData || !_currentData->IsPartOfItemsCollection(prefabGuid)) return;
   if (_state.isGameRunning) {
-    const auto entry = std::ranges::find(_state.spawnStates, prefabGuid, &ScavengerHuntTypeState::SpawnState::prefabGuid);
+    const auto entry =
+        std::ranges::find(_state.spawnStates, prefabGuid, &ScavengerHuntTypeState::SpawnState::prefabGuid);
     if (entry != _state.spawnStates.end()) entry->didSpawn = false;
   }
   OnBeforeDestroyGameItemAction(prefabGuid);

@@ -41,7 +41,7 @@ float SHTreetopAnimator::GetFlightOffsetX(int index, int count) {
 }
 
 Routine SHTreetopAnimator::PlayItemsFlyingAway(Shared<ScavengerHuntTypeHandler> handler, Ref<SceneObject> spot,
-                                                Callback<> onFinish) {
+                                               Callback<> onFinish) {
   const std::vector<Shared<Sprite>> sprites =
       handler->CurrentData() ? GetItemSprites(*handler->CurrentData()) : std::vector<Shared<Sprite>>();
   const int count = static_cast<int>(sprites.size());
@@ -71,7 +71,8 @@ Routine SHTreetopAnimator::PlayItemsFlyingAway(Shared<ScavengerHuntTypeHandler> 
                           .With(Ease::InExpo)
                           .OnUpdate(*picture, [picture, start, endX](float value) {
                             const float v = std::clamp(value, 0.0f, 1.0f);
-                            picture->SetLocalPosition({start.x + v * (endX - start.x), start.y + v * (FLIGHT_Y - start.y)});
+                            picture->SetLocalPosition(
+                                {start.x + v * (endX - start.x), start.y + v * (FLIGHT_Y - start.y)});
                           }));
   }
   co_await Until([&flights] { return AreAllDone(flights); });

@@ -91,7 +91,8 @@ float SHTreetopItemsPreview::GetCentredSlotX(size_t index, size_t count) {
 }
 
 void SHTreetopItemsPreview::MarkFoundItems(const OrderedSet<std::string>& foundGuids) {
-  for (const Ref<SHTreetopPreviewItem>& item : _items) item->ShowDoneIndicator(foundGuids.Contains(item->GetPDPrefabGuid()));
+  for (const Ref<SHTreetopPreviewItem>& item : _items)
+    item->ShowDoneIndicator(foundGuids.Contains(item->GetPDPrefabGuid()));
 }
 
 }  // namespace game

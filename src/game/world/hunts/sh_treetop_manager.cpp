@@ -20,8 +20,10 @@ REGISTER_COMPONENT(SHTreetopManager, Component, _scavengerHuntType, _dropArea, _
 void SHTreetopManager::OnCreate() {
   LevelManager::OnPostInitAction.Add(this, &SHTreetopManager::OnLevelPostInit);
   // What goes into the collecting box while the box stands in the spot counts too.
-  _dropArea->OnAllHierarchyChildrenDropAreaItemEndDropAction.Add(this, [this](LevelDropArea&, LevelItem&) { OnSpotChanged(); });
-  _dropArea->OnAllHierarchyChildrenDropAreaItemPickUpAction.Add(this, [this](LevelDropArea&, LevelItem&) { OnSpotChanged(); });
+  _dropArea->OnAllHierarchyChildrenDropAreaItemEndDropAction.Add(
+      this, [this](LevelDropArea&, LevelItem&) { OnSpotChanged(); });
+  _dropArea->OnAllHierarchyChildrenDropAreaItemPickUpAction.Add(
+      this, [this](LevelDropArea&, LevelItem&) { OnSpotChanged(); });
   _startGameButton->SetManager(*this);
   _itemsPreview->SetManager(*this);
 }
@@ -41,9 +43,9 @@ void SHTreetopManager::StartNextGame() {
   if (!_handler->IsGameRunning()) return;
   SoundManager::instance->Play(START_SOUND);
   StartRoutine(SHTreetopAnimator::PlayItemsFlyingAway(_handler, _dropArea->GetObject(), {this, [this] {
-                                                        SyncLevelWithGame();
-                                                        SpawnCollectingBox();
-                                                      }}));
+                                                                                           SyncLevelWithGame();
+                                                                                           SpawnCollectingBox();
+                                                                                         }}));
 }
 
 void SHTreetopManager::OnSpotChanged() {

@@ -55,9 +55,10 @@ class TreetopHuntTest : public testing_support::LevelTest {
     return Find<SpriteRenderer>(fmt::format("HuntBoard/Item{}", slot))->GetColor().a;
   }
   static int CountItems(std::string_view name) {
-    return static_cast<int>(std::ranges::count_if(*LevelItem::LevelItemListIncludeInactive, [name](const Ref<LevelItem>& item) {
-      return item && item->GetName() == name && !item->IsAboutToBeDestroyed();
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(*LevelItem::LevelItemListIncludeInactive, [name](const Ref<LevelItem>& item) {
+          return item && item->GetName() == name && !item->IsAboutToBeDestroyed();
+        }));
   }
   static bool IsTicked(int slot) { return Find(fmt::format("HuntBoard/Item{}/Tick", slot))->IsActiveSelf(); }
 
@@ -81,14 +82,17 @@ TEST_F(TreetopHuntTest, AGameShowsItsTimeAndItsPicturesFlyOffAcrossTheSky) {
 
   // Each picture ends where its share of the sky's width puts it, from where it started.
   std::map<int, Vector2> last;
-  AdvanceUntil([&last] {
-    for (int i = 0; i < 3; ++i) {
-      if (const Ref<SceneObject> picture = Scenes::FindObject(fmt::format("CollectionSpot/Inside/ScavengerHuntItem_{}", i))) {
-        last[i] = picture->GetLocalPosition();
-      }
-    }
-    return Exists("CollectingBasket");
-  }, 5s);
+  AdvanceUntil(
+      [&last] {
+        for (int i = 0; i < 3; ++i) {
+          if (const Ref<SceneObject> picture =
+                  Scenes::FindObject(fmt::format("CollectionSpot/Inside/ScavengerHuntItem_{}", i))) {
+            last[i] = picture->GetLocalPosition();
+          }
+        }
+        return Exists("CollectingBasket");
+      },
+      5s);
   ASSERT_EQ(last.size(), 3);
   const float offsets[] = {-6.67f, 6.67f, 20};
   for (int i = 0; i < 3; ++i) {
@@ -247,8 +251,8 @@ TEST_F(TreetopHuntTest, TheButtonIsGoneAfterTheLastGame) {
 }
 
 TEST(SHTreetopTimerTest, ShowsMinutesAndSecondsAndWrapsAtAnHour) {
-  const std::pair<int, std::string_view> cases[] = {{65, "01:05"}, {0, "00:00"}, {600, "10:00"}, {3599, "59:59"},
-                                                    {3605, "00:05"}};
+  const std::pair<int, std::string_view> cases[] = {
+      {65, "01:05"}, {0, "00:00"}, {600, "10:00"}, {3599, "59:59"}, {3605, "00:05"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(SHTreetopTimer::Format(seconds), text) << seconds;
 }
 
