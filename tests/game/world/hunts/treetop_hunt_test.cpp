@@ -33,8 +33,8 @@ class TreetopHuntTest : public testing_support::LevelTest {
         "SHTreetopManager": {"_scavengerHuntType": "Treetop", "_dropArea": "/CollectionSpot/Inside",
           "_startGameButton": "/HuntTree/StartButton", "_timer": "/HuntTree/Sign/Time", "_itemsPreview": "/HuntBoard",
           "_rewardHandler": ".", "_collectingBoxPrefab": "ScavengerHunt/CollectingBasket",
-          "_rewardTableDropArea": "/RewardStump/Top"},
-        "SHTreetopRewardHandler": {"_treeDoor": "/HuntTree/Door", "_dropArea": "/RewardStump/Top",
+          "_rewardTableDropArea": "/RewardStump/BasketSpot"},
+        "SHTreetopRewardHandler": {"_treeDoor": "/HuntTree/Door", "_dropArea": "/RewardStump/RewardSpot",
           "_outcomeSpawnPoint": "/HuntTree/RewardPoint"}}})";
     const std::pair<int, float> spots[] = {{101, -8}, {102, -7}, {103, 6}, {121, 7}, {122, 8}, {123, -1}};
     for (const auto [id, x] : spots) {
@@ -101,7 +101,7 @@ TEST_F(TreetopHuntTest, AGameShowsItsTimeAndItsPicturesFlyOffAcrossTheSky) {
   }
   EXPECT_TRUE(Find("HuntBoard")->IsActiveSelf());
   for (int slot = 1; slot <= 3; ++slot) EXPECT_FLOAT_EQ(PreviewAlpha(slot), SHTreetopPreviewItem::MISSING_ALPHA);
-  EXPECT_EQ(Find("CollectingBasket")->GetParent(), Find("RewardStump/Top"));
+  EXPECT_EQ(Find("CollectingBasket")->GetParent(), Find("RewardStump/BasketSpot"));
   for (const std::string& item : kFirstGame) EXPECT_TRUE(Exists(item)) << item;
 }
 
@@ -129,13 +129,13 @@ TEST_F(TreetopHuntTest, AllItemsInTheSpotOpenTheDoorForTheRewardWhichStaysAfterA
   EXPECT_NEAR(DoorY(), SHTreetopRewardHandler::DOOR_OPEN_Y, 0.01f);
   Advance(1.3s);
   EXPECT_NEAR(DoorY(), SHTreetopRewardHandler::DOOR_CLOSED_Y, 0.01f);
-  EXPECT_EQ(Find("Trophy")->GetParent(), Find("RewardStump/Top"));
+  EXPECT_EQ(Find("Trophy")->GetParent(), Find("RewardStump/RewardSpot"));
   for (const std::string& item : kFirstGame) EXPECT_FALSE(Exists(item)) << item;
   EXPECT_FALSE(Exists("CollectingBasket"));
   EXPECT_FALSE(Find("HuntBoard")->IsActiveSelf());
 
   Revisit();
-  EXPECT_EQ(Find("Trophy")->GetParent(), Find("RewardStump/Top"));
+  EXPECT_EQ(Find("Trophy")->GetParent(), Find("RewardStump/RewardSpot"));
   EXPECT_FALSE(Exists("Feather"));
   EXPECT_EQ(TimerText(), "00:00");
   Tap("StartButton");
