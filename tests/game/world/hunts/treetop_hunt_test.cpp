@@ -250,6 +250,27 @@ TEST_F(TreetopHuntTest, TheButtonIsGoneAfterTheLastGame) {
   EXPECT_FALSE(handler.HasNextGameToPlay());
 }
 
+TEST_F(TreetopHuntTest, TheMapShowsWhatStillWaitsUntouchedInEachPlace) {
+  EnterWithHunt();
+  StartWithButton();
+  int inTreetop = 0;
+  for (const int id : {101, 102, 103}) inTreetop += Handler().State().TryGetSpawnState(id) ? 1 : 0;
+  ASSERT_GE(inTreetop, 1);
+  GoTo("World");
+  Step(2);
+  EXPECT_TRUE(Find("Treetop/HuntHint/Bubble")->IsActiveSelf());
+  EXPECT_EQ(Find("Treetop/HuntHint/Bubble/One")->IsActiveSelf(), inTreetop == 1);
+  EXPECT_EQ(Find("Treetop/HuntHint/Bubble/Right")->IsActiveSelf(), inTreetop == 2);
+  EXPECT_FALSE(Find("Campsite/HuntHint/Bubble")->IsActiveSelf());
+
+  for (auto& entry : Handler().State().spawnStates) entry.didUserInteractWithItem = true;
+  GoTo(kEmptyScene);
+  GoTo("World");
+  Step(2);
+  EXPECT_FALSE(Find("Treetop/HuntHint/Bubble")->IsActiveSelf());
+  EXPECT_FALSE(Find("Lake/HuntHint/Bubble")->IsActiveSelf());
+}
+
 TEST(SHTreetopTimerTest, ShowsMinutesAndSecondsAndWrapsAtAnHour) {
   const std::pair<int, std::string_view> cases[] = {
       {65, "01:05"}, {0, "00:00"}, {600, "10:00"}, {3599, "59:59"}, {3605, "00:05"}};
