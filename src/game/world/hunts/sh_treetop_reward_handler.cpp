@@ -16,8 +16,9 @@ void SHTreetopRewardHandler::SpawnReward(const std::string& prefabGuid) {
       PDUtils::Spawn(prefabGuid, _outcomeSpawnPoint->GetPosition(), _outcomeSpawnPoint->GetParent());
   if (!reward) return;
   const Ref<LevelItem> item = reward->GetComponent<LevelItem>();
-  if (item) item->SetSortingOrder(REWARD_SORTING_ORDER);
+  if (item) item->SetSortingOrder(BEHIND_DOOR_SORTING_ORDER);
   Tween::MoveLocalY(_treeDoor, DOOR_OPEN_Y, DOOR_SECONDS).OnComplete(this, [this, reward, item] {
+    if (item) item->SetSortingOrder(REWARD_SORTING_ORDER);
     Tween::After(this, REWARD_WAIT_SECONDS, [this, reward, item] {
       if (!reward) return;
       reward->GetObject().SetParent(_dropArea->GetObject());

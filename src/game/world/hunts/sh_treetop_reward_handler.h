@@ -18,6 +18,8 @@ class SHTreetopRewardHandler : public Component {
   static constexpr float REWARD_WAIT_SECONDS = 0.25f;
   static constexpr float REWARD_SLIDE_SECONDS = 0.5f;
   static constexpr int REWARD_SORTING_ORDER = 3;
+  /// Between the hollow and the door, until the door is open.
+  static constexpr int BEHIND_DOOR_SORTING_ORDER = -12;
 
   void SpawnReward(const std::string& prefabGuid);
 

@@ -125,8 +125,10 @@ TEST_F(TreetopHuntTest, AllItemsInTheSpotOpenTheDoorForTheRewardWhichStaysAfterA
   EXPECT_EQ(TimerText(), "00:00");
   // The reward is there at once, behind the door, so that leaving now does not lose it.
   EXPECT_TRUE(Exists("Trophy"));
+  EXPECT_EQ(Item("Trophy")->GetSortingOrder(), SHTreetopRewardHandler::BEHIND_DOOR_SORTING_ORDER);
   Advance(0.55s);
   EXPECT_NEAR(DoorY(), SHTreetopRewardHandler::DOOR_OPEN_Y, 0.01f);
+  EXPECT_EQ(Item("Trophy")->GetSortingOrder(), SHTreetopRewardHandler::REWARD_SORTING_ORDER);
   Advance(1.3s);
   EXPECT_NEAR(DoorY(), SHTreetopRewardHandler::DOOR_CLOSED_Y, 0.01f);
   EXPECT_EQ(Find("Trophy")->GetParent(), Find("RewardStump/RewardSpot"));
