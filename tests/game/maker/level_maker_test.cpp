@@ -104,6 +104,14 @@ TEST_F(LevelMakerTest, ARoomKeepsItsSaveInTheMakerFolderAndNamesItsDefaultLayout
   EXPECT_EQ(PersistentDataManager::GetCurrentSceneFileName(), "/PersistantData/Levels/Regular/Level_GirlsRoom_Z1B1L2");
 }
 
+TEST_F(LevelMakerTest, ANewRoomStartsFromTheLayoutOfItsHouse) {
+  EnterRoom(kLivingRoom, "small", WorldMakerBuildingType::B1, 1);
+  EXPECT_EQ(PositionOf("Sofa"), Vector2(-3, -1.6f));
+  EnterRoom(kLivingRoom, "large", WorldMakerBuildingType::B2, 1);
+  EXPECT_EQ(PositionOf("Sofa"), Vector2(2.4f, -1.6f));
+  EXPECT_TRUE(Exists("CoffeeTable/Surface/Teapot"));
+}
+
 TEST_F(LevelMakerTest, MakerModeHidesTheRoomsThingsWithAPuffAndOnlyFurnitureMoves) {
   EnterRoom();
   const Vector2 sofa = PositionOf("Sofa");
