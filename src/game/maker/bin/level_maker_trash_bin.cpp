@@ -75,6 +75,10 @@ Routine LevelMakerTrashBin::Track() {
     }
     co_await NextFrame();
   }
+  // What was dragged is gone some other way.
+  _target = nullptr;
+  _isInBinRange = false;
+  Hide();
 }
 
 void LevelMakerTrashBin::SetInRange(bool isInRange) {
