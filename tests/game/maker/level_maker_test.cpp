@@ -148,6 +148,31 @@ TEST_F(LevelMakerTest, APieceLetGoWhereItCannotStandSlidesToTheNearestGoodPlace)
   EXPECT_TRUE(table->IsInGoodPosition());
 }
 
+TEST_F(LevelMakerTest, TheSearchForAPlaceReachesAcrossTheViewAndDownTheRoom) {
+  Screen::SetSize({2000, 1000});
+  EnterRoom();
+  const Ref<LevelMakerItemWithArea> plant = Piece("Plant");
+  const std::vector<Vector2> places = plant->GetPositionsForGoodPlaceToDropTest();
+  const float cameraX = GameCamera::Current->GetObject().GetPosition().x;
+  ASSERT_EQ(places.size(), 200);
+  EXPECT_NEAR(places.front().x, cameraX - 8.192f, 0.001f);
+  EXPECT_NEAR(places.front().y, -4.82f, 0.001f);
+  EXPECT_NEAR(places.back().y, -1.562f, 0.001f);
+
+  // The floor and the wall reach the grid's first and last rows.
+  for (const float y : {-4.82f, -1.562f}) {
+    Find("Plant")->SetPosition({-8, y});
+    EXPECT_TRUE(plant->IsCurrentPositionGoodForDrop()) << y;
+  }
+  const Ref<LevelMakerItemWithArea> clock = Piece("Clock");
+  for (const float y : {-0.21f, -0.72f}) {
+    Find("Clock")->SetPosition({-8, y});
+    EXPECT_TRUE(clock->IsCurrentPositionGoodForDrop()) << y;
+  }
+  Find("Clock")->SetPosition({-8, -1.3f});
+  EXPECT_FALSE(clock->IsCurrentPositionGoodForDrop()) << "on the floor";
+}
+
 TEST_F(LevelMakerTest, APieceThatStandsAgainstTheWallSnapsToTheFloorLine) {
   EnterRoom();
   OpenMenu();
