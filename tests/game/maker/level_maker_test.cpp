@@ -267,6 +267,18 @@ TEST_F(LevelMakerTest, ATableThrownInTheBinShrinksAwayAndItsVaseFallsWhenMakerMo
   EXPECT_FALSE(vase->GetObject().GetParent()) << "on the floor";
 }
 
+TEST_F(LevelMakerTest, ALampNearTheBinStaysAtTheCeiling) {
+  EnterRoom();
+  OpenMenu();
+  CarryToBin("PaperLantern");
+  const Vector2 bin = Find("TrashBin")->GetPosition();
+  EXPECT_NEAR(PositionOf("PaperLantern").x, bin.x, 0.1f);
+  EXPECT_NEAR(PositionOf("PaperLantern").y, GameCamera::TOP, 0.01f);
+  Release();
+  Advance(0.5s);
+  EXPECT_FALSE(Exists("PaperLantern"));
+}
+
 TEST_F(LevelMakerTest, APieceTakenBackOutOfTheBinIsKept) {
   EnterRoom();
   OpenMenu();
