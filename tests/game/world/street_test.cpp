@@ -87,8 +87,10 @@ TEST_F(StreetTest, AnEmptyPlotIsBuiltOnWithTheChosenLayoutWhereverTheViewWent) {
             R"({"ID":"plot","StreetType":1,"BuildingType":2,"MakerLevelsData":[{"ID":1,"LevelType":1},)"
             R"({"ID":2,"LevelType":2},{"ID":3,"LevelType":7}]})");
 
-  // The camera stands still while the house goes up.
+  // The view goes back to the plot, and stands still while the house goes up.
+  Advance(0.3s);
   const float x = CameraX();
+  EXPECT_NEAR(x, 0, 0.01f);
   Drag(app::Target::InWorld({x + 2, -4.9f}), app::Target::InWorld({x - 2, -4.9f}));
   EXPECT_EQ(CameraX(), x);
   Advance(3s);

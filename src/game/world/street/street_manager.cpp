@@ -22,6 +22,10 @@ REGISTER_COMPONENT(StreetManager, Component, _selectionManager, _planet, _iris, 
                    _vehiclesSpawnerL, _vehiclesSpawnerR, DeleteButtonPress);
 REGISTER_COMPONENT(StreetCloudSection, Component, _clouds);
 
+namespace {
+constexpr float kSamePlace = 0.01f;
+}
+
 void StreetCloudSection::Init(int sortingOrder, const SceneObject& endPoint, WorldCloudsSpawner& spawner) {
   if (_clouds.empty()) _clouds = GetComponentsInChildren<WorldCloud>();
   for (const Ref<WorldCloud>& cloud : _clouds) cloud->Init(nullptr, sortingOrder, endPoint, spawner);
@@ -135,6 +139,8 @@ void StreetManager::OnHouseLayoutClick(WorldMakerBuildingType buildingType) {
   const Ref<StreetHouse> house = InstantiateHouse(buildingType, *WorldMakerDataManager::CurrentMakerHouseID, x, true);
   if (!house) return;
   _newHouseX.reset();
+  // Back to the plot, and away from the house that the view may have come to rest on meanwhile.
+  if (std::abs(_camera->GetPosition().x - x) > kSamePlace) _camera->TweenToHouse(house);
   std::vector<MakerLevelData> levels;
   for (const Ref<StreetHouseLevel>& level : house->GetLevels())
     levels.push_back({level->GetID(), level->GetLevelType()});
