@@ -145,8 +145,12 @@ TEST_F(StreetTest, ARoomShowsItsLastScreenshot) {
   const std::string name = Houses::GetUniqueMakerLevelSceneID(LevelType::GirlsRoom_Z1B1L2, "a", 2) + "_screenshot";
   FileManager::instance->SaveTexture(name, MakeShared<Texture>(Vector2Int(360, 100), Color::White()), true);
   OpenStreet("a", false);
-  EXPECT_EQ(Find<SpriteRenderer>("B1/Room2")->GetSprite()->GetTexture()->GetHeight(), 100);
-  EXPECT_NEAR(Find<SpriteRenderer>("B1/Room2")->GetSprite()->GetSize().y, 2.14f, 0.01f);
+  // Its middle, cut to the room's shape.
+  const Shared<Sprite> thumbnail = Find<SpriteRenderer>("B1/Room2")->GetSprite();
+  EXPECT_EQ(thumbnail->GetTexture()->GetHeight(), 100);
+  EXPECT_NEAR(thumbnail->GetSize().x, 5.24f, 0.01f);
+  EXPECT_NEAR(thumbnail->GetSize().y, 2.14f, 0.01f);
+  EXPECT_NEAR(thumbnail->GetRect().x, (360 - 100 * 5.24f / 2.14f) / 2, 0.5f);
   EXPECT_EQ(Find<SpriteRenderer>("B1/Room1")->GetSprite()->GetName(), "GirlsLivingRoom_Z1B1L1_B1");
 }
 

@@ -35,11 +35,14 @@ void StreetHouseLevel::ShowThumbnail() {
       Resources::Load<Sprite>(fmt::format("Street/DefaultLevelLayouts/{}_{}", _levelType, _house->GetBuildingType()));
   const Shared<Texture> screenshot =
       FileManager::instance->TryLoadTexture(sceneID + std::string(LevelScreenshotManager::TEXTURE_SUFFIX));
-  if (!screenshot) return _spriteRenderer->SetSprite(picture);
-  // The screenshot takes the room's place in the house, at whatever size it was taken.
-  const float height = picture ? picture->GetSize().y : 1;
-  const Vector2 pivot = picture ? picture->GetPivot() / picture->GetRect().GetSize() : Vector2(0.5f, 0.5f);
-  _spriteRenderer->SetSprite(Sprite::Create(screenshot, pivot, static_cast<float>(screenshot->GetHeight()) / height));
+  if (!screenshot || !picture) return _spriteRenderer->SetSprite(screenshot ? Sprite::Create(screenshot) : picture);
+  // The middle of the screenshot, in the shape and the size of the room's own picture, so that it fits its house.
+  const Vector2 size(static_cast<float>(screenshot->GetSize().x), static_cast<float>(screenshot->GetHeight()));
+  const float aspect = picture->GetSize().x / picture->GetSize().y;
+  const Vector2 cut(std::min(size.x, size.y * aspect), std::min(size.y, size.x / aspect));
+  const Rect rect{(size.x - cut.x) / 2, (size.y - cut.y) / 2, cut.x, cut.y};
+  _spriteRenderer->SetSprite(MakeShared<Sprite>(screenshot, rect, picture->GetPivot() / picture->GetRect().GetSize(),
+                                                cut.y / picture->GetSize().y));
 }
 
 void StreetHouseLevel::OnPointerClick(const PointerEvent& event) {
