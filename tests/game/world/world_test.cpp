@@ -187,6 +187,7 @@ TEST_F(WorldTest, TheMapHasALotForEveryBuildingThatItLacksAndForThePlots) {
   LoadScene("World");
   std::vector<Ref<SceneObject>> sites = Find("Lots")->GetChildren();
   for (const Ref<SceneObject>& building : Find("Buildings")->GetChildren()) sites.push_back(building);
+  for (const Ref<SceneObject>& plot : Find("Plots")->GetChildren()) sites.push_back(plot);
   EXPECT_GE(Count(sites), Count(EnumValues<WorldBuildingType>()) - kUnusedTypes + kPlots);
   for (const Ref<SceneObject>& site : sites) {
     const Vector2 place = site->GetPosition();
