@@ -167,3 +167,22 @@ TEST_F(PlaceHandlersTest, TheCarpetsLightsPlayOnlyWhileItsDanceDoes) {
   Release(0);
   Settle();
 }
+
+TEST_F(PlaceHandlersTest, TheBoardIsThrownASecondIntoADismountButNotForAJump) {
+  LevelCAHandlerBase& deck = StandGuestOn("Level_Lake_Z2B2L1", "Skateboard/Deck");
+  LevelItem& board = *Item("Skateboard");
+  const auto thrownWithin = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      if (board.IsMoving()) return true;
+    }
+    return false;
+  };
+  Act(deck, 2);
+  EXPECT_FALSE(thrownWithin(120));
+  FinishActingGuest();
+
+  Act(deck, 0);
+  EXPECT_FALSE(thrownWithin(54));
+  EXPECT_TRUE(thrownWithin(12));
+}
