@@ -98,6 +98,7 @@ TEST_F(OutdoorHandlersTest, ADiverFliesFromTheBoardIntoTheLake) {
   board.GetAnimations().at(1)->index = 1;
   zuri.PlayContextualAnimation(board, board.GetAnimations().at(1));
   EXPECT_EQ(PlayingOn("Zuri"), "CA/Springboard/Jump_To_Water_2_Start");
+  EXPECT_EQ(Find<Skeleton>("DivingBoard")->GetCurrent(0)->GetName(), "Bounce");
   EXPECT_TRUE(zuri.IsMoving());
   AdvanceUntil([] { return PlayingOn("Zuri") == "CA/Springboard/Jump_To_Water_2_Loop"; });
   const float takeOffY = zuri.GetObject().GetPosition().y;
