@@ -49,7 +49,8 @@ const Place& At(std::string_view area) { return *std::ranges::find(kPlaces, area
 class PlaceHandlersTest : public testing_support::LevelTest {
  protected:
   /// Opens the scene and gives whoever is at the place, after bringing the visitor there as the scene's own population
-  /// would (the play scripts carry them with a finger).
+  /// would. The play scripts carry them with a finger; here a finger would aim at the first free point of the shape,
+  /// which is on the face of some, and a drag that starts on glasses or a hat takes those off instead.
   LevelCharacter& Visit(const Place& place) {
     GoTo(place.scene);
     const Ref<SceneObject> area = Find(place.area);
