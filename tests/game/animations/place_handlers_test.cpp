@@ -1,4 +1,5 @@
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/rig.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/sprite_image.h"
@@ -116,6 +117,10 @@ TEST_F(PlaceHandlersTest, EachPlaceOffersItsEntriesInTheMenuAndPlaysEachOneThatI
 TEST_F(PlaceHandlersTest, APatientLiesDownOnTheTableAndStaysInThePoseThatIsChosen) {
   LevelCharacter& doctor = Visit(At("ExamBed/Table"));
   EXPECT_EQ(Playing(doctor), "CA/Examination_Table/Lying_On_Back");
+  const Bounds table = Find<SpriteRenderer>("ExamBed")->GetBounds();
+  const Bounds patient = doctor.GetComponentInChildren<SkeletonRenderer>()->GetBounds();
+  EXPECT_GE(patient.GetMin().x, table.GetMin().x) << "the head lies on the table";
+  EXPECT_LE(patient.GetMax().x, table.GetMax().x);
   Tap("Doctor");
   Advance(1.5s);
   Tap("Panel/Thumbs/4");
