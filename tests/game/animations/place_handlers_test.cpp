@@ -1,4 +1,5 @@
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/rig.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/sprite_image.h"
@@ -49,7 +50,8 @@ const Place& At(std::string_view area) { return *std::ranges::find(kPlaces, area
 class PlaceHandlersTest : public testing_support::LevelTest {
  protected:
   /// Opens the scene and gives whoever is at the place, after bringing the visitor there as the scene's own population
-  /// would (the play scripts carry them with a finger).
+  /// would. The play scripts carry them with a finger; here a finger would aim at the first free point of the shape,
+  /// which is on the face of some, and a drag that starts on glasses or a hat takes those off instead.
   LevelCharacter& Visit(const Place& place) {
     GoTo(place.scene);
     const Ref<SceneObject> area = Find(place.area);
@@ -115,6 +117,10 @@ TEST_F(PlaceHandlersTest, EachPlaceOffersItsEntriesInTheMenuAndPlaysEachOneThatI
 TEST_F(PlaceHandlersTest, APatientLiesDownOnTheTableAndStaysInThePoseThatIsChosen) {
   LevelCharacter& doctor = Visit(At("ExamBed/Table"));
   EXPECT_EQ(Playing(doctor), "CA/Examination_Table/Lying_On_Back");
+  const Bounds table = Find<SpriteRenderer>("ExamBed")->GetBounds();
+  const Bounds patient = doctor.GetComponentInChildren<SkeletonRenderer>()->GetBounds();
+  EXPECT_GE(patient.GetMin().x, table.GetMin().x) << "the head lies on the table";
+  EXPECT_LE(patient.GetMax().x, table.GetMax().x);
   Tap("Doctor");
   Advance(1.5s);
   Tap("Panel/Thumbs/4");
