@@ -38,6 +38,7 @@ constexpr std::string_view kPlaces[] = {
     "Level_Mall_F1_L8",
     "Level_Classroom_L11",
     "Level_DoctorOffice_L17",
+    "Level_MiniBarbershop_Z1B5L1",
 };
 
 // About 3 pixels of a 720-pixel screen: an edge that close to a button does not hide under it.

@@ -19,7 +19,7 @@ constexpr std::string_view kPlaces[] = {
     "Level_Pizza_L3",           "Level_MiniYogaStudio_Z1B2L1",
     "Level_Kawaiishop_L5",      "Level_Icecreamshop_L16",
     "Level_Supermarket_Z1B4L1", "Level_Classroom_L11",
-    "Level_DoctorOffice_L17",
+    "Level_DoctorOffice_L17",   "Level_MiniBarbershop_Z1B5L1",
 };
 
 // A window is lit by the room, which stays bright at night: only its night view darkens the land behind the glass.
