@@ -40,7 +40,8 @@ struct SidedEntries {
     all = left;
     all.insert(all.end(), right.begin(), right.end());
   }
-  const LevelCAConfigs& For(std::string_view side) const { return side == "R" ? right : left; }
+  /// A handler that is on no item yet offers the left hand's.
+  const LevelCAConfigs& For(const Ref<LevelItem>& item) const { return item && SideOf(*item) == "R" ? right : left; }
 };
 
 }  // namespace
@@ -108,7 +109,7 @@ class LevelCAHairColorSprayItemHandler : public LevelCAItemHandlerBase {
   ENGINE_TYPE(LevelCAHairColorSprayItemHandler);
 
  public:
-  LevelCAConfigs GetAnimations() override { return _entries.For(SideOf(GetSprayItem())); }
+  LevelCAConfigs GetAnimations() override { return _entries.For(_sprayItem); }
   LevelCAConfigs GetAllAnimations() override { return _entries.all; }
   std::string GetFolderName() const override { return "Hairspray"; }
 
@@ -134,11 +135,10 @@ class LevelCAHairColorSprayItemHandler : public LevelCAItemHandlerBase {
   void OnCreate() override {
     LevelCAItemHandlerBase::OnCreate();
     _hairColorSpray = GetComponent<LevelHairColorSpray>();
+    _sprayItem = _hairColorSpray ? Ref<LevelItem>(*_hairColorSpray) : Ref<LevelItem>(GetLevelItem());
   }
 
  private:
-  LevelItem& GetSprayItem() const { return _hairColorSpray ? *_hairColorSpray : GetLevelItem(); }
-
   Routine TryColorOtherCharacters(Ref<LevelCharacter> holder) {
     while (true) {
       for (const Ref<LevelCharacter>& character : std::vector(*LevelCharacter::List)) {
@@ -171,6 +171,8 @@ class LevelCAHairColorSprayItemHandler : public LevelCAItemHandlerBase {
   }
 
   Ref<LevelHairColorSpray> _hairColorSpray;
+  /// Whose hand decides the side of the entries.
+  Ref<LevelItem> _sprayItem;
   std::vector<Ref<LevelCharacter>> _affectingCharacters;
   RoutineHandle _coloring;
   SidedEntries _entries{{"Hairspray_Other_", "Hairspray_Self_"}};
@@ -181,7 +183,7 @@ class LevelCAHairWaterSprayItemHandler : public LevelCAItemHandlerBase {
   ENGINE_TYPE(LevelCAHairWaterSprayItemHandler);
 
  public:
-  LevelCAConfigs GetAnimations() override { return _entries.For(SideOf(GetLevelItem())); }
+  LevelCAConfigs GetAnimations() override { return _entries.For(_sprayItem); }
   LevelCAConfigs GetAllAnimations() override { return _entries.all; }
   std::string GetFolderName() const override { return "Water_Spray"; }
 
@@ -197,12 +199,14 @@ class LevelCAHairWaterSprayItemHandler : public LevelCAItemHandlerBase {
   void OnCreate() override {
     LevelCAItemHandlerBase::OnCreate();
     _particleSystemHandler = GetComponent<LevelParticleSystemOnDragItemHandler>();
+    _sprayItem = GetLevelItem();
   }
 
  private:
   // Settings
   Ref<GameSoundPlayer> _soundPlayer;
 
+  Ref<LevelItem> _sprayItem;
   Ref<LevelParticleSystemOnDragItemHandler> _particleSystemHandler;
   SidedEntries _entries{{"Spray_Water_Other_"}};
 };

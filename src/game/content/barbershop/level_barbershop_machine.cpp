@@ -121,6 +121,8 @@ void LevelBarbershopMachine::OnCharacterPickUp(LevelCharacterRestAreaBase&, Leve
 
 void LevelBarbershopMachine::OnGoButtonClick() {
   if (IsInProgress || !_currentCharacter) return;
+  // A style that the list lacks is logged, and the machine stays idle rather than working for nothing.
+  if (!GetHairData(_tablet->HairIndex)) return;
   IsInProgress = true;
   SetGoButtonAppearance(false);
   SoundManager::instance->Play("Hair_Machine_V_Z1B5L1_ok_button");

@@ -77,6 +77,17 @@ TEST_F(BarbershopTest, TheArrowsWrapAroundTheStyles) {
   EXPECT_EQ(Tablet().HairIndex, 0);
 }
 
+TEST_F(BarbershopTest, AStyleThatTheListLacksIsLoggedAndTheMachineStaysIdle) {
+  SeatBarber();
+  const auto before = FrontHair(Barber());
+  Tablet().HairIndex = Machine().GetHairsCout();
+  Tap("HairMachine/GoButton");
+  ExpectError("Index out of range");
+  EXPECT_FALSE(Machine().IsInProgress);
+  Advance(3s);
+  EXPECT_EQ(FrontHair(Barber()), before);
+}
+
 // Every entry of the barbershop's tools plays in the barbershop, with its animation and its thumb.
 TEST_F(BarbershopTest, EveryEntryOfTheToolsPlaysWithItsAnimationAndThumb) {
   const Shared<Rig> rig = Resources::Load<Rig>("Avatar");
