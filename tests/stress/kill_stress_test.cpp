@@ -4,6 +4,8 @@
 
 #include <thread>
 
+#include "game/core/persistence/pd_scene_object.h"
+#include "game/maker/items/level_maker_item_with_area.h"
 #include "stress/stress_test.h"
 #include "support/full_disk.h"
 
@@ -21,12 +23,12 @@ std::string Repeated(std::string_view lines, int times) {
 class KillStressTest : public StressTest {
  protected:
   /// Plays the first script, then the second, and returns as the second begins.
-  pid_t StartProgram(std::string_view before, std::string_view after, int seed = 1) {
+  pid_t StartProgram(std::string_view before, std::string_view after, int seed = 1, std::string_view scene = kRoom) {
     Quit();
     const fs::path marker = GetProfile() / "reached.json";
     fs::remove(marker);
     std::ofstream(GetProfile() / "script.txt")
-        << fmt::format("scene {}\n{}\ndump reached.json\n{}", kRoom, before, after);
+        << fmt::format("scene {}\n{}\ndump reached.json\n{}", scene, before, after);
 
     std::string command =
         fmt::format("cd '{}' && exec '{}' --headless --size 480x270 --profile . --script script.txt --seed {} 2>log",
@@ -76,6 +78,32 @@ TEST_F(KillStressTest, AKillAtAnyMomentLeavesWholeFilesAndAGameThatLoads) {
     Relaunch();
     GoTo(kRoom);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
+}
+
+TEST_F(KillStressTest, AFurnishedRoomComesBackWholeAfterAKillDuringItsEdits) {
+  constexpr std::string_view kMakerRoom = "Level_DEPRECATED_Maker_ModernHouse";
+  const std::string edit = Repeated("monkey 0.5\npause\nresume\n", 2000);
+
+  for (int round = 0; round < Rounds(3, 100) && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    const pid_t pid = StartProgram("tap EditButton\nwait 1", edit, round + 1, kMakerRoom);
+    std::this_thread::sleep_for(_random.Range(0, 1'500'000) * 1us);
+    EndProgram(pid, SIGKILL);
+
+    for (const fs::path& save : ListSaves()) {
+      const std::string text = ReadFile(save);
+      EXPECT_NO_THROW(ParseJson(text.empty() ? "{}" : text)) << save;
+    }
+    Relaunch();
+    GoTo(kMakerRoom);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    std::set<std::string> pieces;
+    for (const Ref<game::LevelMakerItem>& piece : *game::LevelMakerItem::List) {
+      EXPECT_TRUE(pieces.insert(game::PDSceneObject::GuidOf(piece->GetObject())).second) << "twice";
+      const auto withArea = piece.As<game::LevelMakerItemWithArea>();
+      if (withArea) EXPECT_FALSE(withArea->IsFloatingInABadPosition) << piece->GetObject().GetName();
+    }
   }
 }
 

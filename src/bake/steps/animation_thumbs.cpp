@@ -31,7 +31,9 @@ struct Settings {
   OrderedMap<std::string, float> moments;
   /// The folders whose thumbs leave out the legs.
   std::vector<std::string> portraits;
-  ENGINE_RECORD(Settings, items, moments, portraits);
+  /// By handler of an animal: the rig that plays its entries, and the skin that it wears.
+  OrderedMap<std::string, std::vector<std::string>> animals;
+  ENGINE_RECORD(Settings, items, moments, portraits, animals);
 };
 
 float DistanceFromRest(const std::vector<PosedSprite>& posed, const std::vector<PosedSprite>& rest) {
@@ -50,6 +52,10 @@ class ThumbPainter {
   explicit ThumbPainter(Settings settings) : _settings(std::move(settings)) {}
 
   void Paint(LevelCAHandlerBase& handler, Shared<Sprite> item = nullptr) {
+    if (!handler.IsMainCharacterAnimation()) {
+      PaintAnimal(handler);
+      return;
+    }
     if (const std::string* path = _settings.items.Find(handler.GetHandlerName())) {
       item = Resources::LoadOrThrow<Sprite>(*path);
     }
@@ -63,6 +69,27 @@ class ThumbPainter {
       if (!animation) continue;
       Collage thumb = Draw(handler, index, *animation, item);
       Add(LevelCAConfig::CreateThumbPath(handler, *entries[index]), thumb);
+      thumb.size = kButtonSize;
+      Add(handler.GetMainThumbPath(), thumb);
+    }
+  }
+
+  /// The animal at the middle of each trick, since its tricks are short and never far from rest.
+  void PaintAnimal(LevelCAHandlerBase& handler) {
+    const std::vector<std::string>* rigAndSkin = _settings.animals.Find(handler.GetHandlerName());
+    if (!rigAndSkin || rigAndSkin->size() != 2) return;
+    const Shared<Rig> rig = Resources::LoadOrThrow<Rig>(rigAndSkin->at(0));
+    for (const auto& entry : handler.GetAllAnimations()) {
+      const auto animation = rig->FindAnimation(LevelCAConfig::CreateAnimationName(handler, *entry));
+      if (!animation) continue;
+      Collage thumb;
+      thumb.size = kEntrySize;
+      for (const auto& [attachment, matrix, color] : Figure::ListPosedSprites(
+               rig, std::span(*rigAndSkin).subspan(1), animation->GetName(), animation->GetDuration() / 2)) {
+        thumb.layers.push_back({attachment->spriteName, matrix, color});
+      }
+      thumb.view = BoundsOf(thumb.layers);
+      Add(LevelCAConfig::CreateThumbPath(handler, *entry), thumb);
       thumb.size = kButtonSize;
       Add(handler.GetMainThumbPath(), thumb);
     }

@@ -41,12 +41,15 @@ std::vector<Vector2> MarksAt(Figure& figure, const Animation& animation, float t
 }  // namespace
 
 TEST_F(HandlersTest, EveryEntryOfEveryHandlerHasItsAnimationAndThumb) {
-  const Shared<Rig> rig = Resources::Load<Rig>("Avatar");
+  const Shared<Rig> avatar = Resources::Load<Rig>("Avatar");
+  Shared<Rig> rig = avatar;
   const auto expectAnimation = [&](const std::string& name) {
     EXPECT_TRUE(name.empty() || rig->FindAnimation(name)) << name;
   };
   int entries = 0;
   ForEachHandler([&](const Type& type, LevelCAHandlerBase& handler) {
+    // Animals play their tricks on their own rig.
+    rig = handler.IsMainCharacterAnimation() ? avatar : Resources::Load<Rig>("Pet");
     EXPECT_EQ(handler.GetHandlerName(), type.GetName());
     expectAnimation(handler.GetLockedAnimationName());
     if (const auto* tool = dynamic_cast<LevelCAItemCraftingHandlerBase*>(&handler)) {

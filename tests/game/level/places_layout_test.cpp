@@ -38,6 +38,9 @@ constexpr std::string_view kPlaces[] = {
     "Level_Mall_F1_L8",
     "Level_Classroom_L11",
     "Level_DoctorOffice_L17",
+    "Level_DEPRECATED_Maker_ModernHouse",
+    "Level_DEPRECATED_Maker_Loft",
+    "Level_DEPRECATED_Maker_Attick",
     "Level_MiniBarbershop_Z1B5L1",
 };
 

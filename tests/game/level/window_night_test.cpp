@@ -12,14 +12,25 @@ using WindowNightTest = testing_support::GameTest;
 
 // Indoors, each with land painted in a window.
 constexpr std::string_view kPlaces[] = {
-    "Level_GirlsRoom_Z1B1L2",   "Level_GirlsLivingRoom_Z1B1L1",
-    "Level_Fashionshop_L2",     "Level_LuxuryGround_Z1B3L1",
-    "Level_LuxuryRoom_Z1B3L2",  "Level_Shoeshop_L6",
-    "Level_Hatshop_L7",         "Level_Hotdog_L4",
-    "Level_Pizza_L3",           "Level_MiniYogaStudio_Z1B2L1",
-    "Level_Kawaiishop_L5",      "Level_Icecreamshop_L16",
-    "Level_Supermarket_Z1B4L1", "Level_Classroom_L11",
-    "Level_DoctorOffice_L17",   "Level_MiniBarbershop_Z1B5L1",
+    "Level_GirlsRoom_Z1B1L2",
+    "Level_GirlsLivingRoom_Z1B1L1",
+    "Level_Fashionshop_L2",
+    "Level_LuxuryGround_Z1B3L1",
+    "Level_LuxuryRoom_Z1B3L2",
+    "Level_Shoeshop_L6",
+    "Level_Hatshop_L7",
+    "Level_Hotdog_L4",
+    "Level_Pizza_L3",
+    "Level_MiniYogaStudio_Z1B2L1",
+    "Level_Kawaiishop_L5",
+    "Level_Icecreamshop_L16",
+    "Level_Supermarket_Z1B4L1",
+    "Level_Classroom_L11",
+    "Level_DoctorOffice_L17",
+    "Level_DEPRECATED_Maker_ModernHouse",
+    "Level_DEPRECATED_Maker_Loft",
+    "Level_DEPRECATED_Maker_Attick",
+    "Level_MiniBarbershop_Z1B5L1",
 };
 
 // A window is lit by the room, which stays bright at night: only its night view darkens the land behind the glass.

@@ -30,18 +30,24 @@ void LevelWateringCan::OnTargetExit(Ref<ILevelPlantWateringTarget> target) {
 void LevelWateringCan::StartIrrigating() {
   RestartRoutine(_watering, Water());
   _tilt.Cancel();
-  _tilt = Tween::RotateLocal(_can, kPouringAngle, kTiltSeconds).OnComplete(this, [this] {
-    _particleSystem->SetEmissionEnabled(true);
-    _soundPlayer->Play(_soundName, true);
-  });
+  _tilt =
+      Tween::RotateLocal(_can, kPouringAngle, kTiltSeconds).OnComplete(this, [this] { SetEmitEffectsEnabled(true); });
 }
 
 void LevelWateringCan::StopIrrigating() {
   _watering.Stop();
-  _particleSystem->SetEmissionEnabled(false);
-  _soundPlayer->Stop();
+  SetEmitEffectsEnabled(false);
   _tilt.Cancel();
   _tilt = Tween::RotateLocal(_can, 0, kUntiltSeconds);
+}
+
+void LevelWateringCan::SetEmitEffectsEnabled(bool enabled) {
+  _particleSystem->SetEmissionEnabled(enabled);
+  if (enabled) {
+    _soundPlayer->Play(_soundName, true);
+  } else {
+    _soundPlayer->Stop();
+  }
 }
 
 Routine LevelWateringCan::Water() {

@@ -15,6 +15,10 @@ class GameSoundPlayer;
 class LevelWateringCan : public LevelSimpleDragActionItemBase<ILevelPlantWateringTarget> {
   ENGINE_TYPE(LevelWateringCan);
 
+ public:
+  /// The water and its sound, without tilting the can: a character pours as it holds it.
+  void SetEmitEffectsEnabled(bool enabled);
+
  protected:
   void OnTargetEnter(ILevelPlantWateringTarget& target) override;
   void OnTargetExit(Ref<ILevelPlantWateringTarget> target) override;

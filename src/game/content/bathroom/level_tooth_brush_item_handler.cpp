@@ -44,4 +44,9 @@ void LevelToothBrushItemHandler::OnTargetExit(Ref<LevelCharacter>, ExitReasonTyp
   _particleSystem->SetEmissionEnabled(false);
 }
 
+void LevelToothBrushItemHandler::ParticleSystemSetActive(bool value) {
+  _particleSystem->SetEmissionEnabled(value);
+  if (value) _particleSystem->Play();
+}
+
 }  // namespace game

@@ -12,6 +12,10 @@ namespace game {
 class LevelToothBrushItemHandler : public LevelDragActionCharacterAreaItemHandlerBase {
   ENGINE_TYPE(LevelToothBrushItemHandler);
 
+ public:
+  /// The foam of a character who brushes its own teeth.
+  void ParticleSystemSetActive(bool value);
+
  protected:
   void OnCreate() override;
   LevelCharacterInteractionHandler::AreaType GetAreaTypeToCheck() const override {

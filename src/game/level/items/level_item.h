@@ -148,6 +148,8 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
   virtual void PlayPickUpSound();
   /// Takes it off whatever it lies on or is held by.
   virtual void DetachFromParentIfExists(bool callDetachEvent = true);
+  /// Leaves the area's list of what lies on it, without moving.
+  void ReleaseCurrentDropAreaIfExists();
   void CancelAllTweens();
   void DisableUndroppableArea();
   /// Puts it down from where it is, offering it to nobody. While the level loads, this waits for post-init.
@@ -296,7 +298,6 @@ class LevelItem : public DragDropItemBase, public ILevelEntity, public IHasPersi
   void PlayClickJump();
   void MoveToDragParent();
   void ScaleTo(Vector2 scale);
-  void ReleaseCurrentDropAreaIfExists();
   void FixPositionIfNeeded();
   void DropAt(Vector2 position);
   void LandOnFoundArea(Vector2 position, LevelDropArea& area, bool isTouchOnly);

@@ -11,6 +11,7 @@ class WorldBuilding : public WorldEnterableEntity {
 
  public:
   WorldBuildingType GetBuildingType() const { return _buildingType; }
+  LevelType GetDefaultLevelType() const { return _defaultLevelType; }
 
  private:
   void OnStart() override;

@@ -21,8 +21,10 @@ void LevelPouringItemHandler::Animate(bool isPouring) {
   if (isPouring) _tilt.OnComplete(this, [this] { SetFlowing(true); });
 }
 
+void LevelPouringItemHandler::ParticleSystemSetActive(bool value) { _particleSystem->SetEmissionEnabled(value); }
+
 void LevelPouringItemHandler::SetFlowing(bool isFlowing) {
-  _particleSystem->SetEmissionEnabled(isFlowing);
+  ParticleSystemSetActive(isFlowing);
   if (isFlowing) {
     PlaySoundIfNeeded();
   } else if (_soundPlayer) {

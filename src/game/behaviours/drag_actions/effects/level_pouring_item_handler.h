@@ -11,6 +11,8 @@ class LevelPouringItemHandler : public LevelOnDragItemHandlerBase {
 
  public:
   void Animate(bool isPouring);
+  /// The stream alone, for a character who pours by hand.
+  void ParticleSystemSetActive(bool value);
 
  private:
   void OnBeginDrag() override { Animate(true); }
