@@ -41,6 +41,7 @@ constexpr std::string_view kPlaces[] = {
     "Level_DEPRECATED_Maker_ModernHouse",
     "Level_DEPRECATED_Maker_Loft",
     "Level_DEPRECATED_Maker_Attick",
+    "Level_MiniBarbershop_Z1B5L1",
 };
 
 // About 3 pixels of a 720-pixel screen: an edge that close to a button does not hide under it.

@@ -30,6 +30,7 @@ constexpr std::string_view kPlaces[] = {
     "Level_DEPRECATED_Maker_ModernHouse",
     "Level_DEPRECATED_Maker_Loft",
     "Level_DEPRECATED_Maker_Attick",
+    "Level_MiniBarbershop_Z1B5L1",
 };
 
 // A window is lit by the room, which stays bright at night: only its night view darkens the land behind the glass.

@@ -185,8 +185,7 @@ TEST_F(WorldTest, TheMapHasALotForEveryBuildingThatItLacksAndForThePlots) {
   constexpr int kPlots = 5;
   constexpr float kBuildingWidth = 4;
   LoadScene("World");
-  std::vector<Ref<SceneObject>> sites = Find("Lots")->GetChildren();
-  for (const Ref<SceneObject>& building : Find("Buildings")->GetChildren()) sites.push_back(building);
+  std::vector<Ref<SceneObject>> sites = Find("Buildings")->GetChildren();
   for (const Ref<SceneObject>& plot : Find("Plots")->GetChildren()) sites.push_back(plot);
   EXPECT_GE(Count(sites), Count(EnumValues<WorldBuildingType>()) - kUnusedTypes + kPlots);
   for (const Ref<SceneObject>& site : sites) {

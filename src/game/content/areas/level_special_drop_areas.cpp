@@ -4,6 +4,7 @@
 #include "game/content/gachapon/level_gachapon_machine.h"
 #include "game/content/lake/level_underwater_chest.h"
 #include "game/content/markers/marker_items.h"
+#include "game/content/props/level_salver_lid.h"
 
 namespace game {
 
@@ -42,6 +43,12 @@ bool LevelSkateboardArea::CanConsumeItem(LevelItem& item) {
   if (!item.IsCharacter() || GetObject().GetChildCount() > 0 || !LevelDropArea::CanConsumeItem(item)) return false;
   const Ref<LevelItem> owner = GetOwnerEntity().As<LevelItem>();
   return owner && owner->GetMyItemOnCharacterType() == ItemOnCharacterType::None;
+}
+
+REGISTER_COMPONENT(LevelSalverLidArea, LevelSingleItemDropArea);
+
+bool LevelSalverLidArea::CanConsumeItem(LevelItem& item) {
+  return LevelSingleItemDropArea::CanConsumeItem(item) && Ref<LevelItem>(item).Is<LevelSalverLid>();
 }
 
 }  // namespace game

@@ -83,4 +83,12 @@ class LevelDropAllowOverlappingItemsArea : public LevelDropArea {
   bool ShouldAllowOverlappingItems() const override { return true; }
 };
 
+/// A serving dish's place for its lid.
+class LevelSalverLidArea : public LevelSingleItemDropArea {
+  ENGINE_TYPE(LevelSalverLidArea);
+
+ public:
+  bool CanConsumeItem(LevelItem& item) override;
+};
+
 }  // namespace game
