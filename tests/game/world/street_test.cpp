@@ -189,8 +189,8 @@ TEST_F(StreetTest, TheStreetIsLeftUnderItsOwnIdAndARoomThatCannotOpenKeepsIt) {
   BuildHouse("a", Building::B1);
   OpenStreet("a", false);
   std::vector<std::string> savedAs;
-  GameSceneManager::OnBeforeSceneLoadStage2Action.Add(TheRun(),
-                                                      [&] { savedAs.push_back(GameSceneManager::GetCurrentSceneId()); });
+  GameSceneManager::OnBeforeSceneLoadStage2Action.Add(
+      TheRun(), [&] { savedAs.push_back(GameSceneManager::GetCurrentSceneId()); });
   AddScene(GetSceneName(kBedroom), "{");
   Tap("B1/Room2");
   Advance(1s);
@@ -207,7 +207,8 @@ TEST_F(StreetTest, TheStreetIsLeftUnderItsOwnIdAndARoomThatCannotOpenKeepsIt) {
 // Deleting a house goes by the rooms saved when it was built, so a shipped layout keeps its rooms.
 TEST_F(StreetTest, TheLayoutsKeepTheRoomsThatSavesWereMadeFor) {
   const std::map<Building, std::vector<std::pair<int, LevelType>>> shipped = {
-      {Building::B1, {{1, kLivingRoom}, {2, kBedroom}}}, {Building::B2, {{1, kLivingRoom}, {2, kBedroom}, {3, kAttic}}}};
+      {Building::B1, {{1, kLivingRoom}, {2, kBedroom}}},
+      {Building::B2, {{1, kLivingRoom}, {2, kBedroom}, {3, kAttic}}}};
   for (const auto& [building, rooms] : shipped) {
     SCOPED_TRACE(ToString(building));
     const Ref<StreetHouse> house = Templates::Load<StreetHouse>("Street/Houses/" + ToString(building));
