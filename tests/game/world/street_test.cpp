@@ -5,32 +5,43 @@
 #include "framework/storage/file_manager.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
+#include "game/level/pictures/level_screenshot_manager.h"
 #include "game/world/street/street_house.h"
 #include "game/world/street/street_manager.h"
 #include "game/world/street/world_maker_data_manager.h"
-#include "support/game_test.h"
+#include "support/level_test.h"
 
 namespace game {
 namespace {
 
 namespace Houses = WorldMakerDataManager;
 using Building = WorldMakerBuildingType;
+using testing_support::LevelTest;
 constexpr auto kStreet = WorldMakerStreetType::S1;
+constexpr LevelType kLivingRoom = LevelType::DEPRECATED_Maker_ModernHouse;
+constexpr LevelType kBedroom = LevelType::DEPRECATED_Maker_Loft;
+constexpr LevelType kAttic = LevelType::DEPRECATED_Maker_Attick;
+
+/// As the street saves a house when its layout is chosen.
+void BuildHouse(const std::string& id, Building building) {
+  const Ref<StreetHouse> house = Templates::Load<StreetHouse>("Street/Houses/" + ToString(building));
+  std::vector<MakerLevelData> levels;
+  for (const Ref<StreetHouseLevel>& level : house->GetLevels())
+    levels.push_back({level->GetID(), level->GetLevelType()});
+  Houses::SaveMakerHouseData(id, kStreet, building, levels);
+}
+
+const Folder& Files() { return FileManager::instance->GetFolder(); }
+
+std::string RoomSave(std::string_view houseID, LevelType type, int slot) {
+  return "PersistantData/Levels/Maker/" + Houses::GetUniqueMakerLevelSceneID(type, houseID, slot);
+}
 
 class StreetTest : public GameTest {
  protected:
   void OnLaunched() override {
     GameTest::OnLaunched();
-    AddScene("Level_GirlsLivingRoom_Z1B1L1", "{}");
-    AddScene("Level_Cabin_Z2B5L1", "{}");
-  }
-
-  static void BuildHouse(const std::string& id, Building building) {
-    const Ref<StreetHouse> house = Templates::Load<StreetHouse>("Street/Houses/" + ToString(building));
-    std::vector<MakerLevelData> levels;
-    for (const Ref<StreetHouseLevel>& level : house->GetLevels())
-      levels.push_back({level->GetID(), level->GetLevelType()});
-    Houses::SaveMakerHouseData(id, kStreet, building, levels);
+    for (const LevelType room : {kLivingRoom, kBedroom, kAttic}) AddScene(GetSceneName(room), "{}");
   }
   void OpenStreet(const std::string& houseID, bool isBuilding) {
     Houses::SetCurrentMakerHouseData(houseID, kStreet);
@@ -54,10 +65,6 @@ class StreetTest : public GameTest {
     return xs;
   }
   static float CameraX() { return GameCamera::Current->GetPosition().x; }
-  static const Folder& Files() { return FileManager::instance->GetFolder(); }
-  static std::string RoomSave(std::string_view houseID, LevelType type, int slot) {
-    return "PersistantData/Levels/Maker/" + Houses::GetUniqueMakerLevelSceneID(type, houseID, slot);
-  }
 };
 
 TEST_F(StreetTest, AnEmptyPlotIsBuiltOnWithTheChosenLayoutWhereverTheViewWent) {
@@ -84,8 +91,8 @@ TEST_F(StreetTest, AnEmptyPlotIsBuiltOnWithTheChosenLayoutWhereverTheViewWent) {
   EXPECT_FALSE(house->GetLevels().front()->GetObject().IsActiveSelf());
   EXPECT_EQ(StoredSettings::GetString("WorldMakerStreetData_S1"), R"({"MakerHouseIDs":["plot"]})");
   EXPECT_EQ(StoredSettings::GetString("WorldMakerHouseData_plot"),
-            R"({"ID":"plot","StreetType":1,"BuildingType":2,"MakerLevelsData":[{"ID":1,"LevelType":1},)"
-            R"({"ID":2,"LevelType":2},{"ID":3,"LevelType":7}]})");
+            R"({"ID":"plot","StreetType":1,"BuildingType":2,"MakerLevelsData":[{"ID":1,"LevelType":6},)"
+            R"({"ID":2,"LevelType":5},{"ID":3,"LevelType":4}]})");
 
   // The view goes back to the plot, and stands still while the house goes up.
   Advance(0.3s);
@@ -135,14 +142,14 @@ TEST_F(StreetTest, TheCentredHouseOpensItsRoomsAsTheirOwnLevels) {
   Tap("B2/Room3");
   Advance(1s);
   EXPECT_EQ(GameSceneManager::GetCurrentSceneId(),
-            "Level_Cabin_Z2B5L1_" + Houses::GetUniqueMakerLevelSceneIDSuffix("b", 3));
+            "Level_DEPRECATED_Maker_Attick_" + Houses::GetUniqueMakerLevelSceneIDSuffix("b", 3));
   EXPECT_EQ(*Houses::CurrentMakerBuildingType, Building::B2);
   EXPECT_EQ(*Houses::CurrentMakerLevelID, 3);
 }
 
 TEST_F(StreetTest, ARoomShowsItsLastScreenshot) {
   BuildHouse("a", Building::B1);
-  const std::string name = Houses::GetUniqueMakerLevelSceneID(LevelType::GirlsRoom_Z1B1L2, "a", 2) + "_screenshot";
+  const std::string name = Houses::GetUniqueMakerLevelSceneID(kBedroom, "a", 2) + "_screenshot";
   FileManager::instance->SaveTexture(name, MakeShared<Texture>(Vector2Int(360, 100), Color::White()), true);
   OpenStreet("a", false);
   // Its middle, cut to the room's shape.
@@ -151,21 +158,21 @@ TEST_F(StreetTest, ARoomShowsItsLastScreenshot) {
   EXPECT_NEAR(thumbnail->GetSize().x, 5.24f, 0.01f);
   EXPECT_NEAR(thumbnail->GetSize().y, 2.14f, 0.01f);
   EXPECT_NEAR(thumbnail->GetRect().x, (360 - 100 * 5.24f / 2.14f) / 2, 0.5f);
-  EXPECT_EQ(Find<SpriteRenderer>("B1/Room1")->GetSprite()->GetName(), "GirlsLivingRoom_Z1B1L1_B1");
+  EXPECT_EQ(Find<SpriteRenderer>("B1/Room1")->GetSprite()->GetName(), "DEPRECATED_Maker_ModernHouse_B1");
 }
 
 TEST_F(StreetTest, DeletingAHouseTakesItsRoomsAlongAndTheLastOneLeadsToTheMap) {
   BuildHouse("a", Building::B1);
   BuildHouse("b", Building::B2);
   Files().Subfolder("PersistantData/Levels/Maker").Create();
-  Files().Write(RoomSave("b", LevelType::Cabin_Z2B5L1, 3), "{}");
+  Files().Write(RoomSave("b", kAttic, 3), "{}");
   OpenStreet("b", false);
   Tap("Hud/Delete");
   Advance(0.6s);
   Tap("Popup/Yes");
   Advance(1.5s);
   EXPECT_EQ(GameSceneManager::GetCurrentSceneName(), "Street");
-  EXPECT_FALSE(Files().HasFile(RoomSave("b", LevelType::Cabin_Z2B5L1, 3)));
+  EXPECT_FALSE(Files().HasFile(RoomSave("b", kAttic, 3)));
   EXPECT_EQ(StoredSettings::GetString("WorldMakerHouseData_b"), "");
   ASSERT_EQ(Street().size(), 1u);
   EXPECT_TRUE(House("a")->IsCentered());
@@ -178,12 +185,30 @@ TEST_F(StreetTest, DeletingAHouseTakesItsRoomsAlongAndTheLastOneLeadsToTheMap) {
   EXPECT_EQ(StoredSettings::GetString("WorldMakerStreetData_S1"), R"({"MakerHouseIDs":[]})");
 }
 
+TEST_F(StreetTest, TheStreetIsLeftUnderItsOwnIdAndARoomThatCannotOpenKeepsIt) {
+  BuildHouse("a", Building::B1);
+  OpenStreet("a", false);
+  std::vector<std::string> savedAs;
+  GameSceneManager::OnBeforeSceneLoadStage2Action.Add(
+      TheRun(), [&] { savedAs.push_back(GameSceneManager::GetCurrentSceneId()); });
+  AddScene(GetSceneName(kBedroom), "{");
+  Tap("B1/Room2");
+  Advance(1s);
+  ExpectError("cannot be loaded");
+  EXPECT_EQ(GameSceneManager::GetCurrentSceneId(), "Street");
+
+  Tap("B1/Room1");
+  Advance(1s);
+  EXPECT_EQ(savedAs, (std::vector<std::string>{"Street", "Street"}));
+  EXPECT_EQ(GameSceneManager::GetCurrentSceneId(), Houses::GetUniqueMakerLevelSceneID(kLivingRoom, "a", 1));
+  EXPECT_EQ(*Houses::CurrentMakerLevelID, 1);
+}
+
 // Deleting a house goes by the rooms saved when it was built, so a shipped layout keeps its rooms.
 TEST_F(StreetTest, TheLayoutsKeepTheRoomsThatSavesWereMadeFor) {
   const std::map<Building, std::vector<std::pair<int, LevelType>>> shipped = {
-      {Building::B1, {{1, LevelType::GirlsLivingRoom_Z1B1L1}, {2, LevelType::GirlsRoom_Z1B1L2}}},
-      {Building::B2,
-       {{1, LevelType::GirlsLivingRoom_Z1B1L1}, {2, LevelType::GirlsRoom_Z1B1L2}, {3, LevelType::Cabin_Z2B5L1}}}};
+      {Building::B1, {{1, kLivingRoom}, {2, kBedroom}}},
+      {Building::B2, {{1, kLivingRoom}, {2, kBedroom}, {3, kAttic}}}};
   for (const auto& [building, rooms] : shipped) {
     SCOPED_TRACE(ToString(building));
     const Ref<StreetHouse> house = Templates::Load<StreetHouse>("Street/Houses/" + ToString(building));
@@ -192,10 +217,79 @@ TEST_F(StreetTest, TheLayoutsKeepTheRoomsThatSavesWereMadeFor) {
       found.emplace_back(level->GetID(), level->GetLevelType());
       EXPECT_TRUE(
           Resources::Load<Sprite>(fmt::format("Street/DefaultLevelLayouts/{}_{}", level->GetLevelType(), building)));
+      // The room is furnished from its own layout the first time.
+      EXPECT_TRUE(Resources::TryLoad<TextAsset>(
+          fmt::format("Level/DefaultData/{}_{}L{}", GetSceneName(level->GetLevelType()), building, level->GetID())));
     }
     EXPECT_EQ(found, rooms);
     EXPECT_TRUE(Templates::Load(fmt::format("Street/Spine/{}Spine", building)));
   }
+}
+
+/// The street with the rooms as they ship.
+class StreetRoomsTest : public LevelTest {
+ protected:
+  void EnterRoom(std::string_view path, LevelType room) {
+    Tap(path);
+    AdvanceUntil([room] { return GameSceneManager::GetCurrentSceneName() == GetSceneName(room); });
+    AdvanceUntil([] { return !GameSceneManager::IsLeavingScene(); });
+    Advance(0.5s);
+  }
+  void BackToTheStreet() {
+    Back();
+    AdvanceUntil([] { return GameSceneManager::GetCurrentSceneName() == "Street"; });
+    Advance(1s);
+  }
+  static std::vector<std::string> Screenshots() {
+    std::vector<std::string> names;
+    for (const std::string& name : FileManager::instance->GetFilesList()) {
+      if (name.ends_with(LevelScreenshotManager::TEXTURE_SUFFIX)) names.push_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_F(StreetRoomsTest, AHouseKeepsItsFurnishedRoomsApartAndTakesThemAlongWhenDeleted) {
+  Screen::SetSize({1280, 720});
+  BuildHouse("b", Building::B2);
+  Houses::SetCurrentMakerHouseData("b", kStreet);
+  GoTo("Street");
+
+  // A new house's living room is set as its layout has it, and what is moved stays moved.
+  EnterRoom("B2/Room1", kLivingRoom);
+  EXPECT_NEAR(Find("Sofa")->GetPosition().x, 2.4f, 0.01f);
+  Tap("EditButton");
+  Advance(0.6s);
+  Drag("Sofa", app::Target::InWorld({-6, -1.2f}));
+  Advance(0.5s);
+  const float sofaX = Find("Sofa")->GetPosition().x;
+  EXPECT_LT(sofaX, 0);
+  Tap("VTab");
+  Advance(0.6s);
+  BackToTheStreet();
+  EnterRoom("B2/Room1", kLivingRoom);
+  EXPECT_NEAR(Find("Sofa")->GetPosition().x, sofaX, 0.01f);
+  BackToTheStreet();
+  EnterRoom("B2/Room3", kAttic);
+  BackToTheStreet();
+
+  const Folder maker = Files().Subfolder("PersistantData/Levels/Maker");
+  EXPECT_TRUE(Files().HasFile(RoomSave("b", kLivingRoom, 1)));
+  EXPECT_TRUE(Files().HasFile(RoomSave("b", kAttic, 3)));
+  EXPECT_EQ(maker.ListFiles().size(), 2u);
+  EXPECT_EQ(Screenshots().size(), 2u);
+  for (const std::string& save : Files().Subfolder("PersistantData/Levels/Regular").ListFiles()) {
+    EXPECT_FALSE(save.starts_with("Level_DEPRECATED_Maker")) << save;
+  }
+
+  Tap("Hud/Delete");
+  Advance(0.6s);
+  Tap("Popup/Yes");
+  AdvanceUntil([] { return GameSceneManager::GetCurrentSceneName() == "World"; });
+  EXPECT_TRUE(maker.ListFiles().empty());
+  EXPECT_TRUE(Screenshots().empty());
+  EXPECT_EQ(StoredSettings::GetString("WorldMakerHouseData_b"), "");
+  EXPECT_EQ(StoredSettings::GetString("WorldMakerStreetData_S1"), R"({"MakerHouseIDs":[]})");
 }
 
 }  // namespace

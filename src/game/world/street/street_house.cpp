@@ -45,12 +45,23 @@ void StreetHouseLevel::ShowThumbnail() {
                                                 cut.y / picture->GetSize().y));
 }
 
+void StreetHouseLevel::OnCreate() {
+  StationaryInteractableItem::OnCreate();
+  GameSceneManager::OnBeforeSceneLoadStage3Action.Add(this, &StreetHouseLevel::OnBeforeSceneLoadStage3);
+}
+
 void StreetHouseLevel::OnPointerClick(const PointerEvent& event) {
   if (event.dragging || !_house || !_house->IsCentered()) return;
+  _isEntering = true;
+  GameSceneManager::LoadScene(GetSceneName(_levelType));
+  _isEntering = false;
+}
+
+void StreetHouseLevel::OnBeforeSceneLoadStage3() {
+  if (!_isEntering) return;
   *WorldMakerDataManager::CurrentMakerBuildingType = _house->GetBuildingType();
   *WorldMakerDataManager::CurrentMakerLevelID = _id;
   *GameSceneManager::CurrentSceneSuffix = WorldMakerDataManager::GetUniqueMakerLevelSceneIDSuffix(_house->GetID(), _id);
-  GameSceneManager::LoadScene(GetSceneName(_levelType));
 }
 
 void StreetHouse::Init(std::string id, float x, bool isNew) {

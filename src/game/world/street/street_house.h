@@ -24,7 +24,10 @@ class StreetHouseLevel : public StationaryInteractableItem, public IPointerClick
   void OnPointerClick(const PointerEvent& event) override;
 
  private:
+  void OnCreate() override;
   void ShowThumbnail();
+  /// The room becomes the current level only once the street has been left under its own id.
+  void OnBeforeSceneLoadStage3();
 
   // Settings
   /// By default the object's own.
@@ -34,6 +37,7 @@ class StreetHouseLevel : public StationaryInteractableItem, public IPointerClick
   LevelType _levelType = LevelType::None;
 
   Ref<StreetHouse> _house;
+  bool _isEntering = false;
 };
 
 /// A house of the street. The one that the view rests on is centred: its front opens on its rooms.
