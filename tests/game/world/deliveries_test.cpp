@@ -187,6 +187,20 @@ TEST_F(DeliveryTest, TheDroneLowersTheBoxThreeSecondsAfterTheOrder) {
   EXPECT_EQ(DeliverySystemManager::Instance->GetCurrentState().Find(kLevel), nullptr);
 }
 
+TEST_F(DeliveryTest, TheBoxIsTooWideForTheDollhouseAndComesDownInFrontOfIt) {
+  Enter(R"({"from": "Furniture/Dollhouse", "position": [5, -2.5]}, {"from": "Toys/Car", "position": [2, -3]})");
+  // The open phone moves the view, and the drone comes down over the dollhouse.
+  Order();
+  ASSERT_FLOAT_EQ(GameCamera::Current->GetPosition().x, 5);
+  Advance(6s);
+  Settle();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_LE(Boxes().front()->GetObject().GetPosition().y, kFloorTop);
+  // A toy still goes in.
+  Drop("Car", {4.4f, -0.4f});
+  EXPECT_TRUE(Item("Car")->GetObject().IsChildOf(*Find("Upstairs")));
+}
+
 TEST_F(DeliveryTest, AnOrderLeftBehindArrivesOnTheNextVisitThereOnly) {
   Enter();
   Order();

@@ -86,13 +86,12 @@ void DeliverySystemManager::BringWithDrone(const DeliverySystemPackage& package)
   const Vector2 start(GameCamera::Current ? GameCamera::Current->GetPosition().x : 0, DRONE_START_Y);
   const Ref<PDPrefab> drone = _dronePrefabReference.Spawn(start);
   if (!drone) return;
+  SceneObject& droneObject = drone->GetObject();
   // It only passes through: the scene is never saved with it.
   drone->ClearGuid();
   drone->Destroy();
-  const Ref<DeliverySystemDrone> flight = drone->GetComponent<DeliverySystemDrone>();
-  if (!flight) {
-    return WenzoUtils::LogErrorWithInfo("No DeliverySystemDrone found on dronePDPrefab!", drone->GetObject());
-  }
+  const Ref<DeliverySystemDrone> flight = droneObject.GetComponent<DeliverySystemDrone>();
+  if (!flight) return WenzoUtils::LogErrorWithInfo("No DeliverySystemDrone found on dronePDPrefab!", droneObject);
   flight->BringPackage(*box, Callback<>(this, [flight] {
     if (flight) WenzoUtils::DestroyGeneric(flight->GetObject());
   }));
