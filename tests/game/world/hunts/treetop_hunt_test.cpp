@@ -3,12 +3,14 @@
 #include "framework/storage/file_manager.h"
 #include "game/level/level_utils.h"
 #include "game/world/hunts/scavenger_hunt_item_handler.h"
+#include "game/world/hunts/scavenger_hunt_item_spawner.h"
 #include "game/world/hunts/scavenger_hunt_manager.h"
 #include "game/world/hunts/sh_treetop_animator.h"
 #include "game/world/hunts/sh_treetop_board.h"
 #include "game/world/hunts/sh_treetop_manager.h"
 #include "game/world/hunts/sh_treetop_reward_handler.h"
 #include "game/world/map/world_reset.h"
+#include "support/game_test.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -271,6 +273,37 @@ TEST_F(TreetopHuntTest, TheMapShowsWhatStillWaitsUntouchedInEachPlace) {
   Step(2);
   EXPECT_FALSE(Find("Treetop/HuntHint/Bubble")->IsActiveSelf());
   EXPECT_FALSE(Find("Lake/HuntHint/Bubble")->IsActiveSelf());
+}
+
+using HuntDataTest = testing_support::GameTest;
+
+// A game that hides a thing at a spawn point no place has, or more things than two a place allows, cannot be won.
+TEST_F(HuntDataTest, EveryGameHidesAllItsThingsAtSpawnPointsOfItsOwnPlaces) {
+  std::map<int, std::string> placeOfSpawner;
+  for (const Shared<ScavengerHuntTypeData>& data :
+       Resources::LoadAll<ScavengerHuntTypeData>(ScavengerHuntTypeData::FOLDER)) {
+    SCOPED_TRACE(data->GetName());
+    size_t room = 0;
+    for (const ScavengerHuntTypeData::SceneData& place : data->sceneDataList) {
+      LoadScene(place.scene);
+      std::set<int> present;
+      for (const Ref<ScavengerHuntItemSpawner>& spawner : Scenes::FindAll<ScavengerHuntItemSpawner>(Include::Inactive)) {
+        present.insert(spawner->GetSpawnerId());
+        const auto [known, isNew] = placeOfSpawner.try_emplace(spawner->GetSpawnerId(), place.scene);
+        EXPECT_EQ(known->second, place.scene) << "spawner " << spawner->GetSpawnerId();
+      }
+      for (const int id : place.spawnerIds) EXPECT_TRUE(present.contains(id)) << place.scene << " lacks " << id;
+      room += std::min<size_t>(2, place.spawnerIds.size());
+    }
+    EXPECT_GE(room, data->itemsPrefabs.size());
+    EXPECT_GE(data->spawnersCount, static_cast<int>(data->itemsPrefabs.size()));
+    for (const PDPrefabReference& item : data->itemsPrefabs) {
+      const Ref<PDPrefab> prefab = item.GetPDPrefab();
+      ASSERT_TRUE(prefab) << item.prefabGuid;
+      EXPECT_TRUE(prefab->GetComponent<ScavengerHuntItemHandler>()) << item.prefabGuid;
+    }
+    EXPECT_TRUE(data->outcomeItemPrefab.GetPDPrefab()) << data->outcomeItemPrefab.prefabGuid;
+  }
 }
 
 TEST(SHTreetopTimerTest, ShowsMinutesAndSecondsAndWrapsAtAnHour) {
