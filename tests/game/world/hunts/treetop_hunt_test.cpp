@@ -147,6 +147,19 @@ TEST_F(TreetopHuntTest, AllItemsInTheSpotOpenTheDoorForTheRewardWhichStaysAfterA
   EXPECT_EQ(TimerText(), "03:00");
 }
 
+// Behind the door, and on its way out, the reward is not where it goes; a save puts it there.
+TEST_F(TreetopHuntTest, LeavingWhileTheDoorOpensKeepsTheRewardOnItsSpot) {
+  EnterWithHunt();
+  StartWithButton();
+  for (const std::string& item : kFirstGame) Drop(item, Spot());
+  ASSERT_FALSE(Handler().IsGameRunning());
+  Advance(0.2s);
+  Revisit();
+  ASSERT_TRUE(Exists("Trophy"));
+  EXPECT_EQ(Find("Trophy")->GetParent(), Find("RewardStump/RewardSpot"));
+  EXPECT_NEAR(DoorY(), SHTreetopRewardHandler::DOOR_CLOSED_Y, 0.01f);
+}
+
 TEST_F(TreetopHuntTest, TimeUpTakesTheItemsAwayAndTheNextStartMovesOn) {
   EnterWithHunt();
   StartWithButton();
