@@ -300,9 +300,10 @@ TEST_F(HuntDataTest, EveryGameHidesAllItsThingsAtSpawnPointsOfItsOwnPlaces) {
     for (const ScavengerHuntTypeData::SceneData& place : data->sceneDataList) {
       LoadScene(place.scene);
       std::set<int> present;
-      for (const Ref<ScavengerHuntItemSpawner>& spawner : Scenes::FindAll<ScavengerHuntItemSpawner>(Include::Inactive)) {
+      for (const Ref<ScavengerHuntItemSpawner>& spawner :
+           Scenes::FindAll<ScavengerHuntItemSpawner>(Include::Inactive)) {
         present.insert(spawner->GetSpawnerId());
-        const auto [known, isNew] = placeOfSpawner.try_emplace(spawner->GetSpawnerId(), place.scene);
+        const auto known = placeOfSpawner.try_emplace(spawner->GetSpawnerId(), place.scene).first;
         EXPECT_EQ(known->second, place.scene) << "spawner " << spawner->GetSpawnerId();
       }
       for (const int id : place.spawnerIds) EXPECT_TRUE(present.contains(id)) << place.scene << " lacks " << id;
