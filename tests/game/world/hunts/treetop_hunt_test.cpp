@@ -1,7 +1,10 @@
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
 #include "framework/storage/file_manager.h"
 #include "game/level/level_utils.h"
+#include "game/world/hunts/scavenger_hunt_building_hint.h"
 #include "game/world/hunts/scavenger_hunt_item_handler.h"
 #include "game/world/hunts/scavenger_hunt_item_spawner.h"
 #include "game/world/hunts/scavenger_hunt_manager.h"
@@ -317,6 +320,21 @@ TEST_F(HuntDataTest, EveryGameHidesAllItsThingsAtSpawnPointsOfItsOwnPlaces) {
       EXPECT_TRUE(prefab->GetComponent<ScavengerHuntItemHandler>()) << item.prefabGuid;
     }
     EXPECT_TRUE(data->outcomeItemPrefab.GetPDPrefab()) << data->outcomeItemPrefab.prefabGuid;
+  }
+}
+
+// The map scrolls only sideways, so a bubble over a building of the upper row must not rise out of the view.
+TEST_F(HuntDataTest, EveryHintOfTheMapStaysBelowTheTopOfTheView) {
+  for (const Vector2Int screen : {Vector2Int{1024, 768}, {1280, 720}, {1560, 720}}) {
+    Screen::SetSize(screen);
+    LoadScene("World");
+    Advance(1s);
+    const float viewTop = Camera::GetMain()->GetViewBounds().GetMax().y;
+    for (const Ref<ScavengerHuntBuildingHint>& hint : Scenes::FindAll<ScavengerHuntBuildingHint>(Include::Inactive)) {
+      const Ref<SpriteRenderer> bubble = hint->GetComponentInChildren<SpriteRenderer>(Include::Inactive);
+      ASSERT_TRUE(bubble);
+      EXPECT_LE(bubble->GetBounds().GetMax().y, viewTop) << hint->GetObject().GetParent()->GetName() << " at " << screen.x;
+    }
   }
 }
 
