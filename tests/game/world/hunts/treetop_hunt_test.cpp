@@ -333,7 +333,8 @@ TEST_F(HuntDataTest, EveryHintOfTheMapStaysBelowTheTopOfTheView) {
     for (const Ref<ScavengerHuntBuildingHint>& hint : Scenes::FindAll<ScavengerHuntBuildingHint>(Include::Inactive)) {
       const Ref<SpriteRenderer> bubble = hint->GetComponentInChildren<SpriteRenderer>(Include::Inactive);
       ASSERT_TRUE(bubble);
-      EXPECT_LE(bubble->GetBounds().GetMax().y, viewTop) << hint->GetObject().GetParent()->GetName() << " at " << screen.x;
+      EXPECT_LE(bubble->GetBounds().GetMax().y, viewTop)
+          << hint->GetObject().GetParent()->GetName() << " at " << screen.x;
     }
   }
 }
