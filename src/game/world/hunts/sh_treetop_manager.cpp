@@ -1,6 +1,7 @@
 #include "game/world/hunts/sh_treetop_manager.h"
 
 #include "framework/sound/sound_manager.h"
+#include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_prefab.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/items/level_item.h"
@@ -48,8 +49,10 @@ void SHTreetopManager::StartNextGame() {
                                                                                          }}));
 }
 
+// A landing that ends while the level is being left is not in its save, and a game won then would leave its things
+// in the spot and its reward nowhere. The spot counts them when the level opens again.
 void SHTreetopManager::OnSpotChanged() {
-  if (_handler && _handler->IsGameRunning()) SyncLevelWithGame();
+  if (_handler && _handler->IsGameRunning() && !GameSceneManager::IsLeavingScene()) SyncLevelWithGame();
 }
 
 void SHTreetopManager::SyncLevelWithGame() {

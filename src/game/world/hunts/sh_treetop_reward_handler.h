@@ -5,6 +5,7 @@
 namespace game {
 
 class LevelDropArea;
+class LevelItem;
 
 /// The door in the tree that opens for a won game, and lets its reward slide out onto the reward spot.
 class SHTreetopRewardHandler : public Component {
@@ -24,10 +25,16 @@ class SHTreetopRewardHandler : public Component {
   void SpawnReward(const std::string& prefabGuid);
 
  private:
+  void OnCreate() override;
+  /// A reward still on its way out is saved where it is going, as its way out is not.
+  void PlaceRewardOnItsSpot();
+
   // Settings
   Ref<SceneObject> _treeDoor;
   Ref<LevelDropArea> _dropArea;
   Ref<SceneObject> _outcomeSpawnPoint;
+
+  Ref<LevelItem> _comingReward;
 };
 
 }  // namespace game

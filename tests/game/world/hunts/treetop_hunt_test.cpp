@@ -1,14 +1,19 @@
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
 #include "framework/storage/file_manager.h"
 #include "game/level/level_utils.h"
+#include "game/world/hunts/scavenger_hunt_building_hint.h"
 #include "game/world/hunts/scavenger_hunt_item_handler.h"
+#include "game/world/hunts/scavenger_hunt_item_spawner.h"
 #include "game/world/hunts/scavenger_hunt_manager.h"
 #include "game/world/hunts/sh_treetop_animator.h"
 #include "game/world/hunts/sh_treetop_board.h"
 #include "game/world/hunts/sh_treetop_manager.h"
 #include "game/world/hunts/sh_treetop_reward_handler.h"
 #include "game/world/map/world_reset.h"
+#include "support/game_test.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -145,6 +150,19 @@ TEST_F(TreetopHuntTest, AllItemsInTheSpotOpenTheDoorForTheRewardWhichStaysAfterA
   EXPECT_EQ(TimerText(), "03:00");
 }
 
+// Behind the door, and on its way out, the reward is not where it goes; a save puts it there.
+TEST_F(TreetopHuntTest, LeavingWhileTheDoorOpensKeepsTheRewardOnItsSpot) {
+  EnterWithHunt();
+  StartWithButton();
+  for (const std::string& item : kFirstGame) Drop(item, Spot());
+  ASSERT_FALSE(Handler().IsGameRunning());
+  Advance(0.2s);
+  Revisit();
+  ASSERT_TRUE(Exists("Trophy"));
+  EXPECT_EQ(Find("Trophy")->GetParent(), Find("RewardStump/RewardSpot"));
+  EXPECT_NEAR(DoorY(), SHTreetopRewardHandler::DOOR_CLOSED_Y, 0.01f);
+}
+
 TEST_F(TreetopHuntTest, TimeUpTakesTheItemsAwayAndTheNextStartMovesOn) {
   EnterWithHunt();
   StartWithButton();
@@ -271,6 +289,54 @@ TEST_F(TreetopHuntTest, TheMapShowsWhatStillWaitsUntouchedInEachPlace) {
   Step(2);
   EXPECT_FALSE(Find("Treetop/HuntHint/Bubble")->IsActiveSelf());
   EXPECT_FALSE(Find("Lake/HuntHint/Bubble")->IsActiveSelf());
+}
+
+using HuntDataTest = testing_support::GameTest;
+
+// A game that hides a thing at a spawn point no place has, or more things than two a place allows, cannot be won.
+TEST_F(HuntDataTest, EveryGameHidesAllItsThingsAtSpawnPointsOfItsOwnPlaces) {
+  std::map<int, std::string> placeOfSpawner;
+  for (const Shared<ScavengerHuntTypeData>& data :
+       Resources::LoadAll<ScavengerHuntTypeData>(ScavengerHuntTypeData::FOLDER)) {
+    SCOPED_TRACE(data->GetName());
+    size_t room = 0;
+    for (const ScavengerHuntTypeData::SceneData& place : data->sceneDataList) {
+      LoadScene(place.scene);
+      std::set<int> present;
+      for (const Ref<ScavengerHuntItemSpawner>& spawner :
+           Scenes::FindAll<ScavengerHuntItemSpawner>(Include::Inactive)) {
+        present.insert(spawner->GetSpawnerId());
+        const auto known = placeOfSpawner.try_emplace(spawner->GetSpawnerId(), place.scene).first;
+        EXPECT_EQ(known->second, place.scene) << "spawner " << spawner->GetSpawnerId();
+      }
+      for (const int id : place.spawnerIds) EXPECT_TRUE(present.contains(id)) << place.scene << " lacks " << id;
+      room += std::min<size_t>(2, place.spawnerIds.size());
+    }
+    EXPECT_GE(room, data->itemsPrefabs.size());
+    EXPECT_GE(data->spawnersCount, static_cast<int>(data->itemsPrefabs.size()));
+    for (const PDPrefabReference& item : data->itemsPrefabs) {
+      const Ref<PDPrefab> prefab = item.GetPDPrefab();
+      ASSERT_TRUE(prefab) << item.prefabGuid;
+      EXPECT_TRUE(prefab->GetComponent<ScavengerHuntItemHandler>()) << item.prefabGuid;
+    }
+    EXPECT_TRUE(data->outcomeItemPrefab.GetPDPrefab()) << data->outcomeItemPrefab.prefabGuid;
+  }
+}
+
+// The map scrolls only sideways, so a bubble over a building of the upper row must not rise out of the view.
+TEST_F(HuntDataTest, EveryHintOfTheMapStaysBelowTheTopOfTheView) {
+  for (const Vector2Int screen : {Vector2Int{1024, 768}, {1280, 720}, {1560, 720}}) {
+    Screen::SetSize(screen);
+    LoadScene("World");
+    Advance(1s);
+    const float viewTop = Camera::GetMain()->GetViewBounds().GetMax().y;
+    for (const Ref<ScavengerHuntBuildingHint>& hint : Scenes::FindAll<ScavengerHuntBuildingHint>(Include::Inactive)) {
+      const Ref<SpriteRenderer> bubble = hint->GetComponentInChildren<SpriteRenderer>(Include::Inactive);
+      ASSERT_TRUE(bubble);
+      EXPECT_LE(bubble->GetBounds().GetMax().y, viewTop)
+          << hint->GetObject().GetParent()->GetName() << " at " << screen.x;
+    }
+  }
 }
 
 TEST(SHTreetopTimerTest, ShowsMinutesAndSecondsAndWrapsAtAnHour) {
