@@ -102,7 +102,9 @@ TEST_F(KillStressTest, AFurnishedRoomComesBackWholeAfterAKillDuringItsEdits) {
     for (const Ref<game::LevelMakerItem>& piece : *game::LevelMakerItem::List) {
       EXPECT_TRUE(pieces.insert(game::PDSceneObject::GuidOf(piece->GetObject())).second) << "twice";
       const auto withArea = piece.As<game::LevelMakerItemWithArea>();
-      if (withArea) EXPECT_FALSE(withArea->IsFloatingInABadPosition) << piece->GetObject().GetName();
+      if (withArea) {
+        EXPECT_FALSE(withArea->IsFloatingInABadPosition) << piece->GetObject().GetName();
+      }
     }
   }
 }
