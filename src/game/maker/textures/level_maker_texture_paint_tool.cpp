@@ -12,12 +12,13 @@
 
 namespace game {
 
-REGISTER_COMPONENT(LevelMakerTexturePaintTool, Component, _planeType, _cShape, _circleMask);
+REGISTER_COMPONENT(LevelMakerTexturePaintTool, Component, _planeType, _cShape, _circleMask, _rim);
 
 void LevelMakerTexturePaintTool::OnCreate() {
   _camera = CameraGetter::GetMainCamera();
   _circleMaskMaterial = _circleMask->GetComponent<Renderer>()->GetMaterial();
   _circleMaskStartScale = _circleMask->GetLocalScale().x;
+  if (_rim) _rimMaterial = _rim->GetMaterial();
 }
 
 Ref<LevelMakerTexturePaintTool> LevelMakerTexturePaintTool::GetTool(PlaneType planeType) {
@@ -99,7 +100,9 @@ void LevelMakerTexturePaintTool::SetDeformVector(Vector2 deform) {
 }
 
 void LevelMakerTexturePaintTool::UpdateCircleMaskDeformVector() {
-  _circleMaskMaterial->SetVector("_DeformVector", Vector4(_circleMaskDeformVector, 0, 0));
+  const Vector4 deform(_circleMaskDeformVector, 0, 0);
+  _circleMaskMaterial->SetVector("_DeformVector", deform);
+  if (_rimMaterial) _rimMaterial->SetVector("_DeformVector", deform);
 }
 
 void LevelMakerTexturePaintTool::ResetTool() {

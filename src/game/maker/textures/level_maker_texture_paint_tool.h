@@ -6,6 +6,7 @@
 namespace engine {
 class Camera;
 class Material;
+class Renderer;
 }  // namespace engine
 
 namespace game {
@@ -56,8 +57,11 @@ class LevelMakerTexturePaintTool : public Component, public IBeginDragHandler, p
   PlaneType _planeType = PlaneType::None;
   Ref<CShape> _cShape;
   Ref<SceneObject> _circleMask;
+  /// Optional: the ring around the blob, which trails as the mask does.
+  Ref<Renderer> _rim;
 
   Shared<Material> _circleMaskMaterial;
+  Shared<Material> _rimMaterial;
   Ref<Camera> _camera;
   RoutineHandle _followRoutine;
   Vector2 _lastMousePosition;
