@@ -16,7 +16,10 @@ class CShape;
 /// The round blob of paint that a wall or floor texture becomes when it is dragged out of the maker's menu. It wobbles
 /// after the finger and shows the texture on every surface of its kind, inside itself; let go on a surface, it grows
 /// over the room and leaves the texture there for good.
-class LevelMakerTexturePaintTool : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class LevelMakerTexturePaintTool : public Component,
+                                   public IBeginDragHandler,
+                                   public IDragHandler,
+                                   public IEndDragHandler {
   ENGINE_TYPE(LevelMakerTexturePaintTool);
 
  public:
