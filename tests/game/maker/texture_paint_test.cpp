@@ -180,6 +180,11 @@ TEST_F(TexturePaintTest, ASurfaceTakesItsTextureFromItsRecord) {
   ExpectError("texture is null!");
   TakeErrors();
   EXPECT_EQ(TextureNameOf("FloorPlane"), "Teal") << "a texture that is no longer there leaves the surface as it was";
+
+  floor.SetPersistentData(PDUtils::AddData({}, LevelMakerTexturedPlanePD{"Gone", "LevelMaker/Old/"}), {});
+  TakeErrors();
+  EXPECT_EQ(PDUtils::TryGetData<LevelMakerTexturedPlanePD>(floor.GetPersistentData())->textureBasePath, kSolidColors)
+      << "the record still names what is shown";
 }
 
 TEST_F(TexturePaintTest, TheBlobsAreMadeOncePerKindAndForgottenWithTheRoom) {

@@ -68,8 +68,10 @@ PersistentData LevelMakerTexturedPlane::GetPersistentData() {
 void LevelMakerTexturedPlane::SetPersistentData(const PersistentData& allData, const SceneObjectMap&) {
   const auto saved = PDUtils::TryGetData<LevelMakerTexturedPlanePD>(allData);
   if (!saved) return;
-  SetTextureInternal(*_plane, Utils::LoadFromResources<Texture>(saved->textureBasePath + saved->textureName));
-  _textureBasePath = saved->textureBasePath;
+  const Shared<Texture> texture = Utils::LoadFromResources<Texture>(saved->textureBasePath + saved->textureName);
+  SetTextureInternal(*_plane, texture);
+  // The record keeps naming the texture that is shown, also when the saved one is gone.
+  if (texture) _textureBasePath = saved->textureBasePath;
 }
 
 }  // namespace game
