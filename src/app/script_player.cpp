@@ -16,6 +16,7 @@
 #include "game/avatars/avatar_spine_skins_manager.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/flow/loading_screen_manager.h"
+#include "game/maker/level_maker_manager.h"
 #include "game/maker/textures/level_maker_texture_paint_tool.h"
 
 namespace app {
@@ -228,12 +229,13 @@ void ScriptPlayer::Release(Arguments arguments) {
 
 void ScriptPlayer::Paint(Arguments arguments) {
   const std::optional<game::PlaneType> planeType = engine::ParseEnum<game::PlaneType>(arguments[0]);
-  if (!planeType) throw PlayError("PLANE is Wall or Floor");
+  if (!planeType || *planeType == game::PlaneType::None) throw PlayError("PLANE is Wall or Floor");
+  if (!game::LevelMakerManager::Instance) throw PlayError("only the rooms of the player's houses are painted");
   const std::string& path = arguments[1];
   const engine::Shared<engine::Texture> texture = engine::Resources::TryLoad<engine::Texture>(path);
   if (!texture) throw PlayError("there is no such texture");
   const engine::Ref<game::LevelMakerTexturePaintTool> tool = game::LevelMakerTexturePaintTool::GetTool(*planeType);
-  if (!tool) throw PlayError("this scene has no walls or floors to paint");
+  if (!tool) throw PlayError("there is no paint blob for that");
   const int finger = 0;
   _gestures.Press(ParseTarget(arguments[2]), finger);
   tool->SetTexture(texture, path.substr(0, path.rfind('/') + 1));
