@@ -8,6 +8,7 @@
 #include "app/script_line.h"
 #include "app/scroll_to.h"
 #include "engine/core/strings.h"
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/app.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -15,6 +16,8 @@
 #include "game/avatars/avatar_spine_skins_manager.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/flow/loading_screen_manager.h"
+#include "game/maker/level_maker_manager.h"
+#include "game/maker/textures/level_maker_texture_paint_tool.h"
 
 namespace app {
 
@@ -77,6 +80,7 @@ std::span<const ScriptPlayer::Command> ScriptPlayer::GetCommands() {
       {"press", "TARGET [FINGER]", "put a finger down", &ScriptPlayer::Press},
       {"move", "TARGET [FINGER]", "glide a finger that is down", &ScriptPlayer::Move},
       {"release", "[FINGER]", "lift a finger", &ScriptPlayer::Release},
+      {"paint", "PLANE TEXTURE TARGET", "put a finger down with a texture of the maker's menu", &ScriptPlayer::Paint},
       {"back", "", "press the back key", &ScriptPlayer::Back},
       {"pause", "", "send the app to the background", &ScriptPlayer::Pause},
       {"resume", "", "bring it back", &ScriptPlayer::Resume},
@@ -211,7 +215,33 @@ void ScriptPlayer::Move(Arguments arguments) {
   _gestures.Move(ParseTarget(arguments[0]), FingerAt(arguments, 1), Gestures::kGlideFrames);
 }
 
-void ScriptPlayer::Release(Arguments arguments) { _gestures.Release(FingerAt(arguments, 0)); }
+void ScriptPlayer::Release(Arguments arguments) {
+  const int finger = FingerAt(arguments, 0);
+  const engine::PointerEvent end = {
+      .pointerId = finger, .position = engine::Input::PointerPosition(finger), .dragging = true};
+  _gestures.Release(finger);
+  const auto painting = _paintDrags.find(finger);
+  if (painting == _paintDrags.end()) return;
+  const engine::Ref<game::LevelMakerTexturePaintTool> tool = painting->second;
+  _paintDrags.erase(painting);
+  if (tool) tool->OnEndDrag(end);
+}
+
+void ScriptPlayer::Paint(Arguments arguments) {
+  const std::optional<game::PlaneType> planeType = engine::ParseEnum<game::PlaneType>(arguments[0]);
+  if (!planeType || *planeType == game::PlaneType::None) throw PlayError("PLANE is Wall or Floor");
+  if (!game::LevelMakerManager::Instance) throw PlayError("only the rooms of the player's houses are painted");
+  const std::string& path = arguments[1];
+  const engine::Shared<engine::Texture> texture = engine::Resources::TryLoad<engine::Texture>(path);
+  if (!texture) throw PlayError("there is no such texture");
+  const engine::Ref<game::LevelMakerTexturePaintTool> tool = game::LevelMakerTexturePaintTool::GetTool(*planeType);
+  if (!tool) throw PlayError("there is no paint blob for that");
+  const int finger = 0;
+  _gestures.Press(ParseTarget(arguments[2]), finger);
+  tool->SetTexture(texture, path.substr(0, path.rfind('/') + 1));
+  tool->OnBeginDrag({.pointerId = finger, .position = engine::Input::PointerPosition(finger), .dragging = true});
+  _paintDrags[finger] = tool;
+}
 
 void ScriptPlayer::Back(Arguments) { _gestures.Back(); }
 

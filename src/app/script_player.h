@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,10 @@
 
 namespace engine {
 class App;
+}
+
+namespace game {
+class LevelMakerTexturePaintTool;
 }
 
 namespace app {
@@ -62,6 +67,7 @@ class ScriptPlayer {
   void Press(Arguments arguments);
   void Move(Arguments arguments);
   void Release(Arguments arguments);
+  void Paint(Arguments arguments);
   void Back(Arguments);
   void Pause(Arguments);
   void Resume(Arguments);
@@ -75,6 +81,8 @@ class ScriptPlayer {
   std::function<void()> _stepFrame;
   Gestures _gestures;
   Monkey _monkey;
+  /// By finger, the paint blobs that `paint` handed a drag to, which the finger's release ends.
+  std::map<int, engine::Ref<game::LevelMakerTexturePaintTool>> _paintDrags;
 };
 
 }  // namespace app

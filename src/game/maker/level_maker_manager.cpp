@@ -9,6 +9,7 @@
 #include "game/maker/items/level_maker_floor_line.h"
 #include "game/maker/items/level_maker_item_with_area.h"
 #include "game/maker/menu/level_maker_menu_animator.h"
+#include "game/maker/textures/level_maker_texture_paint_tool.h"
 #include "game/world/street/world_maker_data_manager.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void LevelMakerManager::OnCreate() {
 
 void LevelMakerManager::OnTeardown() {
   if (Instance == this) Instance = nullptr;
+  LevelMakerTexturePaintTool::Instances.clear();
 }
 
 std::string LevelMakerManager::OverrideGetCurrentSceneDefaultFile() {
