@@ -5,9 +5,11 @@
 #include "cloud/client/cloud_settings.h"
 #include "cloud/client/user.h"
 #include "engine/core/strings.h"
+#include "engine/storage/stored_settings.h"
 #include "framework/storage/keychain_manager.h"
 #include "framework/utils/jwt_service.h"
 #include "framework/utils/logging.h"
+#include "framework/utils/platform.h"
 
 namespace mivo {
 
@@ -157,6 +159,7 @@ void Response::Log(std::string_view op) const {
 }
 
 void Response::LogAllInfo(std::string_view op) const {
+  if (Utils::IsEditor() && StoredSettings::GetInt("MivoCore_Editor_DontShowSystemLogs") == 1) return;
   const std::string line = GetLogLine(op) + "] All Info\n";
   IsResultOk() ? Utils::SystemLog(line) : Utils::SystemLogError(line);
 }

@@ -77,6 +77,7 @@ void OnClientStateReceived(const ClientStateResponse& response) {
   }
   KeychainManager::SetString(MIVO_CLOUD_ID_KEY, response.mivoCloudId);
   Utils::SystemLog(fmt::format("mivoCloudId : {}\n", KeychainManager::GetString(MIVO_CLOUD_ID_KEY)));
+  // The id would also go to the crash reports as "MivoCloudID", but no build of ours has a crash reporter.
 }
 
 }  // namespace
