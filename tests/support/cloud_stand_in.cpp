@@ -67,7 +67,8 @@ std::optional<std::string> Verify(std::string_view token, std::string_view passp
   if (first == std::string_view::npos || second == std::string_view::npos) return std::nullopt;
   if (Base64Url(Hmac(token.substr(0, second), passphrase)) != token.substr(second + 1)) return std::nullopt;
   const std::optional<std::string> header = FromBase64Url(token.substr(0, first));
-  if (!header || Json::parse(*header, nullptr, false) != Json{{"typ", "JWT"}, {"alg", "HS256"}}) return std::nullopt;
+  const Json fields = Json::parse(header.value_or(""), nullptr, false);
+  if (!fields.is_object() || fields.value("alg", "") != "HS256") return std::nullopt;
   return FromBase64Url(token.substr(first + 1, second - first - 1));
 }
 

@@ -152,6 +152,15 @@ TEST_F(ResponseTest, TokensAgreeWithAnotherImplementation) {
   const RegisterDeviceResponse reply(
       fmt::format(R"({{"result":"1","status":"200","message":"OK","jwt":"{}"}})", encoded.output));
   EXPECT_EQ(reply.deviceToken, "d");
+
+  // The stand-in takes what the other library signs, and answers in a way that verifies here.
+  const testing_support::ShellResult posted = python(fmt::format(
+      "import jwt,urllib.request as r,urllib.parse as p; t=jwt.encode({{\"deviceName\":\"py\"}}, \"{}\", "
+      "algorithm=\"HS256\"); print(r.urlopen(\"{}registerDevice\", p.urlencode({{\"jwt\":t}}).encode()).read()"
+      ".decode(), end=\"\")",
+      passphrase, _cloud.GetUrl()));
+  ASSERT_EQ(posted.status, 0) << posted.output;
+  EXPECT_TRUE(RegisterDeviceResponse(posted.output).deviceToken.starts_with("device-py-"));
 }
 
 }  // namespace
