@@ -18,8 +18,9 @@ class UserTest : public CloudTest {
   UserTest() { _cloud.SetInstalledGames({7, 9}); }
 
   void OnLaunched() override {
-    CloudTest::OnLaunched();
+    // Before the start-up, whose loop may end while it runs.
     User::OnSyncAction.Add(TheRun(), [this](User::SyncType type) { _syncs.push_back(type); });
+    CloudTest::OnLaunched();
   }
 
   /// Until the loop that runs has ended.
