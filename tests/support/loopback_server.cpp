@@ -25,7 +25,7 @@ void Send(const LoopbackServer::Reply& reply, httplib::Response& response, const
 
 }  // namespace
 
-LoopbackServer::LoopbackServer() : _server(std::make_unique<httplib::Server>()) {
+LoopbackServer::LoopbackServer(int port) : _server(std::make_unique<httplib::Server>()) {
   const auto handle = [this](const httplib::Request& in, httplib::Response& out) {
     const Request request{
         in.method, in.path, {in.params.begin(), in.params.end()}, {in.headers.begin(), in.headers.end()}};
@@ -39,8 +39,13 @@ LoopbackServer::LoopbackServer() : _server(std::make_unique<httplib::Server>()) 
   _server->set_tcp_nodelay(true);
   // The library's queue of five waiting connections drops a burst of requests, which then come a second late.
   socket_t listener = -1;
-  _server->set_socket_options([&](socket_t socket) { listener = socket; });
-  _port = _server->bind_to_any_port(kHost);
+  _server->set_socket_options([&](socket_t socket) {
+    // So that a stand-in that was stopped can start again on its port at once.
+    const int reuse = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    listener = socket;
+  });
+  _port = port == 0 ? _server->bind_to_any_port(kHost) : (_server->bind_to_port(kHost, port) ? port : -1);
   if (_port < 0) throw std::runtime_error("Cannot listen on the loopback address");
   listen(listener, SOMAXCONN);
   _thread = std::thread([this] { _server->listen_after_bind(); });

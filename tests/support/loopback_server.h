@@ -39,7 +39,8 @@ class LoopbackServer {
   /// Runs on one of the server's threads.
   using Handler = std::function<Reply(const Request&)>;
 
-  LoopbackServer();
+  /// On a port of its own choice, unless one is given.
+  explicit LoopbackServer(int port = 0);
   ~LoopbackServer();
 
   /// `path` begins with "/".

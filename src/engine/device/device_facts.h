@@ -35,6 +35,8 @@ struct DeviceFacts {
   bool isDevelopmentBuild = false;
   std::string model = "Desktop";
   std::string operatingSystem = "Linux";
+  /// The name that the owner gave the device, as its settings show it.
+  std::string name = "Desktop";
   /// The version of Android whose services the device offers.
   int apiLevel = 33;
   int memoryMegabytes = 4096;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/services.h"
+#include "engine/core/strings.h"
 #include "engine/net/address.h"
 #include "engine/net/http_transport.h"
 #include "engine/scene/app.h"
@@ -33,6 +34,12 @@ struct HttpCall::State {
 };
 
 HttpResponse& HttpCall::GetResponse() const { return _state->response; }
+
+std::string HttpResponse::GetHeader(std::string_view name) const {
+  const auto found =
+      std::ranges::find_if(headers, [&](const auto& header) { return EqualsIgnoreCase(header.first, name); });
+  return found == headers.end() ? "" : found->second;
+}
 
 namespace {
 

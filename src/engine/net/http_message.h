@@ -41,9 +41,13 @@ struct HttpResponse {
   ConnectionFailure failure = ConnectionFailure::None;
   int status = 0;
   std::string body = {};
+  /// As the server named them, in the order in which they came; those of a redirect are left out.
+  HttpFields headers = {};
   std::string error = {};  ///< One line for the log; empty on success.
 
   bool Succeeded() const { return result == HttpResult::Success; }
+  /// The value of a header, whatever the case of its name. Empty when it is absent.
+  std::string GetHeader(std::string_view name) const;
 
   static HttpResponse NoAnswer(std::string error, ConnectionFailure failure = ConnectionFailure::Other) {
     return {.result = HttpResult::ConnectionError, .failure = failure, .error = std::move(error)};

@@ -1,5 +1,6 @@
 #include "framework/app/app_lifecycle_listener.h"
 
+#include "cloud/client/mivo_cloud_manager.h"
 #include "engine/scene/app.h"
 #include "framework/app/ios_bridges.h"
 #include "framework/app/loader.h"
@@ -27,7 +28,10 @@ void AppLifecycleListener::OnAppPause(bool isPaused) {
   isPaused ? OnGamePause() : OnGameResume();
 }
 
-void AppLifecycleListener::OnGamePause() { OnGamePauseAction(); }
+void AppLifecycleListener::OnGamePause() {
+  OnGamePauseAction();
+  if (MivoCloudManager::Instance) MivoCloudManager::Instance->OnGamePause();
+}
 
 void AppLifecycleListener::OnGameResume() {
   LocalizationInfo::OnGameResume();
@@ -38,6 +42,7 @@ void AppLifecycleListener::OnGameResume() {
     AndroidFileManager::Instance->OnGameResume();
   }
   if (Utils::IsIOS()) IOSMivoAPI::OnGameResume();
+  if (MivoCloudManager::Instance) MivoCloudManager::Instance->OnGameResume();
   OnGameResumeAction();
 }
 

@@ -1,5 +1,6 @@
 #include "framework/app/environment.h"
 
+#include "cloud/client/cloud_settings.h"
 #include "engine/device/device.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/utils/json_access.h"
@@ -14,6 +15,8 @@ constexpr std::string_view kEditorEnvironmentKey = "MivoCore_Editor_MivoCloudEnv
 PerRun<std::optional<EnvType>> environment;
 
 EnvType ChooseEnvironment() {
+  // A build that names no cloud reaches none.
+  if (CloudSettings::Get().apiHost.empty()) return EnvType::LocalHost;
   if (Utils::IsEditor())
     return Utils::GetEnumFromString(StoredSettings::GetString(kEditorEnvironmentKey), EnvType::Staging);
   return Device::Current().GetFacts().isDevelopmentBuild ? EnvType::Dev : EnvType::Prod;

@@ -7,7 +7,8 @@ namespace mivo {
 /// The cloud's environments. Stored data that belongs to one carries its name.
 ENGINE_ENUM(EnvType, LocalHost, Dev, Prod, Staging);
 
-/// Chosen once for the run: by a stored setting in the editor, and by the kind of build on a device.
+/// Chosen once for the run: `LocalHost` when the build names no cloud API, else by a stored setting in the editor and
+/// by the kind of build on a device.
 EnvType GetEnvironment();
 
 namespace Utils {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/core/strings.h"
 #include "engine/net/address.h"
 
 namespace platform {
@@ -43,6 +44,8 @@ CurlTransfer::CurlTransfer(const HttpRequest& request)
   curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &CurlTransfer::Receive);
   curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(_handle, CURLOPT_HEADERFUNCTION, &CurlTransfer::ReceiveHeader);
+  curl_easy_setopt(_handle, CURLOPT_HEADERDATA, this);
   SetLimits(request);
   SetMessage(request);
 }
@@ -83,6 +86,18 @@ size_t CurlTransfer::Receive(char* bytes, size_t size, size_t count, void* trans
   return length;
 }
 
+size_t CurlTransfer::ReceiveHeader(char* bytes, size_t size, size_t count, void* transfer) {
+  auto& self = *static_cast<CurlTransfer*>(transfer);
+  const std::string_view line(bytes, size * count);
+  // Each answer of a redirect starts with its status line, and only the last answer's headers are kept.
+  if (line.starts_with("HTTP/")) {
+    self._receivedHeaders.clear();
+  } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+    self._receivedHeaders.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+  }
+  return size * count;
+}
+
 HttpResponse CurlTransfer::Finish(int code) {
   const auto outcome = static_cast<CURLcode>(code);
   if (outcome == CURLE_WRITE_ERROR) {
@@ -100,6 +115,7 @@ HttpResponse CurlTransfer::Finish(int code) {
   return {.result = isError ? HttpResult::ProtocolError : HttpResult::Success,
           .status = static_cast<int>(status),
           .body = std::move(_body),
+          .headers = std::move(_receivedHeaders),
           .error = isError ? fmt::format("HTTP status {}", status) : ""};
 }
 

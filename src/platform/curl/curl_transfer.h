@@ -23,12 +23,14 @@ class CurlTransfer {
   void SetLimits(const engine::HttpRequest& request);
   void SetMessage(const engine::HttpRequest& request);
   static size_t Receive(char* bytes, size_t size, size_t count, void* transfer);
+  static size_t ReceiveHeader(char* bytes, size_t size, size_t count, void* transfer);
 
   void* _handle;
   curl_slist* _headers = nullptr;
   bool _isPost;
   size_t _maxBytes;
   std::string _body;
+  engine::HttpFields _receivedHeaders;
 };
 
 }  // namespace platform

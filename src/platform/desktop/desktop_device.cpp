@@ -42,6 +42,7 @@ DeviceFacts DesktopDevice::ReadHostFacts() {
   uname(&system);
   return {.model = fmt::format("Desktop {}", system.machine),
           .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
+          .name = system.nodename,
           .memoryMegabytes = static_cast<int>(int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE) / kMegabyte),
           .locale = ReadHostLocale()};
 }

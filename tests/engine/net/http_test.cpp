@@ -84,6 +84,15 @@ TEST_F(HttpTest, ARedirectIsFollowed) {
   EXPECT_EQ(Finish(Http::Get(_server.Serve("/old", moved))).body, "here");
 }
 
+TEST_F(HttpTest, TheAnswersHeadersArriveAndAreFoundByAnyCase) {
+  const std::string date = "Tue, 29 Dec 2026 10:00:00 GMT";
+  const std::string url = _server.Serve("/dated", {.body = "x", .headers = {{"Last-Modified", date}}});
+  _server.Serve("/moved", {.status = 302, .headers = {{"Location", url}, {"Last-Modified", "old"}}});
+  const HttpResponse response = Finish(Http::Get(_server.GetUrl("/moved")));
+  EXPECT_EQ(response.GetHeader("last-modified"), date);
+  EXPECT_EQ(response.GetHeader("Location"), "") << "the redirect's own headers are not the answer's";
+}
+
 TEST_F(HttpTest, OnlyWebAddressesAndCleanHeadersAreSent) {
   Profile::Current().GetFiles().Write("secret", "x");
   const std::string path = Profile::Current().GetFiles().PathOf("secret");

@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 #include "framework/storage/remote_assets_gc_manager.h"
 #include "framework/storage/remote_assets_manager.h"
+#include "framework/utils/stored_data.h"
 #include "storage_test.h"
 #include "support/loopback_server.h"
 #include "support/media.h"
@@ -135,7 +136,7 @@ TEST_F(RemoteAssetsTest, AFileGoesWhenTheLastGroupDropsIt) {
   Files().SaveAudioClip("song", MakeWav(1));
   SetRequiredTextures("Feed", {"one", "both"}, true);
   SetRequiredTextures("Library", {"both"}, true);
-  EXPECT_EQ(Disk().Read("MivoCore_RemoteAssetsGC_Data"),
+  EXPECT_EQ(Disk().Read(Utils::GetKeyForEnvironment("MivoCore_RemoteAssetsGC_Data")),
             R"({"_items":[{"key":"Feed","assetsNames":["one","both"]},{"key":"Library","assetsNames":["both"]}]})");
 
   Relaunch();

@@ -134,9 +134,10 @@ TEST_F(KeychainManagerTest, NumbersReadBackAndADecimalCommaStillReads) {
 
   EXPECT_TRUE(KeychainManager::DeleteKey("count"));
   EXPECT_EQ(KeychainManager::GetInt("count"), 0);
-  EXPECT_FALSE(KeychainManager::SetString("aes!key", "x"));
+  // The store's own prefixes; the environment's name goes before what a caller names.
+  EXPECT_FALSE(AndroidKeycainManager::Instance->SetString("aes!key", "x"));
   ExpectError("can't save key starts with aes!");
-  EXPECT_EQ(KeychainManager::GetString("aes!key"), "");
+  EXPECT_EQ(AndroidKeycainManager::Instance->GetString("aes!key"), "");
 }
 
 TEST_F(KeychainManagerTest, TheEditorsFileIsPrivateAndIsReadAgainAfterAResume) {

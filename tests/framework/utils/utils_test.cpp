@@ -1,3 +1,4 @@
+#include "cloud/client/cloud_settings.h"
 #include "engine/device/device.h"
 #include "framework/utils/encodings.h"
 #include "framework/utils/json_access.h"
@@ -64,10 +65,14 @@ TEST_F(UtilsTest, StoredRecordsAndLongsSurviveARelaunchAndBadOnesGiveNothing) {
 }
 
 TEST_F(UtilsTest, KeysCarryTheEnvironmentOutsideProduction) {
+  EXPECT_EQ(Utils::GetKeyForEnvironment("Key"), "LocalHost_Key") << "a build that names no cloud";
+  CloudSettings::Override(CloudSettings{.apiHost = "https://api.invalid"});
+  Relaunch();
   EXPECT_EQ(Utils::GetKeyForEnvironment("Key"), "Key");
   Relaunch();
   Device::Current().EditFacts().platform = Platform::Editor;
   EXPECT_EQ(Utils::GetKeyForEnvironment("Key"), "Staging_Key");
+  CloudSettings::Override(std::nullopt);
 }
 
 TEST_F(UtilsTest, UntypedJsonIsReadForgivingly) {

@@ -1,0 +1,12 @@
+# Where the cloud service is, and the keys that it asks for. A build without them sends nothing: it runs in the
+# LocalHost environment, whose address is empty. Give them on the command line, never in a file of the project.
+set(TAVRO_CLOUD_API_HOST "" CACHE STRING "The cloud API's https address, for the Dev, Prod and Staging environments")
+set(TAVRO_CLOUD_LOCALHOST_URL "" CACHE STRING "The LocalHost environment's base address, such as a stand-in's")
+set(TAVRO_CLOUD_DEV_KEY "" CACHE STRING "The gateway key of Dev")
+set(TAVRO_CLOUD_PROD_KEY "" CACHE STRING "The gateway key of Prod")
+set(TAVRO_CLOUD_STAGING_KEY "" CACHE STRING "The gateway key of Staging")
+set(TAVRO_CLOUD_PASSPHRASE "" CACHE STRING "The passphrase that signs requests before the device is registered")
+
+configure_file(cmake/cloud_build_settings.h.in generated/cloud/build_settings.h @ONLY)
+set_source_files_properties(src/cloud/client/cloud_settings.cpp PROPERTIES
+                            INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/generated)

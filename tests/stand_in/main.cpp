@@ -1,0 +1,29 @@
+// Runs the stand-in cloud service until it is stopped, for playing against by hand (docs/cloud.md).
+//
+//     cloud_stand_in [PORT [DEFAULT_PASSPHRASE]]
+#include <fmt/core.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "support/cloud_stand_in.h"
+
+int main(int argc, char** argv) {
+  // The server's threads inherit the mask, so that the stop reaches the wait below.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+  const int port = argc > 1 ? std::atoi(argv[1]) : 8377;
+  testing_support::CloudStandIn standIn(port, argc > 2 ? argv[2] : "");
+  fmt::print("The stand-in answers at {}\nConfigure a build of the game with\n", standIn.GetUrl());
+  fmt::print("  -DTAVRO_CLOUD_LOCALHOST_URL={} -DTAVRO_CLOUD_PASSPHRASE={}\n", standIn.GetUrl(),
+             standIn.GetDefaultPassphrase());
+  std::fflush(stdout);
+
+  int received = 0;
+  sigwait(&stop, &received);
+  fmt::print("It answered {} requests.\n", standIn.GetCalls().size());
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "support/loopback_server.h"
+
+namespace testing_support {
+
+/// The cloud service as the game sees it, on the loopback address. It checks the signature of every token that it
+/// is sent and signs what it answers, as the real one does, and keeps what it was asked.
+class CloudStandIn {
+ public:
+  /// Who sent an operation, and what it carried.
+  struct Call {
+    std::string op;
+    /// The token's payload, as sent.
+    std::string payload;
+    std::string apiKey;
+    /// Signed with the passphrase that every unregistered device knows.
+    bool isSignedByDefault = false;
+  };
+
+  /// Without a default passphrase it makes one up: 128 lower-case hexadecimal characters, like the real one's.
+  explicit CloudStandIn(int port = 0, std::string defaultPassphrase = {});
+
+  /// Its base address, to which the operation's name is added; it ends in "/".
+  std::string GetUrl() const { return _server.GetUrl("/"); }
+  const std::string& GetDefaultPassphrase() const { return _defaultPassphrase; }
+
+  /// Every operation whose token it accepted, in the order of arrival.
+  std::vector<Call> GetCalls() const;
+  std::vector<std::string> GetOps() const;
+  /// How many requests came with a token that no passphrase of its own verifies.
+  int GetRejectedCount() const { return _rejected; }
+
+  /// While it is down, requests still arrive and are listed, but are answered 503 with no body, as by a gateway
+  /// whose service has stopped.
+  void SetDown(bool isDown) { _isDown = isDown; }
+
+  /// Answers an operation of its own, once the token is verified.
+  void Handle(const std::string& op, std::function<LoopbackServer::Reply(const Call&)> answer);
+
+  /// What "clientState" reports.
+  void SetInstalledGames(std::vector<int> games);
+
+ private:
+  LoopbackServer::Reply Answer(const std::string& op, const LoopbackServer::Request& request);
+  LoopbackServer::Reply RegisterDevice(const std::string& deviceName);
+  LoopbackServer::Reply ClientState(const std::string& deviceToken, const std::string& passphrase);
+  std::string Sign(const std::string& payload, const std::string& passphrase) const;
+
+  std::string _defaultPassphrase;
+  mutable std::mutex _mutex;
+  std::map<std::string, std::string> _passphrasesByDevice;
+  std::vector<Call> _calls;
+  std::vector<int> _installedGames;
+  std::map<std::string, std::function<LoopbackServer::Reply(const Call&)>> _extraOps;
+  std::atomic<int> _rejected = 0;
+  std::atomic<bool> _isDown = false;
+  LoopbackServer _server;
+};
+
+}  // namespace testing_support
