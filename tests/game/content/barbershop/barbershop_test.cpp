@@ -35,9 +35,7 @@ class BarbershopTest : public testing_support::LevelTest {
     AdvanceUntil([] { return bool(Machine().GetCurrentCharacter()); }, 3s);
     ASSERT_EQ(Machine().GetCurrentCharacter().Get(), Find<LevelCharacter>(path).Get());
   }
-  static std::string HoodAnimation() {
-    return Find<SkeletonRenderer>("HairMachine/Hood")->GetCurrent(0)->GetName();
-  }
+  static std::string HoodAnimation() { return Find<SkeletonRenderer>("HairMachine/Hood")->GetCurrent(0)->GetName(); }
 };
 
 TEST_F(BarbershopTest, TheStyleOnTheTabletIsGivenToTheOneInTheChairAndKeptAfterARelaunch) {
