@@ -157,8 +157,9 @@ class LevelCAHairColorSprayItemHandler : public LevelCAItemHandlerBase {
     }
   }
 
-  /// The head is in the spray, and the feet are below it.
+  /// The feet are below the can, and the head is in its spray.
   bool CanAffectCharactger(LevelCharacter& character) const {
+    if (!character.GetBottomXWorldBounds().Intersects(_hairColorSpray->GetWorldXBounds())) return false;
     return _hairColorSpray->GetDragActionHandler().IsTouchingCharacterArea(
         character, LevelCharacterInteractionHandler::AreaType::Head);
   }

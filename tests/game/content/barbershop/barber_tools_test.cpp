@@ -115,6 +115,39 @@ TEST_F(BarberToolsTest, TheColourSprayDyesAnotherInItsMistButNeverTheOneWhoSpray
   EXPECT_FALSE(Find<LevelHairColorSpray>("HairSpray")->IsManualEffectsControl);
 }
 
+// The mist reaches past the can: a head at its far edge, with the feet beyond the can, stays as it is.
+TEST_F(BarberToolsTest, TheColourSprayDyesOnlyOneWhoseFeetAreBelowTheCan) {
+  EnterWithKim(R"(, {"name": "Ann", "from": "Level/LevelCharacter", "position": [5, -3.5],
+      "components": {"LevelCharacter": {"_sceneCharacterId": 100002}}})");
+  Give("Vanity/HairSpray", Hand::RightHand);
+  LevelHairColorSpray& spray = *Find<LevelHairColorSpray>("HairSpray");
+  Act(0);
+  Step();
+  LevelCharacter& ann = *Find<LevelCharacter>("Ann");
+  const auto headInMist = [&] {
+    return spray.GetDragActionHandler().IsTouchingCharacterArea(ann, LevelCharacterInteractionHandler::AreaType::Head);
+  };
+  const Vector2 mist = Find("HairSpray/ActionShape")->GetPosition();
+  const Vector2 headToFeet =
+      ann.GetObject().GetPosition() -
+      ann.GetInteractionHandler().GetAreaByType(LevelCharacterInteractionHandler::AreaType::Head).GetWorldPosition();
+  // The farthest that the head still touches the mist.
+  Vector2 feet = mist + headToFeet;
+  ann.GetObject().SetPosition(feet);
+  ASSERT_TRUE(headInMist());
+  while (true) {
+    ann.GetObject().SetPosition(feet + Vector2(0.05f, 0));
+    if (!headInMist()) break;
+    feet += Vector2(0.05f, 0);
+  }
+  ann.GetObject().SetPosition(feet);
+  ASSERT_TRUE(headInMist());
+  ASSERT_FALSE(ann.GetBottomXWorldBounds().Intersects(spray.GetWorldXBounds()));
+  const auto annsHair = ann.GetMyAvatarSpineSkinsManager().TryGetSkinColor(CategoryType::Hair_Front);
+  Advance(0.7s);
+  EXPECT_EQ(ann.GetMyAvatarSpineSkinsManager().TryGetSkinColor(CategoryType::Hair_Front), annsHair);
+}
+
 TEST_F(BarberToolsTest, PerfumePuffsHalfASecondIntoADragAndThenEverySecond) {
   EnterWithKim();
   SpawnItem("Items/Barbershop/Perfume", {3, kFloorY}).GetObject().SetName("Perfume");

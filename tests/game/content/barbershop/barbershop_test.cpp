@@ -8,6 +8,7 @@
 #include "game/content/barbershop/level_barbershop_machine.h"
 #include "game/content/barbershop/level_barbershop_machine_tablet.h"
 #include "game/level/characters/level_character.h"
+#include "game/level/characters/level_character_utils.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -28,11 +29,13 @@ class BarbershopTest : public testing_support::LevelTest {
   static std::optional<std::string> FrontHair(const LevelCharacter& character) {
     return FrontHair(character.GetMyAvatarSpineSkinsManager());
   }
-  void SeatBarber() {
-    Drop("Barber", Find("HairMachine/Seat")->GetPosition());
+  void SeatBarber() { Seat("Barber"); }
+  void Seat(std::string_view path) {
+    Drop(path, Find("HairMachine/Seat")->GetPosition());
     AdvanceUntil([] { return bool(Machine().GetCurrentCharacter()); }, 3s);
-    ASSERT_EQ(Machine().GetCurrentCharacter().Get(), &Barber());
+    ASSERT_EQ(Machine().GetCurrentCharacter().Get(), Find<LevelCharacter>(path).Get());
   }
+  static std::string HoodAnimation() { return Find<SkeletonRenderer>("HairMachine/Hood")->GetCurrent(0)->GetName(); }
 };
 
 TEST_F(BarbershopTest, TheStyleOnTheTabletIsGivenToTheOneInTheChairAndKeptAfterARelaunch) {
@@ -66,6 +69,24 @@ TEST_F(BarbershopTest, LiftingTheCharacterOffWithinTheFirstSecondKeepsItsHair) {
   Drop("Barber", {2.4f, kFloorY});
   Advance(3s);
   EXPECT_EQ(FrontHair(Barber()), before);
+}
+
+TEST_F(BarbershopTest, TheHoodWorksForAGrownUpOrForAChild) {
+  SeatBarber();  // a big one
+  Tap("HairMachine/GoButton");
+  EXPECT_EQ(HoodAnimation(), "working");
+  Advance(3s);
+  Drop("Barber", {2.4f, kFloorY});
+  LevelUtils::SpawnCharacter(100010, {0, kFloorY})->GetObject().SetName("Child");  // a small one
+  Seat("Child");
+  Tap("HairMachine/GoButton");
+  EXPECT_EQ(HoodAnimation(), "working_child");
+}
+
+TEST_F(BarbershopTest, ASavedStyleBeyondTheListIsTheLastOne) {
+  Tablet().HairIndex = Machine().GetHairsCout() + 3;
+  Revisit();
+  EXPECT_EQ(Tablet().HairIndex, Machine().GetHairsCout() - 1);
 }
 
 TEST_F(BarbershopTest, TheArrowsWrapAroundTheStyles) {
