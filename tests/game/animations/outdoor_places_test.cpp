@@ -1,7 +1,9 @@
 #include "animation_test.h"
 #include "engine/skeleton/skeleton.h"
+#include "game/animations/handlers/level_ca_audience_drop_area_handler.h"
 #include "game/animations/hints/level_hint_bubble.h"
 #include "game/animations/menu/level_contextual_animation_item.h"
+#include "game/behaviours/spawners/level_spawner.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/characters/level_character_utils.h"
 
@@ -96,6 +98,27 @@ TEST_F(OutdoorPlacesTest, ADonatedCoinHopsIntoTheHatOnTheStage) {
   Act(spot, 0);
   Advance(2s);
   EXPECT_EQ(Find("TipHat/Inside")->GetChildCount(), 1) << "only the donation gives";
+}
+
+TEST_F(OutdoorPlacesTest, WithTwentyCoinsInTheHatTheNextDonationTakesTheOldestOnesPlace) {
+  LevelCAHandlerBase& spot = StandGuestOn("Level_TalentShow_Z2B4L1", "AudienceSpot/Spot");
+  const LevelSpawner& spawner = *Find<LevelSpawner>("AudienceSpot");
+  const auto donate = [&] {
+    Act(spot, 2);
+    FinishActingGuest();
+    Advance(0.5s);
+  };
+  donate();
+  ASSERT_EQ(Count(spawner.GetInstances()), 1);
+  const Ref<LevelSpawn> oldest = spawner.GetInstances().front();
+  for (int coin = 2; coin <= LevelCAAudienceDropAreaHandler::kMostCoins; ++coin) donate();
+  EXPECT_EQ(Find("TipHat/Inside")->GetChildCount(), LevelCAAudienceDropAreaHandler::kMostCoins);
+  EXPECT_TRUE(oldest);
+
+  donate();
+  EXPECT_FALSE(oldest) << "the oldest coin made room";
+  EXPECT_EQ(Count(spawner.GetInstances()), LevelCAAudienceDropAreaHandler::kMostCoins);
+  EXPECT_EQ(Find("TipHat/Inside")->GetChildCount(), LevelCAAudienceDropAreaHandler::kMostCoins);
 }
 
 TEST_F(OutdoorPlacesTest, OnlyThinkingAboutTheMopShowsTheBubbleForThreeSeconds) {

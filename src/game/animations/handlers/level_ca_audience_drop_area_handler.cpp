@@ -21,11 +21,11 @@ constexpr std::string_view kDonateEvent = "Donate";
 }  // namespace
 
 LevelCAAudienceDropAreaHandler::LevelCAAudienceDropAreaHandler()
-    : _animations(Share({Loop("Applause"), Loop("Cheering"), Once("Donate")})) {}
+    : DropAreaHandler({.folder = "Audience", .entries = {Loop("Applause"), Loop("Cheering"), Once("Donate")}}) {}
 
 void LevelCAAudienceDropAreaHandler::OnAnimationEvent(ICATarget& target, TrackEntry& entry,
                                                       const AnimationEvent& event) {
-  LevelCADropAreaHandlerBase::OnAnimationEvent(target, entry, event);
+  DropAreaHandler::OnAnimationEvent(target, entry, event);
   if (entry.GetName() != kDonateAnimation || event.name != kDonateEvent) return;
   if (auto* character = dynamic_cast<LevelCharacter*>(&target)) Donate(*character);
 }

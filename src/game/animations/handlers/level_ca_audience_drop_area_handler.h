@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/animations/level_ca_parent_handler_base.h"
+#include "game/animations/handlers/spot_handlers.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ class LevelSpawn;
 class LevelSpawner;
 
 /// A place in the audience. Whoever stands there claps, cheers, or tosses a coin to the stage.
-class LevelCAAudienceDropAreaHandler : public LevelCADropAreaHandlerBase {
+class LevelCAAudienceDropAreaHandler : public DropAreaHandler {
   ENGINE_TYPE(LevelCAAudienceDropAreaHandler);
 
  public:
@@ -18,9 +18,6 @@ class LevelCAAudienceDropAreaHandler : public LevelCADropAreaHandlerBase {
   static constexpr float kCoinJumpSeconds = 0.3f;
 
   LevelCAAudienceDropAreaHandler();
-
-  LevelCAConfigs GetAnimations() override { return _animations; }
-  std::string GetFolderName() const override { return "Audience"; }
 
   void OnAnimationEvent(ICATarget& target, TrackEntry& entry, const AnimationEvent& event) override;
 
@@ -31,8 +28,6 @@ class LevelCAAudienceDropAreaHandler : public LevelCADropAreaHandlerBase {
   Ref<LevelSpawn> _coinPrefab;
   Ref<LevelSpawner> _levelSpawner;
   Ref<LevelDropArea> _dropArea;
-
-  LevelCAConfigs _animations;
 };
 
 }  // namespace game

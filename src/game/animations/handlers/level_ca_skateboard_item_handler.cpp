@@ -22,11 +22,13 @@ LevelCAConfig Trick(std::string name) {
 }  // namespace
 
 LevelCASkateboardItemHandler::LevelCASkateboardItemHandler()
-    : _animations(Share(
-          {Trick("Skateboard_Trick_Dismount"), Trick("Skateboard_Trick_Fall_Off"), Trick("Skateboard_Trick_Jump")})) {}
+    : DropAreaHandler({.folder = "Skateboard",
+                       .lockedAnimation = "CA/Skateboard/Skateboard_Idle",
+                       .entries = {Trick("Skateboard_Trick_Dismount"), Trick("Skateboard_Trick_Fall_Off"),
+                                   Trick("Skateboard_Trick_Jump")}}) {}
 
 void LevelCASkateboardItemHandler::OnAnimationBegin(ICATarget& target, const LevelCAConfig& config) {
-  LevelCADropAreaHandlerBase::OnAnimationBegin(target, config);
+  DropAreaHandler::OnAnimationBegin(target, config);
   auto* character = dynamic_cast<LevelCharacter*>(&target);
   if (!character) return;
   _boneFollowerObject->SetActive(true);
@@ -39,7 +41,7 @@ void LevelCASkateboardItemHandler::OnAnimationBegin(ICATarget& target, const Lev
 }
 
 void LevelCASkateboardItemHandler::OnAnimationEnd(ICATarget& target) {
-  LevelCADropAreaHandlerBase::OnAnimationEnd(target);
+  DropAreaHandler::OnAnimationEnd(target);
   auto* character = dynamic_cast<LevelCharacter*>(&target);
   if (!character) return;
   _boneFollowerObject->SetActive(false);

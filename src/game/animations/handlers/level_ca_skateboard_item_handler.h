@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/animations/level_ca_parent_handler_base.h"
+#include "game/animations/handlers/spot_handlers.h"
 
 namespace engine {
 class BoneFollower;
@@ -13,7 +13,7 @@ class LevelDragActionSkateboardItemHandler;
 
 /// A skateboard's deck. For each trick the board's art goes onto the rider's feet; two of the tricks throw the board
 /// off the ramp.
-class LevelCASkateboardItemHandler : public LevelCADropAreaHandlerBase {
+class LevelCASkateboardItemHandler : public DropAreaHandler {
   ENGINE_TYPE(LevelCASkateboardItemHandler);
 
  public:
@@ -21,10 +21,6 @@ class LevelCASkateboardItemHandler : public LevelCADropAreaHandlerBase {
   static constexpr float kFallSeconds = 1;
 
   LevelCASkateboardItemHandler();
-
-  LevelCAConfigs GetAnimations() override { return _animations; }
-  std::string GetFolderName() const override { return "Skateboard"; }
-  std::string GetLockedAnimationName() const override { return "CA/Skateboard/Skateboard_Idle"; }
 
   void OnAnimationBegin(ICATarget& target, const LevelCAConfig& config) override;
   void OnAnimationEnd(ICATarget& target) override;
@@ -39,7 +35,6 @@ class LevelCASkateboardItemHandler : public LevelCADropAreaHandlerBase {
   Ref<LevelDragActionSkateboardItemHandler> _skateboardHandler;
 
   Ref<BoneFollower> _follower;
-  LevelCAConfigs _animations;
 };
 
 }  // namespace game

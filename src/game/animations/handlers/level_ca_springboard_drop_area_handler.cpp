@@ -28,24 +28,26 @@ void Splash(const ParticleSystem& prefab, Vector2 at) {
 }  // namespace
 
 LevelCASpringboardDropAreaHandler::LevelCASpringboardDropAreaHandler()
-    : _animations(
-          Share({Once("Jump_To_Water_1_Start"), Once("Jump_To_Water_2_Start"), Once("Jump_To_Water_3_Start")})) {}
+    : DropAreaHandler(
+          {.folder = "Springboard",
+           .entries = {Once("Jump_To_Water_1_Start"), Once("Jump_To_Water_2_Start"), Once("Jump_To_Water_3_Start")}}) {}
 
 void LevelCASpringboardDropAreaHandler::OnAnimationPostBegin(ICATarget& target, const LevelCAConfig& config,
                                                              TrackEntry& entry) {
-  LevelCADropAreaHandlerBase::OnAnimationPostBegin(target, config, entry);
+  DropAreaHandler::OnAnimationPostBegin(target, config, entry);
   auto* character = dynamic_cast<LevelCharacter*>(&target);
   if (!character) return;
-  const auto own = std::ranges::find(_animations, config.name, &LevelCAConfig::name);
-  if (own == _animations.end()) return;
-  const int jump = static_cast<int>(own - _animations.begin()) + 1;
+  const LevelCAConfigs jumps = GetAnimations();
+  const auto own = std::ranges::find(jumps, config.name, &LevelCAConfig::name);
+  if (own == jumps.end()) return;
+  const int jump = static_cast<int>(own - jumps.begin()) + 1;
 
   character->ReleaseCurrentDropAreaIfExists();
   character->SetMoving(true);
   character->RemoveCAHandlersAndUpdateGame(GetObject(), true);
   if (_springBoard) _springBoard->SetAnimation(0, kBoardBounce, false);
 
-  // The board may be gone by the time the run-up ends: the flight belongs to the character, and takes what it needs.
+  // The run-up may outlive the board, or be cut short by another play: then there is no flight.
   const int play = character->ContexualAnimationCounter;
   entry.OnComplete.Add(*character, [this, handler = Ref(this), character = Ref(character), play, jump] {
     if (handler && character && character->ContexualAnimationCounter == play) Fly(*character, jump);

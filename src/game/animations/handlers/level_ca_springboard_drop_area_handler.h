@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/animations/level_ca_parent_handler_base.h"
+#include "game/animations/handlers/spot_handlers.h"
 
 namespace engine {
 class ParticleSystem;
@@ -13,7 +13,7 @@ class LevelCharacter;
 class LevelWaterArea;
 
 /// The end of a diving board: each entry is a jump that flies the character in an arc into the water.
-class LevelCASpringboardDropAreaHandler : public LevelCADropAreaHandlerBase {
+class LevelCASpringboardDropAreaHandler : public DropAreaHandler {
   ENGINE_TYPE(LevelCASpringboardDropAreaHandler);
 
  public:
@@ -23,8 +23,6 @@ class LevelCASpringboardDropAreaHandler : public LevelCADropAreaHandlerBase {
 
   LevelCASpringboardDropAreaHandler();
 
-  LevelCAConfigs GetAnimations() override { return _animations; }
-  std::string GetFolderName() const override { return "Springboard"; }
   /// The jump carries it away, so there is no idle to return to.
   bool ShouldReturnToIdleAnimationAtEndOfAnimation() const override { return false; }
 
@@ -39,8 +37,6 @@ class LevelCASpringboardDropAreaHandler : public LevelCADropAreaHandlerBase {
   Ref<SceneObject> _landingPoint;
   Ref<Skeleton> _springBoard;
   Ref<ParticleSystem> _particleSystemPrefab;
-
-  LevelCAConfigs _animations;
 };
 
 }  // namespace game

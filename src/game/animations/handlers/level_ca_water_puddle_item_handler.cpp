@@ -12,12 +12,14 @@ using namespace CAEntries;
 REGISTER_COMPONENT(LevelCAWaterPuddleItemHandler, LevelCADropAreaHandlerBase, _puddleSprite, _mopSprite);
 
 LevelCAWaterPuddleItemHandler::LevelCAWaterPuddleItemHandler()
-    : _animations(Share({Once("Slips_Almost_Falls"), Once("Slips_Almost_Falls_Dances"), Once("Slips_Falls_On_Butt"),
-                         Once("Thinking_About_Mop"), Once("Warns_To_Be_Careful")})) {}
+    : DropAreaHandler(
+          {.folder = "Water_Puddle",
+           .entries = {Once("Slips_Almost_Falls"), Once("Slips_Almost_Falls_Dances"), Once("Slips_Falls_On_Butt"),
+                       Once("Thinking_About_Mop"), Once("Warns_To_Be_Careful")}}) {}
 
 /// While it thinks, a bubble above it shows the puddle and the mop that would dry it.
 void LevelCAWaterPuddleItemHandler::OnAnimationBegin(ICATarget& target, const LevelCAConfig& config) {
-  LevelCADropAreaHandlerBase::OnAnimationBegin(target, config);
+  DropAreaHandler::OnAnimationBegin(target, config);
   auto* character = dynamic_cast<LevelCharacter*>(&target);
   if (config.index != kThinkingAboutMop || !character) return;
   const Ref<LevelHintBubble> bubble = character->GetHintBubble();

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "game/animations/level_ca_parent_handler_base.h"
+#include "game/animations/handlers/spot_handlers.h"
 
 namespace game {
 
 class LevelHintBubble;
 
 /// Wet floor: a character on it slips, warns the others, or wonders where the mop is.
-class LevelCAWaterPuddleItemHandler : public LevelCADropAreaHandlerBase {
+class LevelCAWaterPuddleItemHandler : public DropAreaHandler {
   ENGINE_TYPE(LevelCAWaterPuddleItemHandler);
 
  public:
   LevelCAWaterPuddleItemHandler();
-
-  LevelCAConfigs GetAnimations() override { return _animations; }
-  std::string GetFolderName() const override { return "Water_Puddle"; }
 
   void OnAnimationBegin(ICATarget& target, const LevelCAConfig& config) override;
 
@@ -28,7 +25,6 @@ class LevelCAWaterPuddleItemHandler : public LevelCADropAreaHandlerBase {
   Shared<Sprite> _mopSprite;
 
   float _bubbleShowDuration = 3;
-  LevelCAConfigs _animations;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 using namespace CAEntries;
 
 REGISTER_COMPONENT(LevelCALadderDropAreaHandler, LevelCADropAreaHandlerBase);
-REGISTER_COMPONENT(LevelCAFloatSitAreaHandler, LevelCARestAreaHandlerBase);
+REGISTER_COMPONENT(LevelCAFloatSitAreaHandler, LevelCAParentHandlerBase);
 REGISTER_COMPONENT(LevelCADanceCarpetDropAreaHandler, LevelCADropAreaHandlerBase, _danceCarpet);
 
 namespace {
@@ -21,22 +21,24 @@ LevelCAConfig OnceHoldingOn(std::string name) {
 }  // namespace
 
 LevelCALadderDropAreaHandler::LevelCALadderDropAreaHandler()
-    : _animations(
-          Share({OnceHoldingOn("Almost_Falling"), Loop("Dancing"), OnceHoldingOn("Trying_Reach_Something_Above"),
-                 OnceHoldingOn("Trying_Reach_Something_Below")})) {}
+    : DropAreaHandler(
+          {.folder = "Ladder",
+           .entries = {OnceHoldingOn("Almost_Falling"), Loop("Dancing"), OnceHoldingOn("Trying_Reach_Something_Above"),
+                       OnceHoldingOn("Trying_Reach_Something_Below")}}) {}
 
 LevelCAFloatSitAreaHandler::LevelCAFloatSitAreaHandler()
-    : LevelCARestAreaHandlerBase("Float_Ring", {Loop("Float_Ring_Inside"), Loop("Float_Ring_On_Top")}) {}
+    : SitAreaHandler({.folder = "Float_Ring", .entries = {Loop("Float_Ring_Inside"), Loop("Float_Ring_On_Top")}}) {}
 
-LevelCADanceCarpetDropAreaHandler::LevelCADanceCarpetDropAreaHandler() : _animations(Share({Loop("Dance_Carpet")})) {}
+LevelCADanceCarpetDropAreaHandler::LevelCADanceCarpetDropAreaHandler()
+    : DropAreaHandler({.folder = "Dance_Carpet", .entries = {Loop("Dance_Carpet")}}) {}
 
 void LevelCADanceCarpetDropAreaHandler::OnAnimationBegin(ICATarget& target, const LevelCAConfig& config) {
-  LevelCADropAreaHandlerBase::OnAnimationBegin(target, config);
+  DropAreaHandler::OnAnimationBegin(target, config);
   _danceCarpet->GameSetActive(true);
 }
 
 void LevelCADanceCarpetDropAreaHandler::OnAnimationEnd(ICATarget& target) {
-  LevelCADropAreaHandlerBase::OnAnimationEnd(target);
+  DropAreaHandler::OnAnimationEnd(target);
   _danceCarpet->GameSetActive(false);
 }
 

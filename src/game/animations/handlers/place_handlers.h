@@ -1,27 +1,21 @@
 #pragma once
 
-#include "game/animations/handlers/rest_area_handlers.h"
+#include "game/animations/handlers/spot_handlers.h"
 
 namespace game {
 
 class LevelDanceCarpet;
 
 /// A ladder's rung: from up there a character reaches, dances, or nearly falls.
-class LevelCALadderDropAreaHandler : public LevelCADropAreaHandlerBase {
+class LevelCALadderDropAreaHandler : public DropAreaHandler {
   ENGINE_TYPE(LevelCALadderDropAreaHandler);
 
  public:
   LevelCALadderDropAreaHandler();
-
-  LevelCAConfigs GetAnimations() override { return _animations; }
-  std::string GetFolderName() const override { return "Ladder"; }
-
- private:
-  LevelCAConfigs _animations;
 };
 
 /// A float ring in the water, sat in or lain on.
-class LevelCAFloatSitAreaHandler : public LevelCARestAreaHandlerBase {
+class LevelCAFloatSitAreaHandler : public SitAreaHandler {
   ENGINE_TYPE(LevelCAFloatSitAreaHandler);
 
  public:
@@ -29,14 +23,11 @@ class LevelCAFloatSitAreaHandler : public LevelCARestAreaHandlerBase {
 };
 
 /// A dance carpet whose lights play for as long as its dance does.
-class LevelCADanceCarpetDropAreaHandler : public LevelCADropAreaHandlerBase {
+class LevelCADanceCarpetDropAreaHandler : public DropAreaHandler {
   ENGINE_TYPE(LevelCADanceCarpetDropAreaHandler);
 
  public:
   LevelCADanceCarpetDropAreaHandler();
-
-  LevelCAConfigs GetAnimations() override { return _animations; }
-  std::string GetFolderName() const override { return "Dance_Carpet"; }
 
   void OnAnimationBegin(ICATarget& target, const LevelCAConfig& config) override;
   void OnAnimationEnd(ICATarget& target) override;
@@ -44,8 +35,6 @@ class LevelCADanceCarpetDropAreaHandler : public LevelCADropAreaHandlerBase {
  private:
   // Settings
   Ref<LevelDanceCarpet> _danceCarpet;
-
-  LevelCAConfigs _animations;
 };
 
 }  // namespace game
