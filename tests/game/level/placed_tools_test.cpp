@@ -32,7 +32,7 @@ TEST_F(PlacedToolsTest, TheSuitesClocheCoversTheTreatOnItsSalverAndIsDrawnWholeW
   GoTo("Level_LuxuryRoom_Z1B3L2");
   const Ref<LevelItem> cloche = Item("Salver/Lid/Cloche");
   ASSERT_TRUE(cloche);
-  EXPECT_TRUE(Find("Salver/Dish/Cupcake"));
+  EXPECT_TRUE(Find("Salver/Dish/Croissant"));
   const Vector2 onSalver = cloche->GetObject().GetPosition();
   EXPECT_TRUE(!cloche->GetSortingGroup() || !cloche->GetSortingGroup()->IsEnabled());
 
