@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "game/core/camera/game_camera.h"
 #include "game/core/sound/game_sound_player.h"
 #include "game/level/characters/level_character.h"
 #include "support/level_test.h"
@@ -79,6 +80,21 @@ TEST_F(PlacedToolsTest, TheConsolesControllerSetsWhoeverItIsGivenToPlaying) {
   GoTo("Level_GirlsLivingRoom_Z1B1L1");
   GiveTo("ConsoleController", "Kofi");
   EXPECT_EQ(Playing("Kofi"), "CA/Gaming_Controller/Play_With_Console_Remote_Control");
+}
+
+TEST_F(PlacedToolsTest, TheFoyerTelevisionsSpeakerBeatsAndSingsOnlyWhileTheSlideShowRuns) {
+  GoTo("Level_TalentShow_Z2B4L1");
+  const auto notes = Find<ParticleSystem>("FoyerTV/Speaker/Notes");
+  EXPECT_FALSE(notes->IsEmissionEnabled());
+  GameCamera::Current->FocusOnXPosition(Find("FoyerTV")->GetPosition().x);
+  Step();
+  Tap("FoyerTV");
+  Advance(0.5s);
+  EXPECT_TRUE(notes->IsEmissionEnabled());
+  EXPECT_TRUE(Find<GameSoundPlayer>("FoyerTV")->IsPlaying());
+  Tap("FoyerTV");
+  Advance(0.5s);
+  EXPECT_FALSE(notes->IsEmissionEnabled());
 }
 
 }  // namespace
