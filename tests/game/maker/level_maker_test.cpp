@@ -243,6 +243,19 @@ TEST_F(LevelMakerTest, AFloatingPieceIsLeftOutOfTheSaveAndWhatStoodOnItFallsWhen
   EXPECT_LE(teapot->GetObject().GetPosition().y, kFloorLine + 0.01f);
 }
 
+TEST_F(LevelMakerTest, APieceHeldUpWhenTheGameIsPausedIsSavedWhereItWasPickedUp) {
+  EnterRoom();
+  OpenMenu();
+  const Vector2 before = PositionOf("Armchair");
+  // Held up on the wall, where a floor piece may not stand, and the game is stopped before it is let go.
+  Carry("Armchair", {before.x + 1, 3});
+  Pause();
+  Relaunch();
+  EnterRoom();
+  EXPECT_NEAR(PositionOf("Armchair").x, before.x, 0.01f);
+  EXPECT_NEAR(PositionOf("Armchair").y, before.y, 0.01f);
+}
+
 TEST_F(LevelMakerTest, ATableThrownInTheBinShrinksAwayAndItsVaseFallsWhenMakerModeEnds) {
   EnterRoom();
   OpenMenu();

@@ -64,6 +64,7 @@ void LevelMakerItem::OnBeginDragInternal(const PointerEvent& event) {
   }
   if (ShouldUpdateLight()) GetMovableLightSystemObject().OnBeginMove();
   _lastPointerXPosition = GetPointerPosition().x;
+  _pickedUpAt = GetObject().GetLocalPosition();
 }
 
 void LevelMakerItem::OnSyncPosition(Vector2 pointerPosition) {
@@ -76,6 +77,7 @@ void LevelMakerItem::OnSyncPosition(Vector2 pointerPosition) {
 void LevelMakerItem::OnEndDragInternal(const PointerEvent& event) {
   DragDropItemBase::OnEndDragInternal(event);
   UnlockEventSystemFromCurrentCShape();
+  _pickedUpAt.reset();
 }
 
 void LevelMakerItem::SetLockingOnPointerEvents(bool isLocking) {
@@ -99,7 +101,11 @@ void LevelMakerItem::OnExitMakerMode() {
   OnExitMakerModeAction();
 }
 
-PersistentData LevelMakerItem::GetPersistentData() { return PDUtils::AddData({}, TransformPD::Of(GetObject())); }
+PersistentData LevelMakerItem::GetPersistentData() {
+  TransformPD transform = TransformPD::Of(GetObject());
+  if (_pickedUpAt) transform.position = *_pickedUpAt;
+  return PDUtils::AddData({}, transform);
+}
 
 void LevelMakerItem::SetPersistentData(const PersistentData& allData, const SceneObjectMap& sceneObjects) {
   TransformPD::SetFromData(allData, sceneObjects, GetObject());

@@ -64,6 +64,8 @@ class LevelMakerItem : public DragDropItemBase, public ILevelEntity, public IHas
   Ref<LitSpriteRenderer> _litSpriteRenderer;
   std::vector<Ref<LevelDoor>> _doors;
   float _lastPointerXPosition = 0;
+  /// Where a piece that is being moved was picked up: a save in mid-move keeps it there, not where it is held.
+  std::optional<Vector2> _pickedUpAt;
   bool _isInMakerMode = false;
 };
 
