@@ -143,6 +143,18 @@ TEST_F(TexturePaintTest, ABlobLetGoOffItsSurfacesChangesNothing) {
   EXPECT_EQ(TextureNameOf("FloorPlane"), "Boards");
 }
 
+TEST_F(TexturePaintTest, ASurfaceBeingCoveredKeepsItsTextureWhenTheNextIsPickedMeanwhile) {
+  EnterRoom();
+  LevelMakerTexturePaintTool& tool = BeginPaintDrag(PlaneType::Wall, kWallTextures, "Stripes", {0, 2});
+  EndPaintDrag(tool);
+  Advance(0.25s);
+  BeginPaintDrag(PlaneType::Wall, kSolidColors, "Teal", {2, -3.5f});
+  Advance(0.3s);
+  EXPECT_EQ(TextureNameOf("WallPlane"), "Stripes");
+  EXPECT_EQ(Plane("WallPlane")->GetTextureBasePath(), kWallTextures);
+  EndPaintDrag(tool);
+}
+
 TEST_F(TexturePaintTest, TheBlobTrailsAFlingAndSettlesByHalvesWhenTheFingerRests) {
   EnterRoom();
   LevelMakerTexturePaintTool& tool = BeginPaintDrag(PlaneType::Floor, kSolidColors, "Teal", {-2, -3});

@@ -64,14 +64,16 @@ void LevelMakerTexturePaintTool::OnEndDrag(const PointerEvent&) {
   }
   if (touched.empty()) return ResetTool();
 
-  Tween::Scale(_circleMask, kCoveringScale, kCoveringSeconds).OnComplete(this, [this, touched] {
-    ResetTool();
-    for (const Ref<LevelMakerTexturedPlane>& plane : touched) {
-      if (!plane) continue;
-      plane->SetTexture(_texture, _textureBasePath);
-      plane->SetFrontActive(false);
-    }
-  });
+  // The texture of this drag: the next one may pick another before these surfaces are covered.
+  Tween::Scale(_circleMask, kCoveringScale, kCoveringSeconds)
+      .OnComplete(this, [this, touched, texture = _texture, basePath = _textureBasePath] {
+        ResetTool();
+        for (const Ref<LevelMakerTexturedPlane>& plane : touched) {
+          if (!plane) continue;
+          plane->SetTexture(texture, basePath);
+          plane->SetFrontActive(false);
+        }
+      });
 }
 
 Routine LevelMakerTexturePaintTool::FollowPointer(int pointerId) {
