@@ -28,6 +28,13 @@ const Json* Member(const Json* map, std::string_view key) {
   return found == map->end() ? nullptr : &*found;
 }
 
+/// Why a text did not parse, without the text that the parser last read: a reply or a payload may hold a token or a
+/// passphrase, so neither is ever logged.
+std::string_view ReasonOf(const DataError& error) {
+  const std::string_view reason = error.what();
+  return reason.substr(0, reason.find("; last read"));
+}
+
 }  // namespace
 
 Response::Response(std::string_view responseText, std::string_view typeName) : _typeName(typeName) {
@@ -49,10 +56,8 @@ void Response::Parse(std::string_view responseText) {
   try {
     data = ParseJson(responseText, "reply");
   } catch (const DataError& error) {
-    // The reply may have been cut off next to a token or a passphrase, so it is never logged whole.
-    const std::string_view reason = error.what();
     Utils::SystemLog(fmt::format("Failed to get response data! responseLength[{}] Exception: {}", responseText.size(),
-                                 reason.substr(0, reason.find("; last read"))));
+                                 ReasonOf(error)));
     data = nullptr;
   }
   if (!data || !data->is_object() || data->empty()) {
@@ -88,22 +93,22 @@ void Response::ReadJwt() {
   }
   const std::string passphrase =
       User::HasJwtPassPhrase() ? User::GetJwtPassphrase() : CloudSettings::Get().defaultPassphrase;
-  std::string reason = "Signature verification failed!";
+  // A result that the service sent as Ok stays Ok, but a reader of the verified data finds nothing.
+  jwtData = nullptr;
+  // A token that fails has been logged, with its reason, by the decoder.
+  const std::optional<std::string> payload = JWTService::Decode(token, passphrase, /*verify=*/true);
+  if (!payload) return;
+  std::string reason = "The payload is not an object";
   try {
-    if (std::optional<std::string> payload = JWTService::Decode(token, passphrase, /*verify=*/true)) {
-      std::shared_ptr<Json> parsed = ParseJson(*payload, "jwt");
-      if (parsed->is_object()) {
-        jwtData = std::move(parsed);
-        return;
-      }
-      reason = "The payload is not an object";
+    std::shared_ptr<Json> parsed = ParseJson(*payload, "jwt");
+    if (parsed->is_object()) {
+      jwtData = std::move(parsed);
+      return;
     }
   } catch (const DataError& error) {
-    reason = error.what();
+    reason = ReasonOf(error);
   }
-  // A result that the service sent as Ok stays Ok, but a reader of the verified data finds nothing.
   Utils::SystemLogError("Invalid token specified: " + reason);
-  jwtData = nullptr;
 }
 
 void Response::TakeAccessToken() const {

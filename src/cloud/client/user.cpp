@@ -33,16 +33,6 @@ void FinishInit() {
   *shouldCheckForUserMigration = false;
 }
 
-void RunPass();
-
-void RunPassLater() {
-  if (!IsKeychainReady() && AndroidKeycainManager::Instance) {
-    Utils::SetTimer(*AndroidKeycainManager::Instance, kKeychainPollSeconds, RunPass);
-    return;
-  }
-  RunPass();
-}
-
 void RunPass() {
   MivoCloudManager* cloud = MivoCloudManager::Instance.Get();
   if (!cloud) {
@@ -50,7 +40,12 @@ void RunPass() {
     return;
   }
   if (!IsKeychainReady()) {
-    RunPassLater();
+    // Without the bridge the keychain never becomes ready in this run, so there is nothing to wait for.
+    if (!AndroidKeycainManager::Instance) {
+      FinishInit();
+      return;
+    }
+    Utils::SetTimer(*AndroidKeycainManager::Instance, kKeychainPollSeconds, RunPass);
     return;
   }
   if (*initSafeCounter >= kMaxInitPasses) {

@@ -69,7 +69,7 @@ TEST_F(ResponseTest, OnlyAVerifiedTokenIsReadAndARegistrationNeedsOne) {
   EXPECT_EQ(good.jwtPassphrase, "p");
 
   const Response forged(Reply(registration, "another key"));
-  ExpectError("Invalid token specified: Signature verification failed!");
+  EXPECT_EQ(ExpectError("Invalid token specified: Signature verification failed!"), 1) << "logged once";
   EXPECT_TRUE(forged.IsResultOk()) << "the service's own result stands";
   EXPECT_EQ(forged.jwtData, nullptr);
   const RegisterDeviceResponse forgedRegistration(Reply(registration, "another key"));
