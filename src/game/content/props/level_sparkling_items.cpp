@@ -9,14 +9,16 @@ REGISTER_COMPONENT(LevelDiamond, LevelEmittingWhileDraggedItem);
 REGISTER_COMPONENT(LevelHairbrush, LevelEmittingWhileDraggedItem);
 REGISTER_COMPONENT(LevelSoapBar, LevelEmittingWhileDraggedItem);
 
+void LevelEmittingWhileDraggedItem::ParticleSystemSetActive(bool value) { _particleSystem->SetEmissionEnabled(value); }
+
 void LevelEmittingWhileDraggedItem::OnBeginDragInternal(const PointerEvent& event) {
   LevelItem::OnBeginDragInternal(event);
-  _particleSystem->SetEmissionEnabled(true);
+  ParticleSystemSetActive(true);
 }
 
 void LevelEmittingWhileDraggedItem::OnEndDragInternal(const PointerEvent& event) {
   LevelItem::OnEndDragInternal(event);
-  _particleSystem->SetEmissionEnabled(false);
+  ParticleSystemSetActive(false);
 }
 
 }  // namespace game

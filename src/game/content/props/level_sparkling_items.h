@@ -12,6 +12,10 @@ namespace game {
 class LevelEmittingWhileDraggedItem : public LevelItem {
   ENGINE_TYPE(LevelEmittingWhileDraggedItem);
 
+ public:
+  /// The particles alone, without a drag: for a character who uses the thing.
+  void ParticleSystemSetActive(bool value);
+
  protected:
   void OnBeginDragInternal(const PointerEvent& event) override;
   void OnEndDragInternal(const PointerEvent& event) override;
