@@ -7,6 +7,7 @@
 #include "game/core/camera/game_camera.h"
 #include "game/core/day_night/background_planet.h"
 #include "game/core/flow/game_scene_manager.h"
+#include "game/level/characters/level_character_data.h"
 #include "game/world/ambience/world_cars.h"
 #include "game/world/ambience/world_clouds.h"
 #include "game/world/badges/interaction_history_manager.h"
@@ -232,10 +233,17 @@ TEST_F(WorldTest, DeletingAHouseTakesItsSavesAlong) {
             R"({"ID":"a","StreetType":1,"BuildingType":2,"MakerLevelsData":[{"ID":3,"LevelType":7}]})");
   const std::string save = "Level_Cabin_Z2B5L1_0CC175B9C0F1B6A831C399E2697726613";
   WriteSave("Maker", save);
+  StoredSettings::SetString(std::string(LevelCharacterData::LIST_KEY), R"({"ids":[7,8]})");
+  LevelCharacterData{.characterId = 7, .sceneGuid = "guest", .gameSceneId = save}.Save();
+  LevelCharacterData{.characterId = 8, .sceneGuid = "neighbour", .gameSceneId = "Level_Cabin_Z2B5L1"}.Save();
 
   EXPECT_FALSE(Houses::TryDeleteMakerHouseData(WorldMakerStreetType::None, "a"));
   EXPECT_TRUE(Houses::TryDeleteMakerHouseData(kStreet, "a"));
   EXPECT_FALSE(HasSave("Maker/" + save));
+  // Whoever was left in its rooms is back in the phone; others stay where they are.
+  EXPECT_EQ(LevelCharacterData::TryGetData(7)->gameSceneId, "");
+  EXPECT_EQ(LevelCharacterData::TryGetData(7)->sceneGuid, "guest");
+  EXPECT_EQ(LevelCharacterData::TryGetData(8)->gameSceneId, "Level_Cabin_Z2B5L1");
   EXPECT_FALSE(Houses::TryLoadMakerHouseData(kStreet, "a", true));
   EXPECT_TRUE(Houses::TryLoadMakerHouseData(kStreet, "b", true));
   Houses::DeleteAllMakerData();

@@ -6,6 +6,7 @@
 #include "framework/utils/stored_data.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/persistent_data_manager.h"
+#include "game/level/characters/level_character_data.h"
 #include "game/level/pictures/level_screenshot_manager.h"
 
 namespace game::WorldMakerDataManager {
@@ -22,6 +23,16 @@ void DeleteLevelFiles(const std::string& sceneID) {
         fmt::format("{}{}/{}", PersistentDataManager::FOLDER_BASE, kSaveFolder, sceneID));
   } catch (const StorageError& error) {
     Log::Error("TryDeleteMakerHouseData: [{}]", error.what());
+  }
+}
+
+/// The characters who were left in a room go back to the phone with what they carry, or they would be nowhere.
+void SendGuestsToThePhone(const std::vector<std::string>& sceneIDs) {
+  for (const int id : LevelCharacterData::TryGetListOfIds().value_or(std::vector<int>())) {
+    std::optional<LevelCharacterData> whereabouts = LevelCharacterData::TryGetData(id);
+    if (!whereabouts || !Contains(sceneIDs, whereabouts->gameSceneId)) continue;
+    whereabouts->gameSceneId.clear();
+    whereabouts->Save();
   }
 }
 
@@ -67,9 +78,12 @@ bool TryDeleteMakerHouseData(WorldMakerStreetType streetType, const std::string&
 
   const std::optional<MakerHouseData> house = TryLoadMakerHouseData(streetType, houseID, false);
   if (!house) return false;
+  std::vector<std::string> sceneIDs;
   for (const MakerLevelData& level : house->MakerLevelsData) {
-    DeleteLevelFiles(GetUniqueMakerLevelSceneID(level.LevelType, houseID, level.ID));
+    sceneIDs.push_back(GetUniqueMakerLevelSceneID(level.LevelType, houseID, level.ID));
+    DeleteLevelFiles(sceneIDs.back());
   }
+  SendGuestsToThePhone(sceneIDs);
   StoredSettings::SetString(HouseKey(houseID), "");
   return true;
 }
