@@ -75,7 +75,8 @@ Kind KindOf(const std::string& path) {
 }
 
 TEST_F(FurnitureBTest, EveryCategoryHasEnoughPiecesThatStandWhereTheirKindStands) {
-  for (const std::string_view category : {"Lights", "LivingRoom", "Sanitary", "WallObjects", "Outside", "SmallObjects"}) {
+  for (const std::string_view category :
+       {"Lights", "LivingRoom", "Sanitary", "WallObjects", "Outside", "SmallObjects"}) {
     const std::vector<std::string> pieces = Templates::List(fmt::format("LevelMaker/Items/{}", category));
     EXPECT_GE(pieces.size(), 7) << category;
     for (const std::string& path : pieces) {
