@@ -4,11 +4,12 @@
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/interaction/drag_drop_item_base.h"
-#include "game/core/shapes/c_shape.h"
 #include "game/core/persistence/pd_prefab.h"
 #include "game/core/persistence/pd_utils.h"
+#include "game/core/shapes/c_shape.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/special/marker_areas.h"
+#include "game/level/items/level_item.h"
 #include "game/maker/items/level_maker_item_with_area.h"
 #include "game/maker/level_maker_manager.h"
 #include "game/maker/menu/category_type.h"
@@ -73,9 +74,15 @@ class FurnitureTest : public LivingRoomTest, public testing::WithParamInterface<
 
   /// Where a piece of its kind stands, at `x`.
   static Vector2 PlaceFor(const SceneObject& piece, float x) {
-    if (const auto wallFloor = piece.GetComponent<LevelMakerWallFloorItem>()) return wallFloor->GetProperPosition({x, -1});
-    if (piece.GetComponent<LevelMakerWallItem>()) return {x, 1};
-    if (piece.GetComponent<LevelMakerCeilingItem>()) return {x, GameCamera::TOP};
+    if (const auto wallFloor = piece.GetComponent<LevelMakerWallFloorItem>()) {
+      return wallFloor->GetProperPosition({x, -1});
+    }
+    if (piece.GetComponent<LevelMakerWallItem>()) {
+      return {x, 1};
+    }
+    if (piece.GetComponent<LevelMakerCeilingItem>()) {
+      return {x, GameCamera::TOP};
+    }
     return {x, -3.6f};
   }
 
@@ -112,7 +119,8 @@ TEST_P(FurnitureTest, EveryPieceIsDrawnWithItsOutlineAndHasAFootToStandOn) {
     const Ref<SceneObject> outline = piece->Find("Outline");
     ASSERT_TRUE(sprite && sprite->GetSprite());
     ASSERT_TRUE(outline && outline->GetComponent<SpriteRenderer>()->GetSprite());
-    EXPECT_EQ(outline->GetComponent<SpriteRenderer>()->GetSprite()->GetPath(), sprite->GetSprite()->GetPath() + "_outline");
+    EXPECT_EQ(outline->GetComponent<SpriteRenderer>()->GetSprite()->GetPath(),
+              sprite->GetSprite()->GetPath() + "_outline");
 
     // Standing things have their pivot at the foot, hanging ones at the top.
     const Bounds bounds = sprite->GetLocalBounds();
@@ -175,15 +183,18 @@ TEST_P(FurnitureTest, WhatIsSetOnATopStandsOnItAndMovesWithThePiece) {
     const SceneObject& top = tops.front()->GetObject();
     SpawnItem("Household/PinkCup", {0, -3.5f});
     Drop("PinkCup", top.GetPosition() + Vector2(0, 0.05f));
-    ASSERT_TRUE(Item("PinkCup"));
-    EXPECT_EQ(Item("PinkCup")->GetObject().GetParent(), &top);
+    const Ref<LevelItem> cup = Item("PinkCup");
+    ASSERT_TRUE(cup);
+    EXPECT_EQ(cup->GetObject().GetParent(), &top);
+    const Vector2 onTop = cup->GetObject().GetPosition() - top.GetPosition();
 
     SetMakerMode(true);
     Place(piece, PlaceFor(piece, kFreeX + 0.6f));
     SetMakerMode(false);
-    EXPECT_NEAR(Item("PinkCup")->GetObject().GetPosition().x - top.GetPosition().x,
-                0, top.GetComponent<CShape>()->cShapeModel.GetWorldBox().GetSize().x / 2);
-    Item("PinkCup")->GetObject().Destroy();
+    EXPECT_NEAR(top.GetPosition().x, kFreeX + 0.6f, 0.1f);
+    EXPECT_EQ(cup->GetObject().GetParent(), &top);
+    EXPECT_NEAR(Distance(cup->GetObject().GetPosition() - top.GetPosition(), onTop), 0, 0.05f);
+    cup->GetObject().Destroy();
     piece.Destroy();
     Step();
   }
