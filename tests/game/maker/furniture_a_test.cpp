@@ -109,7 +109,7 @@ class FurnitureTest : public LivingRoomTest, public testing::WithParamInterface<
 
 TEST_P(FurnitureTest, EveryPieceIsDrawnWithItsOutlineAndHasAFootToStandOn) {
   const std::vector<std::string> pieces = Pieces();
-  EXPECT_GE(pieces.size(), 7) << "enough to choose from";
+  EXPECT_GE(pieces.size(), 7u) << "enough to choose from";
   for (const std::string& path : pieces) {
     SCOPED_TRACE(path);
     const Ref<PDPrefab> prefab = Templates::Load<PDPrefab>(path);
