@@ -4,8 +4,8 @@
 #include <fmt/core.h>
 
 #include <csignal>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 
 #include "support/cloud_stand_in.h"
 

@@ -33,8 +33,8 @@ void CloudStandIn::AnswerContentOperations() {
     const std::string& passphrase = device == _passphrasesByDevice.end() ? _defaultPassphrase : device->second;
     // Without content on offer there is no address: the game keeps the screens that it ships.
     const std::string data = _contentData.empty() ? "{}" : _contentData;
-    return Reply{.body = Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(data, passphrase)}}
-                             .dump()};
+    return Reply{
+        .body = Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(data, passphrase)}}.dump()};
   });
 }
 
@@ -54,7 +54,6 @@ void CloudStandIn::OfferContent(const std::string& folder, const std::string& da
 void CloudStandIn::ChangeContentFile(const std::string& file, std::string bytes) {
   _server.Serve("/content/" + file, std::move(bytes));
 }
-
 
 std::vector<std::string> CloudStandIn::GetContentRequests() const {
   std::vector<std::string> paths;

@@ -31,7 +31,8 @@ Files Gather(const Json& recipe) {
     for (const std::string& path : engine::Content::List(folder)) {
       if (!path.starts_with(prefix) || std::ranges::any_of(files, [&](const auto& file) { return file.first == path; }))
         continue;
-      if (!engine::RemoteBundle::IsAllowedPath(path)) throw engine::DataError(fmt::format("a bundle cannot hold {}", path));
+      if (!engine::RemoteBundle::IsAllowedPath(path))
+        throw engine::DataError(fmt::format("a bundle cannot hold {}", path));
       files.emplace_back(path, engine::Content::Read(path).value());
     }
   }
@@ -45,7 +46,9 @@ void Pack(Baker& baker) {
     const std::string name = recipe.at("name").get<std::string>();
     const Files files = Gather(recipe);
     if (files.empty()) throw engine::DataError(fmt::format("the bundle \"{}\" holds nothing", name));
-    engine::RemoteBundleEntry entry{.name = name, .file = name + ".bundle", .labels = TextsOf(recipe, "labels"),
+    engine::RemoteBundleEntry entry{.name = name,
+                                    .file = name + ".bundle",
+                                    .labels = TextsOf(recipe, "labels"),
                                     .dependencies = TextsOf(recipe, "dependencies")};
     if (recipe.contains("assets")) {
       for (const auto& [key, path] : recipe.at("assets").items()) {

@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kBundleHeader = "TAVRO BUNDLE 1\n";
-constexpr std::string_view kKinds[][2] = {{"templates/", ".json"}, {"atlas/", ".json"}, {"atlas/", ".png"},
-                                          {"sounds/", ".wav"}};
+constexpr std::string_view kKinds[][2] = {
+    {"templates/", ".json"}, {"atlas/", ".json"}, {"atlas/", ".png"}, {"sounds/", ".wav"}};
 
 [[noreturn]] void Fail(std::string_view what) { throw DataError(fmt::format("Remote catalogue: {}", what)); }
 
@@ -80,7 +80,8 @@ RemoteCatalogue RemoteCatalogue::Parse(std::string_view text) {
   }
   for (const RemoteBundleEntry& bundle : catalogue._bundles) {
     for (const std::string& dependency : bundle.dependencies) {
-      if (!names.contains(dependency)) Fail(fmt::format("\"{}\" needs \"{}\", which is not listed", bundle.name, dependency));
+      if (!names.contains(dependency))
+        Fail(fmt::format("\"{}\" needs \"{}\", which is not listed", bundle.name, dependency));
     }
   }
   return catalogue;
@@ -138,8 +139,7 @@ std::vector<const RemoteBundleEntry*> RemoteCatalogue::WithDependencies(const Re
   return order;
 }
 
-void RemoteCatalogue::AddWithDependencies(const RemoteBundleEntry& bundle,
-                                          std::vector<const RemoteBundleEntry*>& order,
+void RemoteCatalogue::AddWithDependencies(const RemoteBundleEntry& bundle, std::vector<const RemoteBundleEntry*>& order,
                                           std::vector<const RemoteBundleEntry*>& visiting) const {
   // A cycle is cut where it closes, so that each bundle still comes once.
   if (Contains(order, &bundle) || Contains(visiting, &bundle)) return;

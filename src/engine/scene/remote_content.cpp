@@ -88,8 +88,9 @@ void DeleteStaleBundles() {
     const Folder cache = RemoteContent::GetCacheFolder();
     for (const std::string& file : cache.ListFiles()) {
       if (!file.ends_with(kBundleEnding)) continue;
-      const bool isListed = std::ranges::any_of(loader.catalogue->GetBundles(),
-                                                [&](const RemoteBundleEntry& bundle) { return CachedFileOf(bundle) == file; });
+      const bool isListed = std::ranges::any_of(loader.catalogue->GetBundles(), [&](const RemoteBundleEntry& bundle) {
+        return CachedFileOf(bundle) == file;
+      });
       if (!isListed) cache.Delete(file);
     }
   } catch (const StorageError& error) {
@@ -167,7 +168,8 @@ Routine Download(RemoteBundleEntry bundle, std::shared_ptr<std::string> error) {
   co_await Until([&] { return !loader.downloading.contains(bundle.sha256); });
   if (IsCached(bundle)) co_return;
   loader.downloading.insert(bundle.sha256);
-  HttpCall call = Http::Send({.url = AddressOf(bundle.file), .maxBytes = static_cast<size_t>(std::max<int64_t>(bundle.size, 1))});
+  HttpCall call =
+      Http::Send({.url = AddressOf(bundle.file), .maxBytes = static_cast<size_t>(std::max<int64_t>(bundle.size, 1))});
   co_await call;
   loader.downloading.erase(bundle.sha256);
   const HttpResponse& response = call.GetResponse();
@@ -392,7 +394,8 @@ Routine RunClearDependencyCache(std::shared_ptr<State> state, std::string key) {
   co_await NextFrame();
   if (NeedsCatalogue(state)) co_return;
   try {
-    for (const RemoteBundleEntry& bundle : BundlesFor({key})) RemoteContent::GetCacheFolder().Delete(CachedFileOf(bundle));
+    for (const RemoteBundleEntry& bundle : BundlesFor({key}))
+      RemoteContent::GetCacheFolder().Delete(CachedFileOf(bundle));
     Finish(state);
   } catch (const StorageError& error) {
     Finish(state, error.what());

@@ -39,6 +39,21 @@ std::optional<std::string> UsableText(const std::string& key, const Json& value)
   return text;
 }
 
+/// The value under the key; none, with a log, for an empty or unknown key.
+template <class Map>
+const typename Map::mapped_type* FindEntry(const Map& map, std::string_view key) {
+  if (key.empty()) {
+    Utils::SystemLogError("key is null or empty!");
+    return nullptr;
+  }
+  const auto found = map.find(key);
+  if (found == map.end()) {
+    Utils::SystemLogError(fmt::format("No value found for key[{}]", key));
+    return nullptr;
+  }
+  return &found->second;
+}
+
 }  // namespace
 
 AddressablesCloudData::AddressablesCloudData(const Json& data, bool textsOnly) {
@@ -76,30 +91,15 @@ void AddressablesCloudData::FillAudioUrls(const Json& data) {
 std::string AddressablesCloudData::GetStringValueFromDictionary(const LocalizedTexts& map, std::string_view key,
                                                                 std::string& languageCode) {
   languageCode.clear();
-  if (key.empty()) {
-    Utils::SystemLogError("key is null or empty!");
-    return {};
-  }
-  const auto found = map.find(key);
-  if (found == map.end()) {
-    Utils::SystemLogError(fmt::format("No value found for key[{}]", key));
-    return {};
-  }
-  languageCode = found->second.second;
-  return found->second.first;
+  const auto* found = FindEntry(map, key);
+  if (!found) return {};
+  languageCode = found->second;
+  return found->first;
 }
 
 std::string AddressablesCloudData::GetStringValueFromDictionary(const AudioUrls& map, std::string_view key) {
-  if (key.empty()) {
-    Utils::SystemLogError("key is null or empty!");
-    return {};
-  }
-  const auto found = map.find(key);
-  if (found == map.end()) {
-    Utils::SystemLogError(fmt::format("No value found for key[{}]", key));
-    return {};
-  }
-  return found->second;
+  const std::string* found = FindEntry(map, key);
+  return found ? *found : std::string();
 }
 
 }  // namespace mivo

@@ -98,7 +98,8 @@ void AddressablesFeatureBase::SetDefaultData() {
   const Shared<TextAsset> asset =
       Resources::TryLoad<TextAsset>(fmt::format("MivoCore/AF/{}/DefaultData/DefaultData", GetFeatureType()));
   if (!asset) return;
-  if (Trim(asset->text).empty()) return Utils::SystemLogError("AddressablesFeature SetDefaultData: text is null or empty!");
+  if (Trim(asset->text).empty())
+    return Utils::SystemLogError("AddressablesFeature SetDefaultData: text is null or empty!");
   try {
     SetData(*ParseJsonFile(asset->text, asset->name));
   } catch (const DataError& error) {

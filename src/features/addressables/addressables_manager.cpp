@@ -95,7 +95,8 @@ Routine AddressablesManager::RequestAddressablesData() {
                {"screen_height", Screen::GetHeight()},
                {"types", GetFeaturesParams()}};
   MivoCloudManager::Instance->SendOperation(
-      std::string(OP), &data, {this, [this, locale](const std::string& text) { OnResponse(text, locale.language, locale.country); }});
+      std::string(OP), &data,
+      {this, [this, locale](const std::string& text) { OnResponse(text, locale.language, locale.country); }});
 }
 
 void AddressablesManager::OnResponse(const std::string& text, std::string_view languageCode,
@@ -114,9 +115,9 @@ void AddressablesManager::OnResponse(const std::string& text, std::string_view l
   }
   if (_isInitialized) {
     StartRoutine(AddressablesUtils::UpdateCatalog({this, [this] {
-      _isGettingData = false;
-      OnReady();
-    }}));
+                                                     _isGettingData = false;
+                                                     OnReady();
+                                                   }}));
   } else {
     _isGettingData = false;
     Initialize();
@@ -141,7 +142,7 @@ void AddressablesManager::SetData(const Json* data, bool setLastModified) {
   LatestData = MakeShared<AddressablesCloudData>(*data, false);
   if (!setLastModified) return;
   const auto lastModified = data->find("last_modified");
-  SetLastModifiedData(lastModified == data->end()   ? ""
+  SetLastModifiedData(lastModified == data->end() ? ""
                       : lastModified->is_string() ? lastModified->get<std::string>()
                                                   : lastModified->dump());
 }
@@ -178,8 +179,9 @@ void AddressablesManager::SetDefaultData() {
     if ((asset = Resources::TryLoad<TextAsset>(std::string(DEFAULT_LOCALIZATION_FOLDER) + name))) break;
   }
   if (!asset) {
-    return Utils::SystemLogError(fmt::format("Addressables SetDefaultData: textAsset is null! languageCode[{}] countryCode[{}]",
-                                             locale.language, locale.country));
+    return Utils::SystemLogError(
+        fmt::format("Addressables SetDefaultData: textAsset is null! languageCode[{}] countryCode[{}]", locale.language,
+                    locale.country));
   }
   if (Trim(asset->text).empty()) return Utils::SystemLogError("Addressables SetDefaultData: text is null or empty!");
   try {
@@ -203,7 +205,8 @@ bool AddressablesManager::DidLanguageOrCountryChange(std::string_view languageCo
                                                      std::string_view countryCode) const {
   const std::string lastLanguage = StoredSettings::GetString(Key(AddressablesKeys::LAST_LANGUAGE_REQUEST));
   const std::string lastCountry = StoredSettings::GetString(Key(AddressablesKeys::LAST_COUNTRY_REQUEST));
-  return (!lastLanguage.empty() && lastLanguage != languageCode) || (!lastCountry.empty() && lastCountry != countryCode);
+  return (!lastLanguage.empty() && lastLanguage != languageCode) ||
+         (!lastCountry.empty() && lastCountry != countryCode);
 }
 
 Json AddressablesManager::GetFeaturesParams() const {
@@ -244,14 +247,16 @@ Routine AddressablesManager::DownloadDependenciesIfNeeded() {
   _isDownloadingDependencies = true;
   std::vector<Ref<AddressablesFeatureBase>> features = *Features;
   std::erase_if(features, [](const Ref<AddressablesFeatureBase>& feature) { return !feature; });
-  std::ranges::stable_sort(features, {}, [](const Ref<AddressablesFeatureBase>& feature) { return feature->DownloadPriority(); });
+  std::ranges::stable_sort(features, {},
+                           [](const Ref<AddressablesFeatureBase>& feature) { return feature->DownloadPriority(); });
   for (const Ref<AddressablesFeatureBase>& feature : features) {
     if (!feature) continue;
     if (feature->IsPreparing()) {
       // Its own load brings what it needs.
       co_await Until([&] { return !feature || !feature->IsPreparing(); });
     } else if (Trim(feature->AddressablesLabel()).empty()) {
-      Utils::SystemLogError(fmt::format("Feature.AddressablesLabel is null or white space! Type[{}]", feature->GetFeatureType()));
+      Utils::SystemLogError(
+          fmt::format("Feature.AddressablesLabel is null or white space! Type[{}]", feature->GetFeatureType()));
     } else {
       co_await AddressablesUtils::DownloadDependencies({feature->AddressablesLabel()});
     }

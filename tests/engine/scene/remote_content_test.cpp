@@ -137,12 +137,13 @@ TEST_F(ContentLoaderTest, ASecondLaunchTakesTheCatalogueAndBundlesFromTheCache) 
 }
 
 TEST_F(ContentLoaderTest, OnlyHttpsIsFetchedButForTheLoopbackAddress) {
-  for (const char* address : {"https://cdn.example.org/af", "http://127.0.0.1:8080/af", "http://[::1]/",
-                              "http://localhost:99"}) {
+  for (const char* address :
+       {"https://cdn.example.org/af", "http://127.0.0.1:8080/af", "http://[::1]/", "http://localhost:99"}) {
     EXPECT_TRUE(RemoteContent::IsAllowedLocation(address)) << address;
   }
-  for (const char* address : {"http://cdn.example.org/af", "http://127.0.0.1.example.org/", "http://127.0.0.1@evil.org/",
-                              "file:///etc", "ftp://127.0.0.1/", "https://", "USE_FALLBACKS", ""}) {
+  for (const char* address :
+       {"http://cdn.example.org/af", "http://127.0.0.1.example.org/", "http://127.0.0.1@evil.org/", "file:///etc",
+        "ftp://127.0.0.1/", "https://", "USE_FALLBACKS", ""}) {
     EXPECT_FALSE(RemoteContent::IsAllowedLocation(address)) << address;
   }
   const RemoteOperation refused = Finish(RemoteContent::Initialize("http://cdn.example.org/af"));
@@ -227,8 +228,9 @@ TEST_F(ContentLoaderTest, ABundleMayNeitherHideTheGamesFilesNorLeaveItsFolders) 
     EXPECT_TRUE(RemoteBundle::IsAllowedPath(path)) << path;
   const std::string packed = RemoteBundle::Pack({{"templates/a.json", "{}"}, {"sounds/b.wav", "RIFF"}});
   EXPECT_EQ(RemoteBundle::Unpack(packed).size(), 2u);
-  for (const std::string& broken : {packed.substr(0, packed.size() - 1), packed + "x", std::string("TAVRO"),
-                                    std::string("TAVRO BUNDLE 1\n[{\"path\": \"templates/a.json\", \"size\": -1}]\n")}) {
+  for (const std::string& broken :
+       {packed.substr(0, packed.size() - 1), packed + "x", std::string("TAVRO"),
+        std::string("TAVRO BUNDLE 1\n[{\"path\": \"templates/a.json\", \"size\": -1}]\n")}) {
     EXPECT_THROW(RemoteBundle::Unpack(broken), DataError);
   }
 }
@@ -238,10 +240,10 @@ TEST_F(ContentLoaderTest, ACatalogueNamesOnlyPlainFilesRealHashesAndListedDepend
   EXPECT_NO_THROW(RemoteCatalogue::Parse(R"({ "bundles": [{ "file": "a.bundle", )" + bundle + "}] }"));
   for (const std::string& fault : std::vector<std::string>{
            R"("file": "../a.bundle", )" + bundle, R"("file": "sub/a.bundle", )" + bundle,
-        R"("file": "a.bundle", "dependencies": ["b"], )" + bundle,
-        R"("file": "a.bundle", "assets": { "A": "../scenes/Home" }, )" + bundle,
-        R"("file": "a.bundle", "name": "a", "size": 1, "sha256": "abc")",
-        R"("file": "a.bundle", "name": "", "size": 1, "sha256": ")" + std::string(64, 'a') + R"(")"}) {
+           R"("file": "a.bundle", "dependencies": ["b"], )" + bundle,
+           R"("file": "a.bundle", "assets": { "A": "../scenes/Home" }, )" + bundle,
+           R"("file": "a.bundle", "name": "a", "size": 1, "sha256": "abc")",
+           R"("file": "a.bundle", "name": "", "size": 1, "sha256": ")" + std::string(64, 'a') + R"(")"}) {
     EXPECT_THROW(RemoteCatalogue::Parse(R"({ "bundles": [{ )" + fault + "}] }"), DataError) << fault;
   }
 }

@@ -63,9 +63,7 @@ class FeatureScreensTest : public CloudTest {
     WaitForNetwork();
   }
 
-  static int StoredVersion() {
-    return StoredSettings::GetInt(Utils::GetKeyForEnvironment(AddressablesKeys::VERSION));
-  }
+  static int StoredVersion() { return StoredSettings::GetInt(Utils::GetKeyForEnvironment(AddressablesKeys::VERSION)); }
 };
 
 TEST_F(FeatureScreensTest, OfflineTheFirstRunStoresTheVersionAndKeepsTheShippedData) {
@@ -117,7 +115,8 @@ TEST_F(FeatureScreensTest, ABundleChangedOnTheServerIsRefusedAndTheFeatureFallsB
   _cloud.ChangeContentFile("hub.bundle", changed);
   ComeOnline(4);
   WaitUntil([&] { return WasLogged("Refused the bundle [hub]"); });
-  EXPECT_EQ(ExpectError("Addressables DownloadDependenciesAsync: [Refused the bundle [hub]: it does not match its hash]"), 1);
+  EXPECT_EQ(
+      ExpectError("Addressables DownloadDependenciesAsync: [Refused the bundle [hub]: it does not match its hash]"), 1);
 
   std::optional<RemoteOperation> loaded;
   Routines::Start(TheRun(), AddressablesUtils::TryLoadAssetAsync(
@@ -131,7 +130,8 @@ TEST_F(FeatureScreensTest, ABundleChangedOnTheServerIsRefusedAndTheFeatureFallsB
 TEST_F(FeatureScreensTest, ASecondLaunchUsesTheCacheWithoutDownloading) {
   _cloud.OfferContent(BakedBundles(), kFeatureData);
   ComeOnline(4);
-  EXPECT_TRUE(FileManager::instance->TryLoadTextFile(Utils::GetKeyForEnvironment(AddressablesKeys::GLOBAL_DATA_FILE_NAME)));
+  EXPECT_TRUE(
+      FileManager::instance->TryLoadTextFile(Utils::GetKeyForEnvironment(AddressablesKeys::GLOBAL_DATA_FILE_NAME)));
 
   Relaunch();
   EXPECT_NE(AddressablesManager::Instance->LatestData, AddressablesManager::Instance->DefaultData)
@@ -144,7 +144,8 @@ TEST_F(FeatureScreensTest, ASecondLaunchUsesTheCacheWithoutDownloading) {
 }
 
 TEST_F(FeatureScreensTest, AnAddressThatIsNotHttpsIsRefused) {
-  _cloud.OfferContent(BakedBundles(), R"({ "url": "http://cdn.example.org/af", "ActionBar": { "label": "ActionBar" } })");
+  _cloud.OfferContent(BakedBundles(),
+                      R"({ "url": "http://cdn.example.org/af", "ActionBar": { "label": "ActionBar" } })");
   WaitUntil([] { return User::CanUseCloud(); });
   User::OnCloudSyncedWithClientChanges();
   WaitUntil([] { return AddressablesManager::Instance->IsReady(); });
