@@ -258,7 +258,8 @@ Routine AddressablesManager::DownloadDependenciesIfNeeded() {
       Utils::SystemLogError(
           fmt::format("Feature.AddressablesLabel is null or white space! Type[{}]", feature->GetFeatureType()));
     } else {
-      co_await AddressablesUtils::DownloadDependencies({feature->AddressablesLabel()});
+      std::vector<std::string> labels = {feature->AddressablesLabel()};
+      co_await AddressablesUtils::DownloadDependencies(std::move(labels));
     }
   }
   _isDownloadingDependencies = false;

@@ -224,8 +224,9 @@ TEST_F(ContentLoaderTest, ABundleMayNeitherHideTheGamesFilesNorLeaveItsFolders) 
     EXPECT_FALSE(RemoteBundle::IsAllowedPath(path)) << path;
     EXPECT_THROW(RemoteBundle::Unpack(RemoteBundle::Pack({{path, "{}"}})), DataError) << path;
   }
-  for (const char* path : {"templates/Remote/a.json", "atlas/Remote/a.0.png", "atlas/a.json", "sounds/Remote/a.wav"})
+  for (const char* path : {"templates/Remote/a.json", "atlas/Remote/a.0.png", "atlas/a.json", "sounds/Remote/a.wav"}) {
     EXPECT_TRUE(RemoteBundle::IsAllowedPath(path)) << path;
+  }
   const std::string packed = RemoteBundle::Pack({{"templates/a.json", "{}"}, {"sounds/b.wav", "RIFF"}});
   EXPECT_EQ(RemoteBundle::Unpack(packed).size(), 2u);
   for (const std::string& broken :
