@@ -10,8 +10,11 @@
 #include "engine/scene/content.h"
 #include "engine/scene/remote_catalogue.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/text.h"
 #include "features/addressables/addressables_cloud_data.h"
 #include "features/addressables/addressables_utils.h"
+#include "features/addressables/localization_utils.h"
 #include "framework/storage/file_manager.h"
 #include "framework/utils/stored_data.h"
 
@@ -185,6 +188,29 @@ TEST_F(FeatureScreensTest, SharedTextsKeepTheGroupReadLastAndSkipBlankEntries) {
   const AddressablesCloudData textsOnly(data, true);
   EXPECT_EQ(textsOnly.GetLocalizedAudioUrl("Hello"), "");
   TakeErrors();
+}
+
+using FeatureScreensTextTest = testing_support::AppTest;
+
+TEST_F(FeatureScreensTextTest, ServerTextsAreFittedToTheirLanguage) {
+  const Ref<Text> label = Spawn(R"({ "rect": [800, 200], "text": { "fontSize": 32 } })").GetComponent<Text>();
+  const std::string hebrew = utf8::Encode(U"\u05D0\u05D1 \u05D2");
+  for (const char* code : {"he", "heb", "ar"}) {
+    std::string text = hebrew;
+    EXPECT_TRUE(LocalizationUtils::TryFitTextToLanguageCode(text, code, *label)) << code;
+    EXPECT_EQ(text, utf8::Encode(U"\u05D2 \u05D1\u05D0")) << code;
+  }
+  std::string blank = " ";
+  EXPECT_FALSE(LocalizationUtils::TryFitTextToLanguageCode(blank, "he", *label));
+
+  std::string thai = "\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35";
+  EXPECT_FALSE(LocalizationUtils::TryFitTextToLanguageCode(thai, "th", *label));
+  EXPECT_EQ(thai, "\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35");
+  EXPECT_EQ(label->GetStyle().font, Resources::Load<Font>(LocalizationUtils::THAI_FONT));
+
+  std::string english = "Play";
+  EXPECT_FALSE(LocalizationUtils::TryFitTextToLanguageCode(english, "en", *label));
+  EXPECT_EQ(english, "Play");
 }
 
 }  // namespace
