@@ -13,8 +13,10 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kBundleHeader = "TAVRO BUNDLE 1\n";
+/// Each kind of file that a bundle holds keeps to a folder of its own, so that it can neither replace nor outrank a
+/// shipped file: a sheet "atlas/items/food.json" would otherwise be searched before "atlas/items.json".
 constexpr std::string_view kKinds[][2] = {
-    {"templates/", ".json"}, {"atlas/", ".json"}, {"atlas/", ".png"}, {"sounds/", ".wav"}};
+    {"templates/Remote/", ".json"}, {"atlas/Remote/", ".json"}, {"atlas/Remote/", ".png"}, {"sounds/Remote/", ".wav"}};
 
 [[noreturn]] void Fail(std::string_view what) { throw DataError(fmt::format("Remote catalogue: {}", what)); }
 

@@ -27,7 +27,7 @@ struct RemoteBundleEntry {
 /// What a content server offers. Its JSON:
 ///
 ///     { "bundles": [ { "name": "hub", "file": "hub.bundle", "size": 5120, "sha256": "...", "labels": ["ActionBar"],
-///                      "dependencies": ["shared"], "assets": { "ActionBar": "MivoRemote/Hub/HubCanvas" } } ] }
+///                      "dependencies": ["shared"], "assets": { "ActionBar": "Remote/Hub/HubCanvas" } } ] }
 ///
 /// A key names an asset, or a label, which stands for the first asset of the first bundle that carries it.
 class RemoteCatalogue {
@@ -75,7 +75,8 @@ std::string Pack(const Files& files);
 /// Throws `DataError` when the bytes are not a whole bundle, or hold a path that `IsAllowedPath` refuses.
 Files Unpack(std::string_view bytes);
 
-/// What a bundle may hold: templates, atlas sheets and pages, and sounds, by content paths that stay in their folder.
+/// What a bundle may hold: templates, atlas sheets and pages, and sounds, under the folder "Remote" of each, by paths
+/// that stay there.
 bool IsAllowedPath(std::string_view path);
 
 }  // namespace RemoteBundle

@@ -220,18 +220,19 @@ TEST_F(ContentLoaderTest, ABundleMayNeitherHideTheGamesFilesNorLeaveItsFolders) 
               HasSubstr("The bundle of [Borrowing] does not hold its template"));
 
   for (const char* path : {"templates/../scenes/Home.json", "/templates/a.json", "scenes/Home.json", "text/a.json",
-                           "templates/a.txt", "templates/./a.json", "templates//a.json", "templates/.json"}) {
+                           "templates/Remote/a.txt", "templates/Remote/./a.json", "templates/Remote//a.json",
+                           "templates/Remote/.json", "templates/a.json", "atlas/items/food.json"}) {
     EXPECT_FALSE(RemoteBundle::IsAllowedPath(path)) << path;
     EXPECT_THROW(RemoteBundle::Unpack(RemoteBundle::Pack({{path, "{}"}})), DataError) << path;
   }
-  for (const char* path : {"templates/Remote/a.json", "atlas/Remote/a.0.png", "atlas/a.json", "sounds/Remote/a.wav"}) {
+  for (const char* path : {"templates/Remote/a.json", "atlas/Remote/a.0.png", "sounds/Remote/a.wav"}) {
     EXPECT_TRUE(RemoteBundle::IsAllowedPath(path)) << path;
   }
-  const std::string packed = RemoteBundle::Pack({{"templates/a.json", "{}"}, {"sounds/b.wav", "RIFF"}});
+  const std::string packed = RemoteBundle::Pack({{"templates/Remote/a.json", "{}"}, {"sounds/Remote/b.wav", "RIFF"}});
   EXPECT_EQ(RemoteBundle::Unpack(packed).size(), 2u);
   for (const std::string& broken :
        {packed.substr(0, packed.size() - 1), packed + "x", std::string("TAVRO"),
-        std::string("TAVRO BUNDLE 1\n[{\"path\": \"templates/a.json\", \"size\": -1}]\n")}) {
+        std::string("TAVRO BUNDLE 1\n[{\"path\": \"templates/Remote/a.json\", \"size\": -1}]\n")}) {
     EXPECT_THROW(RemoteBundle::Unpack(broken), DataError);
   }
 }
