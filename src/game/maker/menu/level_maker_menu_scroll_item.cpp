@@ -56,6 +56,8 @@ void LevelMakerMenuScrollSceneItemBase::Init(LevelMakerMenu& menu, ScrollView& s
   _menu = &menu;
   _scrollRectParent = &scrollRect;
   _prefab = std::move(prefab);
+  // Named for what it shows, so that it can be told apart in a list of objects.
+  GetObject().SetName(_prefab->GetObject().GetName() + "Entry");
   if (!menu.TryGetThumbOverride(_prefab->GetPrefabGuid(), _sprite)) {
     if (variantSprite) {
       _sprite = std::move(variantSprite);
@@ -205,6 +207,7 @@ void LevelMakerMenuScrollTextureItem::Init(LevelMakerMenu& menu, ScrollView& scr
   _scrollRectParent = &scrollRect;
   _texture = std::move(texture);
   _textureBasePath = std::move(textureBasePath);
+  GetObject().SetName(_texture->GetName() + "Entry");
   _image->SetTexture(_texture);
 }
 
