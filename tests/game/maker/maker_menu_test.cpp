@@ -1,4 +1,3 @@
-#include "game/core/layout/flat_3d_plane.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -6,6 +5,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/flow/game_scene_manager.h"
+#include "game/core/layout/flat_3d_plane.h"
 #include "game/level/areas/special/marker_areas.h"
 #include "game/maker/items/level_maker_item_with_area.h"
 #include "game/maker/level_maker_manager.h"
@@ -72,12 +72,11 @@ class MakerMenuTest : public LevelTest {
   }
   static std::vector<std::string> NamesIn(std::string_view folder) {
     std::vector<std::string> names;
-    for (const Shared<Texture>& texture : Resources::LoadAll<Texture>(folder)) names.push_back(texture->GetName() + "Entry");
+    for (const Shared<Texture>& texture : Resources::LoadAll<Texture>(folder))
+      names.push_back(texture->GetName() + "Entry");
     return names;
   }
-  static Ref<LevelMakerItemWithArea> Newest() {
-    return (*LevelMakerItem::List).back().As<LevelMakerItemWithArea>();
-  }
+  static Ref<LevelMakerItemWithArea> Newest() { return (*LevelMakerItem::List).back().As<LevelMakerItemWithArea>(); }
   static SortingLayer SortingLayerOf(const Component& piece) {
     if (const Ref<SortingGroup> group = piece.GetComponent<SortingGroup>()) return group->GetSortingLayer();
     return piece.GetComponent<SpriteRenderer>()->GetSortingLayer();

@@ -82,12 +82,10 @@ float LevelMakerMenuTab::Animate(bool show) {
     return kShowSeconds;
   }
   _isInteractable = false;
-  Tween::MoveAnchored(connector, {_initialLocalXPosition, y}, kHideSeconds)
-      .With(Ease::InExpo)
-      .OnComplete(this, [this] {
-        _connector->SetEnabled(false);
-        if (_image) _image->SetEnabled(false);
-      });
+  Tween::MoveAnchored(connector, {_initialLocalXPosition, y}, kHideSeconds).With(Ease::InExpo).OnComplete(this, [this] {
+    _connector->SetEnabled(false);
+    if (_image) _image->SetEnabled(false);
+  });
   return kHideSeconds;
 }
 

@@ -56,14 +56,10 @@ float LevelMakerMenuItemsAnimator::GetItemWidth(CategoryType category) {
   const bool wide = Utils::IsWideScreen();
   if (IsTextureCategory(category)) return wide ? 155 : 98;
   switch (GetNumberOfColumns(category)) {
-    case 1:
-      return wide ? 450 : 280;
-    case 2:
-      return wide ? 210 : 125;
-    case 3:
-      return wide ? 118 : 61;
-    default:
-      return 0;
+    case 1: return wide ? 450 : 280;
+    case 2: return wide ? 210 : 125;
+    case 3: return wide ? 118 : 61;
+    default: return 0;
   }
 }
 
