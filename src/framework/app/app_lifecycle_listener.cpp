@@ -1,6 +1,8 @@
 #include "framework/app/app_lifecycle_listener.h"
 
+#include "cloud/analytics/analytics_manager.h"
 #include "cloud/client/mivo_cloud_manager.h"
+#include "cloud/client/mivo_game_mode_manager.h"
 #include "engine/scene/app.h"
 #include "framework/app/ios_bridges.h"
 #include "framework/app/loader.h"
@@ -31,6 +33,7 @@ void AppLifecycleListener::OnAppPause(bool isPaused) {
 void AppLifecycleListener::OnGamePause() {
   OnGamePauseAction();
   if (MivoCloudManager::Instance) MivoCloudManager::Instance->OnGamePause();
+  if (AnalyticsManager::Instance) AnalyticsManager::Instance->OnGamePause();
 }
 
 void AppLifecycleListener::OnGameResume() {
@@ -43,6 +46,8 @@ void AppLifecycleListener::OnGameResume() {
   }
   if (Utils::IsIOS()) IOSMivoAPI::OnGameResume();
   if (MivoCloudManager::Instance) MivoCloudManager::Instance->OnGameResume();
+  if (MivoGameModeManager::Instance) MivoGameModeManager::Instance->OnGameResume();
+  if (AnalyticsManager::Instance) AnalyticsManager::Instance->OnGameResume();
   OnGameResumeAction();
 }
 
