@@ -16,7 +16,8 @@ using Call = testing_support::CloudStandIn::Call;
 /// The ids of the records that a batch carried.
 std::vector<int> IdsOf(const Call& call) {
   std::vector<int> ids;
-  for (const Json& event : Json::parse(call.payload).at("client_event_data").at("data")) {
+  const Json payload = Json::parse(call.payload);
+  for (const Json& event : payload.at("client_event_data").at("data")) {
     if (event.contains("id")) ids.push_back(event.at("id").get<int>());
   }
   return ids;

@@ -54,7 +54,8 @@ std::vector<std::string> CloudStandIn::GetSentEvents() const {
   std::vector<std::string> events;
   for (const Call& call : GetCalls()) {
     if (call.op != "clientEvent") continue;
-    for (const Json& event : Json::parse(call.payload).at("client_event_data").at("data")) events.push_back(event.dump());
+    const Json payload = Json::parse(call.payload);
+    for (const Json& event : payload.at("client_event_data").at("data")) events.push_back(event.dump());
   }
   return events;
 }

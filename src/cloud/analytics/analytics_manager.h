@@ -31,6 +31,7 @@ class AnalyticsManager : public Component {
   static bool IsAnalyticsClientEnabled();
   void SendNextEventBatch(bool isGameAboutToPause);
   int GetNextBatchCount(bool isAboutToPauseGame) const;
+  bool IsSendingToServerInProgress() const { return _isSendingToServerInProgress; }
 
   void OnGamePause();
   void OnGameResume();

@@ -54,15 +54,18 @@ bool ShouldLogDetails() {
 struct EventQueueManager::Files {
   std::string lane;
   std::string basePath;
+  std::string gameStateName;
   std::atomic<int> nextEventId = 1;
   std::atomic<int64_t> lastEventTime = 0;
   std::mutex mutex;
+  /// Files of answered records that the lane has yet to delete, which a scan must not list again.
+  std::set<std::string> deleting;
 
   Folder Base() const { return Folder(basePath); }
 
   void WriteGameState() {
     const std::lock_guard lock(mutex);
-    Write(GameStateName(), ToJson(QueueGameState{nextEventId.load()}));
+    Write(gameStateName, ToJson(QueueGameState{nextEventId.load()}));
   }
 
   void WriteLastEventTime() {
@@ -131,6 +134,7 @@ void EventQueueManager::Init() {
   const Folder files(isShared ? fileManager.GetSharedFolderPath() : fileManager.GetFolderPath());
   _baseFolder = files.Subfolder(Utils::GetKeyForEnvironment(kBaseFolder));
   _files->basePath = _baseFolder->GetPath();
+  _files->gameStateName = GameStateName();
   _files->lane = "analytics:" + _files->basePath;
   try {
     _baseFolder->Create();
@@ -180,10 +184,12 @@ void EventQueueManager::LoadEventFilesNames() {
   _eventfilesNames.clear();
   _writtenNames.clear();
   try {
-    for (std::string& name : _itemsFolder->ListFiles()) {
+    std::vector<std::string> names = _itemsFolder->ListFiles();
+    const std::lock_guard lock(_files->mutex);
+    for (std::string& name : names) {
       if (Count(_eventfilesNames) >= MAX_FILES) break;
-      // What a killed write left behind is no record.
-      if (!name.starts_with('.')) _eventfilesNames.push_back(std::move(name));
+      // What a killed write left behind is no record, and what was answered is not sent again.
+      if (!name.starts_with('.') && !_files->deleting.contains(name)) _eventfilesNames.push_back(std::move(name));
     }
   } catch (const StorageError& error) {
     Utils::SystemLogException("LoadFilesNames: Failed!", error);
@@ -306,13 +312,21 @@ void EventQueueManager::DeleteEventItems(const std::vector<QueueItem>& items) {
   const auto isSent = [&](const std::string& name) { return Contains(names, name); };
   std::erase_if(_eventfilesNames, isSent);
   std::erase_if(_queueItems, [&](const QueueItem& item) { return isSent(item.fileName); });
-  for (const std::string& name : names) _writtenNames.erase(name);
-  BackgroundWork::Run(_files->lane, [folder = *_itemsFolder, names = std::move(names)] {
+  {
+    const std::lock_guard lock(_files->mutex);
+    for (const std::string& name : names) {
+      _writtenNames.erase(name);
+      _files->deleting.insert(name);
+    }
+  }
+  BackgroundWork::Run(_files->lane, [files = _files, folder = *_itemsFolder, names = std::move(names)] {
     for (const std::string& name : names) {
       try {
         folder.Delete(name);
       } catch (const StorageError&) {
       }
+      const std::lock_guard lock(files->mutex);
+      files->deleting.erase(name);
     }
   });
 }

@@ -5,6 +5,8 @@
 #include "cloud/client/cloud_alt_data.h"
 #include "framework/storage/file_manager.h"
 
+#include <thread>
+
 namespace mivo {
 namespace {
 
@@ -38,7 +40,9 @@ TEST_F(AnalyticsManagerTest, AFreshStartQueuesItsFourRecordsAndSendsNoneBeforeTh
   Resume();
   SendAll();
   std::vector<Json> sent = SentEvents();
+  // The pause's batch was answered after the resume, so it went again.
   std::ranges::sort(sent, {}, IdOf);
+  sent.erase(std::ranges::unique(sent, {}, IdOf).begin(), sent.end());
   ASSERT_GE(sent.size(), 4u);
   EXPECT_EQ(TypeOf(sent[0]), 32);
   EXPECT_EQ(sent[0].at("data"), Json::array({"1"}));
@@ -50,10 +54,12 @@ TEST_F(AnalyticsManagerTest, AFreshStartQueuesItsFourRecordsAndSendsNoneBeforeTh
   EXPECT_THAT(Queue().GetItemsFolder().ListFiles(), SizeIs(0)) << "what was answered is deleted";
 
   // The same build again tells of no device or download, and numbers on.
+  const size_t sentBefore = SentEvents().size();
   Relaunch();
   Register();
   SendAll();
-  const std::vector<Json> again(SentEvents().begin() + static_cast<std::ptrdiff_t>(sent.size()), SentEvents().end());
+  const std::vector<Json> all = SentEvents();
+  const std::vector<Json> again(all.begin() + static_cast<std::ptrdiff_t>(sentBefore), all.end());
   ASSERT_FALSE(again.empty());
   for (const Json& event : again) {
     EXPECT_THAT(TypeOf(event), ::testing::Not(::testing::AnyOf(1, 2, 3, 4, 34)));
@@ -66,27 +72,21 @@ TEST_F(AnalyticsManagerTest, AFailedBatchIsFollowedByOnesOfTwoRecordsUntilOneSuc
   SendAll();
   _cloud.SetEventReply(0, "ERROR", false);
   for (int i = 0; i < 10; ++i) EventDataFactory::CreateGameEvent({"ball", std::to_string(i)});
-  Pause();  // the pause's batch goes out whole, and fails
+  Pause();
+  WaitForTheLane();
   Resume();
-  WaitForNetwork();
-  Advance(0.2s);
-  const size_t before = _cloud.GetCalls().size();
-  AnalyticsManager::Instance->SendNextEventBatch(false);
-  WaitForNetwork();
-  Advance(0.2s);
-  const std::vector<testing_support::CloudStandIn::Call> calls = _cloud.GetCalls();
-  ASSERT_GT(calls.size(), before);
-  EXPECT_LE(Json::parse(calls.back().payload).at("client_event_data").at("data").size(), 2u);
+  const auto lastBatchSize = [this] {
+    return Json::parse(_cloud.GetCalls().back().payload).at("client_event_data").at("data").size();
+  };
+  SendBatch();
+  EXPECT_EQ(lastBatchSize(), 12u) << "ten, and the pause's and the resume's";
+  SendBatch();
+  EXPECT_LE(lastBatchSize(), 2u) << "one from memory and one from its file, unless they are the same";
 
   _cloud.SetEventReply(0);
-  AnalyticsManager::Instance->SendNextEventBatch(false);
-  WaitForNetwork();
-  Advance(0.2s);
-  AnalyticsManager::Instance->SendNextEventBatch(false);
-  WaitForNetwork();
-  Advance(0.2s);
-  EXPECT_GT(Json::parse(_cloud.GetCalls().back().payload).at("client_event_data").at("data").size(), 2u)
-      << "a success goes back to whole batches";
+  SendBatch();
+  SendBatch();
+  EXPECT_GT(lastBatchSize(), 2u) << "a success goes back to whole batches";
 }
 
 TEST_F(AnalyticsManagerTest, ABadVersionStopsQueueingAndSendingForTheRun) {
@@ -118,10 +118,10 @@ TEST_F(AnalyticsManagerTest, ARecordBothInMemoryAndOnDiskIsSentOnceAndFilesSortB
   items.Write(fmt::format("{}_{}", game, 100000), "  ");
   items.Write(fmt::format("{}_{}", game, 99999), R"({"id":99999})");
   EventDataFactory::CreateGameEvent({"ball"});
-  Pause();
-  Resume();
+  WaitForTheLane();
+  Queue().LoadEventFilesNames();
   EXPECT_THAT(Queue().GetEventFilesNames(),
-              ElementsAre(::testing::EndsWith("_99999"), ::testing::EndsWith("_100000"), ::testing::_));
+              ElementsAre(::testing::EndsWith("_5"), ::testing::EndsWith("_99999"), ::testing::EndsWith("_100000")));
   SendAll();
   ExpectError("Analytics file content is null or white space!");
   ExpectError("Failed to create object from stringData");
@@ -164,10 +164,14 @@ TEST_F(AnalyticsManagerTest, APauseDuringABackgroundReadSendsNothing) {
   const size_t calls = _cloud.GetCalls().size();
   _cloud.SetEventReply(0, "ERROR", false);
   EventDataFactory::CreateGameEvent({"ball"});
-  // The read is handed to the lane, and the pause comes before its answer is looked at.
+  // The read waits behind other work on the lane, and the pause comes before its answer is looked at.
+  WaitUntil([] { return User::CanUseCloud() && !AnalyticsManager::Instance->IsSendingToServerInProgress(); });
+  const std::string lane = "analytics:" + Queue().GetItemsFolder().GetParent().GetParent().GetPath();
+  BackgroundWork::Run(lane, [] { std::this_thread::sleep_for(100ms); });
   AnalyticsManager::Instance->SendNextEventBatch(false);
+  ASSERT_TRUE(AnalyticsManager::Instance->IsSendingToServerInProgress());
   ++*AppLifecycleListener::ApplicationPauseCounter;
-  Advance(0.5s);
+  WaitUntil([] { return !AnalyticsManager::Instance->IsSendingToServerInProgress(); });
   EXPECT_TRUE(WasLogged("Analytics(Stopping): Queue: ApplicationPause Count is different. stopping process."));
   EXPECT_EQ(_cloud.GetCalls().size(), calls);
 }

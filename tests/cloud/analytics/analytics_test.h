@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
 #include "cloud/analytics/analytics_manager.h"
 #include "cloud/client/cloud_test.h"
 #include "cloud/client/mivo_game_mode_manager.h"
@@ -31,6 +33,26 @@ class AnalyticsTest : public CloudTest {
       AnalyticsManager::Instance->SendNextEventBatch(false);
       return !Queue().HasItemsToSend();
     });
+    WaitUntil([] { return BackgroundWork::GetPendingCount() == 0; });
+  }
+
+  /// Until the files asked for are written and deleted, without a frame passing.
+  static void WaitForTheLane() {
+    while (BackgroundWork::GetPendingCount() > 0) std::this_thread::sleep_for(1ms);
+  }
+
+  /// Sends one batch, once the device may use the cloud and no other batch is on its way, and waits for its answer.
+  void SendBatch() {
+    WaitUntil([] {
+      return User::CanUseCloud() && !AnalyticsManager::Instance->IsSendingToServerInProgress();
+    });
+    const size_t calls = _cloud.GetCalls().size();
+    WaitUntil([&] {
+      if (_cloud.GetCalls().size() > calls) return true;
+      AnalyticsManager::Instance->SendNextEventBatch(false);
+      return false;
+    });
+    WaitUntil([] { return !AnalyticsManager::Instance->IsSendingToServerInProgress(); });
   }
 
   /// The records that the service was sent, parsed.

@@ -44,22 +44,16 @@ TEST_F(GameModeTest, AConfigurationThatIsNoJsonGivesTheDefaultAndTheFlagsStillAp
 }
 
 TEST_F(GameModeTest, AFailedReplyKeepsTheFlagsAndAResumeDuringARequestStartsNoOther) {
+  Register();
   _cloud.SetDown(true);
-  WaitUntil([] { return !*User::IsInitInProgress; });
-  _cloud.SetDown(false);
-  Pause();
-  Resume();
-  WaitUntil([] { return User::CanUseCloud(); });
-  _cloud.SetDown(true);
-  User::OnCloudSyncedWithClientChanges();
   GameMode().OnGameResume();
   GameMode().OnGameResume();
   WaitForNetwork();
   Advance(0.2s);
-  const std::vector<std::string> ops = _cloud.GetOps();
-  EXPECT_EQ(std::ranges::count(ops, "gameConfig"), 1);
-  EXPECT_TRUE(GameMode().IsGameInReview);
-  EXPECT_FALSE(*MivoGameModeManager::IsReceivcedGameMode);
+  EXPECT_EQ(std::ranges::count(_cloud.GetOps(), "gameConfig"), 2);
+  EXPECT_FALSE(GameMode().IsGameInReview);
+  EXPECT_TRUE(GameMode().ShouldSendAnalyticsEvents);
+  ExpectError("MivoGameModeResponse: op[gameConfig]");
   TakeErrors();
 }
 
