@@ -42,8 +42,8 @@ class AnalyticsKillStressTest : public AnalyticsTest {
       Step();
       std::erase_if(pending, [&](const auto& record) {
         const auto& [id, name] = record;
-        const bool inMemory = std::ranges::any_of(Queue().GetQueueItems(),
-                                                  [&](const QueueItem& item) { return item.fileName == name; });
+        const bool inMemory =
+            std::ranges::any_of(Queue().GetQueueItems(), [&](const QueueItem& item) { return item.fileName == name; });
         if (inMemory && !Queue().GetItemsFolder().HasFile(name)) return false;
         (void)!write(reportPipe, &id, sizeof id);
         return true;

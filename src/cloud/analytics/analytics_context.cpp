@@ -16,7 +16,8 @@ void Context::Set(Items context) {
 
 void Context::Clear(bool sendContextRemovedEventifExist) {
   if (sendContextRemovedEventifExist && *Current) {
-    EventDataFactory::CreateUserInteraction({"ContextRemoved", fmt::format("{}", AnalyticsManager::GetActiveTime() - *Time)});
+    EventDataFactory::CreateUserInteraction(
+        {"ContextRemoved", fmt::format("{}", AnalyticsManager::GetActiveTime() - *Time)});
   }
   *Time = 0;
   *Current = nullptr;

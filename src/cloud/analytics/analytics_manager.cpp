@@ -101,10 +101,9 @@ void AnalyticsManager::SendNextEventBatch(bool isGameAboutToPause) {
 Routine AnalyticsManager::SendBatch(bool isGameAboutToPause) {
   const int pauseCount = *AppLifecycleListener::ApplicationPauseCounter;
   std::optional<std::vector<QueueItem>> loaded;
-  co_await QueueManager.LoadNextBatch(isGameAboutToPause, GetNextBatchCount(isGameAboutToPause), pauseCount,
-                                      [&loaded](std::optional<std::vector<QueueItem>> items) {
-                                        loaded = std::move(items);
-                                      });
+  co_await QueueManager.LoadNextBatch(
+      isGameAboutToPause, GetNextBatchCount(isGameAboutToPause), pauseCount,
+      [&loaded](std::optional<std::vector<QueueItem>> items) { loaded = std::move(items); });
   if (!loaded || loaded->empty()) {
     _isSendingToServerInProgress = false;
     co_return;
@@ -117,15 +116,16 @@ Routine AnalyticsManager::SendBatch(bool isGameAboutToPause) {
                                         {"clientTimestamp", Utils::GetTimeNow()},
                                         {"data", std::move(events)}};
   if (ShouldLogDetails()) {
-    Utils::SystemLog(fmt::format("Analytics: Sending clientEvent batchCount[{}]\n{}", items->size(),
-                                 WriteJson(*parameters)));
+    Utils::SystemLog(
+        fmt::format("Analytics: Sending clientEvent batchCount[{}]\n{}", items->size(), WriteJson(*parameters)));
   }
   MivoCloudManager::Instance->SendOperation(
       "clientEvent", parameters.get(),
       {this,
        [this, items, parameters, pauseCount](const std::string& text) {
          if (pauseCount != *AppLifecycleListener::ApplicationPauseCounter) {
-           Utils::SystemLog("Analytics(Stopping): SendOperation: ApplicationPause Count is different. stopping process.");
+           Utils::SystemLog(
+               "Analytics(Stopping): SendOperation: ApplicationPause Count is different. stopping process.");
            _isSendingToServerInProgress = false;
            return;
          }
@@ -139,7 +139,8 @@ Routine AnalyticsManager::SendBatch(bool isGameAboutToPause) {
          }
          _isSendingToServerInProgress = false;
          if (ShouldLogDetails()) {
-           const std::string line = fmt::format("Analytics: Response clientEvent: message[{}]\n{}", reply.message, text);
+           const std::string line =
+               fmt::format("Analytics: Response clientEvent: message[{}]\n{}", reply.message, text);
            reply.IsResultOk() ? Utils::SystemLog(line) : Utils::SystemLogError(line);
          }
        }},
@@ -153,7 +154,8 @@ void AnalyticsManager::OnGamePause() {
 }
 
 void AnalyticsManager::PrepareClientLeftRequest(int analyticsEventId) {
-  if (!MivoCloudManager::Instance) return;
+  // A build that names no cloud could neither sign the request nor send it anywhere.
+  if (!MivoCloudManager::Instance || MivoCloudManager::Instance->GetHost().empty()) return;
   Json data = Json::object();
   data["configGuid"] = QueueManager.GetConfigGuid();
   data["clientTimestamp"] = Utils::GetTimeNow();

@@ -1,6 +1,7 @@
 #include "cloud/analytics/change_tracking_manager.h"
 
 #include "cloud/analytics/event_data_factory.h"
+#include "cloud/client/cloud_alt_data.h"
 #include "cloud/client/mivo_cloud_manager.h"
 #include "engine/device/device.h"
 #include "framework/app/settings_manager.h"
@@ -18,9 +19,13 @@ constexpr std::string_view kFlag = "1";
 std::string DeviceInfoName() { return ChangeTrackingManager::GetKey(ChangeTrackingManager::DEVICE_INFO_KEY); }
 std::string GameInfoName() { return ChangeTrackingManager::GetKey(ChangeTrackingManager::GAME_INFO_KEY); }
 
+std::optional<ChangeTrackingManager::DeviceInfo> LoadDeviceInfo() {
+  if (!CloudAltData::HasSharedFiles()) return std::nullopt;
+  return Utils::TryLoadSerializableClassFromSharedTextFile<ChangeTrackingManager::DeviceInfo>(DeviceInfoName());
+}
+
 void AddDeviceEventsIfNeeded() {
-  const std::optional<ChangeTrackingManager::DeviceInfo> saved =
-      Utils::TryLoadSerializableClassFromSharedTextFile<ChangeTrackingManager::DeviceInfo>(DeviceInfoName());
+  const std::optional<ChangeTrackingManager::DeviceInfo> saved = LoadDeviceInfo();
   if (!saved) {
     if (KeychainManager::GetString(ChangeTrackingManager::DEVICE_NEW_KEY) != kFlag) {
       EventDataFactory::CreateDeviceNew();
@@ -82,13 +87,16 @@ void ChangeTrackingManager::AddEventsIfNeeded() {
 }
 
 void ChangeTrackingManager::SaveDeviceInfo() {
-  FileManager::instance->SaveSharedTextFile(DeviceInfoName(), ToJson(DeviceInfo::CreateSynced()));
+  if (CloudAltData::HasSharedFiles())
+    FileManager::instance->SaveSharedTextFile(DeviceInfoName(), ToJson(DeviceInfo::CreateSynced()));
 }
 
-void ChangeTrackingManager::SaveGameInfo() { StoredSettings::SetString(GameInfoName(), ToJson(GameInfo::CreateSynced())); }
+void ChangeTrackingManager::SaveGameInfo() {
+  StoredSettings::SetString(GameInfoName(), ToJson(GameInfo::CreateSynced()));
+}
 
 void ChangeTrackingManager::DeleteAllData() {
-  FileManager::instance->DeleteSharedTextFile(DeviceInfoName(), true);
+  if (CloudAltData::HasSharedFiles()) FileManager::instance->DeleteSharedTextFile(DeviceInfoName(), true);
   DeleteGameInfoData();
 }
 
@@ -96,7 +104,7 @@ void ChangeTrackingManager::DeleteGameInfoData() { StoredSettings::Delete(GameIn
 
 std::string ChangeTrackingManager::GetLog() {
   std::string log = fmt::format("DeviceNew[{}]", KeychainManager::GetString(DEVICE_NEW_KEY));
-  if (const auto device = Utils::TryLoadSerializableClassFromSharedTextFile<DeviceInfo>(DeviceInfoName())) {
+  if (const auto device = LoadDeviceInfo()) {
     log += "\n" + WriteJson(*ParseJson(ToJson(*device)), 2);
   }
   if (const auto game = Utils::TryLoadSerializableClassFromStoredSettings<GameInfo>(GameInfoName())) {

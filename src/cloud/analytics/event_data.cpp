@@ -72,7 +72,9 @@ void SnapshotEventDataBannerClick::AddData(std::vector<std::string>& data) const
   data.insert(data.end(), {std::to_string(targetGameId), std::to_string(position), GetStringFromBool(isInstalled)});
 }
 
-void GameUpdateEventData::AddData(std::vector<std::string>& data) const { data.push_back(NumberOf(gameUpdateEventType)); }
+void GameUpdateEventData::AddData(std::vector<std::string>& data) const {
+  data.push_back(NumberOf(gameUpdateEventType));
+}
 
 void GameContentEventData::AddData(std::vector<std::string>& data) const {
   data.insert(data.end(), {NumberOf(gameContentEventType), contentId, std::to_string(position)});

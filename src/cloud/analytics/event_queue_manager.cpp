@@ -115,12 +115,14 @@ Json QueueItem::CreateObject() const {
     if (result->is_null()) {
       Utils::SystemLogError(fmt::format("result is null! stringData[{}]", dataString));
     } else if (!result->is_object()) {
-      Utils::SystemLogError(fmt::format("result type is wrong! stringData[{}] type[{}]", dataString, result->type_name()));
+      Utils::SystemLogError(
+          fmt::format("result type is wrong! stringData[{}] type[{}]", dataString, result->type_name()));
     } else {
       return std::move(*result);
     }
   } catch (const DataError& error) {
-    Utils::SystemLogError(fmt::format("Failed to create object from stringData[{}] exception[{}]", dataString, error.what()));
+    Utils::SystemLogError(
+        fmt::format("Failed to create object from stringData[{}] exception[{}]", dataString, error.what()));
   }
   return Json::object();
 }
@@ -221,9 +223,7 @@ int64_t EventQueueManager::GetLastEventTimestamp() const {
   return 0;
 }
 
-bool EventQueueManager::CanWriteFiles() const {
-  return Count(_eventfilesNames) + Count(_writtenNames) < MAX_FILES;
-}
+bool EventQueueManager::CanWriteFiles() const { return Count(_eventfilesNames) + Count(_writtenNames) < MAX_FILES; }
 
 void EventQueueManager::AddItemToQueue(const EventDataBase& record) {
   LoadStateIfNeeded();
@@ -262,12 +262,12 @@ Routine EventQueueManager::LoadNextBatch(bool shouldLoadEventsOnMainThread, int 
                                          UseItems useItems) {
   LoadStateIfNeeded();
   std::vector<QueueItem> items(_queueItems.begin(), _queueItems.begin() + std::min(maxEvents, Count(_queueItems)));
-  if (ShouldLogDetails()) Utils::SystemLog(fmt::format("Analytics: LoadNextBatch: Got {} events from RAM", items.size()));
+  if (ShouldLogDetails())
+    Utils::SystemLog(fmt::format("Analytics: LoadNextBatch: Got {} events from RAM", items.size()));
 
   const auto read = std::make_shared<BatchRead>();
   read->folder = _itemsFolder->GetPath();
-  read->names.assign(_eventfilesNames.begin(),
-                     _eventfilesNames.begin() + std::min(maxEvents, Count(_eventfilesNames)));
+  read->names.assign(_eventfilesNames.begin(), _eventfilesNames.begin() + std::min(maxEvents, Count(_eventfilesNames)));
   if (shouldLoadEventsOnMainThread) {
     // What leaves now must not be numbered again after a kill.
     _files->WriteGameState();
@@ -353,7 +353,8 @@ std::string EventQueueManager::GetLog() const {
     try {
       log += _itemsFolder->Read(name) + "\n";
     } catch (const StorageError& error) {
-      Utils::SystemLog(fmt::format("ReadAllText: Failed! path[{}] Exception[{}]", _itemsFolder->PathOf(name), error.what()));
+      Utils::SystemLog(
+          fmt::format("ReadAllText: Failed! path[{}] Exception[{}]", _itemsFolder->PathOf(name), error.what()));
     }
   }
   log += "Event In Files - End\nEvent In RAM - Start\n";

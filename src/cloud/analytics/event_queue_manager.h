@@ -49,8 +49,7 @@ class EventQueueManager {
   bool HasItemsToSend() const { return !_eventfilesNames.empty() || !_queueItems.empty(); }
   void AddItemToQueue(const EventDataBase& record);
   /// A routine of the analytics manager. In a pause, files are read in the call.
-  Routine LoadNextBatch(bool shouldLoadEventsOnMainThread, int maxEvents, int applicationPauseCount,
-                        UseItems useItems);
+  Routine LoadNextBatch(bool shouldLoadEventsOnMainThread, int maxEvents, int applicationPauseCount, UseItems useItems);
   void DeleteEventItems(const std::vector<QueueItem>& items);
   void DeleteAllData();
   std::string GetLog() const;

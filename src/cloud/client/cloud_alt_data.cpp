@@ -6,6 +6,7 @@
 #include "engine/crypto/crypto.h"
 #include "framework/storage/file_manager.h"
 #include "framework/storage/keychain_manager.h"
+#include "framework/utils/platform.h"
 #include "framework/utils/stored_data.h"
 
 namespace mivo {
@@ -18,11 +19,17 @@ PerRun<std::map<std::string, std::string, std::less<>>> cache;
 
 }  // namespace
 
-std::string CloudAltData::GetKey(std::string_view key) { return Utils::GetKeyForEnvironment(fmt::format("MCAD_{}", key)); }
+bool CloudAltData::HasSharedFiles() {
+  return Utils::IsAndroidBuild() || !FileManager::instance->GetSharedFolderPath().empty();
+}
+
+std::string CloudAltData::GetKey(std::string_view key) {
+  return Utils::GetKeyForEnvironment(fmt::format("MCAD_{}", key));
+}
 
 void CloudAltData::SetValue(std::string_view key, std::string_view value) {
   const std::string name = GetKey(key);
-  FileManager::instance->SaveSharedTextFile(name, value);
+  if (HasSharedFiles()) FileManager::instance->SaveSharedTextFile(name, value);
   FileManager::instance->SaveTextFile(name, value);
   StoredSettings::SetString(name, value);
   cache[name] = value;
@@ -30,7 +37,8 @@ void CloudAltData::SetValue(std::string_view key, std::string_view value) {
 
 std::optional<std::string> CloudAltData::TryGetValue(std::string_view key) {
   const std::string name = GetKey(key);
-  std::optional<std::string> value = FileManager::instance->TryLoadSharedTextFile(name);
+  std::optional<std::string> value =
+      HasSharedFiles() ? FileManager::instance->TryLoadSharedTextFile(name) : std::nullopt;
   if (!value) value = FileManager::instance->TryLoadTextFile(name);
   if (!value) {
     if (std::string stored = StoredSettings::GetString(name); !stored.empty()) value = std::move(stored);
@@ -45,7 +53,7 @@ std::optional<std::string> CloudAltData::TryGetValue(std::string_view key) {
 
 void CloudAltData::DeleteKey(std::string_view key) {
   const std::string name = GetKey(key);
-  FileManager::instance->DeleteSharedTextFile(name);
+  if (HasSharedFiles()) FileManager::instance->DeleteSharedTextFile(name);
   FileManager::instance->DeleteTextFile(name);
   StoredSettings::Delete(name);
   if (const auto cached = cache.find(name); cached != cache.end()) cache.erase(cached);
@@ -74,7 +82,8 @@ void MivoCloudDuplicatedDeviceTracker::AddData(Json& data) {
   data["registerDevice_aid"] = GetAID();
   data["registerDevice_call_count"] = GetRegisterDeviceCallCount();
   data["keychain_test"] = KeychainManager::SetString(kProbeName, "1");
-  data["sharedfile_test"] = FileManager::instance->SaveSharedTextFile(kProbeName, "1");
+  data["sharedfile_test"] =
+      CloudAltData::HasSharedFiles() && FileManager::instance->SaveSharedTextFile(kProbeName, "1");
   data["file_test"] = FileManager::instance->SaveTextFile(kProbeName, "1");
 }
 

@@ -8,6 +8,8 @@ namespace mivo {
 /// other apps, a private file and a stored setting, and read from the first that still has it.
 namespace CloudAltData {
 
+/// Whether the maker's shared files can be reached: on iOS only with an app group.
+bool HasSharedFiles();
 /// The name under which a key is stored in all three places.
 std::string GetKey(std::string_view key);
 void SetValue(std::string_view key, std::string_view value);

@@ -26,7 +26,8 @@ MivoGameModeResponse::MivoGameModeResponse(std::string_view responseText)
   isGameInReview = IsOne(GetStringFromJWTData("is_game_in_review", true));
   shouldSendAnalyticsEvents = IsOne(GetStringFromJWTData("should_send_analytics_events", true));
   const std::string configText = GetStringFromJWTData("config", true);
-  if (!configText.empty()) config = Utils::TryLoadSerializableClassFromString<Config>(configText).value_or(Config::Default);
+  if (!configText.empty())
+    config = Utils::TryLoadSerializableClassFromString<Config>(configText).value_or(Config::Default);
 }
 
 void MivoGameModeManager::OnCreate() {
@@ -45,11 +46,11 @@ Routine MivoGameModeManager::GetGameMode() {
   }
   auto data = std::make_shared<Json>(Json::object());
   MivoCloudManager::Instance->SendOperation("gameConfig", data.get(), {this, [this, data](const std::string& text) {
-                                                                          const MivoGameModeResponse reply(text);
-                                                                          reply.Log("gameConfig");
-                                                                          if (reply.IsResultOk()) Apply(reply);
-                                                                          _isGettingGameModeInProgress = false;
-                                                                        }});
+                                                                         const MivoGameModeResponse reply(text);
+                                                                         reply.Log("gameConfig");
+                                                                         if (reply.IsResultOk()) Apply(reply);
+                                                                         _isGettingGameModeInProgress = false;
+                                                                       }});
 }
 
 void MivoGameModeManager::Apply(const MivoGameModeResponse& response) {

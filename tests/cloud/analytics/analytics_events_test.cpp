@@ -27,8 +27,8 @@ TEST_F(AnalyticsEventsTest, RecordsCarryTheCommonFieldsTheirDataAndTheContextOnl
   EXPECT_EQ(record.at("type"), 9);
   EXPECT_EQ(record.at("data"), Json::array({"Date", "Library"}));
   EXPECT_FALSE(record.contains("context"));
-  const std::vector<std::string> keys{"structureVersion", "gameId", "mivocoreVersion", "buildNumber", "id",
-                                      "type", "timestamp", "data"};
+  const std::vector<std::string> keys{"structureVersion", "gameId", "mivocoreVersion", "buildNumber", "id", "type",
+                                      "timestamp",        "data"};
   std::vector<std::string> order;
   for (const auto& [key, value] : record.items()) order.push_back(key);
   EXPECT_EQ(order, keys);

@@ -50,7 +50,8 @@ TEST_F(AnalyticsManagerTest, AFreshStartQueuesItsFourRecordsAndSendsNoneBeforeTh
   EXPECT_EQ(TypeOf(sent[2]), 1);
   EXPECT_EQ(TypeOf(sent[3]), 3);
   EXPECT_EQ(IdOf(sent[0]), 1);
-  EXPECT_EQ(sent[3].at("data"), Json::array({std::to_string(SettingsManager::MainSettings().bundleVersionCode), "106"}));
+  EXPECT_EQ(sent[3].at("data"),
+            Json::array({std::to_string(SettingsManager::MainSettings().bundleVersionCode), "106"}));
   EXPECT_THAT(Queue().GetItemsFolder().ListFiles(), SizeIs(0)) << "what was answered is deleted";
 
   // The same build again tells of no device or download, and numbers on.

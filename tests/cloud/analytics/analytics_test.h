@@ -43,9 +43,7 @@ class AnalyticsTest : public CloudTest {
 
   /// Sends one batch, once the device may use the cloud and no other batch is on its way, and waits for its answer.
   void SendBatch() {
-    WaitUntil([] {
-      return User::CanUseCloud() && !AnalyticsManager::Instance->IsSendingToServerInProgress();
-    });
+    WaitUntil([] { return User::CanUseCloud() && !AnalyticsManager::Instance->IsSendingToServerInProgress(); });
     const size_t calls = _cloud.GetCalls().size();
     WaitUntil([&] {
       if (_cloud.GetCalls().size() > calls) return true;

@@ -34,8 +34,9 @@ TEST_F(GameModeTest, AConfigurationThatIsNoJsonGivesTheDefaultAndTheFlagsStillAp
   _cloud.Handle("gameConfig", [this](const testing_support::CloudStandIn::Call& call) {
     const Json verified{{"is_game_in_review", "0"}, {"should_send_analytics_events", "1"}, {"config", "not json"}};
     return testing_support::LoopbackServer::Reply{
-        .body = Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", _cloud.SignFor(call, verified.dump())}}
-                    .dump()};
+        .body =
+            Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", _cloud.SignFor(call, verified.dump())}}
+                .dump()};
   });
   Register();
   EXPECT_FALSE(GameMode().IsGameInReview);
