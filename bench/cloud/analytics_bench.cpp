@@ -3,13 +3,18 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "app/backends.h"
+#include "app/command_line.h"
 #include "cloud/analytics/analytics_manager.h"
 #include "cloud/analytics/event_data_factory.h"
 #include "cloud/client/cloud_settings.h"
 #include "cloud/client/mivo_game_mode_manager.h"
 #include "cloud/client/user.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_device.h"
+#include "engine/render/surface.h"
 #include "engine/scene/app.h"
 #include "engine/scene/content.h"
 #include "game/core/flow/game_scene_manager.h"
@@ -32,29 +37,35 @@ class DiscardingDevice : public RenderDevice {
   void EndFrame() override {}
 };
 
+/// Removed once the game that used it has ended.
+class ScratchProfile {
+ public:
+  ScratchProfile() : _path(std::filesystem::temp_directory_path() / fmt::format("tavro-bench-cloud-{}", getpid())) {}
+  ~ScratchProfile() { std::filesystem::remove_all(_path); }
+  const std::filesystem::path& GetPath() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
 /// The shipped game in a level, on a scratch profile, pointed at a stand-in of the service.
 class CloudGame {
  public:
-  CloudGame()
-      : _profile(std::filesystem::temp_directory_path() / fmt::format("tavro-bench-cloud-{}", getpid())),
-        _app({.contentFolders = {Content::BesideProgram()}, .seed = 1}) {
+  CloudGame() : _app({.contentFolders = {Content::BesideProgram()}, .seed = 1}) {
     CloudSettings::Override(
         CloudSettings{.localHostUrl = _cloud.GetUrl(), .defaultPassphrase = _cloud.GetDefaultPassphrase()});
     _cloud.SetEventReply(kReplyMilliseconds);
     Log::SetSink([](LogLevel level, std::string_view message) {
       if (level == LogLevel::Error) fmt::print(stderr, "error: {}\n", message);
     });
-    app::ProvideBackends({.profile = _profile, .isHeadless = true});
+    app::ProvideBackends({.profile = _profile.GetPath(), .isHeadless = true});
     Services::Provide<RenderDevice, DiscardingDevice>();
     Scenes::Load(0);
     while (Scenes::GetActive().GetName() != "CompanySplash") Step();
     game::GameSceneManager::LoadScene(kLevel);
     while (game::GameSceneManager::IsLeavingScene() || game::LoadingScreenManager::Instance->IsScreenShown()) Step();
   }
-  ~CloudGame() {
-    CloudSettings::Override(std::nullopt);
-    std::filesystem::remove_all(_profile);
-  }
+  ~CloudGame() { CloudSettings::Override(std::nullopt); }
 
   void Step(int frames = 1) {
     while (frames-- > 0) _app.Step();
@@ -71,7 +82,7 @@ class CloudGame {
 
  private:
   testing_support::CloudStandIn _cloud;
-  std::filesystem::path _profile;
+  ScratchProfile _profile;
   App _app;
 };
 
@@ -84,7 +95,8 @@ void AnalyticsQueueEvent(benchmark::State& state) {
 }
 BENCHMARK(AnalyticsQueueEvent)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
-/// Frames of a level while a hundred records are on their way to a service that answers after two seconds.
+/// Frames of a level, at the pace of the display, while a hundred records are on their way to a service that
+/// answers after two seconds.
 void AnalyticsLevelFrameWhileSending(benchmark::State& state) {
   CloudGame game;
   game.Register();
@@ -96,6 +108,7 @@ void AnalyticsLevelFrameWhileSending(benchmark::State& state) {
       const auto start = std::chrono::steady_clock::now();
       game.Step();
       slowest = std::max<Milliseconds>(slowest, std::chrono::steady_clock::now() - start);
+      std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / Time::kFramesPerSecond));
     }
   }
   state.counters["slowest_ms"] = slowest.count();
