@@ -20,33 +20,17 @@
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/flow/loading_screen_manager.h"
 #include "support/cloud_stand_in.h"
+#include "support/scratch_game.h"
 
 namespace {
 
 using namespace mivo;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+using bench::DiscardingDevice;
 
 constexpr std::string_view kLevel = "Level_GirlsRoom_Z1B1L2";
 constexpr int kEvents = 100;
 constexpr int kReplyMilliseconds = 2000;
-
-class DiscardingDevice : public RenderDevice {
-  bool DrawsEveryFrame() const override { return true; }
-  void Draw(const Batcher&, Surface*, std::optional<Color>) override {}
-  Image ReadBack(Surface& target) override { return Image(target.GetSize(), {}); }
-  void EndFrame() override {}
-};
-
-/// Removed once the game that used it has ended.
-class ScratchProfile {
- public:
-  ScratchProfile() : _path(std::filesystem::temp_directory_path() / fmt::format("tavro-bench-cloud-{}", getpid())) {}
-  ~ScratchProfile() { std::filesystem::remove_all(_path); }
-  const std::filesystem::path& GetPath() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
 
 /// The shipped game in a level, on a scratch profile, pointed at a stand-in of the service.
 class CloudGame {
@@ -82,7 +66,7 @@ class CloudGame {
 
  private:
   testing_support::CloudStandIn _cloud;
-  ScratchProfile _profile;
+  bench::ScratchProfile _profile{"tavro-bench-cloud"};
   App _app;
 };
 
