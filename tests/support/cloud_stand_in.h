@@ -48,11 +48,15 @@ class CloudStandIn {
   /// What "clientState" reports.
   void SetInstalledGames(std::vector<int> games);
 
+  /// The parents' area that it serves (cloud_stand_in_parents.cpp), without a trailing "/".
+  std::string GetParentsUrl() const { return _server.GetUrl("/parents"); }
+
  private:
   LoopbackServer::Reply Answer(const std::string& op, const LoopbackServer::Request& request);
   LoopbackServer::Reply RegisterDevice(const std::string& deviceName);
   LoopbackServer::Reply ClientState(const std::string& deviceToken, const std::string& passphrase);
   std::string Sign(const std::string& payload, const std::string& passphrase) const;
+  void ServeParentsArea();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;

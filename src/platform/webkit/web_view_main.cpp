@@ -109,11 +109,11 @@ int main(int argc, char** argv) {
   const int height = std::atoi(argv[2]);
 
   // Nothing of the parents' pages is kept on disk.
-  WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(webkit_website_data_manager_new_ephemeral());
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler(content, kMessageHandler);
   g_signal_connect(content, "script-message-received::app", G_CALLBACK(OnScriptMessage), nullptr);
-  view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "website-data-manager", data, "user-content-manager",
+  view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                       content, nullptr));
   webkit_web_view_set_zoom_level(view, 1);
   g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), nullptr);

@@ -103,7 +103,7 @@ TEST_F(RectTransformTest, TheCanvasFollowsItsScalerAtOnceAndTheScreenByTheNextFr
   Step();
   EXPECT_THAT(RectOf("Canvas").GetSize(), IsNear({250, 125}));
   scaler->SetScaleFactor(0);
-  EXPECT_THAT(RectOf("Canvas").GetSize(), IsNear(Vector2(1000, 500) / 2.0f));
+  EXPECT_THAT(RectOf("Canvas").GetSize(), IsNear({1000, 500}));
 }
 
 TEST_F(RectTransformTest, ACameraCanvasStaysOverTheCamerasView) {
