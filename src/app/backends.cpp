@@ -37,8 +37,8 @@ void ProvideBackends(const Options& options) {
   // Pages are shown in portrait, in a window as high as the game's. Without a display there is no web view.
   if (!options.isHeadless) {
     const int height = options.size.y;
-    Services::Provide<WebViewBackend, WebPageProcess>(std::filesystem::path(manifest.program).parent_path() / "tavro_web_view",
-                                                      height * 9 / 16, height);
+    Services::Provide<WebViewBackend, WebPageProcess>(
+        std::filesystem::path(manifest.program).parent_path() / "tavro_web_view", height * 9 / 16, height);
   }
   Services::Provide<ImageCodec, SdlImageCodec>();
   Services::Provide<SoundDecoder, SndfileDecoder>();

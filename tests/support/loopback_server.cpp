@@ -17,8 +17,10 @@ void Send(const LoopbackServer::Reply& reply, httplib::Response& response, const
   // A reply may name its own type, such as a web page's.
   std::string contentType = kContentType;
   for (const auto& [name, value] : reply.headers) {
-    if (name == "Content-Type") contentType = value;
-    else response.headers.emplace(name, value);
+    if (name == "Content-Type")
+      contentType = value;
+    else
+      response.headers.emplace(name, value);
   }
   if (reply.manner == Manner::Whole) return response.set_content(reply.body, contentType);
   response.set_chunked_content_provider(contentType, [=](size_t, httplib::DataSink& sink) {

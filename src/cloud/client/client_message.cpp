@@ -20,8 +20,10 @@ std::string TextOf(const DataReader& value) {
 
 /// The message's addresses are pages of the parents' area.
 void OpenAddress(const std::string& address) {
-  if (ForParentsManager::Instance) ForParentsManager::Instance->ReturnToWebView(address);
-  else ForParentsManager::OpenScene(address);
+  if (ForParentsManager::Instance)
+    ForParentsManager::Instance->ReturnToWebView(address);
+  else
+    ForParentsManager::OpenScene(address);
 }
 
 Callback<> OpenerOf(const std::string& address) {

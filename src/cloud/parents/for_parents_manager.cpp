@@ -78,17 +78,19 @@ void ForParentsManager::OpenScene(std::string_view urlPathAddition) {
   }
   *IsSceneOpen = true;
   ScreenOrientationManager::Instance->EnterPortrait(
-      {TheRun(), [path = std::string(urlPathAddition)](bool hasTurned) {
-         if (!hasTurned) {
-           *IsSceneOpen = false;
-           Utils::SystemLogError("ForParents OpenScene: Screen Orientation Error!");
-           return;
-         }
-         SoundManager::instance->Play("soundNotif");
-         *_previousSceneName = Scenes::GetActive().GetName();
-         *_urlPathAddition = path;
-         Scenes::Load(kSceneName);
-       }});
+      {TheRun(), [path = std::string(urlPathAddition)](bool hasTurned) { LoadSceneIfTurned(path, hasTurned); }});
+}
+
+void ForParentsManager::LoadSceneIfTurned(const std::string& urlPathAddition, bool hasTurned) {
+  if (!hasTurned) {
+    *IsSceneOpen = false;
+    Utils::SystemLogError("ForParents OpenScene: Screen Orientation Error!");
+    return;
+  }
+  SoundManager::instance->Play("soundNotif");
+  *_previousSceneName = Scenes::GetActive().GetName();
+  *_urlPathAddition = urlPathAddition;
+  Scenes::Load(kSceneName);
 }
 
 std::string ForParentsManager::GetBaseUrl() {
@@ -126,8 +128,8 @@ Routine ForParentsManager::StartScene() {
   HttpCall head = Http::Head(base);
   co_await head;
   const HttpResponse& response = head.GetResponse();
-  const bool isUnreachable = response.failure == ConnectionFailure::NameNotResolved ||
-                             response.failure == ConnectionFailure::Unreachable;
+  const bool isUnreachable =
+      response.failure == ConnectionFailure::NameNotResolved || response.failure == ConnectionFailure::Unreachable;
   // A build that names no area has none to reach.
   if (base.empty() || isUnreachable) {
     ShowCloseMessage(std::string(kNoInternet));
@@ -154,7 +156,8 @@ void ForParentsManager::OpenWebView() {
                               .onError = {this, [this](const std::string& text) { OnPageError(text); }},
                               .onHttpError = {this, [this](const std::string& text) { OnPageHttpError(text); }},
                               .onLoaded = {this, [this] { OnPageLoaded(); }},
-                              .onStarted = {this, [] {
+                              .onStarted = {this,
+                                            [] {
                                               if (IsDev()) Utils::SystemLog("ForParents: page started");
                                             }},
                               .onClosed = {this, [this] { CloseScene(); }}});
@@ -185,8 +188,7 @@ std::string ForParentsManager::CreateJwt() const {
   data["installed_games"] = Json::array();
   data["platform"] = static_cast<int>(Utils::GetPlatformTypeForCloud());
   data["is_web_view"] = true;
-  if (const std::string accessToken = User::GetAccessToken(); !accessToken.empty())
-    data["access_token"] = accessToken;
+  if (const std::string accessToken = User::GetAccessToken(); !accessToken.empty()) data["access_token"] = accessToken;
   return JWTService::GenerateToken(WriteJson(data), PageSecret());
 }
 
@@ -237,8 +239,8 @@ void ForParentsManager::OnPageError(const std::string& text) {
   HideLoading();
   _webView->Hide();
   const std::string reason = GetWebViewTextError(text);
-  const bool isOffline = reason == "ERR_INTERNET_DISCONNECTED" || reason == "ERR_NAME_NOT_RESOLVED" ||
-                         reason == "ERR_ADDRESS_UNREACHABLE";
+  const bool isOffline =
+      reason == "ERR_INTERNET_DISCONNECTED" || reason == "ERR_NAME_NOT_RESOLVED" || reason == "ERR_ADDRESS_UNREACHABLE";
   ShowCloseMessage(isOffline ? std::string(kNoInternet) : "Error in server\n(" + reason + ")");
 }
 
@@ -362,9 +364,10 @@ void ForParentsManager::ReturnToWebView(std::string_view path) {
 }
 
 void ForParentsManager::CloseScene() {
-  ScreenOrientationManager::Instance->ReturnToGameOrientationIfNeeded({TheRun(), [](bool hasTurned) {
-    if (!hasTurned) Utils::SystemLogError("ForParents CloseScene: Screen Orientation Error!");
-  }});
+  ScreenOrientationManager::Instance->ReturnToGameOrientationIfNeeded(
+      {TheRun(), [](bool hasTurned) {
+         if (!hasTurned) Utils::SystemLogError("ForParents CloseScene: Screen Orientation Error!");
+       }});
   *IsSceneOpen = false;
   SoundManager::instance->Play("Library_ButtonClick");
   std::string previous = *_previousSceneName;
@@ -401,9 +404,10 @@ void ForParentsManager::OnTeardown() {
   if (App::IsQuitting()) return;
   if (*IsSceneOpen) {
     Utils::SystemLogError("Please use the method CloseScene to close the ForParents scene!");
-    ScreenOrientationManager::Instance->ReturnToGameOrientationIfNeeded({TheRun(), [](bool hasTurned) {
-      if (!hasTurned) Utils::SystemLogError("ForParents CloseScene: Screen Orientation Error!");
-    }});
+    ScreenOrientationManager::Instance->ReturnToGameOrientationIfNeeded(
+        {TheRun(), [](bool hasTurned) {
+           if (!hasTurned) Utils::SystemLogError("ForParents CloseScene: Screen Orientation Error!");
+         }});
     *IsSceneOpen = false;
   }
   if (Instance.Get() == this) Instance = nullptr;

@@ -45,6 +45,7 @@ class ForParentsManager : public Component {
   void OnStart() override;
   void OnTeardown() override;
 
+  static void LoadSceneIfTurned(const std::string& urlPathAddition, bool hasTurned);
   Routine StartScene();
   void ShowCloseMessage(std::string text);
   void OpenWebView();

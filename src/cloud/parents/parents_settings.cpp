@@ -8,9 +8,8 @@ namespace {
 
 std::optional<ParentsSettings> overridden;
 
-const ParentsSettings kBuilt{.localHostUrl = build::kParentsLocalHostUrl,
-                             .devUrl = build::kParentsDevUrl,
-                             .prodUrl = build::kParentsProdUrl};
+const ParentsSettings kBuilt{
+    .localHostUrl = build::kParentsLocalHostUrl, .devUrl = build::kParentsDevUrl, .prodUrl = build::kParentsProdUrl};
 
 }  // namespace
 

@@ -32,9 +32,9 @@ void Report(std::string_view word, std::string_view text = {}) {
 /// The game tells network failures by the names that phones give them.
 std::string NameFailure(const GError* error, const char* address) {
   if (error->domain == G_RESOLVER_ERROR) return std::string("ERR_NAME_NOT_RESOLVED ") + address;
-  if (error->domain == G_IO_ERROR && (error->code == G_IO_ERROR_HOST_UNREACHABLE ||
-                                      error->code == G_IO_ERROR_NETWORK_UNREACHABLE ||
-                                      error->code == G_IO_ERROR_CONNECTION_REFUSED))
+  if (error->domain == G_IO_ERROR &&
+      (error->code == G_IO_ERROR_HOST_UNREACHABLE || error->code == G_IO_ERROR_NETWORK_UNREACHABLE ||
+       error->code == G_IO_ERROR_CONNECTION_REFUSED))
     return std::string("ERR_ADDRESS_UNREACHABLE ") + address;
   return std::string(error->message) + " " + address;
 }
@@ -77,8 +77,8 @@ void Perform(const std::string& word, const std::string& text) {
     webkit_web_view_evaluate_javascript(view, text.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
   } else if (word == protocol::kClearCache) {
     WebKitWebsiteDataManager* data = webkit_web_view_get_website_data_manager(view);
-    const auto caches = static_cast<WebKitWebsiteDataTypes>(WEBKIT_WEBSITE_DATA_MEMORY_CACHE |
-                                                             WEBKIT_WEBSITE_DATA_DISK_CACHE);
+    const auto caches =
+        static_cast<WebKitWebsiteDataTypes>(WEBKIT_WEBSITE_DATA_MEMORY_CACHE | WEBKIT_WEBSITE_DATA_DISK_CACHE);
     webkit_website_data_manager_clear(data, caches, 0, nullptr, nullptr, nullptr);
   }
 }
@@ -86,8 +86,9 @@ void Perform(const std::string& word, const std::string& text) {
 gboolean OnInput(GIOChannel* channel, GIOCondition condition, gpointer) {
   char buffer[4096];
   gsize count = 0;
-  const GIOStatus status = (condition & G_IO_IN) ? g_io_channel_read_chars(channel, buffer, sizeof buffer, &count, nullptr)
-                                                 : G_IO_STATUS_EOF;
+  const GIOStatus status = (condition & G_IO_IN)
+                               ? g_io_channel_read_chars(channel, buffer, sizeof buffer, &count, nullptr)
+                               : G_IO_STATUS_EOF;
   if (status == G_IO_STATUS_EOF || status == G_IO_STATUS_ERROR) {
     gtk_main_quit();
     return FALSE;
@@ -109,12 +110,13 @@ int main(int argc, char** argv) {
   const int height = std::atoi(argv[2]);
 
   // Nothing of the parents' pages is kept on disk.
-  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(webkit_website_data_manager_new_ephemeral());
+  WebKitWebContext* context =
+      webkit_web_context_new_with_website_data_manager(webkit_website_data_manager_new_ephemeral());
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler(content, kMessageHandler);
   g_signal_connect(content, "script-message-received::app", G_CALLBACK(OnScriptMessage), nullptr);
-  view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
-                                      content, nullptr));
+  view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
   webkit_web_view_set_zoom_level(view, 1);
   g_signal_connect(view, "load-changed", G_CALLBACK(OnLoadChanged), nullptr);
   g_signal_connect(view, "load-failed", G_CALLBACK(OnLoadFailed), nullptr);

@@ -10,6 +10,7 @@
 #include "framework/storage/keychain_manager.h"
 #include "framework/utils/jwt_service.h"
 #include "framework/windows/message.h"
+#include "framework/windows/window_manager.h"
 #include "platform/desktop/web_page_process.h"
 #include "support/virtual_display.h"
 
@@ -79,6 +80,14 @@ TEST_F(ParentsTest, OpeningTwiceAndLeavingByTheBackKey) {
   WaitUntil([] { return !Scenes::FindAll<Message>().empty(); });
   Scenes::FindAll<Message>().front()->GetObject().Destroy();
   Step(2);
+
+  // While the area is open, waiting for the cloud shows its own indicator.
+  Utils::ShowAvalibleLoading();
+  EXPECT_TRUE(Find("ForParents/Loading")->IsActiveSelf());
+  EXPECT_FALSE(Find("ClickBlocker")->IsActiveSelf());
+  Utils::HideAvalibleLoading();
+  EXPECT_FALSE(Find("ForParents/Loading")->IsActiveSelf());
+
   Back();
   EXPECT_TRUE(AdvanceUntil([] { return Scenes::GetActive().GetName() == std::string(kEmptyScene); }));
   EXPECT_FALSE(*ForParentsManager::IsSceneOpen);
@@ -103,12 +112,13 @@ TEST_F(ParentsTest, ThePageAddressCarriesASignedTokenAndStaysOnTheArea) {
 
   const std::optional<std::string> payload = JWTService::Decode(tokenOf(url), User::GetJwtPassphrase(), true);
   ASSERT_TRUE(payload);
-  EXPECT_EQ(Json::parse(*payload).dump(),
-            Json::parse(fmt::format(R"({{"device_token": "{}", "mivocore_version": 106, "game_id": {}, "build_number": {},
+  EXPECT_EQ(
+      Json::parse(*payload).dump(),
+      Json::parse(fmt::format(R"({{"device_token": "{}", "mivocore_version": 106, "game_id": {}, "build_number": {},
                                        "cms_version": 6, "installed_games": [], "platform": 2, "is_web_view": true}})",
-                                    User::GetDeviceToken(), Json::parse(*payload).at("game_id").get<int>(),
-                                    Json::parse(*payload).at("build_number").get<int>()))
-                .dump())
+                              User::GetDeviceToken(), Json::parse(*payload).at("game_id").get<int>(),
+                              Json::parse(*payload).at("build_number").get<int>()))
+          .dump())
       << "no access token before a parent logs in";
 
   // The address carries the device's tokens: a path may not move it to another host.
@@ -140,13 +150,13 @@ TEST(ParentsScalerTest, TheCanvasFollowsTheDensityAndNeverDividesByZero) {
     float factor;
   };
   const Case cases[] = {
-      {{1080, 1920}, 480, 3},     // density 3, zoom 1
-      {{1440, 2560}, 320, 4},     // density 2, zoom 2 at the most
-      {{720, 1280}, 240, 2},      // 1.5 rounds to even: density 2, zoom 1
-      {{720, 1280}, 400, 2},      // 2.5 rounds to even: density 2
-      {{768, 1024}, 70, 1.6f},    // under 80 dpi: density 1, zoom 1.6
-      {{768, 1024}, 0, 1.6f},     // an unknown density counts as 1
-      {{300, 500}, 160, 1},       // the smallest zoom holds
+      {{1080, 1920}, 480, 3},   // density 3, zoom 1
+      {{1440, 2560}, 320, 4},   // density 2, zoom 2 at the most
+      {{720, 1280}, 240, 2},    // 1.5 rounds to even: density 2, zoom 1
+      {{720, 1280}, 400, 2},    // 2.5 rounds to even: density 2
+      {{768, 1024}, 70, 1.6f},  // under 80 dpi: density 1, zoom 1.6
+      {{768, 1024}, 0, 1.6f},   // an unknown density counts as 1
+      {{300, 500}, 160, 1},     // the smallest zoom holds
   };
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(ReactScreenScaler::GetScaleFactor(c.screen, c.dpi, base, 1, 2), c.factor)
