@@ -53,6 +53,8 @@ TEST_F(DeepLinkTest, ALinkWithABadSignatureIsLoggedAndIgnored) {
 }
 
 TEST_F(DeepLinkTest, OnlyTheLastOfTheLinksThatCameBeforeTheCloudIsHandled) {
+  // Once the registration has ended, so that nothing but the test says when the cloud can be used.
+  FinishInit();
   *User::IsInitInProgress = true;
   std::vector<std::vector<int>> offered;
   DeepLinkManager::TryUseDeepLinkContentAction.Add(TheRun(), [&](const AppContentData& content) {
