@@ -69,6 +69,8 @@ class CloudStandIn {
   int GetAnsweredBatchCount() const { return _answeredBatches; }
   /// Signs an answer to that call, as the service would.
   std::string SignFor(const Call& call, const std::string& payload) const { return Sign(payload, call.passphrase); }
+  /// The parents' area that it serves (cloud_stand_in_parents.cpp), without a trailing "/".
+  std::string GetParentsUrl() const { return _server.GetUrl("/parents"); }
 
  private:
   LoopbackServer::Reply Answer(const std::string& op, const LoopbackServer::Request& request);
@@ -77,6 +79,7 @@ class CloudStandIn {
   std::string Sign(const std::string& payload, const std::string& passphrase) const;
   void AnswerContentOperations();
   void AnswerAnalytics();
+  void ServeParentsArea();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;
