@@ -48,11 +48,16 @@ class CloudStandIn {
   /// What "clientState" reports.
   void SetInstalledGames(std::vector<int> games);
 
+  /// A "jwt" for an answer to the call, signed with the passphrase of the device that sent it.
+  std::string SignForDevice(const Call& call, const std::string& payload) const;
+
  private:
   LoopbackServer::Reply Answer(const std::string& op, const LoopbackServer::Request& request);
   LoopbackServer::Reply RegisterDevice(const std::string& deviceName);
   LoopbackServer::Reply ClientState(const std::string& deviceToken, const std::string& passphrase);
   std::string Sign(const std::string& payload, const std::string& passphrase) const;
+  /// The account, game-save and remote configuration operations (cloud_stand_in_client.cpp).
+  void AddClientOperations();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;
