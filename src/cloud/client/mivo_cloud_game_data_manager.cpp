@@ -31,6 +31,16 @@ void MivoCloudGameDataManager::OnSync(User::SyncType syncType) {
 }
 
 void MivoCloudGameDataManager::OnGameResume() {
+  if (!_resumeSync) _resumeSync = StartRoutine(SyncAfterRegistration());
+}
+
+Routine MivoCloudGameDataManager::SyncAfterRegistration() {
+  // Every resume restarts the registration loop, and the cloud may not be used while it runs.
+  co_await Until([] { return !*User::IsInitInProgress; });
+  SyncIfNeeded();
+}
+
+void MivoCloudGameDataManager::SyncIfNeeded() {
   if (!IsInitialized(false) || IsCloudActionInProgress() || !User::CanUseCloud()) return;
   if (StoredSettings::GetInt(DID_CHECK_FOR_GAME_DATA_KEY) != 1) {
     GetGameData({this, [](bool isSuccess) {

@@ -29,12 +29,15 @@ class MivoCloudGameDataManager : public Component {
   /// Replaces the account's copy with the game's saved game. Stays pending until it has gone through.
   void SendGameData(Callback<bool> onFinish);
 
+  /// Once the registration loop that the resume restarted has ended.
   void OnGameResume();
   void OnUserMerge();
 
  private:
   void OnCreate() override;
   void OnSync(User::SyncType syncType);
+  Routine SyncAfterRegistration();
+  void SyncIfNeeded();
   Routine SendWhenNothingRuns(Callback<bool> onFinish);
 
   static inline PerRun<GameDataGetter> gameDataGetter;
@@ -42,6 +45,7 @@ class MivoCloudGameDataManager : public Component {
 
   bool _isSendingGameDataInProgress = false;
   bool _isGettingGameDataInProgress = false;
+  RoutineHandle _resumeSync;
 };
 
 }  // namespace mivo

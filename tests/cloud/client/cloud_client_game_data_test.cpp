@@ -39,6 +39,9 @@ class CloudClientGameDataTest : public CloudTest {
   void ResumeAndSync() {
     Pause();
     Resume();
+    // The sync waits for the registration loop that the resume restarts.
+    WaitUntil([] { return !*User::IsInitInProgress; });
+    Step(2);
     WaitUntil([] { return !Sync().IsCloudActionInProgress(); });
   }
   int CountOf(std::string_view op) const { return static_cast<int>(std::ranges::count(_cloud.GetOps(), op)); }
@@ -63,7 +66,9 @@ TEST_F(CloudClientGameDataTest, ASaveSyncedUpComesBackDownOnASecondDevice) {
   const std::string firstDevice = User::GetDeviceToken();
 
   // Another device, where the same parent logs in: its first sync brings the save down.
-  KeychainManager::EditorDeleteAllData();
+  for (const std::string_view key : {User::DEVICE_TOKEN_KEY, User::JWT_PASSPHRASE_KEY, User::MIVO_CLOUD_ID_KEY}) {
+    KeychainManager::DeleteKey(key);
+  }
   StoredSettings::DeleteAll();
   Relaunch();
   TakePart();
