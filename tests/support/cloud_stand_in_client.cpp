@@ -84,7 +84,11 @@ void CloudStandIn::AddClientOperations() {
   const std::string cover = _server.Serve("/media/treetop-cover.png", kPicture);
   const std::string campsite = _server.Serve("/media/campsite-cover.png", kPicture);
   const Json config{{"zoneBuildingItems",
-                     {{{"id", 7}, {"iconUrl", icon}, {"coverUrl", cover}, {"videoUrl", _server.GetUrl("/media/treetop.mp4")}, {"type", 3}},
+                     {{{"id", 7},
+                       {"iconUrl", icon},
+                       {"coverUrl", cover},
+                       {"videoUrl", _server.GetUrl("/media/treetop.mp4")},
+                       {"type", 3}},
                       {{"id", 4}, {"iconUrl", ""}, {"coverUrl", campsite}, {"videoUrl", ""}, {"type", 1}}}}};
   answer("tavro-land/remote-config", [this, config](const Call& call, const Json&) {
     return Accept({{"jwt", SignForDevice(call, Json{{"config_data", config.dump()}}.dump())}});

@@ -71,7 +71,8 @@ void MivoCloudGameDataManager::GetGameData(Callback<bool> onFinish) {
                                              const bool isSuccess =
                                                  response.IsResultOk() && (response.hasData || response.isNoData);
                                              if (isSuccess) StoredSettings::Delete(SHOULD_GET_GAME_DATA_KEY);
-                                             if (isSuccess && response.hasData) (*gameDataSetter)(response.gameDataJson);
+                                             if (isSuccess && response.hasData)
+                                               (*gameDataSetter)(response.gameDataJson);
                                              _isGettingGameDataInProgress = false;
                                              onFinish(isSuccess);
                                            }});

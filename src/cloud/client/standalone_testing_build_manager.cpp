@@ -8,8 +8,8 @@ namespace mivo {
 REGISTER_COMPONENT(StandaloneTestingBuildManager, Component);
 
 void StandaloneTestingBuildManager::Init() {
-  if (const auto config = Utils::TryLoadSerializableClassFromSharedTextFile<StandaloneTestingBuildConfig>(
-          CONFIG_FILE_NAME)) {
+  if (const auto config =
+          Utils::TryLoadSerializableClassFromSharedTextFile<StandaloneTestingBuildConfig>(CONFIG_FILE_NAME)) {
     _config = *config;
     SetValues();
     return;

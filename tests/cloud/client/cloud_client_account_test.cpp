@@ -63,7 +63,8 @@ TEST_F(CloudClientAccountTest, AFailedLogoutKeepsTheLoginAndAGoodOneForgetsIt) {
   TakeErrors();
   EXPECT_EQ(User::GetAccessToken(), "parent");
 
-  _cloud.Handle("logout", [](const Call&) { return Reply{.body = R"({"result": "1", "status": "200", "message": "OK"})"}; });
+  _cloud.Handle("logout",
+                [](const Call&) { return Reply{.body = R"({"result": "1", "status": "200", "message": "OK"})"}; });
   EXPECT_TRUE(Ask(logout).IsResultOk());
   EXPECT_FALSE(User::HasAccessToken());
 }

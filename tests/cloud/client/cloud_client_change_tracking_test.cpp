@@ -96,9 +96,8 @@ TEST_F(CloudClientChangeTrackingTest, ANewBuildIsAnUpdateAndAFailedReportIsSentA
   EXPECT_EQ(LastPayloadOf("registerDownload").at("downloadType"), 2);
   EXPECT_EQ(StoredSettings::GetInt(MivoCloudChangeTrackingManager::GetBuildNumberKey()), BuildNumber() + 1);
 
-  _cloud.Handle("registerDownload", [](const Call&) {
-    return Reply{.body = R"({"result": "1", "status": "200", "message": "OK"})"};
-  });
+  _cloud.Handle("registerDownload",
+                [](const Call&) { return Reply{.body = R"({"result": "1", "status": "200", "message": "OK"})"}; });
   const size_t before = CountOps();
   ResumeAndReport();
   EXPECT_THAT(OpsSince(before), ElementsAre("clientState", "registerDownload"));

@@ -64,12 +64,9 @@ Routine MivoCloudChangeTrackingManager::CheckDownload() {
 void MivoCloudChangeTrackingManager::SendDeviceInfoToCloud(const DeviceInfo& deviceInfo,
                                                            Callback<const Response&> onResponse) {
   Json data = Json::object();
-  data["deviceInfo"] = {{"system", deviceInfo.system},
-                        {"deviceName", deviceInfo.deviceName},
-                        {"language", deviceInfo.language},
-                        {"country", deviceInfo.country},
-                        {"timezone", deviceInfo.timezone},
-                        {"identifierForVendor", deviceInfo.identifierForVendor}};
+  data["deviceInfo"] = {{"system", deviceInfo.system},     {"deviceName", deviceInfo.deviceName},
+                        {"language", deviceInfo.language}, {"country", deviceInfo.country},
+                        {"timezone", deviceInfo.timezone}, {"identifierForVendor", deviceInfo.identifierForVendor}};
   MivoCloudManager::Instance->SendLoggedOperation("deviceModified", std::move(data), std::move(onResponse));
 }
 

@@ -60,10 +60,10 @@ void WenzoRemoteConfigManager::DownloadTextures() {
   RemoteAssetsManager& downloads = *RemoteAssetsManager::Instance;
   RemoteAssetsGCManager::AssetNames names;
   const auto download = [&](const ZoneBuildingItem& item, const std::string& url) {
-    names.Add(downloads.DownloadTextureIfNeeded(
-        url, {this, [item, url](RemoteAssetsManager::ResultType result) {
-                if (result == RemoteAssetsManager::ResultType::Success) OnTextureDownloadedAction(item, url);
-              }}));
+    names.Add(downloads.DownloadTextureIfNeeded(url, {this, [item, url](RemoteAssetsManager::ResultType result) {
+                                                        if (result == RemoteAssetsManager::ResultType::Success)
+                                                          OnTextureDownloadedAction(item, url);
+                                                      }}));
   };
   for (size_t i = 0; i < _data->zoneBuildingItems.size(); ++i) {
     const ZoneBuildingItem& item = _data->zoneBuildingItems[i];

@@ -41,7 +41,10 @@ class WenzoRemoteConfigManagerTest : public CloudTest {
   void AnswerWith(std::optional<std::string> configData) {
     _cloud.Handle(std::string(Manager::OPERATION), [this, configData](const Call& call) {
       const Json verified = configData ? Json{{"config_data", *configData}} : Json::object();
-      return Reply{.body = Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", _cloud.SignForDevice(call, verified.dump())}}
+      return Reply{.body = Json{{"result", "1"},
+                                {"status", "200"},
+                                {"message", "OK"},
+                                {"jwt", _cloud.SignForDevice(call, verified.dump())}}
                                .dump()};
     });
   }
@@ -67,8 +70,9 @@ TEST_F(WenzoRemoteConfigManagerTest, AFreshStartDownloadsTheConfigsPicturesAndAn
   EXPECT_TRUE(treetop.IsReady(/*checkIcon=*/true));
   EXPECT_TRUE(campsite.IsReady(false));
   EXPECT_FALSE(campsite.IsReady(true)) << "it has no icon";
-  EXPECT_EQ(GroupFile(), fmt::format(R"({{"_items":[{{"key":"Wenzo_RemoteConfigTextures","assetsNames":["{}","{}","{}"]}}]}})",
-                                     NameOf(treetop.iconUrl), NameOf(treetop.coverUrl), NameOf(campsite.coverUrl)));
+  EXPECT_EQ(GroupFile(),
+            fmt::format(R"({{"_items":[{{"key":"Wenzo_RemoteConfigTextures","assetsNames":["{}","{}","{}"]}}]}})",
+                        NameOf(treetop.iconUrl), NameOf(treetop.coverUrl), NameOf(campsite.coverUrl)));
   Item none;
   EXPECT_FALSE(Data().TryGetBuildingData(1, none));
 }
