@@ -60,7 +60,10 @@ TEST_F(CloudClientGameDataTest, ASaveSyncedUpComesBackDownOnASecondDevice) {
   WaitUntil([&] { return sent.has_value(); });
   EXPECT_TRUE(*sent);
   EXPECT_FALSE(StoredSettings::Has(Manager::SHOULD_SEND_GAME_DATA_KEY));
-  const Json payload = Json::parse(_cloud.GetCalls().back().payload);
+  const std::vector<Call> calls = _cloud.GetCalls();
+  const auto upload = std::ranges::find(calls, "set_game_data", &Call::op);
+  ASSERT_NE(upload, calls.end());
+  const Json payload = Json::parse(upload->payload);
   EXPECT_EQ(payload.at("game_data"), Utils::ConvertStringToBase64String(_save));
   EXPECT_EQ(payload.at("game_data_version"), SettingsManager::ExtraSettings().gameDataVersion);
   const std::string firstDevice = User::GetDeviceToken();

@@ -30,6 +30,8 @@ class WenzoRemoteConfigManager : public Component {
 
   /// Empty until a good reply.
   const ConfigData& Data() const { return *_data; }
+  /// A request is on its way, or waits for the cloud.
+  bool IsInProgress() const { return _isInProgress; }
 
  private:
   void OnCreate() override;

@@ -34,8 +34,7 @@ class WenzoRemoteConfigManagerTest : public CloudTest {
     const int before = Requests();
     Pause();
     Resume();
-    WaitUntil([&] { return Requests() > before; });
-    Advance(0.5s);
+    WaitUntil([&] { return Requests() > before && !Manager::Instance->IsInProgress(); });
   }
   /// From now on the stand-in answers with this configuration, or with none.
   void AnswerWith(std::optional<std::string> configData) {
