@@ -47,3 +47,4 @@ endfunction()
 
 add_content(content assets)
 add_content(test-content tests/assets BASE content)
+add_content(remote-content assets/remote BASE content)

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 #include "support/cloud_stand_in.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
 
   const int port = argc > 1 ? std::atoi(argv[1]) : 8377;
   testing_support::CloudStandIn standIn(port, argc > 2 ? argv[2] : "");
+  // The bundles that the bake made beside it.
+  const auto content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "remote-content/bundles";
+  if (std::filesystem::exists(content)) standIn.OfferContent(content.string());
   fmt::print("The stand-in answers at {}\nConfigure a build of the game with\n", standIn.GetUrl());
   fmt::print("  -DTAVRO_CLOUD_LOCALHOST_URL={} -DTAVRO_CLOUD_PASSPHRASE={}\n", standIn.GetUrl(),
              standIn.GetDefaultPassphrase());

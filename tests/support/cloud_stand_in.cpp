@@ -84,6 +84,7 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   for (const std::string op : {"registerDevice", "clientState", "legacyClientAccessToken"}) {
     _server.Handle("/" + op, [this, op](const LoopbackServer::Request& request) { return Answer(op, request); });
   }
+  AnswerContentOperations();
   AddClientOperations();
 }
 

@@ -48,6 +48,16 @@ class CloudStandIn {
   /// What "clientState" reports.
   void SetInstalledGames(std::vector<int> games);
 
+  /// Serves the catalogue and bundles that the bake made in `folder` at `GetContentUrl()`, and answers
+  /// "getAddressablesV2" with that address and the features' entries of `data` (cloud_stand_in_content.cpp).
+  /// Before, the answer carries no address.
+  void OfferContent(const std::string& folder, const std::string& data = "{}");
+  std::string GetContentUrl() const { return _server.GetUrl("/content/"); }
+  /// Replaces what a file of the content server holds, as a server that was tampered with would.
+  void ChangeContentFile(const std::string& file, std::string bytes);
+  /// The paths of the content server that were asked for, in order.
+  std::vector<std::string> GetContentRequests() const;
+
   /// A "jwt" for an answer to the call, signed with the passphrase of the device that sent it.
   std::string SignForDevice(const Call& call, const std::string& payload) const;
 
@@ -56,6 +66,7 @@ class CloudStandIn {
   LoopbackServer::Reply RegisterDevice(const std::string& deviceName);
   LoopbackServer::Reply ClientState(const std::string& deviceToken, const std::string& passphrase);
   std::string Sign(const std::string& payload, const std::string& passphrase) const;
+  void AnswerContentOperations();
   /// The account, game-save and remote configuration operations (cloud_stand_in_client.cpp).
   void AddClientOperations();
 
@@ -65,6 +76,7 @@ class CloudStandIn {
   std::vector<Call> _calls;
   std::vector<int> _installedGames;
   std::map<std::string, std::function<LoopbackServer::Reply(const Call&)>> _extraOps;
+  std::string _contentData;
   std::atomic<int> _rejected = 0;
   std::atomic<bool> _isDown = false;
   LoopbackServer _server;

@@ -4,10 +4,10 @@
 namespace bake {
 namespace {
 
-/// Everything but art and sound recipes is loaded as it is written.
+/// Everything but art and sound recipes is loaded as it is written. What a content server offers is baked apart.
 void CopySources(Baker& baker) {
   baker.ForEachSource({}, {}, [&](const std::string& path) {
-    if (path.starts_with("art/") || path.starts_with("sounds/")) return;
+    if (path.starts_with("art/") || path.starts_with("sounds/") || path.starts_with("remote/")) return;
     std::string text = baker.ReadSource(path);
     if (path.ends_with(".json")) engine::ParseJsonFile(text, path);
     baker.Write(path, std::move(text));

@@ -33,6 +33,8 @@ std::string Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
 
 std::string Sha1(std::string_view bytes) { return Digest(EVP_sha1(), bytes); }
 
+std::string Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
+
 std::string HmacSha256(std::string_view bytes, std::string_view key) {
   std::string digest(EVP_MD_get_size(EVP_sha256()), '\0');
   Check(HMAC(EVP_sha256(), In(key), static_cast<int>(key.size()), In(bytes), bytes.size(), Out(digest), nullptr));

@@ -9,6 +9,7 @@ namespace engine::Crypto {
 
 std::string Md5(std::string_view bytes);
 std::string Sha1(std::string_view bytes);
+std::string Sha256(std::string_view bytes);
 std::string HmacSha256(std::string_view bytes, std::string_view key);
 
 /// Takes the same time wherever the two differ, as a signature check must.

@@ -69,6 +69,13 @@ void EventSystem::Send(Ref<SceneObject> target, void (Handler::*method)(const Po
   }
 }
 
+void EventSystem::SetSelectedObject(Ref<SceneObject> object, const PointerEvent& event) {
+  if (object == _selected) return;
+  Send(std::exchange(_selected, object), &IDeselectHandler::OnDeselect, event);
+  // A deselected handler may have chosen another already.
+  if (_selected == object) Send(object, &ISelectHandler::OnSelect, event);
+}
+
 void EventSystem::Dispatch() {
   CancelAbandonedPresses();
   for (const Pointer& pointer : Input::Pointers()) Follow(pointer);
@@ -112,6 +119,8 @@ void EventSystem::Follow(const Pointer& pointer) {
 void EventSystem::BeginPress(Press& press) {
   const Ref<SceneObject> hit = press.event.hitObject;
   press.event.pressedObject = hit;
+  // What can take the selection takes it itself when it is pressed.
+  if (FindTarget<ISelectHandler>(hit) != _selected) SetSelectedObject(nullptr, press.event);
 
   const Ref<SceneObject> downTarget = FindTarget<IPointerDownHandler>(hit);
   Send(downTarget, &IPointerDownHandler::OnPointerDown, press.event);

@@ -23,6 +23,12 @@ class EventSystem : public Component {
   int GetDragThreshold() const { return _dragThreshold; }
   void SetDragThreshold(int pixels) { _dragThreshold = pixels; }
 
+  /// The control that was pressed last and took the selection, until a press lands on something that cannot take it.
+  /// Null when there is none.
+  Ref<SceneObject> GetSelectedObject() const { return _selected; }
+  /// Tells the one selected before, and then this one. Null only deselects.
+  void SetSelectedObject(Ref<SceneObject> object, const PointerEvent& event = {});
+
   /// Delivers this frame's events. Called by the frame loop.
   void Dispatch();
 
@@ -53,6 +59,7 @@ class EventSystem : public Component {
   int _dragThreshold = 10;
 
   std::vector<Press> _presses;
+  Ref<SceneObject> _selected;
   /// Kept for its memory, so that a drag allocates nothing.
   std::vector<RaycastHit> _hits;
 };

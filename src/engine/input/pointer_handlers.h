@@ -60,4 +60,18 @@ class IScrollHandler {
   virtual void OnScroll(const PointerEvent& event) = 0;
 };
 
+/// Told when its object becomes the event system's selected object: a control that was pressed.
+class ISelectHandler {
+ public:
+  virtual ~ISelectHandler() = default;
+  virtual void OnSelect(const PointerEvent& event) = 0;
+};
+
+/// Told when its object stops being the selected object, as when a press lands elsewhere.
+class IDeselectHandler {
+ public:
+  virtual ~IDeselectHandler() = default;
+  virtual void OnDeselect(const PointerEvent& event) = 0;
+};
+
 }  // namespace engine

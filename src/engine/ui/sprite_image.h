@@ -19,6 +19,7 @@ class SpriteImage : public Graphic, public ILayoutElement {
   void SetSprite(Shared<Sprite> sprite) { SetLayoutSetting(_sprite, sprite); }
   /// Shown in the sprite's place until it is null again.
   void SetOverrideSprite(Shared<Sprite> sprite) { _overrideSprite = std::move(sprite); }
+  const Shared<Sprite>& GetOverrideSprite() const { return _overrideSprite; }
 
   /// Gives the rectangle the sprite's size.
   void SetNativeSize();

@@ -2,6 +2,7 @@
 
 #include "cloud/client/mivo_cloud_manager.h"
 #include "engine/scene/app.h"
+#include "features/addressables/addressables_manager.h"
 #include "framework/app/ios_bridges.h"
 #include "framework/app/loader.h"
 #include "framework/app/manager.h"
@@ -43,6 +44,7 @@ void AppLifecycleListener::OnGameResume() {
   }
   if (Utils::IsIOS()) IOSMivoAPI::OnGameResume();
   if (MivoCloudManager::Instance) MivoCloudManager::Instance->OnGameResume();
+  if (AddressablesManager::Instance) AddressablesManager::Instance->OnGameResume();
   OnGameResumeAction();
 }
 

@@ -1,5 +1,6 @@
 #include "framework/app/loader.h"
 
+#include "features/addressables/addressables_manager.h"
 #include "framework/app/settings_manager.h"
 #include "framework/utils/platform.h"
 #include "framework/utils/stored_data.h"
@@ -46,6 +47,7 @@ Routine Loader::Launch() {
   _hasLaunched = true;
   for (const Ref<SceneObject>& original : SettingsManager::ExtraSettings().keepAliveObjects)
     Instantiate(*original).KeepAcrossScenes();
+  if (AddressablesManager::Instance) AddressablesManager::Instance->Init();
 
   if (Scenes::GetActive().GetIndex() != 0) co_return;
   Utils::IncrementStoredSettingInt(Utils::APP_LAUNCH_KEY);

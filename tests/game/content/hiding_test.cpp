@@ -1,4 +1,6 @@
 #include "game/content/hiding/level_slider_table_container_area.h"
+#include "game/core/camera/game_camera.h"
+#include "game/level/areas/level_drop_area.h"
 #include "support/level_test.h"
 
 namespace game {
@@ -66,6 +68,30 @@ TEST_F(HidingTest, ATableShowsItsInsideOnlyWhileBothPanelsAreOpen) {
   Tap("Left");
   Advance(0.6s);
   EXPECT_EQ(Scale("StarBlock"), 1);
+}
+
+TEST_F(HidingTest, TheClassroomsPuppetShowAppearsWhenBothCurtainsAreOpen) {
+  GoTo("Level_Classroom_L11");
+  GameCamera::Current->FocusOnXPosition(Find("PuppetTheatre")->GetPosition().x);
+  EXPECT_EQ(Scale("PuppetTheatre/Stage/Bunny"), 0);
+  Tap("LeftCurtain");
+  Advance(0.6s);
+  EXPECT_EQ(Scale("PuppetTheatre/Stage/Bunny"), 0) << "one curtain is still shut";
+  Tap("RightCurtain");
+  Advance(0.6s);
+  EXPECT_EQ(Scale("PuppetTheatre/Stage/Bunny"), 1);
+  EXPECT_EQ(Scale("PuppetTheatre/Stage/Teddy"), 1);
+  // The open curtains are gathered behind the pillars, clear of the stage.
+  const Bounds stage = Find<LevelDropArea>("PuppetTheatre/Stage")->GetWorldBounds();
+  EXPECT_LE(Find("LeftCurtain")->GetPosition().x + 0.38f, stage.GetMin().x + 0.05f);
+  EXPECT_GE(Find("RightCurtain")->GetPosition().x - 0.38f, stage.GetMax().x - 0.05f);
+
+  Revisit();
+  GameCamera::Current->FocusOnXPosition(Find("PuppetTheatre")->GetPosition().x);
+  EXPECT_EQ(Scale("PuppetTheatre/Stage/Bunny"), 1);
+  Tap("RightCurtain");
+  Advance(0.6s);
+  EXPECT_EQ(Scale("PuppetTheatre/Stage/Bunny"), 0);
 }
 
 }  // namespace

@@ -76,10 +76,14 @@ TEST_F(PlacedToolsTest, TheLivingRoomsBroomIsSweptWithByWhoeverItIsGivenTo) {
   EXPECT_EQ(Playing("Rosa"), "CA/Floor_Mop/Swiping_With_Mop");
 }
 
-TEST_F(PlacedToolsTest, TheConsolesControllerSetsWhoeverItIsGivenToPlaying) {
-  GoTo("Level_GirlsLivingRoom_Z1B1L1");
-  GiveTo("ConsoleController", "Kofi");
-  EXPECT_EQ(Playing("Kofi"), "CA/Gaming_Controller/Play_With_Console_Remote_Control");
+TEST_F(PlacedToolsTest, TheConsolesControllersSetWhoeverTheyAreGivenToPlaying) {
+  for (const auto& [controller, animation] :
+       {std::pair{"ConsoleController", "CA/Gaming_Controller/Play_With_Console_Remote_Control"},
+        std::pair{"ConsoleControllerBlack", "CA/Gaming_Controller/Play_With_Console_Remote_Control2"}}) {
+    GoTo("Level_GirlsLivingRoom_Z1B1L1");
+    GiveTo(controller, "Kofi");
+    EXPECT_EQ(Playing("Kofi"), animation) << controller;
+  }
 }
 
 TEST_F(PlacedToolsTest, TheFoyerTelevisionsSpeakerBeatsAndSingsOnlyWhileTheSlideShowRuns) {

@@ -52,6 +52,21 @@ TEST_F(PeopleTest, TheShopkeeperIsSomeoneElseOnAReturnAfterTheInterval) {
   EXPECT_FALSE(LevelUtils::FindCharacter(kNell));
 }
 
+TEST_F(PeopleTest, TheIceCreamShopsSellersTakeTurnsAtTheCounter) {
+  constexpr int kGianna = 100042;
+  constexpr int kLino = 100043;
+  const auto seller = [] { return Find<LevelCharacter>("Seller")->GetID(); };
+  GoTo("Level_Icecreamshop_L16");
+  EXPECT_EQ(seller(), kGianna);
+  ReturnAfter(30);
+  EXPECT_EQ(seller(), kGianna);
+  ReturnAfter(61);
+  EXPECT_EQ(seller(), kLino);
+  EXPECT_FALSE(LevelUtils::FindCharacter(kGianna));
+  ReturnAfter(61);
+  EXPECT_EQ(seller(), kGianna);
+}
+
 class StayingTest : public LevelTest {
  protected:
   /// Nell stands on a stage, which may be closed.

@@ -1,0 +1,66 @@
+// The stand-in's remote content: the answer to "getAddressablesV2", and a content server beside the cloud that offers
+// a catalogue and its bundles as the bake makes them.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/cloud_stand_in.h"
+
+namespace testing_support {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Reply = LoopbackServer::Reply;
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
+void CloudStandIn::AnswerContentOperations() {
+  Handle("getAddressablesV2", [this](const Call& call) {
+    const Json claims = Json::parse(call.payload, nullptr, false);
+    const std::string deviceToken = claims.is_object() ? claims.value("device_token", "") : "";
+    std::lock_guard lock(_mutex);
+    const auto device = _passphrasesByDevice.find(deviceToken);
+    const std::string& passphrase = device == _passphrasesByDevice.end() ? _defaultPassphrase : device->second;
+    // Without content on offer there is no address: the game keeps the screens that it ships.
+    const std::string data = _contentData.empty() ? "{}" : _contentData;
+    return Reply{
+        .body = Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(data, passphrase)}}.dump()};
+  });
+}
+
+void CloudStandIn::OfferContent(const std::string& folder, const std::string& data) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file()) _server.Serve("/content/" + entry.path().filename().string(), ReadFile(entry.path()));
+  }
+  Json answer = Json::parse(data);
+  if (!answer.contains("url")) answer["url"] = GetContentUrl();
+  if (!answer.contains("last_modified")) answer["last_modified"] = "1";
+  if (!answer.contains("localization_texts")) answer["localization_texts"] = Json::object();
+  if (!answer.contains("localization_audios")) answer["localization_audios"] = Json::object();
+  std::lock_guard lock(_mutex);
+  _contentData = answer.dump();
+}
+
+void CloudStandIn::ChangeContentFile(const std::string& file, std::string bytes) {
+  _server.Serve("/content/" + file, std::move(bytes));
+}
+
+std::vector<std::string> CloudStandIn::GetContentRequests() const {
+  std::vector<std::string> paths;
+  for (const LoopbackServer::Request& request : _server.GetRequests()) {
+    if (request.path.starts_with("/content/")) paths.push_back(request.path.substr(9));
+  }
+  return paths;
+}
+
+}  // namespace testing_support
