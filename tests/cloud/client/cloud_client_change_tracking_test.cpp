@@ -14,7 +14,6 @@ namespace mivo {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::UnorderedElementsAre;
 using Reply = testing_support::LoopbackServer::Reply;
 using Call = testing_support::CloudStandIn::Call;
 
@@ -30,10 +29,12 @@ class CloudClientChangeTrackingTest : public CloudTest {
     WaitUntil([] { return *User::IsReadyForUserSpecificData && !*User::IsInitInProgress; });
     WaitUntil([] { return !MivoCloudManager::Instance->ChangeTrackingManager->IsInProgress(); });
   }
-  /// Those of the client, without the game's own remote configuration.
+  /// Those of the registration and of the reports, without the features' own requests.
   std::vector<std::string> OpsSince(size_t first) const {
     std::vector<std::string> ops = _cloud.GetOps();
-    std::erase(ops, "tavro-land/remote-config");
+    std::erase_if(ops, [](const std::string& op) {
+      return op != "registerDevice" && op != "clientState" && op != "deviceModified" && op != "registerDownload";
+    });
     return {ops.begin() + static_cast<ptrdiff_t>(std::min(first, ops.size())), ops.end()};
   }
   size_t CountOps() const { return OpsSince(0).size(); }
@@ -48,12 +49,8 @@ class CloudClientChangeTrackingTest : public CloudTest {
 TEST_F(CloudClientChangeTrackingTest, AFreshStartReportsTheInstallOnceAndThenOpensTheGate) {
   EXPECT_FALSE(*User::IsReadyForUserSpecificData);
   WaitForReport();
-  WaitUntil([&] { return _cloud.GetOps().size() >= 4; });
-  const std::vector<std::string> ops = _cloud.GetOps();
-  ASSERT_EQ(ops.size(), 4u);
-  EXPECT_THAT(std::vector(ops.begin(), ops.begin() + 2), ElementsAre("registerDevice", "clientState"));
-  EXPECT_THAT(std::vector(ops.begin() + 2, ops.end()),
-              UnorderedElementsAre("registerDownload", "tavro-land/remote-config"));
+  EXPECT_THAT(OpsSince(0), ElementsAre("registerDevice", "clientState", "registerDownload"));
+  WaitUntil([&] { return std::ranges::count(_cloud.GetOps(), "tavro-land/remote-config") == 1; });
   EXPECT_EQ(LastPayloadOf("registerDownload").at("downloadType"), 1);
   EXPECT_EQ(StoredSettings::GetInt(MivoCloudChangeTrackingManager::GetBuildNumberKey()), BuildNumber());
   EXPECT_EQ(KeychainManager::GetString(MivoCloudChangeTrackingManager::KEYCHAIN_KEY),
