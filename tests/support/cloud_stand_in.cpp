@@ -87,6 +87,7 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   AnswerContentOperations();
   AnswerAnalytics();
   ServeParentsArea();
+  AddClientOperations();
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {

@@ -72,6 +72,9 @@ class CloudStandIn {
   /// The parents' area that it serves (cloud_stand_in_parents.cpp), without a trailing "/".
   std::string GetParentsUrl() const { return _server.GetUrl("/parents"); }
 
+  /// A "jwt" for an answer to the call, signed with the passphrase of the device that sent it.
+  std::string SignForDevice(const Call& call, const std::string& payload) const;
+
  private:
   LoopbackServer::Reply Answer(const std::string& op, const LoopbackServer::Request& request);
   LoopbackServer::Reply RegisterDevice(const std::string& deviceName);
@@ -80,6 +83,8 @@ class CloudStandIn {
   void AnswerContentOperations();
   void AnswerAnalytics();
   void ServeParentsArea();
+  /// The account, game-save and remote configuration operations (cloud_stand_in_client.cpp).
+  void AddClientOperations();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;
