@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cloud/client/cloud_alt_data.h"
 #include "cloud/client/change_tracking/mivo_cloud_change_tracking_manager.h"
+#include "cloud/client/cloud_alt_data.h"
 #include "cloud/client/cloud_responses.h"
 #include "cloud/client/cloud_settings.h"
 #include "cloud/client/mivo_cloud_game_data_manager.h"
