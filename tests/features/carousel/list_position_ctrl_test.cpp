@@ -273,4 +273,24 @@ TEST_F(CarouselTest, AClickTellsTheContentOfTheBox) {
   EXPECT_THAT(Find<PickedContent>("Carousel")->picked, ElementsAre(1, 0));
 }
 
+using KitCarouselTest = CarouselTest;
+
+TEST_F(KitCarouselTest, ACarouselOfTheKitStartsItselfAndADragTurnsItByWholeCards) {
+  Add(R"({"name": "Carousel", "from": "MivoCore/Kit/Carousel"})");
+  _carousel = Find<ListPositionCtrl>("Carousel");
+  _carousel->OnInstanceStopAction.Add(_carousel, [this](Ref<ListBox> box) { _stops.push_back(box->GetListBoxID()); });
+  EXPECT_THAT(Majors(), Pointwise(FloatNear(1e-3f), {500, 250, 0, -250, -500}));
+  EXPECT_EQ(_carousel->GetCenteredContentID(), 2);
+
+  Drag(Vector2(700, 250), Vector2(350, 250));
+  UntilStopped();
+  EXPECT_NE(_stops.back(), 2);
+  for (const float major : Majors()) {
+    EXPECT_NEAR(std::remainder(major, 250.0f), 0, 0.5f) << major;
+  }
+  // The card that had the middle is one of those around it now.
+  EXPECT_THAT(Find("Card2")->GetLocalScale(), IsNear({0.85f, 0.85f}));
+  EXPECT_THAT(_carousel->GetCenteredBox()->GetObject().GetLocalScale(), IsNear({1, 1}));
+}
+
 }  // namespace
