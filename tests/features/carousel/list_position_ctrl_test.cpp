@@ -263,6 +263,43 @@ TEST_F(CarouselTest, TheWheelStepsAHorizontalListTheOtherWay) {
   EXPECT_THAT(Find("B3")->GetLocalPosition(), IsNear({0, 0}));
 }
 
+TEST_F(CarouselTest, ALinearListHidesWhatLiesPastItsEndsAndBouncesBackFromThem) {
+  using State = ListPositionCtrl::PositionState;
+  ListPositionCtrl& carousel =
+      AddCarousel(5, fmt::format(R"("_listType": "Linear", "_controlMode": "Function", {})", kUnitCurve));
+  carousel.Init();
+  Step();
+
+  carousel.MoveOneUnitDown(2);
+  UntilStopped();
+  EXPECT_EQ(_stops.back(), 0);
+  EXPECT_FALSE(Find("B3")->IsActiveSelf());
+  EXPECT_FALSE(Find("B4")->IsActiveSelf());
+  EXPECT_EQ(carousel.GetPositionState(), State::Middle) << "stopped";
+
+  // Past the first content it goes no more than the threshold, and comes back.
+  carousel.MoveOneUnitDown();
+  float lowest = 0;
+  bool wasTop = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    lowest = std::min(lowest, Find<ListBox>("B0")->GetMajorPosition());
+    wasTop = wasTop || carousel.GetPositionState() == State::Top;
+  }
+  EXPECT_TRUE(wasTop);
+  EXPECT_GT(lowest, -250 * 0.3f - 1);
+  EXPECT_NEAR(Find<ListBox>("B0")->GetMajorPosition(), 0, 0.5f);
+  EXPECT_EQ(_stops.back(), 0);
+
+  // Back at the other end, the boxes past the last content are hidden instead.
+  carousel.MoveOneUnitUp(4);
+  UntilStopped();
+  EXPECT_EQ(_stops.back(), 4);
+  EXPECT_TRUE(Find("B3")->IsActiveSelf());
+  EXPECT_FALSE(Find("B0")->IsActiveSelf());
+  EXPECT_FALSE(Find("B1")->IsActiveSelf());
+}
+
 TEST_F(CarouselTest, AClickTellsTheContentOfTheBox) {
   ListPositionCtrl& carousel = AddCarousel(3, R"("_onBoxClick": [{ "call": "PickedContent.Pick" }])", {300, 600});
   carousel.Init();
