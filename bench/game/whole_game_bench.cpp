@@ -25,34 +25,19 @@
 #include "game/level/manager/level_manager.h"
 #include "platform/ffmpeg/ffmpeg_decoder.h"
 #include "platform/gl/offscreen_device.h"
+#include "support/scratch_game.h"
 
 namespace {
 
 using namespace game;
+using bench::DiscardingDevice;
+using bench::ScratchProfile;
 using platform::OffscreenDevice;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr std::string_view kBareLevel = "BareLevel";
 constexpr int kFirstPremade = 100'000;
 constexpr int kPremades = 16;
-
-/// Takes the finished batches and drops them, which leaves all of a frame's work but the driver's.
-class DiscardingDevice : public RenderDevice {
-  bool DrawsEveryFrame() const override { return true; }
-  void Draw(const Batcher&, Surface*, std::optional<Color>) override {}
-  Image ReadBack(Surface& target) override { return Image(target.GetSize(), {}); }
-  void EndFrame() override {}
-};
-
-class ScratchProfile {
- public:
-  ScratchProfile() : _path(std::filesystem::temp_directory_path() / fmt::format("tavro-bench-{}", getpid())) {}
-  ~ScratchProfile() { std::filesystem::remove_all(_path); }
-  const std::filesystem::path& GetPath() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
 
 class Game {
  public:

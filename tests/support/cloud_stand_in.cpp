@@ -85,6 +85,7 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
     _server.Handle("/" + op, [this, op](const LoopbackServer::Request& request) { return Answer(op, request); });
   }
   AnswerContentOperations();
+  AnswerAnalytics();
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {
@@ -116,7 +117,8 @@ Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request&
   const Call call{.op = op,
                   .payload = *payload,
                   .apiKey = apiKey == request.headers.end() ? "" : apiKey->second,
-                  .isSignedByDefault = deviceToken.empty()};
+                  .isSignedByDefault = deviceToken.empty(),
+                  .passphrase = passphrase};
   std::function<Reply(const Call&)> extra;
   {
     std::lock_guard lock(_mutex);

@@ -23,6 +23,8 @@ class CloudStandIn {
     std::string apiKey;
     /// Signed with the passphrase that every unregistered device knows.
     bool isSignedByDefault = false;
+    /// The one that verified the token, with which an answer is signed.
+    std::string passphrase;
   };
 
   /// Without a default passphrase it makes one up: 128 lower-case hexadecimal characters, like the real one's.
@@ -57,6 +59,16 @@ class CloudStandIn {
   void ChangeContentFile(const std::string& file, std::string bytes);
   /// The paths of the content server that were asked for, in order.
   std::vector<std::string> GetContentRequests() const;
+  // Analytics (cloud_stand_in_analytics.cpp)
+  /// What "gameConfig" answers; by default neither in review nor keeping analytics back.
+  void SetGameMode(bool isGameInReview, bool shouldSendAnalyticsEvents);
+  /// How "clientEvent" answers: after a delay, with a message ("BAD_VERSION") and a result.
+  void SetEventReply(int delayMilliseconds, std::string message = "OK", bool isOk = true);
+  /// The records of every "clientEvent", in the order of arrival, and how many batches it has answered.
+  std::vector<std::string> GetSentEvents() const;
+  int GetAnsweredBatchCount() const { return _answeredBatches; }
+  /// Signs an answer to that call, as the service would.
+  std::string SignFor(const Call& call, const std::string& payload) const { return Sign(payload, call.passphrase); }
 
  private:
   LoopbackServer::Reply Answer(const std::string& op, const LoopbackServer::Request& request);
@@ -64,6 +76,7 @@ class CloudStandIn {
   LoopbackServer::Reply ClientState(const std::string& deviceToken, const std::string& passphrase);
   std::string Sign(const std::string& payload, const std::string& passphrase) const;
   void AnswerContentOperations();
+  void AnswerAnalytics();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;
@@ -74,6 +87,12 @@ class CloudStandIn {
   std::string _contentData;
   std::atomic<int> _rejected = 0;
   std::atomic<bool> _isDown = false;
+  std::atomic<bool> _isGameInReview = false;
+  std::atomic<bool> _shouldSendAnalyticsEvents = true;
+  std::atomic<int> _eventReplyDelay = 0;
+  std::atomic<int> _answeredBatches = 0;
+  std::string _eventReplyMessage = "OK";
+  bool _isEventReplyOk = true;
   LoopbackServer _server;
 };
 

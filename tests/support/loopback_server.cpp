@@ -23,6 +23,33 @@ void Send(const LoopbackServer::Reply& reply, httplib::Response& response, const
   });
 }
 
+/// The fields of a form, which the library would refuse beyond 8 KB: a batch of analytics is bigger.
+std::multimap<std::string, std::string> ParseForm(const std::string& body) {
+  const auto decode = [](std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '+') {
+        decoded += ' ';
+      } else if (text[i] == '%' && i + 2 < text.size()) {
+        decoded += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+        i += 2;
+      } else {
+        decoded += text[i];
+      }
+    }
+    return decoded;
+  };
+  std::multimap<std::string, std::string> fields;
+  for (size_t start = 0; start < body.size();) {
+    const size_t end = std::min(body.find('&', start), body.size());
+    const std::string_view pair = std::string_view(body).substr(start, end - start);
+    const size_t equals = pair.find('=');
+    fields.emplace(decode(pair.substr(0, equals)), equals == pair.npos ? "" : decode(pair.substr(equals + 1)));
+    start = end + 1;
+  }
+  return fields;
+}
+
 }  // namespace
 
 LoopbackServer::LoopbackServer(int port) : _server(std::make_unique<httplib::Server>()) {
@@ -31,7 +58,17 @@ LoopbackServer::LoopbackServer(int port) : _server(std::make_unique<httplib::Ser
         in.method, in.path, {in.params.begin(), in.params.end()}, {in.headers.begin(), in.headers.end()}};
     Send(Answer(request), out, [this] { WaitForStop(); });
   };
-  _server->Get(".*", handle).Post(".*", handle);
+  _server->Get(".*", handle);
+  _server->Post(".*", [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+    std::string body;
+    read([&](const char* data, size_t length) {
+      body.append(data, length);
+      return true;
+    });
+    Request request{in.method, in.path, {in.params.begin(), in.params.end()}, {in.headers.begin(), in.headers.end()}};
+    for (auto& [name, value] : ParseForm(body)) request.fields.emplace(name, value);
+    Send(Answer(request), out, [this] { WaitForStop(); });
+  });
   _server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   // A connection that is kept alive would hold up the stop for seconds.
   _server->set_keep_alive_max_count(1);

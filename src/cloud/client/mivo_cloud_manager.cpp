@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cloud/client/cloud_alt_data.h"
 #include "cloud/client/cloud_responses.h"
 #include "cloud/client/cloud_settings.h"
 #include "cloud/client/user.h"
@@ -141,10 +142,13 @@ void MivoCloudManager::CreateNewDeviceAndUseIt(Callback<const RegisterDeviceResp
   data["country"] = locale.country;
   data["timezone"] = Utils::GetLocalTimeZoneDSTOffset();
   data["deviceName"] = facts.name;
+  MivoCloudDuplicatedDeviceTracker::AddData(data);
   SendAndReply<RegisterDeviceResponse>(*this, "registerDevice", std::move(data),
                                        [callback](const RegisterDeviceResponse& reply) {
-                                         if (reply.IsResultOk())
+                                         if (reply.IsResultOk()) {
                                            User::SetDevice(reply.deviceToken, reply.jwtPassphrase);
+                                           MivoCloudDuplicatedDeviceTracker::IncrementRegisterDeviceCallCounter();
+                                         }
                                          callback(reply);
                                        });
 }

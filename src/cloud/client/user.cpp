@@ -1,5 +1,6 @@
 #include "cloud/client/user.h"
 
+#include "cloud/analytics/analytics_manager.h"
 #include "cloud/client/cloud_responses.h"
 #include "cloud/client/mivo_cloud_manager.h"
 #include "framework/app/ios_bridges.h"
@@ -72,7 +73,7 @@ void OnClientStateReceived(const ClientStateResponse& response) {
   }
   KeychainManager::SetString(MIVO_CLOUD_ID_KEY, response.mivoCloudId);
   Utils::SystemLog(fmt::format("mivoCloudId : {}\n", KeychainManager::GetString(MIVO_CLOUD_ID_KEY)));
-  // The id would also go to the crash reports as "MivoCloudID", but no build of ours has a crash reporter.
+  AnalyticsManager::SetCloudDiagnosticsValue("MivoCloudID", response.mivoCloudId);
 }
 
 }  // namespace

@@ -135,7 +135,11 @@ void EventSystem::Drag(Press& press) {
   if (!event.dragging) {
     if (Distance(event.position, event.pressPosition) < static_cast<float>(_dragThreshold)) return;
     event.dragging = true;
-    Send(press.dragTarget, &IBeginDragHandler::OnBeginDrag, event);
+    // The drag begins with all the way that the pointer has come since its press, so that a handler can tell which
+    // way it is going, and so that what it hands the drag to starts from the press.
+    PointerEvent begin = event;
+    begin.delta = event.position - event.pressPosition;
+    Send(press.dragTarget, &IBeginDragHandler::OnBeginDrag, begin);
     // A list that begins to scroll takes the pointer away from the button that it was pressed on.
     if (press.dragTarget && press.clickTarget != press.dragTarget) press.clickTarget = nullptr;
     if (press.dragTarget && press.upTarget != press.dragTarget) {

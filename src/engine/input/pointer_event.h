@@ -11,7 +11,7 @@ struct PointerEvent {
   /// In screen pixels, y up, as are `pressPosition` and `delta`.
   Vector2 position;
   Vector2 pressPosition;
-  /// The movement since the previous frame.
+  /// The movement since the previous frame; in the begin-drag event, since the press.
   Vector2 delta;
   /// Wheel notches, up and right being positive. Only scroll events have any.
   Vector2 wheel;

@@ -1,6 +1,8 @@
 #include "framework/app/app_lifecycle_listener.h"
 
+#include "cloud/analytics/analytics_manager.h"
 #include "cloud/client/mivo_cloud_manager.h"
+#include "cloud/client/mivo_game_mode_manager.h"
 #include "engine/scene/app.h"
 #include "features/addressables/addressables_manager.h"
 #include "framework/app/ios_bridges.h"
@@ -32,6 +34,7 @@ void AppLifecycleListener::OnAppPause(bool isPaused) {
 void AppLifecycleListener::OnGamePause() {
   OnGamePauseAction();
   if (MivoCloudManager::Instance) MivoCloudManager::Instance->OnGamePause();
+  if (AnalyticsManager::Instance) AnalyticsManager::Instance->OnGamePause();
 }
 
 void AppLifecycleListener::OnGameResume() {
@@ -45,6 +48,8 @@ void AppLifecycleListener::OnGameResume() {
   if (Utils::IsIOS()) IOSMivoAPI::OnGameResume();
   if (MivoCloudManager::Instance) MivoCloudManager::Instance->OnGameResume();
   if (AddressablesManager::Instance) AddressablesManager::Instance->OnGameResume();
+  if (MivoGameModeManager::Instance) MivoGameModeManager::Instance->OnGameResume();
+  if (AnalyticsManager::Instance) AnalyticsManager::Instance->OnGameResume();
   OnGameResumeAction();
 }
 

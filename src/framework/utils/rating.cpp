@@ -1,5 +1,6 @@
 #include "framework/utils/rating.h"
 
+#include "cloud/client/mivo_game_mode_manager.h"
 #include "engine/device/device.h"
 #include "framework/app/settings_manager.h"
 #include "framework/utils/logging.h"
@@ -36,9 +37,16 @@ void OnReviewEnded(StoreReview result) {
 }  // namespace
 
 void Utils::RateApp(bool withParentalGate, Callback<bool> onFinish) {
-  if (!withParentalGate) return OpenRatingWindow(onFinish);
-  WindowManager::instance->OpenPerentalControlWithAction({TheRun(), [onFinish] { OpenRatingWindow(onFinish); }},
-                                                         {TheRun(), [onFinish] { onFinish(false); }}, false, "RateApp");
+  // Under store review the store's own sheet is shown, not a window that asks first.
+  const bool isInReview = MivoGameModeManager::Instance && MivoGameModeManager::Instance->IsGameInReview;
+  const auto rate = [isInReview, onFinish] {
+    if (!isInReview) return OpenRatingWindow(onFinish);
+    RateAppDirect();
+    onFinish(true);
+  };
+  if (!withParentalGate) return rate();
+  WindowManager::instance->OpenPerentalControlWithAction({TheRun(), rate}, {TheRun(), [onFinish] { onFinish(false); }},
+                                                         false, "RateApp");
 }
 
 void Utils::RateAppDirect() {

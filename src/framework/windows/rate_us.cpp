@@ -1,5 +1,6 @@
 #include "framework/windows/rate_us.h"
 
+#include "cloud/analytics/event_data_factory.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/utils/rating.h"
 #include "framework/windows/window_manager.h"
@@ -25,6 +26,7 @@ void RateUs::OnStart() {
 
 void RateUs::OnEmojiClick(int number) {
   if (_windowWithCat->IsTweenInProgress()) return;
+  RateUsEventDataFactory::Create(RateUsEventType::EmojiClick, std::to_string(number));
   if (number >= kLowestGoodRating) {
     Utils::RateAppDirect();
   } else {
@@ -35,7 +37,9 @@ void RateUs::OnEmojiClick(int number) {
 }
 
 void RateUs::OnCloseButtonClick() {
-  if (!_windowWithCat->IsTweenInProgress()) CloseWindow();
+  if (_windowWithCat->IsTweenInProgress()) return;
+  RateUsEventDataFactory::Create(RateUsEventType::CloseClick);
+  CloseWindow();
 }
 
 void RateUs::CloseWindow() {

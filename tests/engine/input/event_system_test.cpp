@@ -15,6 +15,18 @@ class ClickOnlyProbe : public Component, public IPointerClickHandler {
 };
 REGISTER_COMPONENT(ClickOnlyProbe, Component);
 
+/// Hands the drag that begins on it to a new object, as a list hands out what is pulled from it.
+class DragOutProbe : public Component, public IBeginDragHandler {
+  ENGINE_TYPE(DragOutProbe);
+
+ public:
+  void OnBeginDrag(const PointerEvent& event) override {
+    SceneObject& pulled = Instantiate(Templates::Require("Tests/Pulled"));
+    pulled.GetComponent<PointerProbe>()->OnBeginDrag(event);
+  }
+};
+REGISTER_COMPONENT(DragOutProbe, Component);
+
 class ListedHits : public Raycaster {
   ENGINE_TYPE(ListedHits);
 
@@ -57,6 +69,20 @@ TEST_F(EventSystemTest, ADragThatEndsOnItsObjectClicksBeforeItEnds) {
   const PointerEvent& event = Find<PointerProbe>("Cup")->last;
   EXPECT_TRUE(event.dragging);
   EXPECT_THAT(event.position - event.pressPosition, IsNear({20, 0}));
+}
+
+TEST_F(EventSystemTest, ADragBeginsWithTheWholeWayFromThePressAndCanBeHandedToANewObject) {
+  AddTemplate("Tests/Pulled", R"({"name": "Pulled", "components": {"PointerProbe": {}}})");
+  Find("Cup")->AddComponent<DragOutProbe>();
+  const Vector2 cup = Target("Cup").Locate();
+  Press("Cup");
+  Move(Beside("Cup", 6));
+  Move(cup + Vector2(24, 10));
+  EXPECT_THAT(Find<PointerProbe>("Pulled")->last.delta, IsNear({24, 10}));
+  Move(cup + Vector2(30, 10));
+  EXPECT_THAT(Find<PointerProbe>("Cup")->last.delta, IsNear({6, 0}));
+  Release();
+  EXPECT_EQ(Heard(), "Cup:down Cup:begin Pulled:begin Cup:drag Cup:up Cup:click Cup:end");
 }
 
 TEST_F(EventSystemTest, ADragStaysWithItsObjectAndClicksNothingElsewhere) {

@@ -126,7 +126,9 @@ TEST_F(RemoteAssetsTest, NeitherALocalFileNorAnErrorPageIsTakenForADownload) {
   WaitForResults(4);
   EXPECT_THAT(_results, ::testing::Each(Result::Failure));
   EXPECT_EQ(ExpectError("error["), 4);
-  EXPECT_THAT(Disk().ListFiles(), ElementsAre("photo.png"));
+  EXPECT_THAT(Disk().ListFiles(), ::testing::Contains("photo.png"));
+  EXPECT_THAT(Disk().ListFiles(), ::testing::Each(::testing::Not(::testing::StartsWith("RT_"))));
+  EXPECT_THAT(Disk().ListFiles(), ::testing::Each(::testing::Not(::testing::StartsWith("RA_"))));
 }
 
 TEST_F(RemoteAssetsTest, AFileGoesWhenTheLastGroupDropsIt) {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "framework/storage/android_file_manager.h"
 #include "framework/storage/android_keycain_manager.h"
 #include "framework/storage/android_rada_vovud_on_device_getter.h"
@@ -145,7 +147,7 @@ TEST_F(KeychainManagerTest, TheEditorsFileIsPrivateAndIsReadAgainAfterAResume) {
   const Folder folder = Disk().GetParent().Subfolder("SharedKeychain");
   const std::string key = Utils::GetKeyForEnvironment("token");
   KeychainManager::SetString("token", "secret");
-  EXPECT_EQ(folder.Read("SharedKeychain.json"), fmt::format(R"({{"{}":"secret"}})", key));
+  EXPECT_EQ(ParseJson(folder.Read("SharedKeychain.json"))->at(key), "secret");
   EXPECT_EQ(fs::status(folder.GetPath()).permissions(), fs::perms(0700));
   EXPECT_EQ(fs::status(folder.PathOf("SharedKeychain.json")).permissions(), fs::perms(0600));
 

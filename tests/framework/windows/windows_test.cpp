@@ -1,3 +1,4 @@
+#include "cloud/client/mivo_game_mode_manager.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/ui/home/home_layout.h"
 #include "framework/ui/layout/scene_buttons_canvas_base.h"
@@ -208,6 +209,12 @@ TEST_F(WindowsTest, TheClickBlockerBlocksBeforeItIsSeen) {
 
 class RatingTest : public WindowsTest {
  protected:
+  /// Out of store review, as the cloud would say.
+  void OnLaunched() override {
+    WindowsTest::OnLaunched();
+    MivoGameModeManager::Instance->IsGameInReview = false;
+  }
+
   void OpenOverlayWithAllButtons() {
     AddTemplate("Overlay", R"({"from": "MivoCore/Prefabs/HomeButtonsCanvas",
                                "components": {"HomeButtonsCanvas": {"_hasDefaultButtons": true}}})");
@@ -251,6 +258,15 @@ TEST_F(RatingTest, ASecondRequestLeavesTheOpenWindowAlone) {
   Advance(1.2s);
   EXPECT_TRUE(Top().Is<RateUs>());
   EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(RatingTest, UnderStoreReviewTheStoresOwnSheetOpensWithoutTheWindow) {
+  MivoGameModeManager::Instance->IsGameInReview = true;
+  std::vector<bool> answers;
+  Utils::RateApp(false, {TheRun(), [&](bool rated) { answers.push_back(rated); }});
+  Advance(1.2s);
+  EXPECT_FALSE(Top());
+  EXPECT_THAT(answers, ElementsAre(true));
 }
 
 TEST_F(RatingTest, TheOtherStoresLinkToTheirOwnListings) {

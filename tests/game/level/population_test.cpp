@@ -1,3 +1,4 @@
+#include "cloud/client/mivo_game_mode_manager.h"
 #include "engine/render/material.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/skeleton/skin.h"
@@ -134,7 +135,12 @@ TEST_F(ArrivalTest, AFinishedAvatarArrivesInViewAndTheRatingIsAskedForOnce) {
       {"name": "Point", "position": [8, -3], "components": {"PDSceneObject": {}}},
       {"name": "Arrival", "position": [8, -3], "components": {"LevelNewCharacterManager": {"_parent": "/Point"}}})");
   EXPECT_THAT(Present(), IsEmpty());
+  // Under store review, as the game counts until the cloud says otherwise, it is never asked for.
+  Finish(kNell);
+  Advance(2.5s);
+  EXPECT_FALSE(WasAskedToRate());
 
+  mivo::MivoGameModeManager::Instance->IsGameInReview = false;
   Finish(kNell);
   ASSERT_THAT(Present(), ElementsAre(kNell));
   EXPECT_FALSE(WasAskedToRate());

@@ -42,10 +42,13 @@ class LevelMakerTest : public LevelTest {
     GoTo(scene);
   }
 
+  /// Slid aside, so that the whole room can be reached.
   void OpenMenu() {
     Tap("EditButton");
-    Advance(0.6s);
+    Advance(0.8s);
     ASSERT_TRUE(LevelMakerManager::Instance->IsInMakerMode());
+    Tap("CollapseTab");
+    Advance(0.6s);
   }
   void CloseMenu() {
     Tap("VTab");

@@ -12,6 +12,7 @@
 #include "game/world/ambience/world_clouds.h"
 #include "game/world/badges/interaction_history_manager.h"
 #include "game/world/map/world_reset.h"
+#include "game/world/street/level_maker_switcher.h"
 #include "game/world/street/street_vehicles.h"
 #include "game/world/street/world_maker_data_manager.h"
 #include "support/game_test.h"
@@ -268,11 +269,18 @@ TEST_F(WorldTest, APlotShowsItsHouseAndLeadsToTheStreet) {
   EXPECT_FALSE(*Houses::IsCurrentlyBuilding);
 }
 
-TEST_F(WorldTest, TheStairsOfAHouseChooseTheNextFloorsSave) {
-  Spawn(R"({"shape": {"circle": 1}, "components": {"LevelMakerSwitcher": {"_directionType": "Up"}}})");
+TEST_F(WorldTest, TheStairsOfAHouseChooseTheNextFloorsSaveOnlyWhenTheyAreTaken) {
+  constexpr std::string_view kStairs =
+      R"({"shape": {"circle": 1}, "components": {"LevelMakerSwitcher": {"_directionType": "Up", "_levelType": "DEPRECATED_Maker_Loft"}}})";
   Houses::SetCurrentMakerHouseData("a", kStreet);
   *Houses::CurrentMakerLevelID = 1;
+  *GameSceneManager::CurrentSceneSuffix = "kept";
+  Spawn(kStairs);
   GameSceneManager::LoadScene(kEmptyScene);
+  EXPECT_EQ(*GameSceneManager::CurrentSceneSuffix, "kept") << "leaving another way keeps the floor";
+  ASSERT_TRUE(AdvanceUntil([] { return !GameSceneManager::IsLeavingScene(); }));
+
+  Spawn(kStairs).GetComponent<LevelMakerSwitcher>()->LoadScene();
   EXPECT_EQ(*GameSceneManager::CurrentSceneSuffix, Houses::GetUniqueMakerLevelSceneIDSuffix("a", 2));
 }
 

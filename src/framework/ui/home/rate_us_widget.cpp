@@ -1,5 +1,6 @@
 #include "framework/ui/home/rate_us_widget.h"
 
+#include "cloud/analytics/event_data_factory.h"
 #include "framework/utils/rating.h"
 #include "framework/windows/rate_us.h"
 
@@ -18,6 +19,9 @@ void RateUsWidget::ShowState(State state, bool atOnce) {
   for (const Ref<Graphic>& graphic : _graphics) graphic->FadeTint(tint, GetFadeSeconds());
 }
 
-void RateUsWidget::OnPointerClick(const PointerEvent&) { Utils::RateApp(true); }
+void RateUsWidget::OnPointerClick(const PointerEvent&) {
+  RateUsEventDataFactory::Create(RateUsEventType::WidgetClick);
+  Utils::RateApp(true);
+}
 
 }  // namespace mivo

@@ -1,5 +1,6 @@
 #include "framework/windows/gates/parental_gate.h"
 
+#include "cloud/analytics/event_data_factory.h"
 #include "framework/localization/localized_text.h"
 
 namespace mivo {
@@ -10,6 +11,7 @@ void ParentalGate::Init(Callback<> onRightAnswer, Callback<> onWrongAnswer, std:
   _onRightAnswer = std::move(onRightAnswer);
   _onWrongAnswer = std::move(onWrongAnswer);
   _context = std::move(context);
+  EventDataFactory::CreateParentalGateOpened(GetGateType(), _context);
   GetObject().SetActive(true);
   for (const Ref<LocalizedText>& text : GetComponentsInChildren<LocalizedText>()) text->Refresh();
   SetTask();

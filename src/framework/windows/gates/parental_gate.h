@@ -22,6 +22,7 @@ class ParentalGate : public Component {
 
  private:
   virtual void SetTask() = 0;
+  virtual ParentalGateType GetGateType() const = 0;
 
   std::string _context;
 };

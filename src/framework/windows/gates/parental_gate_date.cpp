@@ -1,5 +1,6 @@
 #include "framework/windows/gates/parental_gate_date.h"
 
+#include "cloud/analytics/event_data_factory.h"
 #include "engine/core/strings.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/windows/screen_fit.h"
@@ -65,6 +66,7 @@ void ParentalGateDate::OnTapUndo() {
 void ParentalGateDate::OnTapClose() {
   if (!TakeTap()) return;
   Leave({this, [this] {
+           EventDataFactory::CreateParentalGateClosed(ParentalGateType::Date, GetContext());
            GetObject().SetActive(false);
            _onWrongAnswer();
            OnCloseAction(false);
@@ -74,11 +76,13 @@ void ParentalGateDate::OnTapClose() {
 void ParentalGateDate::CheckYear() {
   const int age = Clock::GetLocal().year - ParseInt(_digits).value_or(0);
   if (age <= kAdultAge || age >= kImpossibleAge) {
+    EventDataFactory::CreateParentalGateFailed(ParentalGateType::Date, GetContext());
     WindowManager::instance->PlayHideSound();
     _motion = Tween::PunchRotation(_window, kShakeDegrees, kMotionSeconds).OnComplete(this, &ParentalGateDate::SetTask);
     return;
   }
   Leave({this, [this] {
+           EventDataFactory::CreateParentalGateSucceeded(ParentalGateType::Date, GetContext());
            _onRightAnswer();
            GetObject().SetActive(false);
            OnCloseAction(true);

@@ -21,6 +21,7 @@ class ParentalGateDate : public ParentalGate {
  private:
   void OnCreate() override;
   void SetTask() override;
+  ParentalGateType GetGateType() const override { return ParentalGateType::Date; }
   void ShowDigits(std::string digits);
   void CheckYear();
   /// False while the panel shakes or leaves, when taps are ignored.

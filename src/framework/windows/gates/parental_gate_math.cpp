@@ -1,5 +1,6 @@
 #include "framework/windows/gates/parental_gate_math.h"
 
+#include "cloud/analytics/event_data_factory.h"
 #include "framework/windows/window_manager.h"
 #include "framework/windows/window_with_cat.h"
 
@@ -39,11 +40,20 @@ void ParentalGateMath::SetTask() {
 void ParentalGateMath::Hide(int buttonIndex) {
   if (_windowWithCat->IsTweenInProgress()) return;
   const bool isPassed = buttonIndex == _correctAnswerIndex;
-  _windowWithCat->PlayCloseAnimation({this, [this, isPassed] { Finish(isPassed); }});
+  isPassed ? EventDataFactory::CreateParentalGateSucceeded(ParentalGateType::Math, GetContext())
+           : EventDataFactory::CreateParentalGateFailed(ParentalGateType::Math, GetContext());
+  _windowWithCat->PlayCloseAnimation({this, [this, isPassed] { Finish(isPassed, false); }});
 }
 
-void ParentalGateMath::Finish(bool isPassed) {
+void ParentalGateMath::OnCloseButtonClick() {
+  if (_windowWithCat->IsTweenInProgress()) return;
+  EventDataFactory::CreateParentalGateClosed(ParentalGateType::Math, GetContext());
+  _windowWithCat->PlayCloseAnimation({this, [this] { Finish(false, true); }});
+}
+
+void ParentalGateMath::Finish(bool isPassed, bool isClosedAlready) {
   GetObject().SetActive(false);
+  if (!isPassed && !isClosedAlready) EventDataFactory::CreateParentalGateClosed(ParentalGateType::Math, GetContext());
   isPassed ? _onRightAnswer() : _onWrongAnswer();
   OnCloseAction(isPassed);
   if (!isPassed) WindowManager::instance->PlayHideSound();

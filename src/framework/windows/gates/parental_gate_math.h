@@ -19,12 +19,13 @@ class ParentalGateMath : public ParentalGate {
 
   /// Answers with that button.
   void Hide(int buttonIndex);
-  void OnCloseButtonClick() { Hide(kNoAnswer); }
+  void OnCloseButtonClick();
 
  private:
   void OnCreate() override;
   void SetTask() override;
-  void Finish(bool isPassed);
+  ParentalGateType GetGateType() const override { return ParentalGateType::Math; }
+  void Finish(bool isPassed, bool isClosedAlready);
 
   // Settings
   Ref<WindowWithCat> _windowWithCat;

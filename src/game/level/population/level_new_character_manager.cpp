@@ -1,5 +1,6 @@
 #include "game/level/population/level_new_character_manager.h"
 
+#include "cloud/client/mivo_game_mode_manager.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/utils/rating.h"
 #include "game/avatars/maker/avatar_maker_manager.h"
@@ -75,6 +76,7 @@ void LevelNewCharacterManager::SpawnCharacter() {
 }
 
 Routine LevelNewCharacterManager::ShowRateAppWindowIfNeeded() {
+  if (MivoGameModeManager::Instance && MivoGameModeManager::Instance->IsGameInReview) co_return;
   if (StoredSettings::GetInt(GetRateAppStoredSettingKey(), 0) == 1) co_return;
   co_await Seconds(kRatePromptDelay);
   Utils::RateApp(false);

@@ -24,7 +24,7 @@ class LevelLevelSwitcher : public StationaryInteractableItem, public IPointerCli
   /// Takes the character through the switcher that it is over, if there is one.
   static bool TryCarry(LevelItem& character);
 
-  void LoadScene();
+  virtual void LoadScene();
   void OnPointerClick(const PointerEvent& event) override;
 
  protected:

@@ -3,6 +3,13 @@
 #include "framework/ui/button_base.h"
 #include "game/game.h"
 
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+class SpriteImage;
+class Tween;
+}  // namespace engine
+
 namespace game {
 
 ENGINE_ENUM(MenuTabType, None, V, Collapse);
@@ -20,7 +27,12 @@ class LevelMakerMenuEditButton : public ButtonBase {
   void OnCreate() override;
   void OnClick() override;
 
+  // Settings
+  /// Rolls down out of the button before it spins away.
+  Ref<SceneObject> _roller;
+
   bool _isInteractable = true;
+  Vector2 _rollerInitialLocalPosition;
 };
 
 /// A tab at the edge of the open menu: `V` closes it.
@@ -30,16 +42,23 @@ class LevelMakerMenuTab : public ButtonBase {
  public:
   static inline StaticEvent<MenuTabType> OnTabClickAction;
 
+  MenuTabType GetMenuTabType() const { return _menuTabType; }
+  Ref<SpriteImage> GetImage() const { return _image; }
   /// The seconds that it takes.
   float Animate(bool show);
 
  private:
+  void OnStart() override;
   void OnClick() override;
 
   // Settings
-  MenuTabType _menuTabType = MenuTabType::None;
+  Ref<SpriteImage> _image;
+  /// Slides out from behind the panel, with the tab on it.
+  Ref<SpriteImage> _connector;
 
+  MenuTabType _menuTabType = MenuTabType::None;
   bool _isInteractable = false;
+  float _initialLocalXPosition = 0;
 };
 
 /// Opens and closes the maker's menu. When the opening is complete the room enters maker mode; a closing leaves it at
@@ -54,16 +73,32 @@ class LevelMakerMenuAnimator : public Component {
   static inline StaticEvent<bool> OnMenuBeginAnimationAction;
 
   bool IsActive() const { return _isActive; }
+  /// Slid aside, so that the room is free.
+  bool IsHidden() const { return _isHidden; }
   void Animate(bool active);
+  void AnimateParent(bool hide);
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnTabClick(MenuTabType tab);
+  void OnItemBeginDragOutOfMenu() { AnimateParent(true); }
+  void OnItemEndDragOutOfMenu() { AnimateParent(false); }
+  void Open();
+  void Close();
+  Tween TweenWidth(float to, float seconds);
+  Tween TweenBottomOffset(float to, float seconds);
 
   // Settings
   Ref<LevelMakerMenuTab> _vTab;
+  Ref<LevelMakerMenuTab> _collapseTab;
+  Ref<CanvasGroup> _canvasGroup;
 
+  Ref<RectTransform> _rectTransform;
+  Ref<RectTransform> _parentRectTransform;
+  float _initialParentLocalXPosition = 0;
   bool _isActive = false;
+  bool _isHidden = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "framework/sound/sound_manager.h"
 #include "game/core/hints/ftue_ui_button.h"
+#include "game/maker/menu/level_maker_menu_animator.h"
 #include "game/world/phone/phone.h"
 
 namespace game {
@@ -17,6 +18,8 @@ void PhoneButton::OnCreate() {
   Phone::OnPhoneEndAnimationAction.Add(this, [this](bool isOpen) {
     if (!isOpen) Animate(true);
   });
+  // Out of the way while a room is being furnished.
+  LevelMakerMenuAnimator::OnMenuBeginAnimationAction.Add(this, [this](bool isOpening) { Animate(!isOpening); });
 }
 
 void PhoneButton::OnPointerDown(const PointerEvent& event) {

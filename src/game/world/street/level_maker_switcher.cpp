@@ -12,7 +12,14 @@ void LevelMakerSwitcher::OnCreate() {
   GameSceneManager::OnBeforeSceneLoadStage3Action.Add(this, &LevelMakerSwitcher::OnBeforeSceneLoadStage3);
 }
 
+void LevelMakerSwitcher::LoadScene() {
+  if (GameSceneManager::IsLeavingScene()) return;
+  _isTaken = true;
+  LevelLevelSwitcher::LoadScene();
+}
+
 void LevelMakerSwitcher::OnBeforeSceneLoadStage3() {
+  if (!std::exchange(_isTaken, false)) return;
   int& levelID = *WorldMakerDataManager::CurrentMakerLevelID;
   if (_directionType == LevelMakerSwitcherDirectionType::Up) ++levelID;
   if (_directionType == LevelMakerSwitcherDirectionType::Down) --levelID;

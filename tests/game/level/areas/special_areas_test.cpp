@@ -333,6 +333,7 @@ TEST_F(AreasTest, ASharedPlaceWhoseSaveFoundTheDiskFullStillHandsOverWhatItHeld)
   }
   ExpectError("SaveTextFile");
   ExpectError("stored settings");
+  ExpectError("Failed! _itemsFolder[");
   Relaunch();
   GoTo("Level_Hotdog_L4");
   GoTo("Level_Pizza_L3");
