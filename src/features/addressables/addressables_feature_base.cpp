@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 
+#include "cloud/analytics/event_data_factory.h"
 #include "features/addressables/addressables_cloud_data.h"
 #include "features/addressables/addressables_feature_view_base.h"
 #include "features/addressables/addressables_manager.h"
@@ -311,6 +312,7 @@ void AddressablesFeatureBase::CreateAnalyticsEvent(std::vector<std::string> item
   std::vector<std::string> all = {GetFeatureKey(), _addressablesLabel,
                                   _currentView ? _currentView->AnalyticsID() : "0"};
   all.insert(all.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+  EventDataFactory::CreateUserInteraction(std::move(all));
 }
 
 Json AddressablesFeatureBase::GetFeatureParams() const { return {{"type", fmt::format("{}", GetFeatureType())}}; }

@@ -1,5 +1,6 @@
 #include "features/addressables/addressables_feature_view_base.h"
 
+#include "cloud/analytics/analytics_context.h"
 #include "engine/scene/app.h"
 #include "framework/screens/screen_orientation_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -36,6 +37,7 @@ void AddressablesFeatureViewBase::OnTeardown() {
   if (!_manager) return;
   if (_isAddressable) _manager->OnAddressableViewDestroy();
   _manager->CreateAnalyticsEvent({"Close"});
+  if (_removeContextOnDestroy) Context::Clear(false);
   OnCloseAction(_manager->GetFeatureType());
 }
 

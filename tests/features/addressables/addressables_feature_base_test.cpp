@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cloud/client/cloud_test.h"
+#include "cloud/analytics/analytics_test.h"
 #include "cloud/client/user.h"
 #include "engine/scene/content.h"
+#include "features/addressables/addressables_button.h"
 #include "features/addressables/addressables_cloud_data.h"
 #include "features/addressables/addressables_feature_view_base.h"
 #include "features/addressables/addressables_manager.h"
@@ -12,6 +13,7 @@
 #include "framework/storage/file_manager.h"
 #include "framework/storage/remote_assets_manager.h"
 #include "framework/utils/stored_data.h"
+#include "support/app_test.h"
 
 namespace mivo {
 
@@ -39,11 +41,11 @@ REGISTER_COMPONENT(FeatureBaseTestFeature, AddressablesFeatureBase);
 
 namespace {
 
-class FeatureBaseTest : public CloudTest {
+class FeatureBaseTest : public AnalyticsTest {
  protected:
   void OnLaunched() override {
     SceneObject::Create("HubManager").AddComponent<FeatureBaseTestFeature>();
-    CloudTest::OnLaunched();
+    AnalyticsTest::OnLaunched();
     AddressablesFeatureViewBase::OnOpenAction.Add(TheRun(),
                                                   [this](AddressablesFeatureType type) { opened.push_back(type); });
     AddressablesFeatureViewBase::OnCloseAction.Add(TheRun(),
@@ -70,6 +72,16 @@ class FeatureBaseTest : public CloudTest {
     return Feature().CurrentView();
   }
 
+  /// The items of the user-interaction records in memory, each as one JSON array.
+  static std::vector<std::string> Interactions() {
+    std::vector<std::string> found;
+    for (const QueueItem& item : Queue().GetQueueItems()) {
+      const Json record = item.CreateObject();
+      if (record.at("type") == static_cast<int>(EventType::UserInteraction)) found.push_back(record.at("data").dump());
+    }
+    return found;
+  }
+
   std::vector<AddressablesFeatureType> opened;
   std::vector<AddressablesFeatureType> closed;
 };
@@ -92,6 +104,12 @@ TEST_F(FeatureBaseTest, OfflineTheShippedScreenOpensFromTheShippedData) {
   view->GetObject().Destroy();
   Step();
   EXPECT_THAT(closed, ::testing::ElementsAre(AddressablesFeatureType::ActionBar));
+  EXPECT_THAT(
+      Interactions(),
+      ::testing::ElementsAre(
+          R"(["AF_ActionBar","ActionBar","0","Failed_to_instantiate_from_addressables","No_Url"])",
+          R"(["AF_ActionBar","ActionBar","Fallback_HubCanvas_Landscape","Addressables_Instantiated","Fallback"])",
+          R"(["AF_ActionBar","ActionBar","Fallback_HubCanvas_Landscape","Close"])"));
 }
 
 TEST_F(FeatureBaseTest, TheRemoteScreenOpensFromTheServersTemplateAndFallsBackWithoutIt) {
@@ -155,6 +173,23 @@ TEST_F(FeatureBaseTest, RemoteAudioMustBeDownloadedUnlessItIsLocal) {
   Open();
   EXPECT_EQ(AddressablesManager::Instance->LatestData->GetLocalizedAudioUrl("Hello"), "http://127.0.0.1:1/hello.wav");
   EXPECT_TRUE(feature.HasAllRequiredAudioClips());
+}
+
+class FeatureBaseButtonTest : public testing_support::AppTest {};
+
+TEST_F(FeatureBaseButtonTest, TellsOfItsPressAndItsClick) {
+  Spawn(
+      R"({ "canvas": { "sortingOrder": 1000 }, "children": [{ "name": "FeatureButton", "rect": [300, 300], "image": "#f6c25b",
+             "components": { "AddressablesButton": { "_id": "Play" } } }] })");
+  Step();
+  const Ref<AddressablesButton> button = Find<AddressablesButton>("FeatureButton");
+  std::vector<std::string> heard;
+  button->OnButtonDownAction.Add(TheRun(), [&](Ref<AddressablesButton>) { heard.push_back("down"); });
+  button->OnButtonUpAction.Add(TheRun(), [&](Ref<AddressablesButton>) { heard.push_back("up"); });
+  AddressablesButton::OnButtonClickAction.Add(
+      TheRun(), [&](Ref<AddressablesButton> clicked) { heard.push_back("click " + clicked->ID()); });
+  Tap("FeatureButton");
+  EXPECT_THAT(heard, ::testing::ElementsAre("down", "up", "click Play"));
 }
 
 }  // namespace
