@@ -50,6 +50,12 @@ constexpr const char* kFeatureData = R"({
 
 class FeatureScreensTest : public CloudTest {
  protected:
+  /// The last one of that operation: the device's reports go at the same time.
+  Json LastPayloadOf(std::string_view op) const {
+    const std::vector<testing_support::CloudStandIn::Call> calls = _cloud.GetCalls();
+    const auto found = std::ranges::find(calls.rbegin(), calls.rend(), op, &testing_support::CloudStandIn::Call::op);
+    return found == calls.rend() ? Json::object() : Json::parse(found->payload);
+  }
   void OnLaunched() override {
     for (const AddressablesFeatureType type : {AddressablesFeatureType::ActionBar, AddressablesFeatureType::Library}) {
       SceneObject::Create(fmt::format("{}Manager", type))
@@ -89,7 +95,7 @@ TEST_F(FeatureScreensTest, TheCatalogueIsFetchedOnceAndBundlesComeInTheFeaturesP
   EXPECT_THAT(_cloud.GetContentRequests(),
               ElementsAre("catalogue.hash", "catalogue.json", "hub-art.bundle", "hub.bundle"));
   EXPECT_EQ(AddressablesManager::Features.size(), 2u);
-  const Json sent = Json::parse(_cloud.GetCalls().back().payload);
+  const Json sent = LastPayloadOf("getAddressablesV2");
   EXPECT_EQ(sent.at("types"), Json::parse(R"([{ "type": "ActionBar" }, { "type": "Library" }])"));
   EXPECT_EQ(sent.at("addressables_version"), 18);
   EXPECT_EQ(sent.at("last_modified"), "0");
@@ -143,7 +149,7 @@ TEST_F(FeatureScreensTest, ASecondLaunchUsesTheCacheWithoutDownloading) {
   ComeOnline(5);
   const std::vector<std::string> requests = _cloud.GetContentRequests();
   EXPECT_THAT(std::vector(requests.begin() + 4, requests.end()), ElementsAre("catalogue.hash"));
-  const Json sent = Json::parse(_cloud.GetCalls().back().payload);
+  const Json sent = LastPayloadOf("getAddressablesV2");
   EXPECT_EQ(sent.at("last_modified"), "1") << "the cached data's version goes back to the server";
 }
 
