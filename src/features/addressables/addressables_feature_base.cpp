@@ -11,6 +11,7 @@
 #include "features/addressables/addressables_utils.h"
 #include "framework/screens/screen_orientation_manager.h"
 #include "framework/storage/file_manager.h"
+#include "framework/storage/remote_assets_gc_manager.h"
 #include "framework/storage/remote_assets_manager.h"
 #include "framework/utils/logging.h"
 #include "framework/utils/stored_data.h"
@@ -137,14 +138,15 @@ void AddressablesFeatureBase::EnsureAudioClips() {
   // The latest data, not the current one: after a shipped screen that has no addresses, and would let the
   // downloaded clips go.
   if (!assets || !manager || !manager->LatestData) return;
-  std::vector<std::string> assetNames;
+  RemoteAssetsGCManager::AssetNames assetNames;
   for (const std::string& key : _audioKeys) {
     const std::string url = manager->LatestData->GetLocalizedAudioUrl(key);
     if (!IsRemoteAudio(url)) continue;
     std::string assetName = assets->DownloadAudioClipIfNeeded(url);
     assets->PutOnTopOfTheDownloadRequestsQueueIfInQueue(assetName);
-    assetNames.push_back(std::move(assetName));
+    assetNames.Add(std::move(assetName));
   }
+  RemoteAssetsGCManager::SetRequiredAduioClips(GetFeatureKey(), assetNames);
 }
 
 bool AddressablesFeatureBase::HasAllRequiredAudioClips() const {

@@ -170,9 +170,12 @@ TEST_F(FeatureBaseTest, RemoteAudioMustBeDownloadedUnlessItIsLocal) {
   EXPECT_TRUE(feature.HasAllRequiredAudioClips());
 
   // A shipped screen leaves the addresses of the latest data in place.
+  feature.EnsureAudioClips();
   Open();
   EXPECT_EQ(AddressablesManager::Instance->LatestData->GetLocalizedAudioUrl("Hello"), "http://127.0.0.1:1/hello.wav");
-  EXPECT_TRUE(feature.HasAllRequiredAudioClips());
+  feature.EnsureAudioClips();
+  Step();
+  EXPECT_TRUE(feature.HasAllRequiredAudioClips()) << "the clip stays required, so it is not deleted";
 }
 
 class FeatureBaseButtonTest : public testing_support::AppTest {};
