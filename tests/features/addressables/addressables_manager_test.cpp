@@ -28,6 +28,7 @@ class FeatureScreensTestFeature : public AddressablesFeatureBase {
   std::string GetFeatureCloudResponseKey() const override { return fmt::format("{}", type); }
   std::string GetFeatureKey() const override { return fmt::format("AF_{}", type); }
   AddressablesFeatureType GetFeatureType() const override { return type; }
+  std::string GetFallbackResourcesPath() const override { return {}; }
 
   AddressablesFeatureType type = AddressablesFeatureType::None;
 };
