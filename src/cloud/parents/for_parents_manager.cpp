@@ -42,9 +42,13 @@ constexpr std::string_view kNoInternet = "No internet connection";
 constexpr Vector2 kLandscapeReferenceSize{1578, 789};
 /// Older Android web views cannot run the area's pages.
 constexpr int kLowestUnsupportedApiLevel = 20;
-/// Makes the page say where it is, so that it can be opened there again with a new token.
+/// Makes the page say where it is, so that it can be opened there again with a new token. The old token stays out
+/// of it: after a logout it still holds the access token.
 constexpr std::string_view kReportLocationScript =
-    "window.webkit.messageHandlers.app.postMessage('location?' + window.location.pathname + window.location.search);";
+    "(() => { const query = new URLSearchParams(window.location.search); query.delete('jwt');"
+    " const rest = query.toString();"
+    " window.webkit.messageHandlers.app.postMessage('location?' + window.location.pathname + (rest ? '?' + rest : ''));"
+    " })();";
 
 bool IsDev() { return GetEnvironment() == EnvType::Dev; }
 
@@ -383,9 +387,13 @@ void ForParentsManager::CloseScene() {
 void ForParentsManager::OpenLibrary() {
   if (*_newSceneLoadedOpen != NewSceneLoadedOpen::None) return;
   *_newSceneLoadedOpen = NewSceneLoadedOpen::Library;
-  // Opening the library waits for the games library; until then the area only closes.
-  *_newSceneLoadedOpen = NewSceneLoadedOpen::None;
+  Scenes::OnLoaded.Add(TheRun(), &ForParentsManager::OnNewSceneLoaded);
   CloseScene();
+}
+
+void ForParentsManager::OnNewSceneLoaded() {
+  Scenes::OnLoaded.Remove(TheRun(), &ForParentsManager::OnNewSceneLoaded);
+  *_newSceneLoadedOpen = NewSceneLoadedOpen::None;
 }
 
 void ForParentsManager::RateApp() {

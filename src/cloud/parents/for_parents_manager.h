@@ -46,6 +46,7 @@ class ForParentsManager : public Component {
   void OnTeardown() override;
 
   static void LoadSceneIfTurned(const std::string& urlPathAddition, bool hasTurned);
+  static void OnNewSceneLoaded();
   Routine StartScene();
   void ShowCloseMessage(std::string text);
   void OpenWebView();

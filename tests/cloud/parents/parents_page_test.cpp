@@ -174,5 +174,16 @@ TEST_F(ParentsPageTest, ThePageClosesTheAreaAndOpensOnlyWebMailAndStoreAddresses
   EXPECT_TRUE(AdvanceUntil([] { return Scenes::GetActive().GetName() == std::string(kEmptyScene); }));
 }
 
+TEST_F(ParentsPageTest, TheLibraryLeavesTheAreaOnceAndCanBeAskedForOnTheNextVisit) {
+  const auto isBack = [] { return Scenes::GetActive().GetName() == std::string(kEmptyScene); };
+  for (int visit = 0; visit < 2; ++visit) {
+    OpenAndLoad();
+    _pages->current->events.push_back({WebPageEventKind::Message, "library"});
+    Say(WebPageEventKind::Message, "library");
+    EXPECT_TRUE(AdvanceUntil(isBack)) << "visit " << visit;
+    EXPECT_FALSE(*ForParentsManager::IsSceneOpen);
+  }
+}
+
 }  // namespace
 }  // namespace mivo
