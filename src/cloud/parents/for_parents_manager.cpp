@@ -161,10 +161,11 @@ void ForParentsManager::OpenWebView() {
                               .onHttpError = {this, [this](const std::string& text) { OnPageHttpError(text); }},
                               .onLoaded = {this, [this] { OnPageLoaded(); }},
                               .onStarted = {this,
-                                            [] {
+                                            [this] {
+                                              _hasPageStarted = true;
                                               if (IsDev()) Utils::SystemLog("ForParents: page started");
                                             }},
-                              .onClosed = {this, [this] { CloseScene(); }}});
+                              .onClosed = {this, [this] { OnPageClosed(); }}});
   if (!_webView) {
     ShowCloseMessage("Unsupported Device");
     return;
@@ -254,6 +255,12 @@ void ForParentsManager::OnPageHttpError(const std::string& text) {
   _loadingInProgress = false;
   _webView->Hide();
   ShowCloseMessage("Error in server\n(" + text + ")");
+}
+
+void ForParentsManager::OnPageClosed() {
+  // What shows pages could not start at all: it is missing a part, or has no display to show them on.
+  if (!_hasPageStarted) return ShowCloseMessage("Unsupported Device");
+  CloseScene();
 }
 
 void ForParentsManager::OnPageMessage(const std::string& message) {
