@@ -12,6 +12,7 @@
 #include "platform/desktop/web_page_process.h"
 #include "platform/image/sdl_image_codec.h"
 #include "platform/openal/openal_output.h"
+#include "platform/sdl/window.h"
 #include "platform/sndfile/sndfile_decoder.h"
 
 namespace app {
@@ -34,11 +35,17 @@ void ProvideBackends(const Options& options) {
   const Profile& profile = Services::Provide<Profile>(options.profile.string(), manifest.package);
   Services::Provide<Device, DesktopDevice>(profile.GetRoot(), manifest, DesktopDevice::ReadHostFacts(), shell);
   Services::Provide<HttpTransport, CurlTransport>();
-  // Pages are shown in portrait, in a window as high as the game's. Without a display there is no web view.
+  // Pages are shown over the game's screen; before its window opens, in portrait as high as it will be. Without a
+  // display there is no web view.
   if (!options.isHeadless) {
     const int height = options.size.y;
     Services::Provide<WebViewBackend, WebPageProcess>(
-        std::filesystem::path(manifest.program).parent_path() / "tavro_web_view", height * 9 / 16, height);
+        std::filesystem::path(manifest.program).parent_path() / "tavro_web_view", [height] {
+          const Window* window = Services::Find<Window>();
+          if (!window) return WebPagePlace{.size = {height * 9 / 16, height}};
+          const Window::Placement screen = window->GetScreenPlacement();
+          return WebPagePlace{.parent = screen.x11Window, .position = screen.position, .size = screen.size};
+        });
   }
   Services::Provide<ImageCodec, SdlImageCodec>();
   Services::Provide<SoundDecoder, SndfileDecoder>();

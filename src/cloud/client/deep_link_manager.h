@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/client/app_content_data.h"
+#include "cloud/client/mivo_cloud_manager.h"
 
 namespace mivo {
 
@@ -10,12 +11,10 @@ class DeepLinkManager : public Component {
   ENGINE_TYPE(DeepLinkManager);
 
  public:
-  static constexpr int MIVOCORE_VERSION = 106;
-
   /// What a link's token carries.
   struct Data {
     int gameId = 0;
-    int mivocoreVersion = MIVOCORE_VERSION;
+    int mivocoreVersion = MivoCloudManager::MIVOCORE_VERSION;
     int buildNumber = 0;
     std::optional<AppContentData> appContentData;
 

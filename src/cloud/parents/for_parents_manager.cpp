@@ -42,9 +42,13 @@ constexpr std::string_view kNoInternet = "No internet connection";
 constexpr Vector2 kLandscapeReferenceSize{1578, 789};
 /// Older Android web views cannot run the area's pages.
 constexpr int kLowestUnsupportedApiLevel = 20;
-/// Makes the page say where it is, so that it can be opened there again with a new token.
+/// Makes the page say where it is, so that it can be opened there again with a new token. The old token stays out
+/// of it: after a logout it still holds the access token.
 constexpr std::string_view kReportLocationScript =
-    "window.webkit.messageHandlers.app.postMessage('location?' + window.location.pathname + window.location.search);";
+    "(() => { const query = new URLSearchParams(window.location.search); query.delete('jwt');"
+    " const rest = query.toString();"
+    " window.webkit.messageHandlers.app.postMessage('location?' + window.location.pathname + (rest ? '?' + rest : ''));"
+    " })();";
 
 bool IsDev() { return GetEnvironment() == EnvType::Dev; }
 
@@ -157,10 +161,11 @@ void ForParentsManager::OpenWebView() {
                               .onHttpError = {this, [this](const std::string& text) { OnPageHttpError(text); }},
                               .onLoaded = {this, [this] { OnPageLoaded(); }},
                               .onStarted = {this,
-                                            [] {
+                                            [this] {
+                                              _hasPageStarted = true;
                                               if (IsDev()) Utils::SystemLog("ForParents: page started");
                                             }},
-                              .onClosed = {this, [this] { CloseScene(); }}});
+                              .onClosed = {this, [this] { OnPageClosed(); }}});
   if (!_webView) {
     ShowCloseMessage("Unsupported Device");
     return;
@@ -250,6 +255,12 @@ void ForParentsManager::OnPageHttpError(const std::string& text) {
   _loadingInProgress = false;
   _webView->Hide();
   ShowCloseMessage("Error in server\n(" + text + ")");
+}
+
+void ForParentsManager::OnPageClosed() {
+  // What shows pages could not start at all: it is missing a part, or has no display to show them on.
+  if (!_hasPageStarted) return ShowCloseMessage("Unsupported Device");
+  CloseScene();
 }
 
 void ForParentsManager::OnPageMessage(const std::string& message) {
@@ -383,9 +394,13 @@ void ForParentsManager::CloseScene() {
 void ForParentsManager::OpenLibrary() {
   if (*_newSceneLoadedOpen != NewSceneLoadedOpen::None) return;
   *_newSceneLoadedOpen = NewSceneLoadedOpen::Library;
-  // Opening the library waits for the games library; until then the area only closes.
-  *_newSceneLoadedOpen = NewSceneLoadedOpen::None;
+  Scenes::OnLoaded.Add(TheRun(), &ForParentsManager::OnNewSceneLoaded);
   CloseScene();
+}
+
+void ForParentsManager::OnNewSceneLoaded() {
+  Scenes::OnLoaded.Remove(TheRun(), &ForParentsManager::OnNewSceneLoaded);
+  *_newSceneLoadedOpen = NewSceneLoadedOpen::None;
 }
 
 void ForParentsManager::RateApp() {

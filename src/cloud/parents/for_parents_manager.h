@@ -46,6 +46,7 @@ class ForParentsManager : public Component {
   void OnTeardown() override;
 
   static void LoadSceneIfTurned(const std::string& urlPathAddition, bool hasTurned);
+  static void OnNewSceneLoaded();
   Routine StartScene();
   void ShowCloseMessage(std::string text);
   void OpenWebView();
@@ -57,6 +58,7 @@ class ForParentsManager : public Component {
   void OnPageError(const std::string& text);
   void OnPageHttpError(const std::string& text);
   void OnPageLoaded();
+  void OnPageClosed();
   void OnPageLocation(std::string_view message);
   void OnPageLogin(const std::vector<std::string>& parts);
   void OnPageUrl(std::string_view message);
@@ -71,6 +73,8 @@ class ForParentsManager : public Component {
   bool _isLoaded = false;
   bool _loadingInProgress = false;
   bool _isCalledError = false;
+  /// A page of this scene has begun to load, so what shows them runs.
+  bool _hasPageStarted = false;
   std::string lastModified;
 
   static inline PerRun<std::string> _previousSceneName;

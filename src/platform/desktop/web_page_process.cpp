@@ -96,8 +96,8 @@ class ProcessPage : public WebPage {
 
 }  // namespace
 
-WebPageProcess::WebPageProcess(std::filesystem::path program, int width, int height)
-    : _program(std::move(program)), _width(width), _height(height) {}
+WebPageProcess::WebPageProcess(std::filesystem::path program, std::function<WebPagePlace()> place)
+    : _program(std::move(program)), _place(std::move(place)) {}
 
 bool WebPageProcess::IsAvailable() const { return HasDisplay() && access(_program.c_str(), X_OK) == 0; }
 
@@ -109,7 +109,13 @@ std::unique_ptr<WebPage> WebPageProcess::Open() {
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
 
-  std::vector<std::string> words{_program.string(), std::to_string(_width), std::to_string(_height)};
+  const WebPagePlace place = _place();
+  std::vector<std::string> words{_program.string(), std::to_string(place.size.x), std::to_string(place.size.y)};
+  if (place.parent != 0) {
+    words.push_back(std::to_string(place.position.x));
+    words.push_back(std::to_string(place.position.y));
+    words.push_back(std::to_string(place.parent));
+  }
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);

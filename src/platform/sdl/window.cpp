@@ -1,7 +1,9 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -17,7 +19,7 @@ namespace {
 constexpr int kRestMilliseconds = 100;
 constexpr int kSmallestSide = 64;
 /// Displays of 59.94 Hz report 59.
-constexpr int kSlowestSyncedRate = Time::kFramesPerSecond - 1;
+constexpr int kSlowestSyncedRate = engine::Time::kFramesPerSecond - 1;
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -83,6 +85,29 @@ float Window::GetDpi() const {
   return dpi;
 }
 
+Window::Placement Window::GetScreenPlacement() const {
+  Placement placement;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(_window.get(), &info) && info.subsystem == SDL_SYSWM_X11)
+    placement.x11Window = info.info.x11.window;
+  Vector2Int origin;
+  Vector2Int points;
+  Vector2Int pixels;
+  SDL_GetWindowPosition(_window.get(), &origin.x, &origin.y);
+  SDL_GetWindowSize(_window.get(), &points.x, &points.y);
+  SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
+  // The letterbox counts pixels from the bottom; the display counts points from the top.
+  const float pointsPerPixel = pixels.x > 0 ? static_cast<float>(points.x) / static_cast<float>(pixels.x) : 1;
+  const auto toPoints = [pointsPerPixel](int pixelCount) {
+    return static_cast<int>(std::lround(static_cast<float>(pixelCount) * pointsPerPixel));
+  };
+  const int top = pixels.y - _letterbox.y - _letterbox.height;
+  placement.position = {origin.x + toPoints(_letterbox.x), origin.y + toPoints(top)};
+  placement.size = {toPoints(_letterbox.width), toPoints(_letterbox.height)};
+  return placement;
+}
+
 void Window::Present() {
   SDL_GL_SwapWindow(_window.get());
   _needsRedraw = false;
@@ -119,7 +144,7 @@ void Window::SyncSize() {
   _input.SetGeometry(points, pixels, letterbox);
   if (std::exchange(_letterbox, letterbox) == letterbox) return;
   _needsRedraw = true;
-  Screen::SetSize({letterbox.width, letterbox.height});
+  engine::Screen::SetSize({letterbox.width, letterbox.height});
 }
 
 // Waiting for the display prevents tearing, but on a slow one it would hold the game below its frame rate.

@@ -32,6 +32,14 @@ class Window {
 
   /// Of the display that it is on; 0 when unknown.
   float GetDpi() const;
+  /// Where the game's screen lies on the display, in points from its top left corner, and the X11 window that
+  /// shows it; `x11Window` is 0 under another window system.
+  struct Placement {
+    unsigned long x11Window = 0;
+    engine::Vector2Int position;
+    engine::Vector2Int size;
+  };
+  Placement GetScreenPlacement() const;
 
   bool IsCloseRequested() const { return _isCloseRequested; }
   /// Minimised, or another window has taken the focus.

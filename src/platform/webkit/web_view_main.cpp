@@ -1,8 +1,12 @@
-// The program that shows the game's web pages. The game starts it with the window's width and height, sends it
-// commands on its standard input and reads what the page does on its standard output; see web_page_protocol.h.
+// The program that shows the game's web pages. The game starts it with the window's width and height, and where
+// the game's screen is, the left, the top and the X11 window that shows it, when it knows them; it sends it commands
+// on its standard input and reads what the page does on its standard output; see web_page_protocol.h.
 // It ends when its input closes or its window is closed.
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
@@ -65,6 +69,21 @@ void OnScriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, 
   g_free(text);
 }
 
+/// Lays the page over the game's screen, without a frame, and keeps it above the game's window.
+void PlaceOver(int left, int top, unsigned long parent) {
+  gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+  gtk_window_set_skip_taskbar_hint(GTK_WINDOW(window), TRUE);
+  gtk_window_move(GTK_WINDOW(window), left, top);
+#ifdef GDK_WINDOWING_X11
+  GdkDisplay* display = gdk_display_get_default();
+  if (!GDK_IS_X11_DISPLAY(display)) return;
+  GdkWindow* game = gdk_x11_window_foreign_new_for_display(display, parent);
+  if (!game) return;
+  gtk_widget_realize(window);
+  gdk_window_set_transient_for(gtk_widget_get_window(window), game);
+#endif
+}
+
 void Perform(const std::string& word, const std::string& text) {
   if (word == protocol::kLoad) {
     webkit_web_view_load_uri(view, text.c_str());
@@ -125,6 +144,7 @@ int main(int argc, char** argv) {
   gtk_window_set_title(GTK_WINDOW(window), "Tavro Land");
   gtk_window_set_default_size(GTK_WINDOW(window), width > 0 ? width : 768, height > 0 ? height : 1024);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  if (argc >= 6) PlaceOver(std::atoi(argv[3]), std::atoi(argv[4]), std::strtoul(argv[5], nullptr, 10));
   g_signal_connect(window, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer) -> gboolean {
                      gtk_main_quit();
                      return TRUE;

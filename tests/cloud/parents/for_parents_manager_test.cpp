@@ -169,7 +169,8 @@ class ParentsWebViewTest : public ParentsTest {
  protected:
   void OnLaunched() override {
     Services::Provide<WebViewBackend, platform::WebPageProcess>(
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tavro_web_view", 450, 800);
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tavro_web_view",
+        [] { return platform::WebPagePlace{.size = {450, 800}}; });
     ParentsTest::OnLaunched();
   }
 

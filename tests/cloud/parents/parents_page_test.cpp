@@ -174,5 +174,35 @@ TEST_F(ParentsPageTest, ThePageClosesTheAreaAndOpensOnlyWebMailAndStoreAddresses
   EXPECT_TRUE(AdvanceUntil([] { return Scenes::GetActive().GetName() == std::string(kEmptyScene); }));
 }
 
+TEST_F(ParentsPageTest, AViewThatEndsBeforeItsFirstPageIsAnUnsupportedDeviceAndOneThatEndsLaterCloses) {
+  WaitUntil([] { return !*User::IsInitInProgress; });
+  ForParentsManager::OpenScene();
+  ASSERT_TRUE(WaitUntil([this] { return _pages->current != nullptr; }));
+  Say(WebPageEventKind::Closed);
+  ASSERT_TRUE(WaitUntil([] { return !Scenes::FindAll<Message>().empty(); }));
+  EXPECT_EQ(Find<Text>("Panel/Text")->GetText(), "Unsupported Device");
+  EXPECT_TRUE(*ForParentsManager::IsSceneOpen) << "until the message's button is pressed";
+
+  Step(30);
+  Tap("Panel/Confirm");
+  ASSERT_TRUE(AdvanceUntil([] { return Scenes::GetActive().GetName() == std::string(kEmptyScene); }));
+  OpenAndLoad();
+  _pages->current->events.push_back({WebPageEventKind::Started});
+  Say(WebPageEventKind::Closed);
+  EXPECT_TRUE(AdvanceUntil([] { return Scenes::GetActive().GetName() == std::string(kEmptyScene); }));
+  EXPECT_TRUE(Scenes::FindAll<Message>().empty());
+}
+
+TEST_F(ParentsPageTest, TheLibraryLeavesTheAreaOnceAndCanBeAskedForOnTheNextVisit) {
+  const auto isBack = [] { return Scenes::GetActive().GetName() == std::string(kEmptyScene); };
+  for (int visit = 0; visit < 2; ++visit) {
+    OpenAndLoad();
+    _pages->current->events.push_back({WebPageEventKind::Message, "library"});
+    Say(WebPageEventKind::Message, "library");
+    EXPECT_TRUE(AdvanceUntil(isBack)) << "visit " << visit;
+    EXPECT_FALSE(*ForParentsManager::IsSceneOpen);
+  }
+}
+
 }  // namespace
 }  // namespace mivo
