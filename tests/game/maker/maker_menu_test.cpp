@@ -1,11 +1,16 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/templates.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_image.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/layout/flat_3d_plane.h"
+#include "game/core/persistence/pd_prefab.h"
 #include "game/level/areas/special/marker_areas.h"
 #include "game/maker/items/level_maker_item_with_area.h"
 #include "game/maker/level_maker_manager.h"
@@ -201,6 +206,30 @@ TEST_F(MakerMenuTest, APictureTappedInWithNoFreePlaceFloatsRedAndIsGoneWhenTheMe
   Tap("VTab");
   Advance(0.6s);
   EXPECT_FALSE(picture);
+}
+
+TEST_F(MakerMenuTest, APieceWithoutAPictureShowsItsFigureAndOneWithNeitherStaysEmpty) {
+  OpenMenu(kNormal);
+  const auto entryFor = [this](std::string_view json) -> LevelMakerMenuScrollStaticItem& {
+    const Ref<PDPrefab> piece = Spawn(json).GetComponent<PDPrefab>();
+    auto& entry =
+        Instantiate(*Templates::Load<LevelMakerMenuScrollStaticItem>("LevelMaker/UI/LevelMakerMenuScrollStaticItem"),
+                    {.parent = Find("Holder/Panel")});
+    entry.Init(Menu(), *Find<ScrollView>("Holder/Panel/Items"), piece, nullptr);
+    return entry;
+  };
+
+  const LevelMakerMenuScrollStaticItem& figure = entryFor(R"({ "name": "Figure", "components": { "PDPrefab": {} },
+      "children": [{ "name": "Body", "components": { "SkeletonRenderer": { "_rig": "BirdHouse" } } }] })");
+  const Ref<SkeletonGraphic> shown = figure.GetComponent<SkeletonGraphic>();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->GetRig(), Find<SkeletonRenderer>("Figure/Body")->GetRig());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+  const LevelMakerMenuScrollStaticItem& empty = entryFor(R"({ "name": "Nothing", "components": { "PDPrefab": {} } })");
+  EXPECT_FALSE(empty.GetComponent<SkeletonGraphic>());
+  EXPECT_FALSE(empty.GetComponent<SpriteImage>());
+  EXPECT_EQ(ExpectError("No way to show item in the scroll menu! prefab[Nothing]"), 1);
 }
 
 }  // namespace
