@@ -23,6 +23,8 @@
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_utils.h"
 #include "game/level/manager/level_manager.h"
+#include "game/maker/items/level_maker_item.h"
+#include "game/world/street/world_maker_data_manager.h"
 #include "platform/ffmpeg/ffmpeg_decoder.h"
 #include "platform/gl/offscreen_device.h"
 #include "support/scratch_game.h"
@@ -36,6 +38,8 @@ using platform::OffscreenDevice;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr std::string_view kBareLevel = "BareLevel";
+constexpr std::string_view kMakerRoom = "Level_DEPRECATED_Maker_ModernHouse";
+constexpr int kMakerRoomPieces = 150;
 constexpr int kFirstPremade = 100'000;
 constexpr int kPremades = 16;
 
@@ -67,6 +71,22 @@ class Game {
   void GoTo(std::string_view scene) {
     GameSceneManager::LoadScene(scene);
     while (GameSceneManager::IsLeavingScene() || LoadingScreenManager::Instance->IsScreenShown()) Step();
+  }
+
+  /// The living room of a house on the street, with that many pieces of furniture of every category all over it.
+  void FillMakerRoom(int pieces) {
+    namespace Houses = WorldMakerDataManager;
+    Houses::SetCurrentMakerHouseData("bench", WorldMakerStreetType::S1);
+    *Houses::CurrentMakerBuildingType = WorldMakerBuildingType::B1;
+    *Houses::CurrentMakerLevelID = 1;
+    *GameSceneManager::CurrentSceneSuffix = Houses::GetUniqueMakerLevelSceneIDSuffix("bench", 1);
+    GoTo(kMakerRoom);
+    const std::vector<std::string> furniture = Templates::List("LevelMaker/Items");
+    const auto anywhere = [] { return Vector2(Random::Range(-11.0f, 11.0f), Random::Range(-4.5f, 4.5f)); };
+    for (int i = 0; Count(*LevelMakerItem::List) < pieces; ++i) {
+      PDUtils::Spawn(Templates::Load<PDPrefab>(furniture[i % furniture.size()]), anywhere());
+    }
+    Step(Time::kFramesPerSecond);
   }
 
   /// That many items all over the floor, of which one in twenty is a character. Gives the last, which hangs mid-view.
@@ -248,6 +268,45 @@ void GameLevelJump(benchmark::State& state, const std::string& level) {
   for (auto* benchmark : RegisterPerLevel("GameLevelJump", &GameLevelJump)) benchmark->UseManualTime()->Iterations(1);
   return true;
 }();
+
+/// A furnished room: its frames while the view pans from end to end, and then its load from its save.
+void GameMakerRoomFrame(benchmark::State& state) {
+  Game game(Game::Drawing::Real);
+  game.FillMakerRoom(kMakerRoomPieces);
+  GameCamera& camera = *GameCamera::Current;
+  int frame = 0;
+  int mostDrawCalls = 0;
+  Milliseconds slowest{};
+  for ([[maybe_unused]] auto _ : state) {
+    const float progress = static_cast<float>(frame++) / static_cast<float>(state.max_iterations);
+    camera.FocusOnXPosition(Lerp(camera.GetXLeftLimit(), camera.GetXRightLimit(), progress));
+    const auto start = std::chrono::steady_clock::now();
+    game.Step();
+    slowest = std::max<Milliseconds>(slowest, std::chrono::steady_clock::now() - start);
+    mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
+  }
+  state.counters["pieces"] = Count(*LevelMakerItem::List);
+  state.counters["slowest_ms"] = slowest.count();
+  state.counters["most_draw_calls"] = mostDrawCalls;
+}
+BENCHMARK(GameMakerRoomFrame)->UseRealTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void GameMakerRoomLoad(benchmark::State& state) {
+  Game game(Game::Drawing::Discarded);
+  game.FillMakerRoom(kMakerRoomPieces);
+  PersistentDataManager::Instance->SaveProgress();
+  Content::AddFile("scenes/Nothing.json", "{}");
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    Scenes::Load("Nothing");
+    game.Step();
+    state.ResumeTiming();
+    Scenes::Load(kMakerRoom);
+    game.Step();
+  }
+  state.counters["pieces"] = Count(*LevelMakerItem::List);
+}
+BENCHMARK(GameMakerRoomLoad)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 /// Round and round all levels. By the tenth change each has been seen, and the last change ends in the same one.
 void GameMemoryOverSceneChanges(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/maker/items/level_maker_item_with_area.h"
+#include "game/world/street/world_maker_data_manager.h"
 #include "stress/stress_test.h"
 #include "support/full_disk.h"
 
@@ -81,13 +82,34 @@ TEST_F(KillStressTest, AKillAtAnyMomentLeavesWholeFilesAndAGameThatLoads) {
   }
 }
 
-TEST_F(KillStressTest, AFurnishedRoomComesBackWholeAfterAKillDuringItsEdits) {
-  constexpr std::string_view kMakerRoom = "Level_DEPRECATED_Maker_ModernHouse";
-  const std::string edit = Repeated("monkey 0.5\npause\nresume\n", 2000);
+TEST_F(KillStressTest, TwoFurnishedHousesComeBackWholeAfterKillsDuringTheirEdits) {
+  namespace Houses = game::WorldMakerDataManager;
+  constexpr auto kStreet = game::WorldMakerStreetType::S1;
+  // Each house is reached from its plot on the map; a tap on the centred layout builds one, a tap on a room opens it.
+  const auto openPlot = [](int plot) {
+    return fmt::format("show Plot{0}\ntap Plot{0}\nuntil-scene Street\nwait 1.5\n", plot);
+  };
+  const std::string build =
+      openPlot(1) + "tap B1\nwait 3.5\nscene World\n" + openPlot(2) + "tap B2\nwait 0.6\ntap B2\nwait 3.5";
+  const pid_t builder = StartProgram(build, "", 1, "World");
+  // The script ends in a quit, which saves.
+  ASSERT_EQ(EndProgram(builder, 0), 0);
+  Relaunch();
+  const std::vector<std::string> houses = Houses::TryLoadMakerStreetData(kStreet).value().MakerHouseIDs;
+  ASSERT_EQ(houses.size(), 2u);
 
+  // Furniture moved, pulled out of the menu and thrown away, with a save between any two.
+  const std::string edit = Repeated(
+      "show Sofa\ndrag Sofa @-6,-1.2\npause\nresume\ndrag Sofa @-2,-1.2\npause\nresume\nshow Carpets\ntap Carpets\n"
+      "wait 0.5\ndrag CheckeredRugEntry @-4,-3.9\npause\nresume\ndrag CheckeredRug TrashBin\npause\nresume\n",
+      500);
   for (int round = 0; round < Rounds(3, 100) && !HasFailure(); ++round) {
     SCOPED_TRACE(round);
-    const pid_t pid = StartProgram("tap EditButton\nwait 1", edit, round + 1, kMakerRoom);
+    const int plot = round % 2 + 1;
+    const std::string enter =
+        openPlot(plot) +
+        fmt::format("tap B{}/Room1\nuntil-scene {}\nwait 1\ntap EditButton\nwait 1", plot, kLivingRoom);
+    const pid_t pid = StartProgram(enter, edit, round + 1, "World");
     std::this_thread::sleep_for(_random.Range(0, 1'500'000) * 1us);
     EndProgram(pid, SIGKILL);
 
@@ -96,15 +118,20 @@ TEST_F(KillStressTest, AFurnishedRoomComesBackWholeAfterAKillDuringItsEdits) {
       EXPECT_NO_THROW(ParseJson(text.empty() ? "{}" : text)) << save;
     }
     Relaunch();
-    GoTo(kMakerRoom);
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-    std::set<std::string> pieces;
-    for (const Ref<game::LevelMakerItem>& piece : *game::LevelMakerItem::List) {
-      EXPECT_TRUE(pieces.insert(game::PDSceneObject::GuidOf(piece->GetObject())).second) << "twice";
-      const auto withArea = piece.As<game::LevelMakerItemWithArea>();
-      if (withArea) {
-        EXPECT_FALSE(withArea->IsFloatingInABadPosition) << piece->GetObject().GetName();
+    EXPECT_EQ(Houses::TryLoadMakerStreetData(kStreet).value().MakerHouseIDs, houses);
+    for (const std::string& house : houses) {
+      const game::MakerHouseData data = Houses::TryLoadMakerHouseData(kStreet, house, true).value();
+      EnterHouseRoom(kLivingRoom, house, data.BuildingType, 1);
+      EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+      std::set<std::string> pieces;
+      for (const Ref<game::LevelMakerItem>& piece : *game::LevelMakerItem::List) {
+        EXPECT_TRUE(pieces.insert(game::PDSceneObject::GuidOf(piece->GetObject())).second) << "twice";
+        const auto withArea = piece.As<game::LevelMakerItemWithArea>();
+        if (withArea) {
+          EXPECT_FALSE(withArea->IsFloatingInABadPosition) << piece->GetObject().GetName();
+        }
       }
+      EXPECT_FALSE(pieces.empty()) << house;
     }
   }
 }

@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "engine/scene/content.h"
-#include "support/level_test.h"
+#include "support/house_room_test.h"
 
 namespace testing_support {
 
 /// The shipped game under rough treatment. `./check stress` runs these at length; any other run has a short round.
-class StressTest : public LevelTest {
+class StressTest : public HouseRoomTest {
  protected:
   static constexpr std::string_view kRoom = "Level_GirlsRoom_Z1B1L2";
 

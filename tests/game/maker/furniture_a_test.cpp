@@ -14,43 +14,33 @@
 #include "game/maker/level_maker_manager.h"
 #include "game/maker/menu/category_type.h"
 #include "game/world/street/world_maker_data_manager.h"
-#include "support/level_test.h"
+#include "support/house_room_test.h"
 
 namespace game {
 namespace {
 
-namespace Houses = WorldMakerDataManager;
 using LevelMaker::CategoryType;
-using testing_support::LevelTest;
+using testing_support::HouseRoomTest;
 
 constexpr int kCatchUpFrames = 40;
 constexpr float kFreeX = -1;
 
 /// A house's living room, as the street opens it.
-class LivingRoomTest : public LevelTest {
+class LivingRoomTest : public HouseRoomTest {
  protected:
   void SetUp() override {
-    LevelTest::SetUp();
+    HouseRoomTest::SetUp();
     Screen::SetSize({1280, 720});
-  }
-
-  void EnterRoom(std::string house, WorldMakerBuildingType building) {
-    GoTo(kEmptyScene);
-    Houses::SetCurrentMakerHouseData(house, WorldMakerStreetType::S1);
-    *Houses::CurrentMakerBuildingType = building;
-    *Houses::CurrentMakerLevelID = 1;
-    *GameSceneManager::CurrentSceneSuffix = Houses::GetUniqueMakerLevelSceneIDSuffix(house, 1);
-    GoTo("Level_DEPRECATED_Maker_ModernHouse");
   }
 };
 
 TEST_F(LivingRoomTest, EachLayoutComesWithItsOwnFurnitureAndTheThingsOnIt) {
-  EnterRoom("cottage", WorldMakerBuildingType::B1);
+  EnterHouseRoom(kLivingRoom, "cottage", WorldMakerBuildingType::B1);
   for (const char* path : {"Jukebox", "FishTank", "Bunting", "WallCupboard", "Chair", "Counter/Surface/BlueMug",
                            "Counter/Surface/Bowl", "ToyChest/Surface/HeartBook"}) {
     EXPECT_TRUE(Scenes::FindObject(path)) << path;
   }
-  EnterRoom("villa", WorldMakerBuildingType::B2);
+  EnterHouseRoom(kLivingRoom, "villa", WorldMakerBuildingType::B2);
   for (const char* path : {"RainbowRug", "BeanBag", "AirConditioner", "DiscoBall", "ComputerDesk/Surface/YellowCup",
                            "KitchenSink/Surface/Plate"}) {
     EXPECT_TRUE(Scenes::FindObject(path)) << path;
@@ -63,7 +53,7 @@ class FurnitureTest : public LivingRoomTest, public testing::WithParamInterface<
  protected:
   void SetUp() override {
     LivingRoomTest::SetUp();
-    EnterRoom("house-a", WorldMakerBuildingType::B1);
+    EnterHouseRoom(kLivingRoom, "house-a", WorldMakerBuildingType::B1);
     for (const Ref<LevelMakerItem>& piece : Scenes::FindAll<LevelMakerItem>()) piece->GetObject().Destroy();
     Step();
   }

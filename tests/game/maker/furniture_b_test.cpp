@@ -4,46 +4,38 @@
 #include "engine/scene/templates.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
+#include "game/core/shapes/c_shape.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/special/marker_areas.h"
+#include "game/level/items/level_item.h"
 #include "game/maker/items/level_maker_item_with_area.h"
 #include "game/maker/level_maker_manager.h"
 #include "game/world/street/world_maker_data_manager.h"
-#include "support/level_test.h"
+#include "support/house_room_test.h"
 
 namespace game {
 namespace {
 
-namespace Houses = WorldMakerDataManager;
-using testing_support::LevelTest;
+using testing_support::HouseRoomTest;
 
 constexpr std::string_view kRoom = "FurnitureRoom";
 constexpr float kSide = -6;
 constexpr int kCatchUpFrames = 40;
 
 /// The furniture of the maker's living-room, light, bathroom, wall, outdoor and small-thing categories.
-class FurnitureBTest : public LevelTest {
+class FurnitureBTest : public HouseRoomTest {
  protected:
   void SetUp() override {
-    LevelTest::SetUp();
+    HouseRoomTest::SetUp();
     Screen::SetSize({1280, 720});
   }
 
-  void EnterHouseRoom(std::string_view scene, WorldMakerBuildingType building, int slot,
-                      const std::string& house = "house-a") {
-    GoTo(kEmptyScene);
-    Houses::SetCurrentMakerHouseData(house, WorldMakerStreetType::S1);
-    *Houses::CurrentMakerBuildingType = building;
-    *Houses::CurrentMakerLevelID = slot;
-    *GameSceneManager::CurrentSceneSuffix = Houses::GetUniqueMakerLevelSceneIDSuffix(house, slot);
-    GoTo(scene);
-  }
   /// An empty room of a house of its own with the one piece, where its kind stands, in maker mode.
   void EnterWith(const std::string& path, Vector2 at) {
     AddScene(kRoom, fmt::format(R"({{"from": "LevelMaker/Room/Room", "children": [
         {{"name": "Piece", "from": "{}", "position": [{}, {}]}}]}})",
                                 path, at.x, at.y));
-    EnterHouseRoom(kRoom, WorldMakerBuildingType::B1, 2, path);
+    EnterHouseRoom(kRoom, path, WorldMakerBuildingType::B1, 2);
     Tap("EditButton");
     Advance(0.6s);
   }
@@ -81,6 +73,11 @@ TEST_F(FurnitureBTest, EveryCategoryHasEnoughPiecesThatStandWhereTheirKindStands
     EXPECT_GE(pieces.size(), 7) << category;
     for (const std::string& path : pieces) {
       SCOPED_TRACE(path);
+      if (!Templates::Require(path).HasComponent<LevelMakerItem>()) {
+        // A thing to play with that the menu offers too, which falls where it is let go as in any level.
+        EXPECT_TRUE(Templates::Require(path).HasComponent<LevelItem>());
+        continue;
+      }
       const Kind kind = KindOf(path);
       EnterWith(path, kind.stands);
       ASSERT_TRUE(LevelMakerManager::Instance->IsInMakerMode());
@@ -135,18 +132,26 @@ TEST_F(FurnitureBTest, TheBedroomAndTheAtticStartFurnishedWithNothingInTheWayOfA
                                Layout{"Level_DEPRECATED_Maker_Loft", WorldMakerBuildingType::B2, 2},
                                Layout{"Level_DEPRECATED_Maker_Attick", WorldMakerBuildingType::B2, 3}}) {
     SCOPED_TRACE(fmt::format("{} {}", layout.scene, layout.slot));
-    EnterHouseRoom(layout.scene, layout.building, layout.slot);
+    EnterHouseRoom(layout.scene, "house-a", layout.building, layout.slot);
     int pieces = 0;
+    // The way to the other floors stays in sight and within reach.
+    const Ref<CShape> way = Find<CShape>("StairsDown");
+    way->UpdateTransformDataIfNeeded();
+    const Bounds stairs = way->cShapeModel.GetWorldBox();
     for (const Ref<SceneObject>& root : Scenes::GetActive().GetRoots()) {
       for (const Ref<LevelMakerItemWithArea>& piece : root->GetComponentsInChildren<LevelMakerItemWithArea>()) {
         EXPECT_TRUE(piece->IsCurrentPositionGoodForDrop()) << piece->GetObject().GetPath();
         ++pieces;
       }
+      for (const Ref<LevelMakerItem>& piece : root->GetComponentsInChildren<LevelMakerItem>()) {
+        const Ref<SpriteRenderer> drawn = piece->GetComponent<SpriteRenderer>();
+        EXPECT_FALSE(drawn && drawn->GetBounds().Intersects(stairs)) << piece->GetObject().GetPath();
+      }
     }
     EXPECT_GE(pieces, 12);
   }
   EXPECT_TRUE(Item("Fireplace/Surface/Photo"));
-  EnterHouseRoom("Level_DEPRECATED_Maker_Loft", WorldMakerBuildingType::B1, 2);
+  EnterHouseRoom("Level_DEPRECATED_Maker_Loft", "house-a", WorldMakerBuildingType::B1, 2);
   EXPECT_TRUE(Item("ToyChest/Surface/Teddy"));
   EXPECT_TRUE(Item("Stool/Surface/PinkCup"));
 }

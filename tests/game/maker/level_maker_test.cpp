@@ -10,36 +10,24 @@
 #include "game/maker/items/level_maker_item_with_area.h"
 #include "game/maker/level_maker_manager.h"
 #include "game/world/street/world_maker_data_manager.h"
-#include "support/level_test.h"
+#include "support/house_room_test.h"
 
 namespace game {
 namespace {
 
 namespace Houses = WorldMakerDataManager;
-using testing_support::LevelTest;
+using testing_support::HouseRoomTest;
 
-constexpr std::string_view kLivingRoom = "Level_DEPRECATED_Maker_ModernHouse";
 constexpr std::string_view kBedroom = "Level_DEPRECATED_Maker_Loft";
 constexpr float kFloorLine = -1.1f;
 constexpr int kCatchUpFrames = 40;
 
 /// A room of a house on the player's street, as the street opens it.
-class LevelMakerTest : public LevelTest {
+class LevelMakerTest : public HouseRoomTest {
  protected:
   void SetUp() override {
-    LevelTest::SetUp();
+    HouseRoomTest::SetUp();
     Screen::SetSize({1280, 720});
-  }
-
-  void EnterRoom(std::string_view scene = kLivingRoom, std::string house = "house-a",
-                 WorldMakerBuildingType building = WorldMakerBuildingType::B1, int slot = 1) {
-    // The room that is left is saved under its own name.
-    GoTo(kEmptyScene);
-    Houses::SetCurrentMakerHouseData(house, WorldMakerStreetType::S1);
-    *Houses::CurrentMakerBuildingType = building;
-    *Houses::CurrentMakerLevelID = slot;
-    *GameSceneManager::CurrentSceneSuffix = Houses::GetUniqueMakerLevelSceneIDSuffix(house, slot);
-    GoTo(scene);
   }
 
   /// Slid aside, so that the whole room can be reached.
@@ -94,7 +82,7 @@ class LevelMakerTest : public LevelTest {
 };
 
 TEST_F(LevelMakerTest, ARoomKeepsItsSaveInTheMakerFolderAndNamesItsDefaultLayoutAfterTheHouse) {
-  EnterRoom(kLivingRoom, "house-a", WorldMakerBuildingType::B2, 3);
+  EnterHouseRoom(kLivingRoom, "house-a", WorldMakerBuildingType::B2, 3);
 
   EXPECT_EQ(LevelMakerManager::OverrideGetCurrentSceneDefaultFile(), "Level_DEPRECATED_Maker_ModernHouse_B2L3");
   EXPECT_EQ(PersistentDataManager::GetCurrentSceneFileName(),
@@ -108,15 +96,15 @@ TEST_F(LevelMakerTest, ARoomKeepsItsSaveInTheMakerFolderAndNamesItsDefaultLayout
 }
 
 TEST_F(LevelMakerTest, ANewRoomStartsFromTheLayoutOfItsHouse) {
-  EnterRoom(kLivingRoom, "small", WorldMakerBuildingType::B1, 1);
+  EnterHouseRoom(kLivingRoom, "small", WorldMakerBuildingType::B1, 1);
   EXPECT_EQ(PositionOf("Sofa"), Vector2(-3, -1.6f));
-  EnterRoom(kLivingRoom, "large", WorldMakerBuildingType::B2, 1);
+  EnterHouseRoom(kLivingRoom, "large", WorldMakerBuildingType::B2, 1);
   EXPECT_EQ(PositionOf("Sofa"), Vector2(2.4f, -1.6f));
   EXPECT_TRUE(Exists("CoffeeTable/Surface/Teapot"));
 }
 
 TEST_F(LevelMakerTest, MakerModeHidesTheRoomsThingsWithAPuffAndOnlyFurnitureMoves) {
-  EnterRoom();
+  EnterHouseRoom();
   const Vector2 sofa = PositionOf("Sofa");
   Carry("Sofa", sofa + Vector2(2, 0));
   Release();
@@ -135,7 +123,7 @@ TEST_F(LevelMakerTest, MakerModeHidesTheRoomsThingsWithAPuffAndOnlyFurnitureMove
 }
 
 TEST_F(LevelMakerTest, APieceLetGoWhereItCannotStandSlidesToTheNearestGoodPlace) {
-  EnterRoom();
+  EnterHouseRoom();
   OpenMenu();
   // Half off the floor, into the wall.
   Place("Table", {-6, -0.8f});
@@ -153,7 +141,7 @@ TEST_F(LevelMakerTest, APieceLetGoWhereItCannotStandSlidesToTheNearestGoodPlace)
 
 TEST_F(LevelMakerTest, TheSearchForAPlaceReachesAcrossTheViewAndDownTheRoom) {
   Screen::SetSize({2000, 1000});
-  EnterRoom();
+  EnterHouseRoom();
   const Ref<LevelMakerItemWithArea> plant = Piece("Plant");
   const std::vector<Vector2> places = plant->GetPositionsForGoodPlaceToDropTest();
   const float cameraX = GameCamera::Current->GetObject().GetPosition().x;
@@ -177,7 +165,7 @@ TEST_F(LevelMakerTest, TheSearchForAPlaceReachesAcrossTheViewAndDownTheRoom) {
 }
 
 TEST_F(LevelMakerTest, APieceThatStandsAgainstTheWallSnapsToTheFloorLine) {
-  EnterRoom();
+  EnterHouseRoom();
   OpenMenu();
   const Ref<LevelMakerWallFloorItem> sofa = Find<LevelMakerWallFloorItem>("Sofa");
   const float onLine = sofa->GetProperPosition({-6, -1}).y;
@@ -197,7 +185,7 @@ TEST_F(LevelMakerTest, APieceThatStandsAgainstTheWallSnapsToTheFloorLine) {
 }
 
 TEST_F(LevelMakerTest, APictureWithNoRoomFloatsRedAndIsGoneWhenTheMenuCloses) {
-  EnterRoom();
+  EnterHouseRoom();
   OpenMenu();
   // Every place on the wall in view is taken.
   const Ref<LevelWallArea> wall = Find<LevelWallArea>("WallArea");
@@ -218,7 +206,7 @@ TEST_F(LevelMakerTest, APictureWithNoRoomFloatsRedAndIsGoneWhenTheMenuCloses) {
 }
 
 TEST_F(LevelMakerTest, AFloatingPieceIsLeftOutOfTheSaveAndWhatStoodOnItFallsWhenItGoes) {
-  EnterRoom();
+  EnterHouseRoom();
   OpenMenu();
   Find<LevelFloorArea>("Floor")->GetObject().SetActive(false);
   Place("Table", {2, -3});
@@ -228,7 +216,7 @@ TEST_F(LevelMakerTest, AFloatingPieceIsLeftOutOfTheSaveAndWhatStoodOnItFallsWhen
   Pause();
   Resume();
   Relaunch();
-  EnterRoom();
+  EnterHouseRoom();
   EXPECT_FALSE(Exists("Table"));
   EXPECT_TRUE(Exists("Fridge"));
 
@@ -247,20 +235,20 @@ TEST_F(LevelMakerTest, AFloatingPieceIsLeftOutOfTheSaveAndWhatStoodOnItFallsWhen
 }
 
 TEST_F(LevelMakerTest, APieceHeldUpWhenTheGameIsPausedIsSavedWhereItWasPickedUp) {
-  EnterRoom();
+  EnterHouseRoom();
   OpenMenu();
   const Vector2 before = PositionOf("Armchair");
   // Held up on the wall, where a floor piece may not stand, and the game is stopped before it is let go.
   Carry("Armchair", {before.x + 1, 3});
   Pause();
   Relaunch();
-  EnterRoom();
+  EnterHouseRoom();
   EXPECT_NEAR(PositionOf("Armchair").x, before.x, 0.01f);
   EXPECT_NEAR(PositionOf("Armchair").y, before.y, 0.01f);
 }
 
 TEST_F(LevelMakerTest, ATableThrownInTheBinShrinksAwayAndItsVaseFallsWhenMakerModeEnds) {
-  EnterRoom();
+  EnterHouseRoom();
   OpenMenu();
   const Ref<LevelMakerTrashBin> bin = Find<LevelMakerTrashBin>("TrashBin");
   const float leftEdge = GameCamera::Current->GetObject().GetPosition().x - 1280.0f / 720 * GameCamera::TOP;
@@ -284,7 +272,7 @@ TEST_F(LevelMakerTest, ATableThrownInTheBinShrinksAwayAndItsVaseFallsWhenMakerMo
 }
 
 TEST_F(LevelMakerTest, ALampNearTheBinStaysAtTheCeiling) {
-  EnterRoom();
+  EnterHouseRoom();
   OpenMenu();
   CarryToBin("PaperLantern");
   const Vector2 bin = Find("TrashBin")->GetPosition();
@@ -296,7 +284,7 @@ TEST_F(LevelMakerTest, ALampNearTheBinStaysAtTheCeiling) {
 }
 
 TEST_F(LevelMakerTest, APieceTakenBackOutOfTheBinIsKept) {
-  EnterRoom();
+  EnterHouseRoom();
   OpenMenu();
   CarryToBin("Table");
   CarryOn({3, -3});
@@ -310,7 +298,7 @@ TEST_F(LevelMakerTest, APieceTakenBackOutOfTheBinIsKept) {
 }
 
 TEST_F(LevelMakerTest, AThrownPieceTakesItsParentOnlyWhenNothingElseIsUnderIt) {
-  EnterRoom();
+  EnterHouseRoom();
   OpenMenu();
   SceneObject& holder = Spawn(R"({"name": "Holder"})");
   Spawn(R"({"name": "Other"})").SetParent(&holder);
@@ -323,7 +311,7 @@ TEST_F(LevelMakerTest, AThrownPieceTakesItsParentOnlyWhenNothingElseIsUnderIt) {
 }
 
 TEST_F(LevelMakerTest, TwoRoomsComeBackAsTheyWereLeft) {
-  EnterRoom(kLivingRoom, "house-a");
+  EnterHouseRoom(kLivingRoom, "house-a");
   OpenMenu();
   Place("Table", {-5, -3.5f});
   const Vector2 table = PositionOf("Table");
@@ -332,20 +320,20 @@ TEST_F(LevelMakerTest, TwoRoomsComeBackAsTheyWereLeft) {
   Advance(0.5s);
   CloseMenu();
 
-  EnterRoom(kBedroom, "house-b", WorldMakerBuildingType::B2, 2);
+  EnterHouseRoom(kBedroom, "house-b", WorldMakerBuildingType::B2, 2);
   OpenMenu();
   Place("Nightstand", {5, -3.5f});
   const Vector2 nightstand = PositionOf("Nightstand");
   CloseMenu();
 
   Relaunch();
-  EnterRoom(kLivingRoom, "house-a");
+  EnterHouseRoom(kLivingRoom, "house-a");
   EXPECT_NEAR(Distance(PositionOf("Table"), table), 0, 0.01f);
   EXPECT_FALSE(Exists("Armchair"));
   EXPECT_TRUE(Exists("Table/Surface/Vase"));
-  EnterRoom(kBedroom, "house-b", WorldMakerBuildingType::B2, 2);
+  EnterHouseRoom(kBedroom, "house-b", WorldMakerBuildingType::B2, 2);
   EXPECT_NEAR(Distance(PositionOf("Nightstand"), nightstand), 0, 0.01f);
-  EnterRoom(kLivingRoom, "house-c");
+  EnterHouseRoom(kLivingRoom, "house-c");
   EXPECT_TRUE(Exists("Armchair")) << "another house's room is its own";
 }
 

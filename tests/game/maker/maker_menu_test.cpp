@@ -1,11 +1,16 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/templates.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_image.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/layout/flat_3d_plane.h"
+#include "game/core/persistence/pd_prefab.h"
 #include "game/level/areas/special/marker_areas.h"
 #include "game/maker/items/level_maker_item_with_area.h"
 #include "game/maker/level_maker_manager.h"
@@ -17,39 +22,23 @@
 #include "game/maker/textures/level_maker_texture_paint_tool.h"
 #include "game/maker/textures/level_maker_textured_plane.h"
 #include "game/world/street/world_maker_data_manager.h"
-#include "support/level_test.h"
+#include "support/house_room_test.h"
 
 namespace game {
 namespace {
 
-namespace Houses = WorldMakerDataManager;
 using LevelMaker::CategoryType;
-using testing_support::LevelTest;
+using testing_support::HouseRoomTest;
 
 constexpr Vector2Int kWide{1560, 720};
 constexpr Vector2Int kNormal{1024, 768};
 
-/// A square panel of wall, on which a square texture repeats twice each way.
-constexpr std::string_view kPanel = R"({
-    "name": "SquarePanel", "shape": { "box": [3, 3] },
-    "components": {
-      "MeshRenderer": {},
-      "Flat3DPlane": { "size": [3, 3], "cameraDistance": 1, "texture": "LevelMaker/WallTextures/Leaves", "textureScale": [2, 2] },
-      "LevelMakerTexturedPlane": { "_planeType": "Wall", "_cShape": ".", "_plane": ".", "_frontPlane": "Front",
-                                   "_textureBasePath": "LevelMaker/WallTextures/" } },
-    "children": [{ "name": "Front", "active": false, "components": { "MeshRenderer": {}, "Flat3DPlane": {} } }] })";
-
 /// The living room of a house on the player's street, with the maker's menu open.
-class MakerMenuTest : public LevelTest {
+class MakerMenuTest : public HouseRoomTest {
  protected:
   void OpenMenu(Vector2Int screen) {
     Screen::SetSize(screen);
-    GoTo(kEmptyScene);
-    Houses::SetCurrentMakerHouseData("house-a", WorldMakerStreetType::S1);
-    *Houses::CurrentMakerBuildingType = WorldMakerBuildingType::B1;
-    *Houses::CurrentMakerLevelID = 1;
-    *GameSceneManager::CurrentSceneSuffix = Houses::GetUniqueMakerLevelSceneIDSuffix("house-a", 1);
-    GoTo("Level_DEPRECATED_Maker_ModernHouse");
+    EnterHouseRoom();
     Tap("EditButton");
     Advance(0.6s);
     ASSERT_TRUE(LevelMakerManager::Instance->IsInMakerMode());
@@ -117,7 +106,11 @@ TEST_F(MakerMenuTest, ACategoryShrinksTheOldEntriesAwayAndOfTwoQuickChoicesOnlyT
   EXPECT_FALSE(firstWallpaper->GetObject().IsActiveSelf()) << "parked until its category comes back";
   Advance(0.3s);
 
-  EXPECT_EQ(EntryNames(), (std::vector<std::string>{"FridgeEntry", "StoveEntry", "TableEntry"}));
+  std::vector<std::string> kitchen;
+  for (const std::string& path : Templates::List("LevelMaker/Items/Kitchen")) {
+    kitchen.push_back(Templates::Require(path).GetName() + "Entry");
+  }
+  EXPECT_EQ(EntryNames(), kitchen);
   EXPECT_FALSE(Scenes::FindObject("BathtubEntry", Include::Inactive)) << "the first choice was never laid out";
   EXPECT_FALSE(Scenes::FindObject("Column2", Include::Inactive)->IsActiveSelf());
   for (const LevelMakerMenu::ScrollItem& entry : Menu().CurrentItems) {
@@ -174,7 +167,7 @@ TEST_F(MakerMenuTest, AnUpwardDragOnAnEntryScrollsTheListAndSpawnsNothing) {
 }
 
 TEST_F(MakerMenuTest, APiecePulledSidewaysOutOfTheMenuStandsWhereItIsLetGo) {
-  OpenMenu(kNormal);
+  OpenMenu(kWide);
   Choose("Bathroom");
   Advance(0.6s);
   Press("BathtubEntry");
@@ -213,6 +206,30 @@ TEST_F(MakerMenuTest, APictureTappedInWithNoFreePlaceFloatsRedAndIsGoneWhenTheMe
   Tap("VTab");
   Advance(0.6s);
   EXPECT_FALSE(picture);
+}
+
+TEST_F(MakerMenuTest, APieceWithoutAPictureShowsItsFigureAndOneWithNeitherStaysEmpty) {
+  OpenMenu(kNormal);
+  const auto entryFor = [this](std::string_view json) -> LevelMakerMenuScrollStaticItem& {
+    const Ref<PDPrefab> piece = Spawn(json).GetComponent<PDPrefab>();
+    auto& entry =
+        Instantiate(*Templates::Load<LevelMakerMenuScrollStaticItem>("LevelMaker/UI/LevelMakerMenuScrollStaticItem"),
+                    {.parent = Find("Holder/Panel")});
+    entry.Init(Menu(), *Find<ScrollView>("Holder/Panel/Items"), piece, nullptr);
+    return entry;
+  };
+
+  const LevelMakerMenuScrollStaticItem& figure = entryFor(R"({ "name": "Figure", "components": { "PDPrefab": {} },
+      "children": [{ "name": "Body", "components": { "SkeletonRenderer": { "_rig": "BirdHouse" } } }] })");
+  const Ref<SkeletonGraphic> shown = figure.GetComponent<SkeletonGraphic>();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->GetRig(), Find<SkeletonRenderer>("Figure/Body")->GetRig());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+  const LevelMakerMenuScrollStaticItem& empty = entryFor(R"({ "name": "Nothing", "components": { "PDPrefab": {} } })");
+  EXPECT_FALSE(empty.GetComponent<SkeletonGraphic>());
+  EXPECT_FALSE(empty.GetComponent<SpriteImage>());
+  EXPECT_EQ(ExpectError("No way to show item in the scroll menu! prefab[Nothing]"), 1);
 }
 
 }  // namespace

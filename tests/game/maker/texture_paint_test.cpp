@@ -10,30 +10,19 @@
 #include "game/maker/textures/level_maker_texture_paint_tool.h"
 #include "game/maker/textures/level_maker_textured_plane.h"
 #include "game/world/street/world_maker_data_manager.h"
-#include "support/level_test.h"
+#include "support/house_room_test.h"
 #include "support/pixel_test.h"
 
 namespace game {
 namespace {
 
-namespace Houses = WorldMakerDataManager;
+using testing_support::HouseRoomTest;
 using testing_support::IsColor;
-using testing_support::LevelTest;
 using testing_support::PixelTest;
 
 constexpr std::string_view kWallTextures = "LevelMaker/WallTextures/";
 constexpr std::string_view kSolidColors = "LevelMaker/SolidColors/";
 constexpr int kFinger = 0;
-
-/// A square panel of wall, on which a square texture repeats twice each way.
-constexpr std::string_view kPanel = R"({
-    "name": "SquarePanel", "shape": { "box": [3, 3] },
-    "components": {
-      "MeshRenderer": {},
-      "Flat3DPlane": { "size": [3, 3], "cameraDistance": 1, "texture": "LevelMaker/WallTextures/Leaves", "textureScale": [2, 2] },
-      "LevelMakerTexturedPlane": { "_planeType": "Wall", "_cShape": ".", "_plane": ".", "_frontPlane": "Front",
-                                   "_textureBasePath": "LevelMaker/WallTextures/" } },
-    "children": [{ "name": "Front", "active": false, "components": { "MeshRenderer": {}, "Flat3DPlane": {} } }] })";
 
 Shared<Texture> LoadTexture(std::string_view folder, std::string_view name) {
   return Resources::Load<Texture>(fmt::format("{}{}", folder, name));
@@ -41,20 +30,15 @@ Shared<Texture> LoadTexture(std::string_view folder, std::string_view name) {
 
 /// A room of a house on the player's street in maker mode, with a texture dragged out of the menu as the menu does it:
 /// the drag that began on the menu is handed to the paint blob, and its end follows.
-class TexturePaintTest : public LevelTest {
+class TexturePaintTest : public HouseRoomTest {
  protected:
   void SetUp() override {
-    LevelTest::SetUp();
+    HouseRoomTest::SetUp();
     Screen::SetSize({1280, 720});
   }
 
-  void EnterRoom(std::string house = "house-a") {
-    GoTo(kEmptyScene);
-    Houses::SetCurrentMakerHouseData(house, WorldMakerStreetType::S1);
-    *Houses::CurrentMakerBuildingType = WorldMakerBuildingType::B1;
-    *Houses::CurrentMakerLevelID = 1;
-    *GameSceneManager::CurrentSceneSuffix = Houses::GetUniqueMakerLevelSceneIDSuffix(house, 1);
-    GoTo("Level_DEPRECATED_Maker_ModernHouse");
+  void EnterRoom(const std::string& house = "house-a") {
+    EnterHouseRoom(kLivingRoom, house);
     Tap("EditButton");
     Advance(0.6s);
     ASSERT_TRUE(LevelMakerManager::Instance->IsInMakerMode());

@@ -4,6 +4,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -66,11 +68,11 @@ void LevelMakerMenuScrollSceneItemBase::Init(LevelMakerMenu& menu, ScrollView& s
       _sprite = renderer->GetSprite();
     }
   }
-  if (!_sprite) {
-    Log::Error("No way to show item in the scroll menu! prefab[{}]", _prefab->GetObject().GetName());
-    return;
+  if (_sprite) return ShowSprite();
+  if (const Ref<SkeletonRenderer> skeleton = _prefab->GetComponentInChildren<SkeletonRenderer>()) {
+    return ShowSkeleton(*skeleton);
   }
-  ShowSprite();
+  Log::Error("No way to show item in the scroll menu! prefab[{}]", _prefab->GetObject().GetName());
 }
 
 void LevelMakerMenuScrollSceneItemBase::ShowSprite() {
@@ -79,6 +81,16 @@ void LevelMakerMenuScrollSceneItemBase::ShowSprite() {
   image.SetSprite(_sprite);
   image.SetKeepAspect(true);
   image.SetNativeSize();
+}
+
+void LevelMakerMenuScrollSceneItemBase::ShowSkeleton(const SkeletonRenderer& source) {
+  // A piece without a picture shows its figure, alive, in place of one.
+  auto& skeleton = GetObject().GetOrAddComponent<SkeletonGraphic>();
+  skeleton.SetRig(source.GetRig());
+  if (source.GetSkin()) skeleton.SetSkin(source.GetSkin());
+  if (!source.GetInitialAnimation().empty()) skeleton.SetAnimation(0, source.GetInitialAnimation(), true);
+  skeleton.Step(0);
+  skeleton.FitToRect();
 }
 
 void LevelMakerMenuScrollSceneItemBase::OnDeactivate() {

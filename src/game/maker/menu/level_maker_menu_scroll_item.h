@@ -8,6 +8,7 @@ namespace engine {
 class RawImage;
 class RectTransform;
 class ScrollView;
+class SkeletonRenderer;
 class Sortable;
 class Sprite;
 }  // namespace engine
@@ -75,6 +76,7 @@ class LevelMakerMenuScrollSceneItemBase : public LevelMakerMenuScrollItemBase,
  private:
   void OnSpawn(SceneObject& object) const;
   void ShowSprite();
+  void ShowSkeleton(const SkeletonRenderer& source);
   void OnDeactivate() override;
   static Ref<Sortable> GetSortable(SceneObject& object);
 };
