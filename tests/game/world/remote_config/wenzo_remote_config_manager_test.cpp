@@ -14,6 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
+using ::testing::UnorderedElementsAre;
 using Reply = testing_support::LoopbackServer::Reply;
 using Call = testing_support::CloudStandIn::Call;
 using Item = ConfigData::ZoneBuildingItem;
@@ -65,7 +66,9 @@ TEST_F(WenzoRemoteConfigManagerTest, AFreshStartDownloadsTheConfigsPicturesAndAn
   Item campsite;
   ASSERT_TRUE(Data().TryGetBuildingData(4, campsite));
   EXPECT_EQ(treetop.type, Item::Type::UpdateAvailable);
-  EXPECT_THAT(_announced, ElementsAre(Pair(7, treetop.iconUrl), Pair(7, treetop.coverUrl), Pair(4, campsite.coverUrl)));
+  // The downloads run side by side, so each is announced as it finishes.
+  EXPECT_THAT(_announced,
+              UnorderedElementsAre(Pair(7, treetop.iconUrl), Pair(7, treetop.coverUrl), Pair(4, campsite.coverUrl)));
   EXPECT_TRUE(treetop.IsReady(/*checkIcon=*/true));
   EXPECT_TRUE(campsite.IsReady(false));
   EXPECT_FALSE(campsite.IsReady(true)) << "it has no icon";
