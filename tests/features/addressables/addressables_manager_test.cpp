@@ -10,6 +10,7 @@
 #include "engine/scene/content.h"
 #include "engine/scene/remote_catalogue.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/text.h"
 #include "features/addressables/addressables_cloud_data.h"
@@ -66,6 +67,14 @@ class FeatureScreensTest : public CloudTest {
     WaitForNetwork();
   }
 
+  /// Other managers talk to the cloud meanwhile.
+  Json LastRequest() const {
+    const std::vector<testing_support::CloudStandIn::Call> calls = _cloud.GetCalls();
+    const auto last =
+        std::ranges::find(calls | std::views::reverse, "getAddressablesV2", &testing_support::CloudStandIn::Call::op);
+    return last == calls.rend() ? Json() : Json::parse(last->payload);
+  }
+
   static int StoredVersion() { return StoredSettings::GetInt(Utils::GetKeyForEnvironment(AddressablesKeys::VERSION)); }
 };
 
@@ -88,7 +97,7 @@ TEST_F(FeatureScreensTest, TheCatalogueIsFetchedOnceAndBundlesComeInTheFeaturesP
   EXPECT_THAT(_cloud.GetContentRequests(),
               ElementsAre("catalogue.hash", "catalogue.json", "hub-art.bundle", "hub.bundle"));
   EXPECT_EQ(AddressablesManager::Features.size(), 2u);
-  const Json sent = Json::parse(_cloud.GetCalls().back().payload);
+  const Json sent = LastRequest();
   EXPECT_EQ(sent.at("types"), Json::parse(R"([{ "type": "ActionBar" }, { "type": "Library" }])"));
   EXPECT_EQ(sent.at("addressables_version"), 18);
   EXPECT_EQ(sent.at("last_modified"), "0");
@@ -142,8 +151,23 @@ TEST_F(FeatureScreensTest, ASecondLaunchUsesTheCacheWithoutDownloading) {
   ComeOnline(5);
   const std::vector<std::string> requests = _cloud.GetContentRequests();
   EXPECT_THAT(std::vector(requests.begin() + 4, requests.end()), ElementsAre("catalogue.hash"));
-  const Json sent = Json::parse(_cloud.GetCalls().back().payload);
+  const Json sent = LastRequest();
   EXPECT_EQ(sent.at("last_modified"), "1") << "the cached data's version goes back to the server";
+}
+
+TEST_F(FeatureScreensTest, ALocationThatComesOnlyWithALaterReplyStillBringsTheBundles) {
+  ComeOnline(0);
+  ASSERT_TRUE(AddressablesManager::Instance->IsInitialized()) << "a reply without a location counts as the answer";
+  ExpectError("Feature.AddressablesLabel is null or white space! Type[ActionBar]");
+  ExpectError("Feature.AddressablesLabel is null or white space! Type[Library]");
+
+  _cloud.OfferContent(BakedBundles(), kFeatureData);
+  Pause();
+  Resume();
+  WaitUntil([&] { return _cloud.GetContentRequests().size() >= 4; });
+  WaitForNetwork();
+  EXPECT_THAT(_cloud.GetContentRequests(),
+              ElementsAre("catalogue.hash", "catalogue.json", "hub-art.bundle", "hub.bundle"));
 }
 
 TEST_F(FeatureScreensTest, AnAddressThatIsNotHttpsIsRefused) {
@@ -202,6 +226,19 @@ TEST_F(FeatureScreensTextTest, ServerTextsAreFittedToTheirLanguage) {
   }
   std::string blank = " ";
   EXPECT_FALSE(LocalizationUtils::TryFitTextToLanguageCode(blank, "he", *label));
+
+  // Arabic is put in display order here and joined where it is drawn: seen then meem, against the final form of meem
+  // and the initial form of seen.
+  const auto glyphsOf = [&](const std::string& text) {
+    std::vector<uint32_t> indices;
+    for (const PlacedGlyph& glyph : TextLayout(text, label->GetStyle(), {0, 0, 800, 200}).GetGlyphs())
+      indices.push_back(glyph.index);
+    return indices;
+  };
+  std::string arabic = utf8::Encode(U"\u0633\u0645");
+  EXPECT_TRUE(LocalizationUtils::TryFitTextToLanguageCode(arabic, "arb", *label));
+  EXPECT_EQ(arabic, utf8::Encode(U"\u0645\u0633"));
+  EXPECT_EQ(glyphsOf(arabic), glyphsOf(utf8::Encode(U"\uFEE2\uFEB3")));
 
   std::string thai = "\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35";
   EXPECT_FALSE(LocalizationUtils::TryFitTextToLanguageCode(thai, "th", *label));
