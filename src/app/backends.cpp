@@ -9,6 +9,7 @@
 #include "platform/curl/curl_transport.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_shell.h"
+#include "platform/desktop/web_page_process.h"
 #include "platform/image/sdl_image_codec.h"
 #include "platform/openal/openal_output.h"
 #include "platform/sndfile/sndfile_decoder.h"
@@ -33,6 +34,12 @@ void ProvideBackends(const Options& options) {
   const Profile& profile = Services::Provide<Profile>(options.profile.string(), manifest.package);
   Services::Provide<Device, DesktopDevice>(profile.GetRoot(), manifest, DesktopDevice::ReadHostFacts(), shell);
   Services::Provide<HttpTransport, CurlTransport>();
+  // Pages are shown in portrait, in a window as high as the game's. Without a display there is no web view.
+  if (!options.isHeadless) {
+    const int height = options.size.y;
+    Services::Provide<WebViewBackend, WebPageProcess>(
+        std::filesystem::path(manifest.program).parent_path() / "tavro_web_view", height * 9 / 16, height);
+  }
   Services::Provide<ImageCodec, SdlImageCodec>();
   Services::Provide<SoundDecoder, SndfileDecoder>();
 }

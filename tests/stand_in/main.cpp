@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   fmt::print("The stand-in answers at {}\nConfigure a build of the game with\n", standIn.GetUrl());
   fmt::print("  -DTAVRO_CLOUD_LOCALHOST_URL={} -DTAVRO_CLOUD_PASSPHRASE={}\n", standIn.GetUrl(),
              standIn.GetDefaultPassphrase());
+  fmt::print("  -DTAVRO_PARENTS_LOCALHOST_URL={}\n", standIn.GetParentsUrl());
   std::fflush(stdout);
 
   int received = 0;

@@ -86,6 +86,8 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   }
   AnswerContentOperations();
   AnswerAnalytics();
+  ServeParentsArea();
+  AddClientOperations();
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {

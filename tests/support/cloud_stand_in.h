@@ -69,6 +69,11 @@ class CloudStandIn {
   int GetAnsweredBatchCount() const { return _answeredBatches; }
   /// Signs an answer to that call, as the service would.
   std::string SignFor(const Call& call, const std::string& payload) const { return Sign(payload, call.passphrase); }
+  /// The parents' area that it serves (cloud_stand_in_parents.cpp), without a trailing "/".
+  std::string GetParentsUrl() const { return _server.GetUrl("/parents"); }
+
+  /// A "jwt" for an answer to the call, signed with the passphrase of the device that sent it.
+  std::string SignForDevice(const Call& call, const std::string& payload) const;
 
  private:
   LoopbackServer::Reply Answer(const std::string& op, const LoopbackServer::Request& request);
@@ -77,6 +82,9 @@ class CloudStandIn {
   std::string Sign(const std::string& payload, const std::string& passphrase) const;
   void AnswerContentOperations();
   void AnswerAnalytics();
+  void ServeParentsArea();
+  /// The account, game-save and remote configuration operations (cloud_stand_in_client.cpp).
+  void AddClientOperations();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;

@@ -14,9 +14,16 @@ constexpr size_t kThreads = 24;
 void Send(const LoopbackServer::Reply& reply, httplib::Response& response, const std::function<void()>& stall) {
   using Manner = LoopbackServer::Manner;
   response.status = reply.status;
-  response.headers.insert(reply.headers.begin(), reply.headers.end());
-  if (reply.manner == Manner::Whole) return response.set_content(reply.body, kContentType);
-  response.set_chunked_content_provider(kContentType, [=](size_t, httplib::DataSink& sink) {
+  // A reply may name its own type, such as a web page's.
+  std::string contentType = kContentType;
+  for (const auto& [name, value] : reply.headers) {
+    if (name == "Content-Type")
+      contentType = value;
+    else
+      response.headers.emplace(name, value);
+  }
+  if (reply.manner == Manner::Whole) return response.set_content(reply.body, contentType);
+  response.set_chunked_content_provider(contentType, [=](size_t, httplib::DataSink& sink) {
     const bool isSent = reply.body.empty() || sink.write(reply.body.data(), reply.body.size());
     if (reply.manner == Manner::Stalls) stall();
     return isSent && reply.manner == Manner::Endless;

@@ -1,5 +1,6 @@
 #include "cloud/client/client_message.h"
 
+#include "cloud/parents/for_parents_manager.h"
 #include "engine/core/strings.h"
 #include "framework/utils/logging.h"
 #include "framework/windows/window_manager.h"
@@ -15,6 +16,19 @@ std::string TextOf(const DataReader& value) {
   if (value.IsText()) return value.AsText();
   if (value.IsNull()) return "";
   return WriteJson(value.GetJson());
+}
+
+/// The message's addresses are pages of the parents' area.
+void OpenAddress(const std::string& address) {
+  if (ForParentsManager::Instance)
+    ForParentsManager::Instance->ReturnToWebView(address);
+  else
+    ForParentsManager::OpenScene(address);
+}
+
+Callback<> OpenerOf(const std::string& address) {
+  if (IsBlank(address)) return {};
+  return {TheRun(), [address] { OpenAddress(address); }};
 }
 
 std::string ReadText(const DataReader& object, std::string_view key) {
@@ -54,11 +68,13 @@ ClientMessage::ClientMessage(std::string title, std::string description, std::st
 
 bool ClientMessage::TryShowPopup() const {
   if (!popup || !popup->IsValid()) return false;
-  // Its addresses are pages of the parents' area, which opens them.
-  if (!IsBlank(popup->ctaUrl) && popup->autoOpenUrl) return true;
+  if (!IsBlank(popup->ctaUrl) && popup->autoOpenUrl) {
+    OpenAddress(popup->ctaUrl);
+    return true;
+  }
   if (!WindowManager::instance) return false;
-  WindowManager::instance->ShowMessage(popup->title, popup->description, popup->cta, {}, !popup->isForcedMessage, {},
-                                       popup->showLogo);
+  WindowManager::instance->ShowMessage(popup->title, popup->description, popup->cta, OpenerOf(popup->ctaUrl),
+                                       !popup->isForcedMessage, OpenerOf(popup->closeUrl), popup->showLogo);
   return true;
 }
 

@@ -46,7 +46,10 @@ void GetGameDataResponse::ReadGameData() {
     Utils::SystemLogError("Failed to get game_data (gameDataString is null or empty)");
     return;
   }
-  if (encoded == "NO_DATA") return;
+  if (encoded == "NO_DATA") {
+    isNoData = true;
+    return;
+  }
   gameDataJson = Utils::ConvertBase64StringToString(encoded);
   hasData = !gameDataJson.empty();
   if (!hasData) {

@@ -27,6 +27,8 @@ class GetGameDataResponse : public Response {
  public:
   std::string gameDataJson;
   bool hasData = false;
+  /// The account has no saved game yet, which is an answer too.
+  bool isNoData = false;
 
   explicit GetGameDataResponse(std::string_view responseText);
 

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cloud/client/change_tracking/mivo_cloud_change_tracking_manager.h"
 #include "cloud/client/cloud_alt_data.h"
 #include "cloud/client/cloud_responses.h"
 #include "cloud/client/cloud_settings.h"
+#include "cloud/client/mivo_cloud_game_data_manager.h"
 #include "cloud/client/user.h"
 #include "engine/device/device.h"
 #include "engine/net/http.h"
@@ -13,6 +15,7 @@
 #include "framework/app/settings_manager.h"
 #include "framework/localization/localization_info.h"
 #include "framework/storage/keychain_manager.h"
+#include "framework/utils/encodings.h"
 #include "framework/utils/jwt_service.h"
 #include "framework/utils/logging.h"
 #include "framework/utils/platform.h"
@@ -50,6 +53,9 @@ void MivoCloudManager::OnCreate() {
   if (!BecomeTheInstance(*this, Instance)) return;
   _env = GetEnvironment();
   Utils::SystemLog(fmt::format("MivoCloud Env: {}", _env));
+  ChangeTrackingManager = GetObject().AddComponent<MivoCloudChangeTrackingManager>();
+  if (SettingsManager::ExtraSettings().useCloudGameData)
+    GameDataManager = GetObject().AddComponent<MivoCloudGameDataManager>();
 }
 
 std::string MivoCloudManager::GetHost() const {
@@ -125,7 +131,16 @@ Routine MivoCloudManager::SendRequest(std::string url, std::string token, Callba
   onResponse(response.result == HttpResult::ConnectionError ? "" : response.body);
 }
 
-void MivoCloudManager::OnGameResume() { User::InitIfNeeded(); }
+void MivoCloudManager::SendLoggedOperation(std::string op, Json data, Callback<const Response&> onResponse) {
+  SendAndReply<Response>(*this, std::move(op), std::move(data),
+                         [onResponse](const Response& reply) { onResponse(reply); });
+}
+
+void MivoCloudManager::OnGameResume() {
+  User::InitIfNeeded();
+  ChangeTrackingManager->OnGameResume();
+  if (GameDataManager) GameDataManager->OnGameResume();
+}
 
 void MivoCloudManager::CreateNewDeviceAndUseIt(Callback<const RegisterDeviceResponse&> callback) {
   const Locale locale = LocalizationInfo::GetLanguageCodeAndCountryCode();
@@ -166,6 +181,83 @@ void MivoCloudManager::GetClientState(Callback<const ClientStateResponse&> callb
     if (reply.IsResultOk()) User::OnGetClientState(reply);
     callback(reply);
   });
+}
+
+void MivoCloudManager::Signup(const std::string& email, const std::string& password,
+                              Callback<const Response&> callback) {
+  Json data = Json::object();
+  data["email"] = email;
+  data["password"] = password;
+  SendAndReply<Response>(*this, User::HasAccessToken() ? "add-credentials" : "signup", std::move(data),
+                         [callback](const Response& reply) {
+                           if (reply.IsResultOk()) User::OnSignup();
+                           callback(reply);
+                         });
+}
+
+void MivoCloudManager::Logout(Callback<const Response&> callback) {
+  SendAndReply<Response>(*this, "logout", Json::object(), [callback](const Response& reply) {
+    if (reply.IsResultOk()) User::DeleteUserData();
+    callback(reply);
+  });
+}
+
+void MivoCloudManager::ChangePassword(const std::string& password, const std::string& newPassword,
+                                      const std::string& confirmPassword, Callback<const Response&> callback) {
+  Json data = Json::object();
+  data["password"] = password;
+  data["newPassword"] = newPassword;
+  data["confirmPassword"] = confirmPassword;
+  SendLoggedOperation("changePassword", std::move(data), std::move(callback));
+}
+
+void MivoCloudManager::SubscribeToNewsletter(const std::string& email, Callback<const Response&> callback) {
+  Json data = Json::object();
+  data["email"] = email;
+  SendLoggedOperation("subscribe_to_newsletter", std::move(data), std::move(callback));
+}
+
+void MivoCloudManager::SendFeedbackEmail(const std::string& name, const std::string& email, const std::string& message,
+                                         Callback<const Response&> callback) {
+  Json data = Json::object();
+  data["feedback_name"] = name;
+  data["feedback_email"] = email;
+  data["feedback_message"] = message;
+  SendLoggedOperation("feedback", std::move(data), std::move(callback));
+}
+
+void MivoCloudManager::SendContactUsEmail(const std::string& name, const std::string& email, const std::string& topic,
+                                          const std::string& message, Callback<const Response&> callback) {
+  Json data = Json::object();
+  data["contactus_name"] = name;
+  data["contactus_email"] = email;
+  data["contactus_topic"] = topic;
+  data["contactus_message"] = message;
+  SendLoggedOperation("contactUs", std::move(data), std::move(callback));
+}
+
+void MivoCloudManager::OpenForgotPasswordUrl() const {
+  const std::string host = GetHost();
+  if (host.empty()) return Utils::SystemLogError("No cloud address to open forgotPassword at!");
+  Device::Current().OpenAddress(host + "forgotPassword");
+}
+
+void MivoCloudManager::SetGameData(const std::string& gameDataJson, Callback<const Response&> onResponse) {
+  if (gameDataJson.empty()) {
+    Utils::SystemLogError("gameDataJson is null or empty!");
+    return onResponse(Response::GetFailureResponse(true));
+  }
+  Json data = Json::object();
+  data["game_data_version"] = SettingsManager::ExtraSettings().gameDataVersion;
+  data["game_data"] = Utils::ConvertStringToBase64String(gameDataJson);
+  SendLoggedOperation("set_game_data", std::move(data), std::move(onResponse));
+}
+
+void MivoCloudManager::GetGameData(Callback<const GetGameDataResponse&> onResponse) {
+  Json data = Json::object();
+  data["game_data_version"] = SettingsManager::ExtraSettings().gameDataVersion;
+  SendAndReply<GetGameDataResponse>(*this, "get_game_data", std::move(data),
+                                    [onResponse](const GetGameDataResponse& reply) { onResponse(reply); });
 }
 
 bool MivoCloudManager::CanUserPerformOperations() { return !*User::IsInitInProgress; }

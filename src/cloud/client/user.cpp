@@ -1,5 +1,7 @@
 #include "cloud/client/user.h"
 
+#include <regex>
+
 #include "cloud/analytics/analytics_manager.h"
 #include "cloud/client/cloud_responses.h"
 #include "cloud/client/mivo_cloud_manager.h"
@@ -91,6 +93,21 @@ std::string GetUserUUID() {
   if (Utils::IsIOS()) return IOSMivoAPI::GetIdentifierForVendor();
   // On Android the id comes from the maker's own library, which no build of ours links.
   return "";
+}
+
+bool IsEmailValid(std::string_view email) {
+  static const std::regex pattern(R"(\S+@\S+\.\S+)");
+  return std::regex_search(email.begin(), email.end(), pattern);
+}
+
+bool IsPasswordValid(std::string_view password) {
+  constexpr size_t kMinLength = 6;
+  constexpr std::string_view kSymbols = "!@#$%^&*";
+  const auto has = [&](auto test) { return std::ranges::any_of(password, test); };
+  return password.size() >= kMinLength && has([](char c) { return c >= 'a' && c <= 'z'; }) &&
+         has([](char c) { return c >= 'A' && c <= 'Z'; }) && has([](char c) { return c >= '0' && c <= '9'; }) &&
+         has([&](char c) { return kSymbols.find(c) != std::string_view::npos; }) &&
+         !has([](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
 }
 
 void InitIfNeeded() {

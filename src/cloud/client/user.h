@@ -37,6 +37,13 @@ std::string GetAccessToken();
 /// The platform's id of the device; none in the editor.
 std::string GetUserUUID();
 
+// The rules of a parent's account forms.
+/// Something like "a@b.c" somewhere in the text.
+bool IsEmailValid(std::string_view email);
+/// At least six characters with no white space, among them a small and a capital letter, a digit and one of
+/// "!@#$%^&*".
+bool IsPasswordValid(std::string_view password);
+
 /// Starts the registration loop unless it runs.
 void InitIfNeeded();
 void SetDevice(std::string_view deviceToken, std::string_view jwtPassphrase);

@@ -16,7 +16,13 @@ void CanvasScaler::SetMatch(float match) {
   Apply();
 }
 
+void CanvasScaler::SetScaleFactor(float factor) {
+  _fixedScaleFactor = std::max(factor, 0.0f);
+  Apply();
+}
+
 float CanvasScaler::GetScaleFactor() const {
+  if (_fixedScaleFactor > 0) return _fixedScaleFactor;
   // The geometric mean, by which twice the width and half the height cancel out.
   const Vector2 one{1, 1};
   const Vector2 ratio = Max(Screen::GetSize(), one) / Max(_referenceSize, one);

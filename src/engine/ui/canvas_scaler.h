@@ -18,6 +18,8 @@ class CanvasScaler : public Component {
 
   /// Screen pixels to a unit of the canvas.
   float GetScaleFactor() const;
+  /// Fixes the factor, in place of the reference size; 0 or less goes back to the reference size.
+  void SetScaleFactor(float factor);
 
  private:
   void OnActivate() override;
@@ -26,6 +28,8 @@ class CanvasScaler : public Component {
   // Settings
   Vector2 _referenceSize{2048, 1024};
   float _match = 1;
+
+  float _fixedScaleFactor = 0;
 };
 
 }  // namespace engine

@@ -169,28 +169,33 @@ bool AddressablesManager::TryLoadSavedData(Json& data) {
 }
 
 void AddressablesManager::SetDefaultData() {
-  if (DefaultData) {
-    LatestData = DefaultData;
-    return;
-  }
+  if (const Shared<AddressablesCloudData>& data = EnsureDefaultData()) LatestData = data;
+}
+
+const Shared<AddressablesCloudData>& AddressablesManager::EnsureDefaultData() {
+  if (DefaultData) return DefaultData;
   const Locale locale = LocalizationInfo::GetLanguageCodeAndCountryCode();
   Shared<TextAsset> asset;
   for (const std::string& name : {locale.language + locale.country, locale.language, std::string("en")}) {
     if ((asset = Resources::TryLoad<TextAsset>(std::string(DEFAULT_LOCALIZATION_FOLDER) + name))) break;
   }
   if (!asset) {
-    return Utils::SystemLogError(
+    Utils::SystemLogError(
         fmt::format("Addressables SetDefaultData: textAsset is null! languageCode[{}] countryCode[{}]", locale.language,
                     locale.country));
+    return DefaultData;
   }
-  if (Trim(asset->text).empty()) return Utils::SystemLogError("Addressables SetDefaultData: text is null or empty!");
+  if (Trim(asset->text).empty()) {
+    Utils::SystemLogError("Addressables SetDefaultData: text is null or empty!");
+    return DefaultData;
+  }
   try {
     const Json data = {{"localization_texts", *ParseJsonFile(asset->text, asset->name)}};
     DefaultData = MakeShared<AddressablesCloudData>(data, true);
-    LatestData = DefaultData;
   } catch (const DataError& error) {
     Utils::SystemLogError(fmt::format("Addressables SetDefaultData: [{}]", error.what()));
   }
+  return DefaultData;
 }
 
 std::string AddressablesManager::GetLastModifiedData() const {

@@ -56,6 +56,8 @@ class AddressablesManager : public Component {
   void OnGameResume();
   void TryGetAddressablesData();
   void SetDefaultData();
+  /// The shipped data, built on first use, without making it the latest. Null when it cannot be read.
+  const Shared<AddressablesCloudData>& EnsureDefaultData();
   void UpdateCatalogs(Callback<> onFinish);
 
  protected:

@@ -1,5 +1,6 @@
 #include "framework/app/loader.h"
 
+#include "features/addressables/addressables_features_map.h"
 #include "features/addressables/addressables_manager.h"
 #include "framework/app/settings_manager.h"
 #include "framework/utils/platform.h"
@@ -22,13 +23,17 @@ bool IsMadeAlready(const SceneObject& manager) {
 
 }  // namespace
 
-REGISTER_COMPONENT(Loader, Component, _managers);
+REGISTER_COMPONENT(Loader, Component, _managers, _featuresMap);
 
 void Loader::OnCreate() {
   Utils::SetMainThreadID();
   if (Utils::IsEditor()) Utils::LoadEditorForcePlatformIfNeeded();
   for (const auto& [manager, only] : _managers) {
     if ((!only || RunsOn(*only)) && !IsMadeAlready(*manager)) Instantiate(*manager);
+  }
+  if (!_featuresMap) return;
+  for (const Ref<SceneObject>& feature : _featuresMap->features) {
+    if (feature && !IsMadeAlready(*feature)) Instantiate(*feature);
   }
 }
 

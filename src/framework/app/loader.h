@@ -5,6 +5,8 @@
 
 namespace mivo {
 
+class AddressablesFeaturesMap;
+
 /// Starts the app: makes the managers and the game's keep-alive objects, counts the launch and goes on to the splash.
 /// When its scene is loaded on top of another, it stops before the count.
 class Loader : public Component {
@@ -36,6 +38,8 @@ class Loader : public Component {
   // Settings
   /// Each may use those before it from its `OnCreate` on.
   std::vector<Entry> _managers;
+  /// Made after the managers, in its order.
+  Shared<AddressablesFeaturesMap> _featuresMap;
 
   bool _hasLaunched = false;
 };

@@ -32,7 +32,7 @@ struct RemoteAssetsGCData {
 
 PerRun<std::optional<RemoteAssetsGCData>> data;
 
-std::string GetFileName() { return Utils::GetKeyForEnvironment("MivoCore_RemoteAssetsGC_Data"); }
+std::string GetFileName() { return GetKey("MivoCore_RemoteAssetsGC_Data"); }
 
 RemoteAssetsGCData& GetData() {
   if (!data.has_value()) LoadData();
@@ -40,6 +40,8 @@ RemoteAssetsGCData& GetData() {
 }
 
 }  // namespace
+
+std::string GetKey(std::string_view key) { return Utils::GetKeyForEnvironment(key); }
 
 void LoadData() {
   *data = Utils::TryLoadSerializableClassFromTextFile<RemoteAssetsGCData>(GetFileName()).value_or(RemoteAssetsGCData());

@@ -26,4 +26,7 @@ inline void SetRequiredAduioClips(const std::string& key, const AssetNames& asse
 int DeleteUnusedAssetsFrom(AssetType assetType, const AssetNames& assetsNames, bool areSharedAssets);
 void DeleteAsset(AssetType assetType, const std::string& assetName, bool isSharedAsset);
 
+/// The key as this cloud environment stores it.
+std::string GetKey(std::string_view key);
+
 }  // namespace mivo::RemoteAssetsGCManager

@@ -1,5 +1,6 @@
 #include "framework/windows/window_manager.h"
 
+#include "cloud/parents/for_parents_manager.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_scaler.h"
 #include "framework/app/manager.h"
@@ -217,11 +218,16 @@ void WindowManager::GoToBackScene() {
 
 void Utils::ShowAvalibleLoading() {
   WindowManager::instance->IsBackButtonEnable = false;
-  WindowManager::instance->ShowClickBlocker();
+  // The parents' area has a loading indicator of its own.
+  if (ForParentsManager::Instance)
+    ForParentsManager::Instance->ShowLoading();
+  else
+    WindowManager::instance->ShowClickBlocker();
 }
 
 void Utils::HideAvalibleLoading() {
   WindowManager::instance->IsBackButtonEnable = true;
+  if (ForParentsManager::Instance) ForParentsManager::Instance->HideLoading();
   WindowManager::instance->HideClickBlocker();
 }
 

@@ -5,6 +5,7 @@
 #include "cloud/client/cloud_test.h"
 #include "cloud/client/mivo_cloud_manager.h"
 #include "cloud/client/user.h"
+#include "cloud/parents/for_parents_manager.h"
 #include "framework/storage/keychain_manager.h"
 #include "framework/utils/jwt_service.h"
 #include "framework/windows/message.h"
@@ -123,6 +124,7 @@ TEST_F(ResponseTest, AClientMessageNeedsItsThreeTextsAndMayOpenWithoutAWindow) {
   EXPECT_TRUE(opens.clientMessage->TryShowPopup());
   Step();
   EXPECT_TRUE(Scenes::FindAll<Message>().empty());
+  EXPECT_TRUE(*ForParentsManager::IsSceneOpen) << "its address is a page of the parents' area";
 
   const Response shows(reply(R"({"title":"Hi","description":"News","cta":"OK","isForcedMessage":"1"})"));
   Step();

@@ -29,6 +29,12 @@ class UserTest : public CloudTest {
   }
 
   static Json PayloadOf(const Call& call) { return Json::parse(call.payload); }
+  /// Those of the loop, without the reports and requests that follow it.
+  std::vector<std::string> RegistrationOps() const {
+    std::vector<std::string> ops = _cloud.GetOps();
+    std::erase_if(ops, [](const std::string& op) { return op != "registerDevice" && op != "clientState"; });
+    return ops;
+  }
 
   std::vector<User::SyncType> _syncs;
 };
@@ -36,7 +42,7 @@ class UserTest : public CloudTest {
 TEST_F(UserTest, AFreshStartRegistersWithTheDefaultPassphraseAndThenSignsWithItsOwn) {
   FinishInit();
   const std::vector<Call> calls = _cloud.GetCalls();
-  ASSERT_EQ(_cloud.GetOps(), (std::vector<std::string>{"registerDevice", "clientState"}));
+  ASSERT_EQ(RegistrationOps(), (std::vector<std::string>{"registerDevice", "clientState"}));
   EXPECT_TRUE(calls[0].isSignedByDefault);
   EXPECT_FALSE(calls[1].isSignedByDefault) << "signed with the passphrase that the registration gave";
   EXPECT_EQ(_cloud.GetRejectedCount(), 0);
@@ -60,14 +66,14 @@ TEST_F(UserTest, AFreshStartRegistersWithTheDefaultPassphraseAndThenSignsWithIts
   Pause();
   Resume();
   FinishInit();
-  EXPECT_EQ(_cloud.GetOps().size(), 3u);
-  EXPECT_EQ(_cloud.GetOps().back(), "clientState");
+  EXPECT_EQ(RegistrationOps().size(), 3u);
+  EXPECT_EQ(RegistrationOps().back(), "clientState");
   EXPECT_EQ(*User::InstalledGames, (std::set<int>{7, 9}));
 
   // The registration outlives the run.
   Relaunch();
   FinishInit();
-  EXPECT_EQ(_cloud.GetOps().back(), "clientState");
+  EXPECT_EQ(RegistrationOps().back(), "clientState");
   EXPECT_EQ(_cloud.GetRejectedCount(), 0);
 }
 
@@ -79,7 +85,7 @@ TEST_F(UserTest, WithTheServiceDownItTriesFiveTimesThenPlaysOnAndRegistersOnTheN
   Pause();
   Resume();
   FinishInit();
-  std::vector<std::string> ops = _cloud.GetOps();
+  std::vector<std::string> ops = RegistrationOps();
   EXPECT_EQ(std::ranges::count(ops, "registerDevice"), 1 + 5);
   EXPECT_EQ(ExpectError("_initSafeCounter reached max value!"), 1);
   EXPECT_EQ(ExpectError("error[HTTP status 503]"), 5);
@@ -90,12 +96,12 @@ TEST_F(UserTest, WithTheServiceDownItTriesFiveTimesThenPlaysOnAndRegistersOnTheN
 
   // The game goes on, with nothing more sent until the next resume.
   Advance(3s);
-  EXPECT_EQ(_cloud.GetOps().size(), ops.size());
+  EXPECT_EQ(RegistrationOps().size(), ops.size());
   _cloud.SetDown(false);
   Pause();
   Resume();
   FinishInit();
-  ops = _cloud.GetOps();
+  ops = RegistrationOps();
   EXPECT_THAT(std::vector(ops.end() - 2, ops.end()), ElementsAre("registerDevice", "clientState"));
   EXPECT_TRUE(User::CanUseCloud());
 }
@@ -119,7 +125,7 @@ TEST_F(UserTest, AnUnknownDeviceIsResetAndRegistersAgainOnTheNextResume) {
   FinishInit();
   EXPECT_TRUE(User::CanUseCloud());
   EXPECT_NE(User::GetDeviceToken(), first);
-  const std::vector<std::string> ops = _cloud.GetOps();
+  const std::vector<std::string> ops = RegistrationOps();
   EXPECT_THAT(std::vector(ops.end() - 2, ops.end()), ElementsAre("registerDevice", "clientState"));
 }
 

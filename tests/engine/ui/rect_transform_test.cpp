@@ -95,6 +95,15 @@ TEST_F(RectTransformTest, TheCanvasFollowsItsScalerAtOnceAndTheScreenByTheNextFr
   Step();
   EXPECT_THAT(RectOf("Canvas").GetSize(), IsNear({300, 500}));
   EXPECT_THAT(Find("Corner")->GetPosition(), IsNear({600, 1000}));
+
+  // A factor set directly holds whatever the screen and the reference, until it is given back.
+  scaler->SetScaleFactor(4);
+  EXPECT_THAT(RectOf("Canvas").GetSize(), IsNear({150, 250}));
+  Screen::SetSize({1000, 500});
+  Step();
+  EXPECT_THAT(RectOf("Canvas").GetSize(), IsNear({250, 125}));
+  scaler->SetScaleFactor(0);
+  EXPECT_THAT(RectOf("Canvas").GetSize(), IsNear({1000, 500}));
 }
 
 TEST_F(RectTransformTest, ACameraCanvasStaysOverTheCamerasView) {

@@ -29,6 +29,7 @@ class FeatureScreensTestFeature : public AddressablesFeatureBase {
   std::string GetFeatureCloudResponseKey() const override { return fmt::format("{}", type); }
   std::string GetFeatureKey() const override { return fmt::format("AF_{}", type); }
   AddressablesFeatureType GetFeatureType() const override { return type; }
+  std::string GetFallbackResourcesPath() const override { return {}; }
 
   AddressablesFeatureType type = AddressablesFeatureType::None;
 };
@@ -50,6 +51,12 @@ constexpr const char* kFeatureData = R"({
 
 class FeatureScreensTest : public CloudTest {
  protected:
+  /// The last one of that operation: the device's reports go at the same time.
+  Json LastPayloadOf(std::string_view op) const {
+    const std::vector<testing_support::CloudStandIn::Call> calls = _cloud.GetCalls();
+    const auto found = std::ranges::find(calls.rbegin(), calls.rend(), op, &testing_support::CloudStandIn::Call::op);
+    return found == calls.rend() ? Json::object() : Json::parse(found->payload);
+  }
   void OnLaunched() override {
     for (const AddressablesFeatureType type : {AddressablesFeatureType::ActionBar, AddressablesFeatureType::Library}) {
       SceneObject::Create(fmt::format("{}Manager", type))
@@ -65,14 +72,6 @@ class FeatureScreensTest : public CloudTest {
     WaitUntil([&] { return _cloud.GetContentRequests().size() >= contentRequests; });
     WaitUntil([] { return AddressablesManager::Instance->IsReady(); });
     WaitForNetwork();
-  }
-
-  /// Other managers talk to the cloud meanwhile.
-  Json LastRequest() const {
-    const std::vector<testing_support::CloudStandIn::Call> calls = _cloud.GetCalls();
-    const auto last =
-        std::ranges::find(calls | std::views::reverse, "getAddressablesV2", &testing_support::CloudStandIn::Call::op);
-    return last == calls.rend() ? Json() : Json::parse(last->payload);
   }
 
   static int StoredVersion() { return StoredSettings::GetInt(Utils::GetKeyForEnvironment(AddressablesKeys::VERSION)); }
@@ -97,7 +96,7 @@ TEST_F(FeatureScreensTest, TheCatalogueIsFetchedOnceAndBundlesComeInTheFeaturesP
   EXPECT_THAT(_cloud.GetContentRequests(),
               ElementsAre("catalogue.hash", "catalogue.json", "hub-art.bundle", "hub.bundle"));
   EXPECT_EQ(AddressablesManager::Features.size(), 2u);
-  const Json sent = LastRequest();
+  const Json sent = LastPayloadOf("getAddressablesV2");
   EXPECT_EQ(sent.at("types"), Json::parse(R"([{ "type": "ActionBar" }, { "type": "Library" }])"));
   EXPECT_EQ(sent.at("addressables_version"), 18);
   EXPECT_EQ(sent.at("last_modified"), "0");
@@ -151,7 +150,7 @@ TEST_F(FeatureScreensTest, ASecondLaunchUsesTheCacheWithoutDownloading) {
   ComeOnline(5);
   const std::vector<std::string> requests = _cloud.GetContentRequests();
   EXPECT_THAT(std::vector(requests.begin() + 4, requests.end()), ElementsAre("catalogue.hash"));
-  const Json sent = LastRequest();
+  const Json sent = LastPayloadOf("getAddressablesV2");
   EXPECT_EQ(sent.at("last_modified"), "1") << "the cached data's version goes back to the server";
 }
 

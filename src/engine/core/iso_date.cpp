@@ -1,0 +1,50 @@
+#include "engine/core/iso_date.h"
+
+#include <date/date.h>
+
+#include <chrono>
+#include <locale>
+#include <sstream>
+#include <string>
+
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+namespace chrono = std::chrono;
+
+/// Fine enough for the longest fractions of a second that servers write.
+using IsoPrecision = chrono::nanoseconds;
+
+/// Whether the whole text is a moment in that form.
+template <class Moment>
+bool TryParse(std::string_view text, const std::string& form, Moment& moment) {
+  std::istringstream stream{std::string(text)};
+  stream.imbue(std::locale::classic());
+  stream >> date::parse(form, moment);
+  return !stream.fail() && stream.peek() == std::istringstream::traits_type::eof();
+}
+
+int64_t ToMilliseconds(IsoPrecision sinceEpoch) { return chrono::floor<chrono::milliseconds>(sinceEpoch).count(); }
+
+}  // namespace
+
+std::optional<int64_t> ParseIsoDate(std::string_view text) {
+  const int64_t localOffset = Clock::GetUtcOffsetSeconds() * int64_t{1000};
+  date::sys_time<IsoPrecision> utc;
+  date::local_time<IsoPrecision> local;
+  for (const std::string separator : {"T", " "}) {
+    for (const std::string time : {"%T", "%R"}) {
+      const std::string form = "%F" + separator + time;
+      for (const char* zone : {"Z", "%Ez", "%z"}) {
+        if (TryParse(text, form + zone, utc)) return ToMilliseconds(utc.time_since_epoch());
+      }
+      if (TryParse(text, form, local)) return ToMilliseconds(local.time_since_epoch()) - localOffset;
+    }
+  }
+  if (TryParse(text, "%F", local)) return ToMilliseconds(local.time_since_epoch()) - localOffset;
+  return std::nullopt;
+}
+
+}  // namespace engine

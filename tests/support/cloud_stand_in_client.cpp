@@ -1,0 +1,98 @@
+// The stand-in's answers to the account, change-tracking, game-save and remote configuration operations.
+#include <nlohmann/json.hpp>
+
+#include "support/cloud_stand_in.h"
+
+namespace testing_support {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Reply = LoopbackServer::Reply;
+using Call = CloudStandIn::Call;
+
+/// A 2 × 2 orange picture, for every picture that the remote configuration names.
+const std::string kPicture(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x02\x00\x00"
+    "\x00\xfd\xd4\x9a\x73\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\xf8\xbf\xc5\x06\x88\x18\x20\x14\x00\x39\x3e\x07"
+    "\xbd\xfe\x81\x01\x57\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    73);
+
+Reply Accept(const Json& extra) {
+  Json body{{"result", "1"}, {"status", "200"}, {"message", "OK"}};
+  body.update(extra);
+  return {.body = body.dump()};
+}
+
+Reply RefuseUnregistered() {
+  return {.status = 403, .body = Json{{"result", "0"}, {"status", "403"}, {"message", "NO_DEVICE"}}.dump()};
+}
+
+/// The saves are the family's once a parent has logged in, and the device's before.
+std::string AccountOf(const Json& claims) {
+  const std::string parent = claims.value("access_token", "");
+  return parent.empty() ? claims.value("device_token", "") : parent;
+}
+
+}  // namespace
+
+std::string CloudStandIn::SignForDevice(const Call& call, const std::string& payload) const {
+  const Json claims = Json::parse(call.payload, nullptr, false);
+  const std::string device = claims.is_object() ? claims.value("device_token", "") : "";
+  std::lock_guard lock(_mutex);
+  const auto found = _passphrasesByDevice.find(device);
+  return Sign(payload, found == _passphrasesByDevice.end() ? _defaultPassphrase : found->second);
+}
+
+void CloudStandIn::AddClientOperations() {
+  // Only a registered device may use these.
+  const auto answer = [this](const std::string& op, std::function<Reply(const Call&, const Json&)> reply) {
+    Handle(op, [reply](const Call& call) {
+      return call.isSignedByDefault ? RefuseUnregistered() : reply(call, Json::parse(call.payload));
+    });
+  };
+  const auto plain = [](const Call&, const Json&) { return Accept(Json::object()); };
+  for (const std::string op : {"logout", "changePassword", "subscribe_to_newsletter", "feedback", "contactUs",
+                               "deviceModified", "registerDownload"}) {
+    answer(op, plain);
+  }
+  // A new account logs the parent in.
+  const auto signup = [this](const Call& call, const Json& claims) {
+    const Json verified{{"access_token", "parent-" + claims.value("email", "")}};
+    return Accept({{"jwt", SignForDevice(call, verified.dump())}});
+  };
+  answer("signup", signup);
+  answer("add-credentials", signup);
+
+  auto saves = std::make_shared<std::pair<std::mutex, std::map<std::string, std::string>>>();
+  answer("set_game_data", [saves](const Call&, const Json& claims) {
+    if (!claims.contains("game_data") || !claims.at("game_data").is_string()) {
+      return Reply{.status = 400, .body = Json{{"result", "0"}, {"status", "400"}, {"message", "NO_GAME_DATA"}}.dump()};
+    }
+    std::lock_guard lock(saves->first);
+    saves->second[AccountOf(claims)] = claims.at("game_data").get<std::string>();
+    return Accept(Json::object());
+  });
+  answer("get_game_data", [saves](const Call&, const Json& claims) {
+    std::lock_guard lock(saves->first);
+    const auto found = saves->second.find(AccountOf(claims));
+    return Accept({{"game_data", found == saves->second.end() ? "NO_DATA" : found->second}});
+  });
+
+  // A building whose update came, with the icon and video of the update popup, and one that is open to play.
+  const std::string icon = _server.Serve("/media/treetop-icon.png", kPicture);
+  const std::string cover = _server.Serve("/media/treetop-cover.png", kPicture);
+  const std::string campsite = _server.Serve("/media/campsite-cover.png", kPicture);
+  const Json config{{"zoneBuildingItems",
+                     {{{"id", 7},
+                       {"iconUrl", icon},
+                       {"coverUrl", cover},
+                       {"videoUrl", _server.GetUrl("/media/treetop.mp4")},
+                       {"type", 3}},
+                      {{"id", 4}, {"iconUrl", ""}, {"coverUrl", campsite}, {"videoUrl", ""}, {"type", 1}}}}};
+  answer("tavro-land/remote-config", [this, config](const Call& call, const Json&) {
+    return Accept({{"jwt", SignForDevice(call, Json{{"config_data", config.dump()}}.dump())}});
+  });
+}
+
+}  // namespace testing_support
