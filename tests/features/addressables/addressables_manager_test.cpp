@@ -157,8 +157,10 @@ TEST_F(FeatureScreensTest, ASecondLaunchUsesTheCacheWithoutDownloading) {
 TEST_F(FeatureScreensTest, ALocationThatComesOnlyWithALaterReplyStillBringsTheBundles) {
   ComeOnline(0);
   ASSERT_TRUE(AddressablesManager::Instance->IsInitialized()) << "a reply without a location counts as the answer";
-  ExpectError("Feature.AddressablesLabel is null or white space! Type[ActionBar]");
-  ExpectError("Feature.AddressablesLabel is null or white space! Type[Library]");
+  Advance(1s);
+  // The hub has its label from the shipped data, the library none yet.
+  EXPECT_EQ(ExpectError("Addressables GetDownloadSizeAsync: [There is no remote catalogue]"), 1);
+  EXPECT_EQ(ExpectError("Feature.AddressablesLabel is null or white space! Type[Library]"), 1);
 
   _cloud.OfferContent(BakedBundles(), kFeatureData);
   Pause();
