@@ -44,8 +44,14 @@ Routine TimedLoad(std::string key, AddressablesUtils::OnLoaded onComplete, float
 
 Routine AddressablesUtils::UpdateCatalog(Callback<> onFinish) {
   Utils::SystemLog("Addressables: Updating Catalog...");
-  // Without a location there is no catalogue to update.
   if (!RemoteContent::IsInitialized()) {
+    // The first reply had no location, or its server could not be reached: this one may bring what that did not.
+    const std::string location = *AddressablesManager::URL;
+    if (!location.empty() && location != AddressablesManager::USE_FALLBACKS) {
+      RemoteOperation initialize = RemoteContent::Initialize(location);
+      co_await initialize;
+      Check(initialize, "InitializeAsync");
+    }
     onFinish();
     co_return;
   }

@@ -34,6 +34,12 @@ void VideoComponent::OnTeardown() { std::erase(List, this); }
 
 bool VideoComponent::Begin(bool playWhenPrepared, OnFinish onFinish) {
   if (_isInProgress) return false;
+  // A downloaded template may leave the player out.
+  if (!_videoPlayer) {
+    Utils::SystemLogError("videoPlayer is null!", this);
+    onFinish(false);
+    return false;
+  }
   _isInProgress = true;
   _shouldPlayWhenPrepared = playWhenPrepared;
   _onFinish = std::move(onFinish);

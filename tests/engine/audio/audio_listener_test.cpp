@@ -7,7 +7,8 @@ namespace {
 using UiKitAudioListenerTest = AppTest;
 
 TEST_F(UiKitAudioListenerTest, TheFirstEnabledListenerCountsAndASecondIsOneTooMany) {
-  EXPECT_FALSE(AudioListener::Current());
+  Spawn(R"({"name": "Hidden", "active": false, "components": {"AudioListener": {}}})");
+  EXPECT_FALSE(AudioListener::Current()) << "one that was never active is not registered";
   SceneObject& screen = Spawn(R"({"name": "Screen", "components": {"AudioListener": {}}})");
   EXPECT_EQ(AudioListener::Current(), screen.GetComponent<AudioListener>());
   EXPECT_FALSE(WasLogged("one too many"));

@@ -10,6 +10,7 @@
 #include "engine/scene/content.h"
 #include "engine/scene/remote_catalogue.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/text.h"
 #include "features/addressables/addressables_cloud_data.h"
@@ -153,6 +154,23 @@ TEST_F(FeatureScreensTest, ASecondLaunchUsesTheCacheWithoutDownloading) {
   EXPECT_EQ(sent.at("last_modified"), "1") << "the cached data's version goes back to the server";
 }
 
+TEST_F(FeatureScreensTest, ALocationThatComesOnlyWithALaterReplyStillBringsTheBundles) {
+  ComeOnline(0);
+  ASSERT_TRUE(AddressablesManager::Instance->IsInitialized()) << "a reply without a location counts as the answer";
+  Advance(1s);
+  // The hub has its label from the shipped data, the library none yet.
+  EXPECT_EQ(ExpectError("Addressables GetDownloadSizeAsync: [There is no remote catalogue]"), 1);
+  EXPECT_EQ(ExpectError("Feature.AddressablesLabel is null or white space! Type[Library]"), 1);
+
+  _cloud.OfferContent(BakedBundles(), kFeatureData);
+  Pause();
+  Resume();
+  WaitUntil([&] { return _cloud.GetContentRequests().size() >= 4; });
+  WaitForNetwork();
+  EXPECT_THAT(_cloud.GetContentRequests(),
+              ElementsAre("catalogue.hash", "catalogue.json", "hub-art.bundle", "hub.bundle"));
+}
+
 TEST_F(FeatureScreensTest, AnAddressThatIsNotHttpsIsRefused) {
   _cloud.OfferContent(BakedBundles(),
                       R"({ "url": "http://cdn.example.org/af", "ActionBar": { "label": "ActionBar" } })");
@@ -209,6 +227,19 @@ TEST_F(FeatureScreensTextTest, ServerTextsAreFittedToTheirLanguage) {
   }
   std::string blank = " ";
   EXPECT_FALSE(LocalizationUtils::TryFitTextToLanguageCode(blank, "he", *label));
+
+  // Arabic is put in display order here and joined where it is drawn: seen then meem, against the final form of meem
+  // and the initial form of seen.
+  const auto glyphsOf = [&](const std::string& text) {
+    std::vector<uint32_t> indices;
+    for (const PlacedGlyph& glyph : TextLayout(text, label->GetStyle(), {0, 0, 800, 200}).GetGlyphs())
+      indices.push_back(glyph.index);
+    return indices;
+  };
+  std::string arabic = utf8::Encode(U"\u0633\u0645");
+  EXPECT_TRUE(LocalizationUtils::TryFitTextToLanguageCode(arabic, "arb", *label));
+  EXPECT_EQ(arabic, utf8::Encode(U"\u0645\u0633"));
+  EXPECT_EQ(glyphsOf(arabic), glyphsOf(utf8::Encode(U"\uFEE2\uFEB3")));
 
   std::string thai = "\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35";
   EXPECT_FALSE(LocalizationUtils::TryFitTextToLanguageCode(thai, "th", *label));

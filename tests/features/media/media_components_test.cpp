@@ -157,6 +157,13 @@ TEST_F(RemoteMediaVideoTest, OnlyAWebAddressIsFetchedAndAFailureIsToldOnce) {
   EXPECT_EQ(ExpectError("videoUrl is null or empty!"), 1);
   EXPECT_EQ(ExpectError("videoClip is null!"), 1);
   EXPECT_EQ(_results.size(), 2u);
+
+  const Ref<VideoComponent> withoutPlayer =
+      Spawn(R"({"rect": [400, 200], "components": {"RawImage": {}, "VideoComponent": {"_videoImage": "."}}})")
+          .GetComponent<VideoComponent>();
+  withoutPlayer->SetVideo(Resources::Load<VideoClip>("test/Trailer"), true, Note());
+  EXPECT_EQ(ExpectError("videoPlayer is null!"), 1);
+  EXPECT_THAT(_results, ElementsAre(false, false, false));
 }
 
 }  // namespace
