@@ -131,7 +131,7 @@ Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request&
   if (extra) return extra(call);
   if (op == "registerDevice") return RegisterDevice(claims.value("deviceName", ""));
   if (deviceToken.empty()) return Refuse(403, "NO_DEVICE");
-  if (op == "clientState") return ClientState(deviceToken, passphrase);
+  if (op == "clientState") return ClientState(call, deviceToken);
   return Refuse(400, "NO_LEGACY_LOGIN");
 }
 
@@ -150,17 +150,21 @@ Reply CloudStandIn::RegisterDevice(const std::string& deviceName) {
                       .dump()};
 }
 
-Reply CloudStandIn::ClientState(const std::string& deviceToken, const std::string& passphrase) {
+Reply CloudStandIn::ClientState(const Call& call, const std::string& deviceToken) {
   std::lock_guard lock(_mutex);
   const Json verified{{"installed_games", _installedGames}, {"mivo_cloud_id", "client-" + deviceToken}};
-  return {.body =
-              Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(verified.dump(), passphrase)}}
-                  .dump()};
+  return AcceptSigned(call, verified.dump());
 }
 
 std::string CloudStandIn::Sign(const std::string& payload, const std::string& passphrase) const {
   const std::string signedPart = Base64Url(R"({"typ":"JWT","alg":"HS256"})") + "." + Base64Url(payload);
   return signedPart + "." + Base64Url(Hmac(signedPart, passphrase));
+}
+
+Reply CloudStandIn::AcceptSigned(const Call& call, const std::string& verified) const {
+  return {
+      .body =
+          Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(verified, call.passphrase)}}.dump()};
 }
 
 std::vector<CloudStandIn::Call> CloudStandIn::GetCalls() const {

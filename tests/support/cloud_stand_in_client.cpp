@@ -36,14 +36,6 @@ std::string AccountOf(const Json& claims) {
 
 }  // namespace
 
-std::string CloudStandIn::SignForDevice(const Call& call, const std::string& payload) const {
-  const Json claims = Json::parse(call.payload, nullptr, false);
-  const std::string device = claims.is_object() ? claims.value("device_token", "") : "";
-  std::lock_guard lock(_mutex);
-  const auto found = _passphrasesByDevice.find(device);
-  return Sign(payload, found == _passphrasesByDevice.end() ? _defaultPassphrase : found->second);
-}
-
 void CloudStandIn::AddClientOperations() {
   // Only a registered device may use these.
   const auto answer = [this](const std::string& op, std::function<Reply(const Call&, const Json&)> reply) {
@@ -59,7 +51,7 @@ void CloudStandIn::AddClientOperations() {
   // A new account logs the parent in.
   const auto signup = [this](const Call& call, const Json& claims) {
     const Json verified{{"access_token", "parent-" + claims.value("email", "")}};
-    return Accept({{"jwt", SignForDevice(call, verified.dump())}});
+    return AcceptSigned(call, verified.dump());
   };
   answer("signup", signup);
   answer("add-credentials", signup);
@@ -91,7 +83,7 @@ void CloudStandIn::AddClientOperations() {
                        {"type", 3}},
                       {{"id", 4}, {"iconUrl", ""}, {"coverUrl", campsite}, {"videoUrl", ""}, {"type", 1}}}}};
   answer("tavro-land/remote-config", [this, config](const Call& call, const Json&) {
-    return Accept({{"jwt", SignForDevice(call, Json{{"config_data", config.dump()}}.dump())}});
+    return AcceptSigned(call, Json{{"config_data", config.dump()}}.dump());
   });
 }
 
