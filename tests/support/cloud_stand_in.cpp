@@ -72,11 +72,6 @@ std::optional<std::string> Verify(std::string_view token, std::string_view passp
   return FromBase64Url(token.substr(first + 1, second - first - 1));
 }
 
-Reply Refuse(int status, std::string_view message) {
-  return {.status = status,
-          .body = Json{{"result", "0"}, {"status", std::to_string(status)}, {"message", message}}.dump()};
-}
-
 }  // namespace
 
 CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
@@ -165,6 +160,11 @@ Reply CloudStandIn::AcceptSigned(const Call& call, const std::string& verified) 
   return {
       .body =
           Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(verified, call.passphrase)}}.dump()};
+}
+
+Reply CloudStandIn::Refuse(int status, std::string_view message) {
+  return {.status = status,
+          .body = Json{{"result", "0"}, {"status", std::to_string(status)}, {"message", message}}.dump()};
 }
 
 std::vector<CloudStandIn::Call> CloudStandIn::GetCalls() const {

@@ -69,6 +69,8 @@ class CloudStandIn {
   int GetAnsweredBatchCount() const { return _answeredBatches; }
   /// An Ok answer to the call whose "jwt" carries `verified`, signed with the passphrase that verified the call.
   LoopbackServer::Reply AcceptSigned(const Call& call, const std::string& verified) const;
+  /// A refusal with that status, which the body repeats with the message.
+  static LoopbackServer::Reply Refuse(int status, std::string_view message);
   /// The parents' area that it serves (cloud_stand_in_parents.cpp), without a trailing "/".
   std::string GetParentsUrl() const { return _server.GetUrl("/parents"); }
 

@@ -24,10 +24,6 @@ Reply Accept(const Json& extra) {
   return {.body = body.dump()};
 }
 
-Reply RefuseUnregistered() {
-  return {.status = 403, .body = Json{{"result", "0"}, {"status", "403"}, {"message", "NO_DEVICE"}}.dump()};
-}
-
 /// The saves are the family's once a parent has logged in, and the device's before.
 std::string AccountOf(const Json& claims) {
   const std::string parent = claims.value("access_token", "");
@@ -40,7 +36,7 @@ void CloudStandIn::AddClientOperations() {
   // Only a registered device may use these.
   const auto answer = [this](const std::string& op, std::function<Reply(const Call&, const Json&)> reply) {
     Handle(op, [reply](const Call& call) {
-      return call.isSignedByDefault ? RefuseUnregistered() : reply(call, Json::parse(call.payload));
+      return call.isSignedByDefault ? Refuse(403, "NO_DEVICE") : reply(call, Json::parse(call.payload));
     });
   };
   const auto plain = [](const Call&, const Json&) { return Accept(Json::object()); };
@@ -59,7 +55,7 @@ void CloudStandIn::AddClientOperations() {
   auto saves = std::make_shared<std::pair<std::mutex, std::map<std::string, std::string>>>();
   answer("set_game_data", [saves](const Call&, const Json& claims) {
     if (!claims.contains("game_data") || !claims.at("game_data").is_string()) {
-      return Reply{.status = 400, .body = Json{{"result", "0"}, {"status", "400"}, {"message", "NO_GAME_DATA"}}.dump()};
+      return Refuse(400, "NO_GAME_DATA");
     }
     std::lock_guard lock(saves->first);
     saves->second[AccountOf(claims)] = claims.at("game_data").get<std::string>();
