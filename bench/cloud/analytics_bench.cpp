@@ -80,24 +80,35 @@ void AnalyticsQueueEvent(benchmark::State& state) {
 BENCHMARK(AnalyticsQueueEvent)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 /// Frames of a level, at the pace of the display, while a hundred records are on their way to a service that
-/// answers after two seconds.
+/// answers after two seconds; with no records, what the level itself costs.
 void AnalyticsLevelFrameWhileSending(benchmark::State& state) {
   CloudGame game;
   game.Register();
   Milliseconds slowest{};
+  int slowestFrame = 0;
   for (auto _ : state) {
-    for (int i = 0; i < kEvents; ++i) EventDataFactory::CreateGameEvent({"bench", std::to_string(i)});
+    for (int i = 0; i < state.range(0); ++i) EventDataFactory::CreateGameEvent({"bench", std::to_string(i)});
     AnalyticsManager::Instance->SendNextEventBatch(false);
     for (int frame = 0; frame < 3 * Time::kFramesPerSecond; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       game.Step();
-      slowest = std::max<Milliseconds>(slowest, std::chrono::steady_clock::now() - start);
+      if (const Milliseconds took = std::chrono::steady_clock::now() - start; took > slowest) {
+        slowest = took;
+        slowestFrame = frame;
+      }
       std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / Time::kFramesPerSecond));
     }
   }
   state.counters["slowest_ms"] = slowest.count();
+  // Counted from the frame that starts the batch; the answer comes about two seconds later.
+  state.counters["slowest_frame"] = slowestFrame;
   state.counters["batches"] = game.GetCloud().GetAnsweredBatchCount();
 }
-BENCHMARK(AnalyticsLevelFrameWhileSending)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalyticsLevelFrameWhileSending)
+    ->Arg(0)
+    ->Arg(kEvents)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

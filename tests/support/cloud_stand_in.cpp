@@ -72,11 +72,6 @@ std::optional<std::string> Verify(std::string_view token, std::string_view passp
   return FromBase64Url(token.substr(first + 1, second - first - 1));
 }
 
-Reply Refuse(int status, std::string_view message) {
-  return {.status = status,
-          .body = Json{{"result", "0"}, {"status", std::to_string(status)}, {"message", message}}.dump()};
-}
-
 }  // namespace
 
 CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
@@ -131,7 +126,7 @@ Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request&
   if (extra) return extra(call);
   if (op == "registerDevice") return RegisterDevice(claims.value("deviceName", ""));
   if (deviceToken.empty()) return Refuse(403, "NO_DEVICE");
-  if (op == "clientState") return ClientState(deviceToken, passphrase);
+  if (op == "clientState") return ClientState(call, deviceToken);
   return Refuse(400, "NO_LEGACY_LOGIN");
 }
 
@@ -150,17 +145,26 @@ Reply CloudStandIn::RegisterDevice(const std::string& deviceName) {
                       .dump()};
 }
 
-Reply CloudStandIn::ClientState(const std::string& deviceToken, const std::string& passphrase) {
+Reply CloudStandIn::ClientState(const Call& call, const std::string& deviceToken) {
   std::lock_guard lock(_mutex);
   const Json verified{{"installed_games", _installedGames}, {"mivo_cloud_id", "client-" + deviceToken}};
-  return {.body =
-              Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(verified.dump(), passphrase)}}
-                  .dump()};
+  return AcceptSigned(call, verified.dump());
 }
 
 std::string CloudStandIn::Sign(const std::string& payload, const std::string& passphrase) const {
   const std::string signedPart = Base64Url(R"({"typ":"JWT","alg":"HS256"})") + "." + Base64Url(payload);
   return signedPart + "." + Base64Url(Hmac(signedPart, passphrase));
+}
+
+Reply CloudStandIn::AcceptSigned(const Call& call, const std::string& verified) const {
+  return {
+      .body =
+          Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(verified, call.passphrase)}}.dump()};
+}
+
+Reply CloudStandIn::Refuse(int status, std::string_view message) {
+  return {.status = status,
+          .body = Json{{"result", "0"}, {"status", std::to_string(status)}, {"message", message}}.dump()};
 }
 
 std::vector<CloudStandIn::Call> CloudStandIn::GetCalls() const {

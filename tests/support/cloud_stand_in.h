@@ -67,18 +67,17 @@ class CloudStandIn {
   /// The records of every "clientEvent", in the order of arrival, and how many batches it has answered.
   std::vector<std::string> GetSentEvents() const;
   int GetAnsweredBatchCount() const { return _answeredBatches; }
-  /// Signs an answer to that call, as the service would.
-  std::string SignFor(const Call& call, const std::string& payload) const { return Sign(payload, call.passphrase); }
+  /// An Ok answer to the call whose "jwt" carries `verified`, signed with the passphrase that verified the call.
+  LoopbackServer::Reply AcceptSigned(const Call& call, const std::string& verified) const;
+  /// A refusal with that status, which the body repeats with the message.
+  static LoopbackServer::Reply Refuse(int status, std::string_view message);
   /// The parents' area that it serves (cloud_stand_in_parents.cpp), without a trailing "/".
   std::string GetParentsUrl() const { return _server.GetUrl("/parents"); }
-
-  /// A "jwt" for an answer to the call, signed with the passphrase of the device that sent it.
-  std::string SignForDevice(const Call& call, const std::string& payload) const;
 
  private:
   LoopbackServer::Reply Answer(const std::string& op, const LoopbackServer::Request& request);
   LoopbackServer::Reply RegisterDevice(const std::string& deviceName);
-  LoopbackServer::Reply ClientState(const std::string& deviceToken, const std::string& passphrase);
+  LoopbackServer::Reply ClientState(const Call& call, const std::string& deviceToken);
   std::string Sign(const std::string& payload, const std::string& passphrase) const;
   void AnswerContentOperations();
   void AnswerAnalytics();

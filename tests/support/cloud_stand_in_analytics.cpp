@@ -18,10 +18,7 @@ void CloudStandIn::AnswerAnalytics() {
     const Json verified{{"is_game_in_review", _isGameInReview ? "1" : "0"},
                         {"should_send_analytics_events", _shouldSendAnalyticsEvents ? "1" : "0"},
                         {"config", "{}"}};
-    return Reply{
-        .body =
-            Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(verified.dump(), call.passphrase)}}
-                .dump()};
+    return AcceptSigned(call, verified.dump());
   });
   Handle("clientEvent", [this](const Call&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(_eventReplyDelay.load()));

@@ -24,10 +24,6 @@ Reply Accept(const Json& extra) {
   return {.body = body.dump()};
 }
 
-Reply RefuseUnregistered() {
-  return {.status = 403, .body = Json{{"result", "0"}, {"status", "403"}, {"message", "NO_DEVICE"}}.dump()};
-}
-
 /// The saves are the family's once a parent has logged in, and the device's before.
 std::string AccountOf(const Json& claims) {
   const std::string parent = claims.value("access_token", "");
@@ -36,19 +32,11 @@ std::string AccountOf(const Json& claims) {
 
 }  // namespace
 
-std::string CloudStandIn::SignForDevice(const Call& call, const std::string& payload) const {
-  const Json claims = Json::parse(call.payload, nullptr, false);
-  const std::string device = claims.is_object() ? claims.value("device_token", "") : "";
-  std::lock_guard lock(_mutex);
-  const auto found = _passphrasesByDevice.find(device);
-  return Sign(payload, found == _passphrasesByDevice.end() ? _defaultPassphrase : found->second);
-}
-
 void CloudStandIn::AddClientOperations() {
   // Only a registered device may use these.
   const auto answer = [this](const std::string& op, std::function<Reply(const Call&, const Json&)> reply) {
     Handle(op, [reply](const Call& call) {
-      return call.isSignedByDefault ? RefuseUnregistered() : reply(call, Json::parse(call.payload));
+      return call.isSignedByDefault ? Refuse(403, "NO_DEVICE") : reply(call, Json::parse(call.payload));
     });
   };
   const auto plain = [](const Call&, const Json&) { return Accept(Json::object()); };
@@ -59,7 +47,7 @@ void CloudStandIn::AddClientOperations() {
   // A new account logs the parent in.
   const auto signup = [this](const Call& call, const Json& claims) {
     const Json verified{{"access_token", "parent-" + claims.value("email", "")}};
-    return Accept({{"jwt", SignForDevice(call, verified.dump())}});
+    return AcceptSigned(call, verified.dump());
   };
   answer("signup", signup);
   answer("add-credentials", signup);
@@ -67,7 +55,7 @@ void CloudStandIn::AddClientOperations() {
   auto saves = std::make_shared<std::pair<std::mutex, std::map<std::string, std::string>>>();
   answer("set_game_data", [saves](const Call&, const Json& claims) {
     if (!claims.contains("game_data") || !claims.at("game_data").is_string()) {
-      return Reply{.status = 400, .body = Json{{"result", "0"}, {"status", "400"}, {"message", "NO_GAME_DATA"}}.dump()};
+      return Refuse(400, "NO_GAME_DATA");
     }
     std::lock_guard lock(saves->first);
     saves->second[AccountOf(claims)] = claims.at("game_data").get<std::string>();
@@ -91,7 +79,7 @@ void CloudStandIn::AddClientOperations() {
                        {"type", 3}},
                       {{"id", 4}, {"iconUrl", ""}, {"coverUrl", campsite}, {"videoUrl", ""}, {"type", 1}}}}};
   answer("tavro-land/remote-config", [this, config](const Call& call, const Json&) {
-    return Accept({{"jwt", SignForDevice(call, Json{{"config_data", config.dump()}}.dump())}});
+    return AcceptSigned(call, Json{{"config_data", config.dump()}}.dump());
   });
 }
 

@@ -26,15 +26,9 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 void CloudStandIn::AnswerContentOperations() {
   Handle("getAddressablesV2", [this](const Call& call) {
-    const Json claims = Json::parse(call.payload, nullptr, false);
-    const std::string deviceToken = claims.is_object() ? claims.value("device_token", "") : "";
     std::lock_guard lock(_mutex);
-    const auto device = _passphrasesByDevice.find(deviceToken);
-    const std::string& passphrase = device == _passphrasesByDevice.end() ? _defaultPassphrase : device->second;
     // Without content on offer there is no address: the game keeps the screens that it ships.
-    const std::string data = _contentData.empty() ? "{}" : _contentData;
-    return Reply{
-        .body = Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(data, passphrase)}}.dump()};
+    return AcceptSigned(call, _contentData.empty() ? "{}" : _contentData);
   });
 }
 

@@ -33,10 +33,6 @@ constexpr int64_t kTicksPerDay = Clock::kTicksPerSecond * 60 * 60 * 24;
 
 PerRun<std::map<std::string, std::string, std::less<>>> cloudDiagnostics;
 
-bool ShouldLogDetails() {
-  return Utils::IsEditor() && StoredSettings::GetInt(AnalyticsManager::EDITOR_LOG_ANALYTICS_EVENTS_KEY) == 1;
-}
-
 std::string HashOrNone(std::string_view text) { return text.empty() ? "None" : Utils::CalculateSHA1(text); }
 
 /// The tick count of today's local midnight.
@@ -72,6 +68,10 @@ Routine AnalyticsManager::StartSending() {
 
 void AnalyticsManager::AddEventToBatch(const EventDataBase& record) {
   if (Instance && IsAnalyticsClientEnabled()) Instance->QueueManager.AddItemToQueue(record);
+}
+
+bool AnalyticsManager::ShouldLogDetails() {
+  return Utils::IsEditor() && StoredSettings::GetInt(EDITOR_LOG_ANALYTICS_EVENTS_KEY) == 1;
 }
 
 int AnalyticsManager::GetNextEventID() { return Instance ? Instance->QueueManager.GetNextEventID() : 0; }

@@ -15,6 +15,8 @@ class AnalyticsManager : public Component {
 
  public:
   static constexpr std::string_view EDITOR_LOG_ANALYTICS_EVENTS_KEY = "MivoCore_Editor_LogAnalyticsEvents";
+  /// In the editor, with its setting on, the client logs every record and batch in detail.
+  static bool ShouldLogDetails();
 
   static inline Ref<AnalyticsManager> Instance;
 

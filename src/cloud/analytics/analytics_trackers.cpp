@@ -71,6 +71,8 @@ std::optional<GameTimestamp> AnalyticsAliveTracker::GetLastAliveSaveTime() {
 
 void AnalyticsAliveTracker::SaveCurrentTime() {
   const std::string json = ToJson(GameTimestamp{SettingsManager::MainSettings().gameId, Utils::GetTimeNow()});
+  if (AnalyticsManager::ShouldLogDetails())
+    Utils::SystemLog(fmt::format("Analytics: Adding alive tracking data[{}]", json));
   const Folder folder(UsesSharedFile() ? FileManager::instance->GetSharedFolderPath()
                                        : FileManager::instance->GetFolderPath());
   const std::string name = GetKey(KEY);

@@ -30,7 +30,8 @@ bool IsGuid(std::string_view text) {
   for (size_t i = 0; i < kLength; ++i) {
     const char letter = text[i];
     const bool isHyphenPlace = i == 8 || i == 13 || i == 18 || i == 23;
-    if (isHyphenPlace ? letter != '-' : !(std::isdigit(letter) || (letter >= 'a' && letter <= 'f'))) return false;
+    if (isHyphenPlace ? letter != '-' : !((letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f')))
+      return false;
   }
   return true;
 }
@@ -42,10 +43,6 @@ int EventIdOf(std::string_view name) {
 }
 
 std::string GameStateName() { return fmt::format("State_Game_{}", SettingsManager::MainSettings().gameId); }
-
-bool ShouldLogDetails() {
-  return Utils::IsEditor() && StoredSettings::GetInt(AnalyticsManager::EDITOR_LOG_ANALYTICS_EVENTS_KEY) == 1;
-}
 
 }  // namespace
 
@@ -239,7 +236,7 @@ void EventQueueManager::AddItemToQueue(const EventDataBase& record) {
     });
     UpdateLastEventTime(record);
   }
-  if (ShouldLogDetails()) {
+  if (AnalyticsManager::ShouldLogDetails()) {
     Utils::SystemLog(fmt::format("Analytics: Added event to batch: id[{}] type[{}] data[{}]", record.id, record.type,
                                  item.dataString));
   }
@@ -262,7 +259,7 @@ Routine EventQueueManager::LoadNextBatch(bool shouldLoadEventsOnMainThread, int 
                                          UseItems useItems) {
   LoadStateIfNeeded();
   std::vector<QueueItem> items(_queueItems.begin(), _queueItems.begin() + std::min(maxEvents, Count(_queueItems)));
-  if (ShouldLogDetails())
+  if (AnalyticsManager::ShouldLogDetails())
     Utils::SystemLog(fmt::format("Analytics: LoadNextBatch: Got {} events from RAM", items.size()));
 
   const auto read = std::make_shared<BatchRead>();
@@ -299,7 +296,7 @@ Routine EventQueueManager::LoadNextBatch(bool shouldLoadEventsOnMainThread, int 
       ++fromFiles;
     }
   }
-  if (ShouldLogDetails() && fromFiles > 0) {
+  if (AnalyticsManager::ShouldLogDetails() && fromFiles > 0) {
     Utils::SystemLog(fmt::format("Analytics: LoadNextBatch: Got {} events from Files", fromFiles));
   }
   useItems(std::move(items));

@@ -33,10 +33,7 @@ TEST_F(GameModeTest, ItStartsInReviewWithoutSendingAndKeepsWhatTheServiceSaysFor
 TEST_F(GameModeTest, AConfigurationThatIsNoJsonGivesTheDefaultAndTheFlagsStillApply) {
   _cloud.Handle("gameConfig", [this](const testing_support::CloudStandIn::Call& call) {
     const Json verified{{"is_game_in_review", "0"}, {"should_send_analytics_events", "1"}, {"config", "not json"}};
-    return testing_support::LoopbackServer::Reply{
-        .body =
-            Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", _cloud.SignFor(call, verified.dump())}}
-                .dump()};
+    return _cloud.AcceptSigned(call, verified.dump());
   });
   Register();
   EXPECT_FALSE(GameMode().IsGameInReview);

@@ -41,11 +41,7 @@ class WenzoRemoteConfigManagerTest : public CloudTest {
   void AnswerWith(std::optional<std::string> configData) {
     _cloud.Handle(std::string(Manager::OPERATION), [this, configData](const Call& call) {
       const Json verified = configData ? Json{{"config_data", *configData}} : Json::object();
-      return Reply{.body = Json{{"result", "1"},
-                                {"status", "200"},
-                                {"message", "OK"},
-                                {"jwt", _cloud.SignForDevice(call, verified.dump())}}
-                               .dump()};
+      return _cloud.AcceptSigned(call, verified.dump());
     });
   }
   static std::string GroupFile() {
