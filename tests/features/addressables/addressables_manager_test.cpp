@@ -232,8 +232,8 @@ TEST_F(FeatureScreensTextTest, ServerTextsAreFittedToTheirLanguage) {
   // and the initial form of seen.
   const auto glyphsOf = [&](const std::string& text) {
     std::vector<uint32_t> indices;
-    for (const PlacedGlyph& glyph : TextLayout(text, label->GetStyle(), {0, 0, 800, 200}).GetGlyphs())
-      indices.push_back(glyph.index);
+    const TextLayout layout(text, label->GetStyle(), {0, 0, 800, 200});
+    for (const PlacedGlyph& glyph : layout.GetGlyphs()) indices.push_back(glyph.index);
     return indices;
   };
   std::string arabic = utf8::Encode(U"\u0633\u0645");
