@@ -194,14 +194,10 @@ void GameSaveText(benchmark::State& state) {
 }
 BENCHMARK(GameSaveText)->Apply(AtATenthAndFull);
 
-/// Pans from one end of the level to the other. Run one of these alone for a true figure of its memory.
-void GameLevelFrame(benchmark::State& state, const std::string& level) {
-  Game game(Game::Drawing::Real);
-  game.GoTo(level);
+/// Each iteration is a frame, while the view pans from the left end to the right; reports the slowest frame, the most
+/// draw calls and the most memory.
+void PanAcross(benchmark::State& state, Game& game) {
   GameCamera& camera = *GameCamera::Current;
-  // No gesture takes the view across a level in one frame, so it is put at the left end before the pan is timed.
-  camera.FocusOnXPosition(camera.GetXLeftLimit());
-  game.Step(2);
   int frame = 0;
   int mostDrawCalls = 0;
   double mostMegabytes = 0;
@@ -218,6 +214,17 @@ void GameLevelFrame(benchmark::State& state, const std::string& level) {
   state.counters["slowest_ms"] = slowest.count();
   state.counters["most_draw_calls"] = mostDrawCalls;
   state.counters["most_resident_MB"] = mostMegabytes;
+}
+
+/// Pans from one end of the level to the other. Run one of these alone for a true figure of its memory.
+void GameLevelFrame(benchmark::State& state, const std::string& level) {
+  Game game(Game::Drawing::Real);
+  game.GoTo(level);
+  GameCamera& camera = *GameCamera::Current;
+  // No gesture takes the view across a level in one frame, so it is put at the left end before the pan is timed.
+  camera.FocusOnXPosition(camera.GetXLeftLimit());
+  game.Step(2);
+  PanAcross(state, game);
 }
 
 /// Registers one benchmark a shipped level, named after it, timed in milliseconds.
@@ -273,21 +280,8 @@ void GameLevelJump(benchmark::State& state, const std::string& level) {
 void GameMakerRoomFrame(benchmark::State& state) {
   Game game(Game::Drawing::Real);
   game.FillMakerRoom(kMakerRoomPieces);
-  GameCamera& camera = *GameCamera::Current;
-  int frame = 0;
-  int mostDrawCalls = 0;
-  Milliseconds slowest{};
-  for ([[maybe_unused]] auto _ : state) {
-    const float progress = static_cast<float>(frame++) / static_cast<float>(state.max_iterations);
-    camera.FocusOnXPosition(Lerp(camera.GetXLeftLimit(), camera.GetXRightLimit(), progress));
-    const auto start = std::chrono::steady_clock::now();
-    game.Step();
-    slowest = std::max<Milliseconds>(slowest, std::chrono::steady_clock::now() - start);
-    mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
-  }
+  PanAcross(state, game);
   state.counters["pieces"] = Count(*LevelMakerItem::List);
-  state.counters["slowest_ms"] = slowest.count();
-  state.counters["most_draw_calls"] = mostDrawCalls;
 }
 BENCHMARK(GameMakerRoomFrame)->UseRealTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
