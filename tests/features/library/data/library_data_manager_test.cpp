@@ -122,7 +122,12 @@ TEST_F(LibraryDataManagerTest, AnInstalledGameLaunchesAndAnotherOpensItsStorePag
   Library().OpenGame(777, false, {}, onFinish);
   EXPECT_EQ(ExpectError("No game found for gameId[777]"), 1);
   EXPECT_EQ(ExpectError("OpenGame: game is null for gameId[777]"), 1);
-  EXPECT_THAT(finished, ElementsAre(true, true, false));
+
+  UninstallApp("land.tavro.garden");
+  Library().IsAboutToLaunchOtherGame = false;
+  Library().OpenGame(102, false, {}, onFinish);
+  EXPECT_FALSE(Library().IsAboutToLaunchOtherGame) << "still known as installed, but it did not start";
+  EXPECT_THAT(finished, ElementsAre(true, true, false, false));
 }
 
 TEST_F(LibraryDataManagerTest, TheStorePageWaitsForTheParentalGate) {
