@@ -259,6 +259,10 @@ void ScriptPlayer::LoadScene(Arguments arguments) {
   // Going to the scene that is already active loads it anew.
   const Ref<Scene> left = Scenes::GetActive();
   GoToScene(name);
+  if (OpensOnTop(name)) {
+    StepUntil([&] { return static_cast<bool>(Scenes::FindLoaded(name)); });
+    return;
+  }
   StepUntil([&] { return Scenes::GetActive().GetName() == name && left != &Scenes::GetActive(); });
   if (IsLoadingScreenShown()) StepUntil([] { return !IsLoadingScreenShown(); });
 }
