@@ -5,6 +5,8 @@
 #include "cloud/client/cloud_test.h"
 #include "cloud/client/user.h"
 #include "engine/scene/content.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
 #include "features/feed/feed_data.h"
 #include "features/feed/feed_data_manager.h"
@@ -149,6 +151,24 @@ TEST_F(FeedViewTest, AnAddressOpensOnlyBehindTheGateAndAFailureIsToldOnce) {
   view.FeedItems().at(2)->ExecuteCTA({TheRun(), [&](bool success) { results.push_back(success); }});
   EXPECT_EQ(ExpectError("No case found for type[17]"), 1);
   EXPECT_THAT(results, ElementsAre(false, true, false, false));
+}
+
+TEST_F(FeedViewTest, APictureOutOfSightKeepsItsTextureForTwoSecondsAndComesBackWhenSeen) {
+  Serve({"{}", "{}", "{}", "{}", "{}", "{}"});
+  const FeedView& view = Open();
+  const FeedTextureComponent& cover = *view.FeedItems().at(0)->CoverPhotoFeedTexture();
+  WaitUntil([&] { return cover.GetTextureImage()->GetSprite() != nullptr; });
+  ASSERT_TRUE(cover.DidLoadTexture());
+  ScrollView& list = *Find<ScrollView>("List");
+  list.SetNormalizedPosition({0, 0});
+  Advance(1.5s);
+  EXPECT_TRUE(cover.DidLoadTexture()) << "hidden for less than two seconds";
+  Advance(1s);
+  EXPECT_FALSE(cover.DidLoadTexture());
+  EXPECT_FALSE(cover.GetTextureImage()->GetSprite());
+  list.SetNormalizedPosition({0, 1});
+  WaitUntil([&] { return cover.GetTextureImage()->GetSprite() != nullptr; });
+  EXPECT_TRUE(cover.DidLoadTexture());
 }
 
 }  // namespace
