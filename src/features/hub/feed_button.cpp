@@ -1,0 +1,25 @@
+#include "features/hub/feed_button.h"
+
+#include "features/addressables/hub_event_data_factory.h"
+#include "features/hub/hub_feature_scenes.h"
+
+namespace mivo {
+
+REGISTER_COMPONENT(FeedButton, ToggleBase, _notif);
+
+void FeedButton::OnSelected(bool byUserInput) {
+  ToggleBase::OnSelected(false);
+  if (!byUserInput) return;
+  HubEventDataFactory::CreateButtonClick("FeedButton");
+}
+
+void FeedButton::OnValueChangedOverride(bool value) {
+  if (!value) return OnUnSelected();
+  OnSelected(true);
+  HubFeatureScenes::CloseLibrary();
+  HubFeatureScenes::CloseMyGames();
+  HubFeatureScenes::OpenFeed();
+  if (_notif) _notif->SetActive(false);
+}
+
+}  // namespace mivo
