@@ -12,6 +12,7 @@ class FeedButton : public ToggleBase {
   void OnSelected(bool byUserInput) override;
 
  protected:
+  void OnCreate() override;
   void OnValueChangedOverride(bool value) override;
 
  private:

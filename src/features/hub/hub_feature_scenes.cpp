@@ -1,5 +1,7 @@
 #include "features/hub/hub_feature_scenes.h"
 
+#include "features/feed/feed_view.h"
+
 namespace mivo::HubFeatureScenes {
 
 namespace {
@@ -16,9 +18,15 @@ void Close(std::string_view name) {
 
 void OpenLibrary() { Open(LIBRARY); }
 void OpenMyGames() { Open(MY_GAMES); }
-void OpenFeed() { Open(FEED); }
+void OpenFeed() {
+  if (!*FeedView::IsSceneOpen && !Scenes::FindLoaded(FEED)) FeedView::OpenScene();
+}
 void CloseLibrary() { Close(LIBRARY); }
 void CloseMyGames() { Close(MY_GAMES); }
-void CloseFeed() { Close(FEED); }
+void CloseFeed() {
+  if (!*FeedView::IsSceneOpen) return;
+  if (const Ref<FeedView>& view = FeedView::Instance) return view->CloseScene();
+  Close(FEED);
+}
 
 }  // namespace mivo::HubFeatureScenes

@@ -2,6 +2,7 @@
 
 #include "features/addressables/hub_event_data_factory.h"
 #include "features/hub/hub_feature_scenes.h"
+#include "features/library/data/library_data_manager.h"
 
 namespace mivo {
 
@@ -11,6 +12,8 @@ void LibraryButton::OnSelected(bool byUserInput) {
   ToggleBase::OnSelected(false);
   if (!byUserInput) return;
   HubEventDataFactory::CreateButtonClick("LibraryButton");
+  const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
+  if (library && !library->IsPreparing() && !library->IsFeatureLoaded()) library->PrepareFeature(false, true);
 }
 
 void LibraryButton::OnValueChangedOverride(bool value) {
