@@ -1,5 +1,6 @@
 #include "app/scene_route.h"
 
+#include "features/feed/feed_view.h"
 #include "features/library/screen/library_manager.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/flow/loading_screen_manager.h"
@@ -9,10 +10,9 @@ namespace app {
 
 using namespace game;
 
-bool OpensOnTop(std::string_view name) { return name == mivo::LibraryManager::SCENE_NAME; }
-
 void GoToScene(std::string_view name) {
-  // The library opens over the scene that is showing, as its tab opens it.
+  // The framework's overlays load over the current scene, as their tabs open them.
+  if (name == mivo::FeedView::SCENE_NAME) return mivo::FeedView::OpenScene();
   if (name == mivo::LibraryManager::SCENE_NAME) return mivo::LibraryManager::OpenScene();
   const bool isGameScene = ParseEnum<SceneType>(name) || name.starts_with("Level_");
   if (isGameScene || PersistentDataManager::Instance) return GameSceneManager::LoadScene(name);

@@ -6,8 +6,6 @@ namespace app {
 
 /// Begins the move to a scene that exists, by the road that the game itself takes there.
 void GoToScene(std::string_view name);
-/// Whether that scene loads over the one that is showing, which stays the active scene.
-bool OpensOnTop(std::string_view name);
 /// While the loading screen swallows touches.
 bool IsLoadingScreenShown();
 

@@ -11,6 +11,7 @@
 #include "engine/ui/layout/size_fitter.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/sprite_image.h"
+#include "features/hub/hub_canvas.h"
 #include "features/library/data/library_data.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/library/screen/library_featured_section.h"
@@ -146,7 +147,10 @@ bool LibraryManager::OnBackKey() {
   return true;
 }
 
-void LibraryManager::GoHome() { CloseScene(); }
+void LibraryManager::GoHome() {
+  if (HubCanvas::Instance) return HubCanvas::Instance->GoHome();
+  CloseScene();
+}
 
 void LibraryManager::HideScene() {
   _isShowingScene = false;
