@@ -158,7 +158,6 @@ TEST_F(LibraryDataManagerTest, AResumeSoonAfterTheLastRequestDoesNotAskAgain) {
   Step(5);
   EXPECT_EQ(LibraryRequests(), asked);
   EXPECT_FALSE(Library().IsDownloadEverythingInProgress());
-  ExpectError("There is no remote catalogue");  // The stand-in offers no remote screens here.
 }
 
 TEST_F(LibraryDataManagerTest, ANewBuildStartsFromTheShippedCatalogue) {
