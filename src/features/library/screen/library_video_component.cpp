@@ -4,20 +4,10 @@
 #include "engine/ui/raw_image.h"
 #include "engine/video/video_clip.h"
 #include "engine/video/video_player.h"
+#include "framework/storage/remote_assets_manager.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
-
-namespace {
-
-/// A trailer that the app ships, named by its file under videos/ or by its resource name.
-Shared<VideoClip> LoadShippedClip(std::string_view name) {
-  constexpr std::string_view FOLDER = "videos/";
-  if (name.starts_with(FOLDER)) name.remove_prefix(FOLDER.size());
-  return Resources::TryLoad<VideoClip>(name);
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(LibraryVideoComponent, Component, _videoImage, _videoPlayer, PauseVideo, TryPlayVideo);
 
@@ -32,10 +22,10 @@ void LibraryVideoComponent::OnTeardown() { std::erase(List, this); }
 void LibraryVideoComponent::SetVideo(const std::string& videoUrl) {
   if (videoUrl.empty()) return Utils::SystemLogError("videoUrl is null or empty!", this);
   if (!_videoPlayer) return Utils::SystemLogError("videoPlayer is null!", this);
-  // The address comes from the server, so it is fetched only over the web; anything else can only name a trailer
-  // that the app ships, as the shipped catalogue does.
+  // The shipped catalogue names the trailers that the app carries.
+  if (Shared<VideoClip> shipped = RemoteAssetsManager::FindShippedVideo(videoUrl)) return SetVideo(std::move(shipped));
+  // The address comes from the server, so it is fetched only over the web.
   if (!IsWebAddress(videoUrl)) {
-    if (Shared<VideoClip> shipped = LoadShippedClip(videoUrl)) return SetVideo(std::move(shipped));
     return Utils::SystemLogError("LibraryVideoComponent: Not a web address! url[" + videoUrl + "]", this);
   }
   ListenToReadyOnce();
