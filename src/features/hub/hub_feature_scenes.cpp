@@ -24,9 +24,7 @@ void OpenMyGames() { Open(MY_GAMES); }
 void OpenFeed() {
   if (!*FeedView::IsSceneOpen && !Scenes::FindLoaded(FEED)) FeedView::OpenScene();
 }
-void CloseLibrary() {
-  if (LibraryManager::Instance && !LibraryManager::Instance->IsSceneClosing) LibraryManager::Instance->CloseScene();
-}
+void CloseLibrary() { LibraryManager::CloseSceneIfOpen(); }
 void CloseMyGames() { Close(MY_GAMES); }
 void CloseFeed() {
   if (!*FeedView::IsSceneOpen) return;

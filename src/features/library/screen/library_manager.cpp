@@ -111,6 +111,16 @@ void LibraryManager::CloseScene() {
   StartRoutine(CloseAtEndOfFrame(), "Close");
 }
 
+void LibraryManager::CloseSceneIfOpen() {
+  if (Instance) {
+    if (!Instance->IsSceneClosing) Instance->CloseScene();
+    return;
+  }
+  if (!IsSceneOpen) return;
+  IsSceneOpen = false;
+  if (Scenes::FindLoaded(SCENE_NAME)) Scenes::Unload(SCENE_NAME);
+}
+
 Routine LibraryManager::CloseAtEndOfFrame() {
   co_await EndOfFrame();
   *IsSceneOpen = false;

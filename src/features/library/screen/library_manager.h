@@ -47,6 +47,8 @@ class LibraryManager : public Component {
   static void OpenScene(LibraryType libraryType = LibraryType::Regular, LoadMode loadSceneMode = LoadMode::Additive,
                         std::string forcedPreviousSceneName = {});
   void CloseScene();
+  /// Closes the screen, or the scene that is still waiting for its view; nothing when neither is open.
+  static void CloseSceneIfOpen();
   /// For a screen that goes with its scene, when something else replaced that.
   void OnCloseSceneWithoutCloseSceneMethod();
   void OnBackButtonClick();
