@@ -84,6 +84,7 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   AnswerLibrary();
   ServeParentsArea();
   AddClientOperations();
+  AnswerMyGamesAndFeed();
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {

@@ -91,6 +91,8 @@ class CloudStandIn {
   void ServeParentsArea();
   /// The account, game-save and remote configuration operations (cloud_stand_in_client.cpp).
   void AddClientOperations();
+  /// "game-suggestions" and "feed" (cloud_stand_in_my_games.cpp).
+  void AnswerMyGamesAndFeed();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;
