@@ -83,6 +83,7 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   AnswerAnalytics();
   ServeParentsArea();
   AddClientOperations();
+  AnswerKitOperations();
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {

@@ -71,6 +71,11 @@ class CloudStandIn {
   LoopbackServer::Reply AcceptSigned(const Call& call, const std::string& verified) const;
   /// A refusal with that status, which the body repeats with the message.
   static LoopbackServer::Reply Refuse(int status, std::string_view message);
+  // Feature screens (cloud_stand_in_kit.cpp)
+  /// The game that "next-game" suggests, and the address of its cover, which the stand-in serves.
+  void SetNextGame(int gameId);
+  std::string GetNextGameCoverUrl() const { return _server.GetUrl("/kit/next-game-cover.png"); }
+
   /// The parents' area that it serves (cloud_stand_in_parents.cpp), without a trailing "/".
   std::string GetParentsUrl() const { return _server.GetUrl("/parents"); }
 
@@ -84,6 +89,8 @@ class CloudStandIn {
   void ServeParentsArea();
   /// The account, game-save and remote configuration operations (cloud_stand_in_client.cpp).
   void AddClientOperations();
+  /// The operations that feature screens send from their templates.
+  void AnswerKitOperations();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;
@@ -98,6 +105,7 @@ class CloudStandIn {
   std::atomic<bool> _shouldSendAnalyticsEvents = true;
   std::atomic<int> _eventReplyDelay = 0;
   std::atomic<int> _answeredBatches = 0;
+  std::atomic<int> _nextGameId = 0;
   std::string _eventReplyMessage = "OK";
   bool _isEventReplyOk = true;
   LoopbackServer _server;
