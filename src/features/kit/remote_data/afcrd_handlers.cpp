@@ -32,6 +32,8 @@ void AFCRDCloudCallHandler::ExecuteImplement() {
   Json data = Json::object();
   if (!_postData.empty()) data["afc_data"] = _postData;
   MivoCloudManager::Instance->SendLoggedOperation(_op, std::move(data), {this, [this](const Response& response) {
+                                                    // A screen that is closing hears no more.
+                                                    if (GetObject().IsBeingDestroyed()) return;
                                                     response.IsResultOk() ? Succeed() : Fail();
                                                   }});
 }

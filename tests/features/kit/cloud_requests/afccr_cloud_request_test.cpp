@@ -24,7 +24,6 @@ class KitCloudRequestTest : public CloudTest {
   void OnLaunched() override {
     CloudTest::OnLaunched();
     LoadScene(kEmptyScene);
-    Spawn(R"({"name": "Probe", "components": {"KitProbe": {}}})");
     _canvas = Spawn(R"({"name": "Canvas", "canvas": {}})");
     WaitUntil([] { return User::CanUseCloud(); });
   }
@@ -32,9 +31,9 @@ class KitCloudRequestTest : public CloudTest {
   /// A requester under the canvas, named as given, with the settings added to its own.
   AFCCRCloudRequestHandler& SpawnRequester(std::string_view name, std::string_view settings = "",
                                            std::string_view op = "next-game") {
-    return *Spawn(fmt::format(R"({{"name": "{}", "components": {{"AFCCRCloudRequestHandler": {{
+    return *Spawn(fmt::format(R"({{"name": "{}", "components": {{"KitProbe": {{}}, "AFCCRCloudRequestHandler": {{
         "_op": "{}", "_responseKey": "NextGame",
-        "_onFinish": [{{"target": "/Probe", "call": "KitProbe.Hit", "with": "{}"}}]{}}}}}}})",
+        "_onFinish": [{{"target": "/", "call": "KitProbe.Hit", "with": "{}"}}]{}}}}}}})",
                               name, op, name, settings),
                   {.parent = _canvas})
                 .GetComponent<AFCCRCloudRequestHandler>();
@@ -61,7 +60,9 @@ TEST_F(KitCloudRequestTest, ARequestTriggeredTwiceSendsOnceAndStoresTheVerifiedD
   AwaitHits(1);
   WaitForNetwork();
   EXPECT_EQ(std::ranges::count(_cloud.GetOps(), "next-game"), 1);
-  const Json sent = Json::parse(_cloud.GetCalls().back().payload);
+  const std::vector<testing_support::CloudStandIn::Call> calls = _cloud.GetCalls();
+  const auto call = std::ranges::find(calls, "next-game", &testing_support::CloudStandIn::Call::op);
+  const Json sent = Json::parse(call->payload);
   EXPECT_EQ(sent.at("addressables_version"), 18);
   EXPECT_GT(sent.at("screen_width").get<int>(), 0);
   ASSERT_TRUE(Stored());
@@ -106,9 +107,9 @@ TEST_F(KitCloudRequestTest, ARequesterTakesItsDataAwayUnlessAnotherHasStoredSinc
 
 TEST_F(KitCloudRequestTest, ReadersTakeTheirValuesByPath) {
   _cloud.SetNextGame(1004);
-  Spawn(R"({"name": "Readers", "children": [
+  Spawn(R"({"name": "Readers", "components": {"KitProbe": {}}, "children": [
       {"name": "Wait", "components": {"AFCCRWaitForResponseData": {"_callType": 1, "_cloudResponseKey": "NextGame",
-        "_onResponseDataAvailable": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "available"},
+        "_onResponseDataAvailable": [{"target": "/", "call": "KitProbe.Hit", "with": "available"},
                                      {"target": "../Title", "call": "AFCCRText.PerformAction"},
                                      {"target": "../Known", "call": "AFCCRIntConditionHandler.PerformAction"},
                                      {"target": "../Missing", "call": "AFCCRKeyExistConditionHandler.PerformAction"},
@@ -117,13 +118,13 @@ TEST_F(KitCloudRequestTest, ReadersTakeTheirValuesByPath) {
         "_path": ["nextGame", "gameId"], "_text": "."}}},
       {"name": "Known", "components": {"AFCCRIntConditionHandler": {"_cloudResponseKey": "NextGame",
         "_path": ["nextGame", "gameId"], "_testType": "GEqual", "_conditionValue": 1000,
-        "_onConditionMetEvent": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "bundle"}]}}},
+        "_onConditionMetEvent": [{"target": "/", "call": "KitProbe.Hit", "with": "bundle"}]}}},
       {"name": "Missing", "components": {"AFCCRKeyExistConditionHandler": {"_cloudResponseKey": "NextGame",
         "_path": ["nextGame", "trailer"],
-        "_onConditionNotMetEvent": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "no trailer"}]}}},
+        "_onConditionNotMetEvent": [{"target": "/", "call": "KitProbe.Hit", "with": "no trailer"}]}}},
       {"name": "Timer", "components": {"AFCCRTimerHandler": {"_cloudResponseKey": "NextGame",
         "_path": ["nextGame", "offerSeconds"],
-        "_onTimerComplete": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "offer over"}]}}}]})");
+        "_onTimerComplete": [{"target": "/", "call": "KitProbe.Hit", "with": "offer over"}]}}}]})");
   Step(3);
   EXPECT_TRUE(KitProbe::Hits.empty());
   SpawnRequester("Requester").SendCloudRequest();
@@ -135,9 +136,9 @@ TEST_F(KitCloudRequestTest, ReadersTakeTheirValuesByPath) {
 }
 
 TEST_F(KitCloudRequestTest, ReadersWithoutDataOrPathAreNotMet) {
-  SceneObject& text = Spawn(R"({"name": "Label", "components": {"AFCCRStringConditionHandler": {
+  SceneObject& text = Spawn(R"({"name": "Label", "components": {"KitProbe": {}, "AFCCRStringConditionHandler": {
       "_cloudResponseKey": "NextGame", "_path": ["nextGame", "name"], "_conditionValue": "",
-      "_onConditionNotMetEvent": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "not met"}]}}})");
+      "_onConditionNotMetEvent": [{"target": "/", "call": "KitProbe.Hit", "with": "not met"}]}}})");
   text.GetComponent<AFCCRStringConditionHandler>()->PerformAction();
   EXPECT_EQ(ExpectError("No data found for key _cloudRequestKey[NextGame]!"), 1);
 
@@ -151,17 +152,18 @@ TEST_F(KitCloudRequestTest, ReadersWithoutDataOrPathAreNotMet) {
 
 TEST_F(KitCloudRequestTest, ACoverComesFromTheAddressInTheReply) {
   _cloud.SetNextGame(1004);
-  Spawn(R"({"name": "Cover", "rect": [60, 40], "image": {}, "components": {
-      "TextureComponent": {"_image": "."},
-      "AFCCRTextureComponent": {"_textureComponent": ".", "_fadeInDuration": 0, "_cloudResponseKey": "NextGame",
-        "_path": ["nextGame", "libraryPage", "coverPhotoUrl"],
-        "_onLoadSuccess": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "cover"}]}}})",
+  Spawn(R"({"name": "NextGame", "components": {"KitProbe": {}, "AFCCRCloudRequestHandler": {"_callType": 3,
+      "_op": "next-game", "_responseKey": "NextGame", "_group": "NextGame", "_textureComponents": ["Cover"],
+      "_onFinish": [{"target": "Cover", "call": "AFCCRTextureComponent.PerformAction"}]}},
+      "children": [{"name": "Cover", "rect": [60, 40], "image": {}, "components": {
+        "TextureComponent": {"_image": "."},
+        "AFCCRTextureComponent": {"_textureComponent": ".", "_fadeInDuration": 0, "_cloudResponseKey": "NextGame",
+          "_path": ["nextGame", "libraryPage", "coverPhotoUrl"],
+          "_onLoadSuccess": [{"target": "/", "call": "KitProbe.Hit", "with": "cover"}]}}}]})",
         {.parent = _canvas});
-  SpawnRequester("Requester", R"(, "_group": "NextGame", "_textureComponents": ["../Cover"])").SendCloudRequest();
   AwaitHits(1);
-  Find<AFCCRTextureComponent>("Canvas/Cover")->PerformAction();
-  AwaitHits(2);
-  EXPECT_EQ(Find<TextureComponent>("Canvas/Cover")->GetTextureName(),
+  EXPECT_THAT(*KitProbe::Hits, ElementsAre("cover"));
+  EXPECT_EQ(Find<TextureComponent>("NextGame/Cover")->GetTextureName(),
             RemoteAssetsManager::Instance->GetTextureNameForUrl(_cloud.GetNextGameCoverUrl()));
 }
 

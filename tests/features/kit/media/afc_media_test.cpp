@@ -24,7 +24,6 @@ class KitMediaTest : public testing_support::GameTest {
   void OnLaunched() override {
     GameTest::OnLaunched();
     LoadScene(kEmptyScene);
-    Spawn(R"({"name": "Probe", "components": {"KitProbe": {}}})");
     _canvas = Spawn(R"({"name": "Canvas", "canvas": {}})");
     SetData(R"({"localization_texts": {"he": {"title": "שלום עולם"}, "en": {"hint": "Tap\\nhere"}},
                 "localization_audios": {"voice": "USE_LOCAL", "song": "https://127.0.0.1:9/song.wav"}})");
@@ -41,11 +40,11 @@ class KitMediaTest : public testing_support::GameTest {
 
 TEST_F(KitMediaTest, ALocalizedTextBreaksItsLinesAndMirrorsItsRowInHebrew) {
   SpawnUi(R"({"name": "Row", "rect": [300, 50], "components": {"HorizontalLayout": {},
-      "AFCFlipLocalizedLayout": {}}, "children": [
+      "AFCFlipLocalizedLayout": {}, "KitProbe": {}}, "children": [
       {"name": "First", "rect": [100, 50]}, {"name": "Second", "rect": [100, 50]},
       {"name": "Title", "rect": [100, 50], "text": {"text": "Built in"}, "components": {"AFCLocalizedText": {
-        "_key": "title", "_onTextSetEvent": [{"target": "/Canvas/Row", "call": "AFCFlipLocalizedLayout.OnSetText"},
-                                            {"target": "/Probe", "call": "KitProbe.Hit"}]}}}]})");
+        "_key": "title", "_onTextSetEvent": [{"target": "/", "call": "AFCFlipLocalizedLayout.OnSetText"},
+                                            {"target": "/", "call": "KitProbe.Hit"}]}}}]})");
   EXPECT_THAT(*KitProbe::Hits, ElementsAre("he"));
   const std::vector<Ref<SceneObject>> children = Find("Canvas/Row")->GetChildren();
   EXPECT_EQ(children.front()->GetName(), "Title") << "the row reads from the right";
@@ -53,7 +52,7 @@ TEST_F(KitMediaTest, ALocalizedTextBreaksItsLinesAndMirrorsItsRowInHebrew) {
   SpawnUi(R"({"name": "Other", "rect": [300, 50], "components": {"HorizontalLayout": {},
       "AFCFlipLocalizedLayout": {}}, "children": [{"name": "First", "rect": [100, 50]},
       {"name": "Hint", "rect": [100, 50], "text": {}, "components": {"AFCLocalizedText": {
-        "_key": "hint", "_onTextSetEvent": [{"target": "/Canvas/Other", "call": "AFCFlipLocalizedLayout.OnSetText"}]}}}]})");
+        "_key": "hint", "_onTextSetEvent": [{"target": "/", "call": "AFCFlipLocalizedLayout.OnSetText"}]}}}]})");
   EXPECT_EQ(Find<Text>("Other/Hint")->GetText(), "Tap\nhere");
   EXPECT_EQ(Find("Canvas/Other")->GetChildren().front()->GetName(), "First");
 }
@@ -67,9 +66,9 @@ TEST_F(KitMediaTest, AKeyWithoutTextKeepsTheBuiltInText) {
 }
 
 TEST_F(KitMediaTest, AudioMarkedUseLocalPlaysTheAppsClipAndAFallbackScreenNeverDownloads) {
-  SceneObject& voice = Spawn(R"({"name": "Voice", "components": {"AFCAudio": {"_key": "voice",
+  SceneObject& voice = Spawn(R"({"name": "Voice", "components": {"KitProbe": {}, "AFCAudio": {"_key": "voice",
       "_localAudioName": "Music Meadow", "_callType": 2,
-      "_onPlayEvent": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "played"}]}}})");
+      "_onPlayEvent": [{"target": "/", "call": "KitProbe.Hit", "with": "played"}]}}})");
   Step();
   EXPECT_TRUE(voice.GetComponent<AudioSource>()->IsPlaying());
   EXPECT_THAT(*KitProbe::Hits, ElementsAre("played"));
@@ -95,8 +94,8 @@ TEST_F(KitMediaTest, AColourSetIgnoresIndexesOutsideIt) {
 
 TEST_F(KitMediaTest, ASubTemplateIsMadeOnceAndOnlyFromInsideItsFolder) {
   AddTemplate("MivoCore/AF/Test/Badge", R"({"name": "Badge"})");
-  SceneObject& slot = Spawn(R"({"name": "Slot", "components": {"AFCInstantiateAssetHandler": {
-      "_localPath": "Test/Badge", "_onAssetLoaded": [{"target": "/Probe", "call": "KitProbe.Hit"}]}}})");
+  SceneObject& slot = Spawn(R"({"name": "Slot", "components": {"KitProbe": {}, "AFCInstantiateAssetHandler": {
+      "_localPath": "Test/Badge", "_onAssetLoaded": [{"target": "/", "call": "KitProbe.Hit"}]}}})");
   auto& handler = *slot.GetComponent<AFCInstantiateAssetHandler>();
   handler.UseLocalAsset = true;
   handler.PerformAction();
@@ -123,10 +122,12 @@ TEST_F(KitMediaTest, ShowingAQuietScreenTwiceGivesBackOnlyTheSoundItTook) {
   };
   const Ref<VideoPlayer> trailer = video("Trailer");
   const Ref<VideoPlayer> alreadyQuiet = video("AlreadyQuiet");
-  const Ref<VideoPlayer> own = video("Own");
   alreadyQuiet->SetMute(true);
   SceneObject& screen = SpawnUi(R"({"name": "Screen", "active": false,
-      "components": {"AFCMuteVideoComponentsWhileEnabled": {"_exclude": "/Canvas/Own"}}})");
+      "components": {"AFCMuteVideoComponentsWhileEnabled": {"_exclude": "Own"}},
+      "children": [{"name": "Own", "rect": [40, 20], "components": {"RawImage": {}, "VideoPlayer": {},
+                    "VideoComponent": {"_videoImage": ".", "_videoPlayer": "."}}}]})");
+  const Ref<VideoPlayer> own = Find<VideoPlayer>("Screen/Own");
   for (int time = 0; time < 2; ++time) {
     screen.SetActive(true);
     EXPECT_TRUE(trailer->IsMuted());

@@ -11,12 +11,10 @@ using ::testing::ElementsAre;
 
 class KitMotionTest : public AppTest {
  protected:
-  void OnLaunched() override { Spawn(R"({"name": "Probe", "components": {"KitProbe": {}}})"); }
-
   /// A square with a tween that starts before its first frame and reports its end.
   SceneObject& SpawnTween(std::string_view type, std::string_view settings) {
-    return Spawn(fmt::format(R"({{"name": "Square", "position": [3, 4], "components": {{"{}": {{
-        "_target": ".", "_callType": 3, "_duration": 1, "_onComplete": [{{"target": "/Probe", "call": "KitProbe.Hit",
+    return Spawn(fmt::format(R"({{"name": "Square", "position": [3, 4], "components": {{"KitProbe": {{}}, "{}": {{
+        "_target": ".", "_callType": 3, "_duration": 1, "_onComplete": [{{"target": "/", "call": "KitProbe.Hit",
         "with": "done"}}], {}}}}}}})",
                              type, settings));
   }
@@ -70,11 +68,11 @@ TEST_F(KitMotionTest, AStopperEndsEveryTweenOfAnObject) {
 }
 
 TEST_F(KitMotionTest, ADrawerTurnedBackHalfwayGoesToTheOtherHeight) {
-  SceneObject& drawer = Spawn(R"({"name": "Drawer", "components": {"AFCItweenMoveToPositionByDrawingGraphics": {
+  SceneObject& drawer = Spawn(R"({"name": "Drawer", "components": {"KitProbe": {},"AFCItweenMoveToPositionByDrawingGraphics": {
       "_tabletIsGreater": 4, "_longIsGreater": 4, "_veryLongIsGreater": 4,
       "_tabletIsLower": -2, "_longIsLower": -2, "_veryLongIsLower": -2,
       "_isGreaterDurationType": 1, "_isGreaterTime": 1, "_isLowerDurationType": 0, "_isLowerSpeed": 2,
-      "_onTargetReach": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "reached"}]}}})");
+      "_onTargetReach": [{"target": "/", "call": "KitProbe.Hit", "with": "reached"}]}}})");
   Step();
   auto& mover = *drawer.GetComponent<AFCItweenMoveToPositionByDrawingGraphics>();
   mover.IsGreater(true);
@@ -89,10 +87,10 @@ TEST_F(KitMotionTest, ADrawerTurnedBackHalfwayGoesToTheOtherHeight) {
 }
 
 TEST_F(KitMotionTest, AWandererStaysAroundWhereItStarted) {
-  SceneObject& bee = Spawn(R"({"name": "Bee", "position": [5, 5], "components": {"AFCItweenMoveToRandomPosition": {
+  SceneObject& bee = Spawn(R"({"name": "Bee", "position": [5, 5], "components": {"KitProbe": {},"AFCItweenMoveToRandomPosition": {
       "_durationType": 1, "_time": 0.2, "_rangeOnX": 1, "_rangeOnY": 0.5,
       "_onTargetReach": [{"call": "AFCItweenMoveToRandomPosition.MoveTo"},
-                         {"target": "/Probe", "call": "KitProbe.Hit", "with": "reached"}]}}})");
+                         {"target": "/", "call": "KitProbe.Hit", "with": "reached"}]}}})");
   for (int leg = 0; leg < 20; ++leg) {
     Advance(0.1s);
     EXPECT_NEAR(bee.GetLocalPosition().x, 5, 1.01f);

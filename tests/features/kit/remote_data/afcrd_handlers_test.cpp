@@ -32,18 +32,18 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr std::string_view kScreen = R"({"name": "KitRDScreen",
-  "components": {"AddressablesFeatureViewBase": {"_orientationType": "Landscape"}, "AFCRDHandlersManager": {}},
+  "components": {"AddressablesFeatureViewBase": {"_orientationType": "Landscape"}, "AFCRDHandlersManager": {}, "KitProbe": {}},
   "children": [
     {"name": "Site", "components": {"AFCRDOpenUrlHandler": {"_id": "site", "_url": "https://default.example/",
-      "_onExecuteStart": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "start"}],
-      "_onExecuteSuccess": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "opened"}],
-      "_onExecuteFailure": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "refused"}]}}},
+      "_onExecuteStart": [{"target": "/", "call": "KitProbe.Hit", "with": "start"}],
+      "_onExecuteSuccess": [{"target": "/", "call": "KitProbe.Hit", "with": "opened"}],
+      "_onExecuteFailure": [{"target": "/", "call": "KitProbe.Hit", "with": "refused"}]}}},
     {"name": "Unknown", "components": {"AFCRDOpenUrlHandler": {"_id": "unknown", "_url": "https://default.example/"}}},
     {"name": "Game", "components": {"AFCRDOpenGameHandler": {"_id": "game", "_gameId": 1,
       "_appContentData": {"actionType": 1, "appContent": [5]}}}},
     {"name": "Call", "components": {"AFCRDCloudCallHandler": {"_id": "call", "_op": "next-game",
-      "_onExecuteSuccess": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "answered"}],
-      "_onExecuteFailure": [{"target": "/Probe", "call": "KitProbe.Hit", "with": "failed"}]}}}]})";
+      "_onExecuteSuccess": [{"target": "/", "call": "KitProbe.Hit", "with": "answered"}],
+      "_onExecuteFailure": [{"target": "/", "call": "KitProbe.Hit", "with": "failed"}]}}}]})";
 
 class KitRemoteDataTest : public CloudTest {
  protected:
@@ -52,7 +52,6 @@ class KitRemoteDataTest : public CloudTest {
     SceneObject::Create("KitRDFeature").AddComponent<KitRDTestFeature>();
     CloudTest::OnLaunched();
     LoadScene(kEmptyScene);
-    Spawn(R"({"name": "Probe", "components": {"KitProbe": {}}})");
   }
 
   /// Opens the shipped screen of the feature with these handler settings from the server.
@@ -99,7 +98,9 @@ TEST_F(KitRemoteDataTest, ACloudCallSendsOnlyAllowedOperationsAndItsPostData) {
   Find<AFCRDCloudCallHandler>("KitRDScreen/Call")->Execute();
   WaitUntil([] { return !KitProbe::Hits.empty(); });
   EXPECT_THAT(*KitProbe::Hits, ElementsAre("answered"));
-  const Json sent = Json::parse(_cloud.GetCalls().back().payload);
+  const std::vector<testing_support::CloudStandIn::Call> calls = _cloud.GetCalls();
+  const auto call = std::ranges::find(calls, "next-game", &testing_support::CloudStandIn::Call::op);
+  const Json sent = Json::parse(call->payload);
   EXPECT_EQ(sent.at("afc_data"), R"({"page":2})");
 
   // A reply that comes after the screen has closed reaches nothing.
@@ -107,7 +108,8 @@ TEST_F(KitRemoteDataTest, ACloudCallSendsOnlyAllowedOperationsAndItsPostData) {
   view->GetObject().Destroy();
   WaitForNetwork();
   Step(3);
-  EXPECT_EQ(KitProbe::Hits.size(), 1u);
+  EXPECT_THAT(*KitProbe::Hits, ElementsAre("answered"));
+  TakeErrors();
 }
 
 TEST_F(KitRemoteDataTest, AnOperationThatTheAppDoesNotListIsNotSent) {
