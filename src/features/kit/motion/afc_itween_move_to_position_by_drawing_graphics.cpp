@@ -7,8 +7,8 @@ namespace mivo {
 
 REGISTER_COMPONENT(AFCItweenMoveToPositionByDrawingGraphics, Component, _tabletIsGreater, _longIsGreater,
                    _veryLongIsGreater, _tabletIsLower, _longIsLower, _veryLongIsLower, _isGreaterDurationType,
-                   _isGreaterTime, _isGreaterSpeed, _isGreaterDelay, _isLowerDurationType, _isLowerTime,
-                   _isLowerSpeed, _isLowerDelay, _isLocal, _onTargetReach, IsGreater);
+                   _isGreaterTime, _isGreaterSpeed, _isGreaterDelay, _isLowerDurationType, _isLowerTime, _isLowerSpeed,
+                   _isLowerDelay, _isLocal, _onTargetReach, IsGreater);
 
 void AFCItweenMoveToPositionByDrawingGraphics::OnStart() {
   switch (const UScreenType type = Utils::GetUScreenType()) {
@@ -24,22 +24,21 @@ void AFCItweenMoveToPositionByDrawingGraphics::OnStart() {
       _greater = _veryLongIsGreater;
       _lower = _veryLongIsLower;
       break;
-    default:
-      Utils::LogNoCaseFound("uScreenType", type);
+    default: Utils::LogNoCaseFound("uScreenType", type);
   }
 }
 
 void AFCItweenMoveToPositionByDrawingGraphics::IsGreater(bool isGreater) {
   Tween::CancelAll(this);
-  const std::optional<TweenTime> time =
-      isGreater ? GetAFCTweenTime(_isGreaterDurationType, _isGreaterTime, _isGreaterSpeed)
-                : GetAFCTweenTime(_isLowerDurationType, _isLowerTime, _isLowerSpeed);
+  const std::optional<TweenTime> time = isGreater
+                                            ? GetAFCTweenTime(_isGreaterDurationType, _isGreaterTime, _isGreaterSpeed)
+                                            : GetAFCTweenTime(_isLowerDurationType, _isLowerTime, _isLowerSpeed);
   if (!time) return;
   const float y = isGreater ? _greater : _lower;
   const Tween move = _isLocal ? Tween::MoveLocalY(this, y, *time) : Tween::MoveY(this, y, *time);
-  move.With(Ease::Linear)
-      .Delay(isGreater ? _isGreaterDelay : _isLowerDelay)
-      .OnComplete(this, [this] { _onTargetReach(); });
+  move.With(Ease::Linear).Delay(isGreater ? _isGreaterDelay : _isLowerDelay).OnComplete(this, [this] {
+    _onTargetReach();
+  });
 }
 
 }  // namespace mivo

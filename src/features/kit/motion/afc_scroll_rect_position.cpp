@@ -11,26 +11,17 @@ REGISTER_COMPONENT(AFCScrollRectPosition, Component, _scrollState, _durationType
 
 void AFCScrollRectPosition::OnCreate() {
   switch (const UScreenType type = Utils::GetUScreenType()) {
-    case UScreenType::Tablet:
-      _goToPostion = _tablet;
-      break;
-    case UScreenType::Long:
-      _goToPostion = _long;
-      break;
-    case UScreenType::VeryLong:
-      _goToPostion = _verLong;
-      break;
-    default:
-      Utils::LogNoCaseFound("uScreenType", type);
+    case UScreenType::Tablet: _goToPostion = _tablet; break;
+    case UScreenType::Long: _goToPostion = _long; break;
+    case UScreenType::VeryLong: _goToPostion = _verLong; break;
+    default: Utils::LogNoCaseFound("uScreenType", type);
   }
 }
 
 std::optional<UiAxis> AFCScrollRectPosition::GetAxis() const {
   switch (_scrollState) {
-    case ScrollState::Vertical:
-      return kVertical;
-    case ScrollState::Horizontal:
-      return kHorizontal;
+    case ScrollState::Vertical: return kVertical;
+    case ScrollState::Horizontal: return kHorizontal;
   }
   Utils::LogNoCaseFound("scrollState", _scrollState);
   return std::nullopt;

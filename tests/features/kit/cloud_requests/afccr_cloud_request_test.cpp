@@ -2,6 +2,7 @@
 
 #include "cloud/client/cloud_test.h"
 #include "cloud/client/user.h"
+#include "engine/core/strings.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
 #include "features/kit/cloud_requests/afccr_cloud_request_handler.h"
@@ -26,6 +27,15 @@ class KitCloudRequestTest : public CloudTest {
     LoadScene(kEmptyScene);
     _canvas = Spawn(R"({"name": "Canvas", "canvas": {}})");
     WaitUntil([] { return User::CanUseCloud(); });
+  }
+
+  // Online, the library looks for its remote screen, which this stand-in does not offer.
+  void TearDown() override {
+    Quit();
+    for (const std::string& error : TakeErrors()) {
+      if (!engine::ContainsText(error, "There is no remote catalogue")) ADD_FAILURE() << "Unexpected error: " << error;
+    }
+    CloudTest::TearDown();
   }
 
   /// A requester under the canvas, named as given, with the settings added to its own.

@@ -10,6 +10,7 @@
 #include "features/kit/media/afc_button_text.h"
 #include "features/kit/media/afc_instantiate_asset_handler.h"
 #include "features/kit/media/afc_mute_while_enabled.h"
+#include "features/kit/media/afc_texture_components.h"
 #include "features/media/video_component.h"
 #include "support/game_test.h"
 
@@ -78,6 +79,13 @@ TEST_F(KitMediaTest, AudioMarkedUseLocalPlaysTheAppsClipAndAFallbackScreenNeverD
                                                    "_callType": 2}}}]})");
   Step();
   EXPECT_TRUE(Find<AudioSource>("Fallback/Song")->IsPlaying()) << "its own clip, not the server's";
+}
+
+TEST_F(KitMediaTest, APictureOfTheLibraryNeedsAGameOfTheCatalogue) {
+  SpawnUi(R"({"name": "Cover", "rect": [60, 40], "image": {}, "components": {"TextureComponent": {"_image": "."},
+      "AFCTextureComponentFromLibrary": {"_callType": 1, "_textureComponent": ".", "_gameId": 999}}})");
+  EXPECT_EQ(ExpectError("There is no game found with gameId[999]"), 1);
+  ExpectError("No game found for gameId[999]");
 }
 
 TEST_F(KitMediaTest, AColourSetIgnoresIndexesOutsideIt) {
