@@ -22,6 +22,7 @@ REGISTER_COMPONENT(AFCVideoComponentFromLibrary, AFCVideoComponentBase, _gameId)
 
 void AFCVideoComponentBase::LoadVideoFromUrl(std::string url) {
   _url = std::move(url);
+  if (!_videoPlayer) _videoPlayer = _videoComponent->GetMyVideoPlayer();
   if (!_didSetEndPointReachedEvent && _videoPlayer) {
     _didSetEndPointReachedEvent = true;
     _videoPlayer->OnLoopPoint.Add(this, [this] { _onEndPointReach(); });

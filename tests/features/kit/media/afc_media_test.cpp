@@ -11,8 +11,11 @@
 #include "features/kit/media/afc_instantiate_asset_handler.h"
 #include "features/kit/media/afc_mute_while_enabled.h"
 #include "features/kit/media/afc_texture_components.h"
+#include "features/kit/media/afc_video_components.h"
 #include "features/media/video_component.h"
 #include "support/game_test.h"
+#include "support/loopback_server.h"
+#include "support/media.h"
 
 namespace mivo {
 namespace {
@@ -86,6 +89,22 @@ TEST_F(KitMediaTest, APictureOfTheLibraryNeedsAGameOfTheCatalogue) {
       "AFCTextureComponentFromLibrary": {"_callType": 1, "_textureComponent": ".", "_gameId": 999}}})");
   EXPECT_EQ(ExpectError("There is no game found with gameId[999]"), 1);
   ExpectError("No game found for gameId[999]");
+}
+
+TEST_F(KitMediaTest, AVideoByKeyTellsThatItIsReadyAndWhenItEnds) {
+  testing_support::LoopbackServer server;
+  SetData(fmt::format(R"({{"localization_texts": {{"en": {{"trailer": "{}"}}}}, "localization_audios": {{}}}})",
+                      server.Serve("/trailer.mp4", testing_support::MakeTestVideo(0.5f))));
+  SpawnUi(R"({"name": "Trailer", "rect": [40, 20], "components": {"KitProbe": {}, "RawImage": {}, "VideoPlayer": {},
+      "VideoComponent": {"_videoImage": ".", "_videoPlayer": "."},
+      "AFCVideoComponentFromKey": {"_callType": 3, "_videoComponent": ".", "_videoKey": "trailer",
+        "_isPlayWhenPrepared": false,
+        "_onLoadSuccess": [{"call": "KitProbe.Hit", "with": "ready"}, {"call": "AFCVideoComponentBase.PlayVideo"}],
+        "_onEndPointReach": [{"call": "KitProbe.Hit", "with": "end"}]}}})");
+  WaitUntil([] { return !KitProbe::Hits.empty(); });
+  EXPECT_THAT(*KitProbe::Hits, ElementsAre("ready"));
+  AdvanceUntil([] { return KitProbe::Hits.size() == 2; }, 2s);
+  EXPECT_THAT(*KitProbe::Hits, ElementsAre("ready", "end"));
 }
 
 TEST_F(KitMediaTest, AColourSetIgnoresIndexesOutsideIt) {
