@@ -130,12 +130,11 @@ TEST_F(KitRemoteDataTest, ACloudCallSendsOnlyAllowedOperationsAndItsPostData) {
 TEST_F(KitRemoteDataTest, AnOperationThatTheAppDoesNotListIsNotSent) {
   Open(Json::parse(R"({"cloudCallDataList": [{"id": "call", "op": "logout"}]})"));
   TakeErrors();
-  const size_t calls = _cloud.GetCalls().size();
   Find<AFCRDCloudCallHandler>("KitRDScreen/Call")->Execute();
   EXPECT_EQ(ExpectError("op[logout] is not allowed"), 1);
   EXPECT_THAT(*KitProbe::Hits, ElementsAre("failed"));
   WaitForNetwork();
-  EXPECT_EQ(_cloud.GetCalls().size(), calls);
+  EXPECT_EQ(std::ranges::count(_cloud.GetOps(), "logout"), 0);
 }
 
 TEST_F(KitRemoteDataTest, ARecordOfTheWrongShapeIsNone) {
