@@ -85,6 +85,7 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   ServeParentsArea();
   AddClientOperations();
   AnswerMyGamesAndFeed();
+  AnswerKitOperations();
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {

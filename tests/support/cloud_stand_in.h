@@ -71,6 +71,11 @@ class CloudStandIn {
   LoopbackServer::Reply AcceptSigned(const Call& call, const std::string& verified) const;
   /// A refusal with that status, which the body repeats with the message.
   static LoopbackServer::Reply Refuse(int status, std::string_view message);
+  // Feature screens (cloud_stand_in_kit.cpp)
+  /// The game that "next-game" suggests, and the address of its cover, which the stand-in serves.
+  void SetNextGame(int gameId);
+  std::string GetNextGameCoverUrl() const { return _server.GetUrl("/kit/next-game-cover.png"); }
+
   // The library and the end-of-session cards (cloud_stand_in_library.cpp)
   /// What "getLibrary" sends to a device whose catalogue is of another date; one without a "dateModified" gets
   /// "stand-in". Before, and to a device that has it, it answers "ALREADY_UP_TO_DATE".
@@ -93,6 +98,8 @@ class CloudStandIn {
   void AddClientOperations();
   /// "game-suggestions" and "feed" (cloud_stand_in_my_games.cpp).
   void AnswerMyGamesAndFeed();
+  /// The operations that feature screens send from their templates.
+  void AnswerKitOperations();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;
@@ -112,6 +119,7 @@ class CloudStandIn {
   std::atomic<bool> _shouldSendAnalyticsEvents = true;
   std::atomic<int> _eventReplyDelay = 0;
   std::atomic<int> _answeredBatches = 0;
+  std::atomic<int> _nextGameId = 0;
   std::string _eventReplyMessage = "OK";
   bool _isEventReplyOk = true;
   LoopbackServer _server;
