@@ -32,7 +32,8 @@ bool AFCTextConditionHandlerBase::RunTest(std::string_view text) {
 }
 
 bool AFCKeychainConditionHandler::IsConditionMet() {
-  return IsKeyGiven(_keychainKey, "_keychainKey is null or white space!", this) && RunTest(KeychainManager::GetString(_keychainKey));
+  return IsKeyGiven(_keychainKey, "_keychainKey is null or white space!", this) &&
+         RunTest(KeychainManager::GetString(_keychainKey));
 }
 
 bool AFCStoredSettingStringConditionHandler::IsConditionMet() {
