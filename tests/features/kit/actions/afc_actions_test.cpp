@@ -12,6 +12,7 @@
 #include "features/kit/actions/afc_open_url_handler.h"
 #include "features/kit/actions/afc_stored_setting_set_value.h"
 #include "features/kit/kit_probe.h"
+#include "features/library/screen/library_manager.h"
 #include "framework/windows/gates/parental_gate_date.h"
 #include "framework/windows/gates/parental_gate_math.h"
 #include "framework/windows/window_manager.h"
@@ -78,6 +79,11 @@ TEST_F(KitActionsTest, LeavingForHomeOrTheGrownUpsArea) {
   Relaunch();
   Spawn(R"({"name": "Home", "components": {"AFCLoadHomeHandler": {}}})").GetComponent<AFCLoadHomeHandler>()->LoadHome();
   EXPECT_TRUE(AdvanceUntil([] { return Scenes::GetActive().GetName() == "Home"; }));
+
+  Spawn(R"({"name": "Games", "components": {"AFCOpenLibraryHandler": {}}})")
+      .GetComponent<AFCOpenLibraryHandler>()
+      ->OpenLibrary();
+  EXPECT_TRUE(*LibraryManager::IsSceneOpen);
 }
 
 TEST_F(KitActionsTest, AnAddressFromTheFeaturesTextsOpensOnlyIfItIsForTheWeb) {
