@@ -95,9 +95,11 @@ TEST_F(FeatureScreensTest, TheCatalogueIsFetchedOnceAndBundlesComeInTheFeaturesP
   ComeOnline(4);
   EXPECT_THAT(_cloud.GetContentRequests(),
               ElementsAre("catalogue.hash", "catalogue.json", "hub-art.bundle", "hub.bundle"));
-  EXPECT_EQ(AddressablesManager::Features.size(), 2u);
+  // The two of this test register first; the app's own features follow them.
   const Json sent = LastPayloadOf("getAddressablesV2");
-  EXPECT_EQ(sent.at("types"), Json::parse(R"([{ "type": "ActionBar" }, { "type": "Library" }])"));
+  const Json& types = sent.at("types");
+  ASSERT_GE(types.size(), 2u);
+  EXPECT_EQ(Json::array({types[0], types[1]}), Json::parse(R"([{ "type": "ActionBar" }, { "type": "Library" }])"));
   EXPECT_EQ(sent.at("addressables_version"), 18);
   EXPECT_EQ(sent.at("last_modified"), "0");
   EXPECT_EQ(*AddressablesManager::URL, _cloud.GetContentUrl());
@@ -158,9 +160,7 @@ TEST_F(FeatureScreensTest, ALocationThatComesOnlyWithALaterReplyStillBringsTheBu
   ComeOnline(0);
   ASSERT_TRUE(AddressablesManager::Instance->IsInitialized()) << "a reply without a location counts as the answer";
   Advance(1s);
-  // The hub has its label from the shipped data, the library none yet.
-  EXPECT_EQ(ExpectError("Addressables GetDownloadSizeAsync: [There is no remote catalogue]"), 1);
-  EXPECT_EQ(ExpectError("Feature.AddressablesLabel is null or white space! Type[Library]"), 1);
+  EXPECT_THAT(_cloud.GetContentRequests(), IsEmpty()) << "with no location there is nothing to download";
 
   _cloud.OfferContent(BakedBundles(), kFeatureData);
   Pause();
@@ -181,7 +181,6 @@ TEST_F(FeatureScreensTest, AnAddressThatIsNotHttpsIsRefused) {
   Advance(1s);
   EXPECT_THAT(_cloud.GetContentRequests(), IsEmpty());
   ExpectError("Addressables GetDownloadSizeAsync: [There is no remote catalogue]");
-  ExpectError("Feature.AddressablesLabel is null or white space! Type[Library]");
 }
 
 TEST_F(FeatureScreensTest, TheServersFallbackCommandUsesTheShippedDataAndDownloadsNothing) {

@@ -7,6 +7,7 @@
 #include "features/hub/game_home_play_button.h"
 #include "features/hub/hub_buttons.h"
 #include "features/hub/hub_manager.h"
+#include "features/library/data/library_data_manager.h"
 #include "support/game_test.h"
 
 namespace mivo {
@@ -18,6 +19,8 @@ class HubCanvasTest : public GameTest {
  protected:
   void OnLaunched() override {
     GameTest::OnLaunched();
+    // The banners have no game to show; their tests are of their own.
+    LibraryDataManager::Instance->CurrentLibraryData = MakeShared<LibraryData>();
     AddScene("Library", R"({ "children": [{ "name": "LibraryPage" }] })");
     AddScene("ForParents", R"({ "children": [{ "name": "ParentsPage" }] })");
     AddScene("Elsewhere", R"({ "children": [{ "name": "Somewhere" }] })");
