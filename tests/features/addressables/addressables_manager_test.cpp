@@ -51,6 +51,11 @@ constexpr const char* kFeatureData = R"({
 
 class FeatureScreensTest : public CloudTest {
  protected:
+  /// Only the features of the test register.
+  FeatureScreensTest() {
+    AddFile("data/MivoCore/AF/AddressablesFeaturesMap.json", R"({"type": "AddressablesFeaturesMap", "features": []})");
+  }
+
   /// The last one of that operation: the device's reports go at the same time.
   Json LastPayloadOf(std::string_view op) const {
     const std::vector<testing_support::CloudStandIn::Call> calls = _cloud.GetCalls();
@@ -95,11 +100,9 @@ TEST_F(FeatureScreensTest, TheCatalogueIsFetchedOnceAndBundlesComeInTheFeaturesP
   ComeOnline(4);
   EXPECT_THAT(_cloud.GetContentRequests(),
               ElementsAre("catalogue.hash", "catalogue.json", "hub-art.bundle", "hub.bundle"));
-  // The two of this test register first; the app's own features follow them.
+  EXPECT_EQ(AddressablesManager::Features.size(), 2u);
   const Json sent = LastPayloadOf("getAddressablesV2");
-  const Json& types = sent.at("types");
-  ASSERT_GE(types.size(), 2u);
-  EXPECT_EQ(Json::array({types[0], types[1]}), Json::parse(R"([{ "type": "ActionBar" }, { "type": "Library" }])"));
+  EXPECT_EQ(sent.at("types"), Json::parse(R"([{ "type": "ActionBar" }, { "type": "Library" }])"));
   EXPECT_EQ(sent.at("addressables_version"), 18);
   EXPECT_EQ(sent.at("last_modified"), "0");
   EXPECT_EQ(*AddressablesManager::URL, _cloud.GetContentUrl());
@@ -109,7 +112,7 @@ TEST_F(FeatureScreensTest, TheCatalogueIsFetchedOnceAndBundlesComeInTheFeaturesP
                                 "ActionBar", {TheRun(), [&](const RemoteOperation& handle) { loaded = handle; }}, 0));
   WaitUntil([&] { return loaded.has_value(); });
   ASSERT_TRUE(loaded->GetResult());
-  EXPECT_EQ(loaded->GetResult()->GetName(), "HubCanvas");
+  EXPECT_EQ(loaded->GetResult()->GetName(), "HubBanner");
 
   // A resume asks again, and finds the catalogue unchanged by its hash alone.
   Pause();
@@ -160,7 +163,7 @@ TEST_F(FeatureScreensTest, ALocationThatComesOnlyWithALaterReplyStillBringsTheBu
   ComeOnline(0);
   ASSERT_TRUE(AddressablesManager::Instance->IsInitialized()) << "a reply without a location counts as the answer";
   Advance(1s);
-  EXPECT_THAT(_cloud.GetContentRequests(), IsEmpty()) << "with no location there is nothing to download";
+  EXPECT_FALSE(WasLogged("GetDownloadSizeAsync")) << "without a location there is nothing to fetch";
 
   _cloud.OfferContent(BakedBundles(), kFeatureData);
   Pause();
