@@ -8,6 +8,7 @@ class Sprite;
 
 namespace mivo {
 
+struct CardsModel;
 class HubResumeGameBanner;
 
 /// The row of resume banners on the hub. Once the hub stands it asks the server which of the maker's games to suggest,
@@ -22,6 +23,8 @@ class HubResumeBannersController : public Component {
   void InitDefault(int index);
   /// Hides the slots of every banner but the one at that index.
   void ClearBanners(int indexToKeep);
+  void Init(const std::vector<Shared<CardsModel>>& cards);
+  void InitBanners(const Shared<CardsModel>& card, HubResumeGameBanner& banner, int index);
 
   const Shared<Sprite>& DownloadSprite() const { return _downloadSprite; }
   const Shared<Sprite>& PlaySprite() const { return _playSprite; }
@@ -32,6 +35,7 @@ class HubResumeBannersController : public Component {
 
  private:
   Routine RequestSnapshot();
+  void OnSnapshotResponse(const std::string& text);
 
   // Settings
   std::vector<Ref<HubResumeGameBanner>> _banners;

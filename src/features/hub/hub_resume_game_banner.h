@@ -8,6 +8,7 @@ class SpriteImage;
 
 namespace mivo {
 
+struct CardsModel;
 class HubResumeBannersController;
 class TextureComponent;
 
@@ -21,6 +22,8 @@ class HubResumeGameBanner : public ButtonBase {
   static constexpr Vector2 PORTRAIT_SIZE{921.99634f, 518.32257f};
   static constexpr Vector2 LANDSCAPE_SIZE{474.00058f, 842.30066f};
 
+  /// The card's game with that local id, counted from 1 in `position` for analytics.
+  void Init(Shared<CardsModel> cardsModel, int localId, int position);
   void InitDefault();
   void SetController(Ref<HubResumeBannersController> controller) { _controller = std::move(controller); }
 
@@ -41,6 +44,9 @@ class HubResumeGameBanner : public ButtonBase {
   Ref<SpriteImage> _icon;
 
   Ref<TextureComponent> _textureComponent;
+  Shared<CardsModel> _cardsModel;
+  int _localId = 0;
+  int _bunnerPosition = 0;
   bool _isDefaultCard = false;
   Ref<HubResumeBannersController> _controller;
   std::string _imageUrl;

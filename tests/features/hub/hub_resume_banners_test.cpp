@@ -1,5 +1,6 @@
 #include "features/hub/hub_resume_banners_controller.h"
 
+#include "cloud/analytics/analytics_test.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls/toggle.h"
@@ -39,10 +40,10 @@ class HubResumeBannersTest : public GameTest {
   }
 
   static TextureComponent& Picture(std::string_view slot) {
-    return *Find<TextureComponent>(fmt::format("{}/Card/Banner", slot));
+    return *Find<TextureComponent>(fmt::format("{}/Banner", slot));
   }
   static HubResumeGameBanner& Banner(std::string_view slot) {
-    return *Find<HubResumeGameBanner>(fmt::format("{}/Card/Banner", slot));
+    return *Find<HubResumeGameBanner>(fmt::format("{}/Banner", slot));
   }
   int Shown() const { return LibraryManager::GetTextureOutsideOfSceneRefCount(_textureName); }
 
@@ -57,10 +58,10 @@ TEST_F(HubResumeBannersTest, WithoutAServiceOneDefaultBannerShowsALibraryGameAnd
   EXPECT_FALSE(Find("Slot2")->IsActiveSelf()) << "only the first banner, with the default card";
   EXPECT_TRUE(Banner("Slot1").IsDefaultCard());
   EXPECT_EQ(Banner("Slot1").ImageUrl(), _url);
-  EXPECT_EQ(Find<SpriteImage>("Slot1/Card/Banner/Badge")->GetSprite()->GetName(), "badge_play");
+  EXPECT_EQ(Find<SpriteImage>("Slot1/Banner/Badge")->GetSprite()->GetName(), "badge_play");
   EXPECT_EQ(Picture("Slot1").GetTextureImage()->GetSprite()->GetTexture()->GetWidth(), 6);
 
-  Tap("Slot1/Card/Banner");
+  Tap("Slot1/Banner");
   ASSERT_TRUE(AdvanceUntil([] { return HubCanvas::Instance->GetHubButtons()->LibraryToggle()->IsOn(); }, 1s));
 }
 
@@ -68,8 +69,8 @@ TEST_F(HubResumeBannersTest, APictureThatTwoViewsShareStaysWhileOneIsReleased) {
   GoHome();
   _textureName = Picture("Slot1").GetTextureName();
   SceneObject& canvas = Spawn(R"({ "name": "Other", "canvas": {} })");
-  TextureComponent& other = *Spawn(R"({ "from": "MivoCore/Media/RemotePicture" })", {.parent = canvas})
-                                 .GetComponent<TextureComponent>();
+  TextureComponent& other =
+      *Spawn(R"({ "from": "MivoCore/Media/RemotePicture" })", {.parent = canvas}).GetComponent<TextureComponent>();
   other.LoadTexture(_url, 0);
   ASSERT_TRUE(WaitUntil([&] { return other.GetTextureName() == _textureName; }));
   EXPECT_EQ(Shown(), 2);
@@ -88,6 +89,66 @@ TEST_F(HubResumeBannersTest, APictureThatTwoViewsShareStaysWhileOneIsReleased) {
   Step();
   EXPECT_EQ(Shown(), 1);
   EXPECT_TRUE(other.GetTextureImage()->GetSprite());
+}
+
+}  // namespace
+}  // namespace mivo
+
+namespace mivo {
+namespace {
+
+/// The hub over Home against the stand-in, with the catalogue that the app ships.
+class HubResumeBannersOnlineTest : public AnalyticsTest {
+ protected:
+  void GoHome() {
+    Register();
+    LoadScene("Home");
+    ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(HubCanvas::Instance); }));
+    ASSERT_TRUE(WaitUntil([this] { return std::ranges::count(_cloud.GetOps(), "getSnapshot") == 1; }));
+    WaitForNetwork();
+    Step(2);
+  }
+
+  static HubResumeGameBanner& Banner(std::string_view slot) {
+    return *Find<HubResumeGameBanner>(fmt::format("{}/Banner", slot));
+  }
+  static std::string Badge(std::string_view slot) {
+    return Find<SpriteImage>(fmt::format("{}/Banner/Badge", slot))->GetSprite()->GetName();
+  }
+  static std::string RegularPicture(int gameId) {
+    return LibraryDataManager::Instance->CurrentLibraryData->GetGame(gameId)->regularUrl;
+  }
+  static std::vector<std::string> Interactions() {
+    std::vector<std::string> found;
+    for (const QueueItem& item : Queue().GetQueueItems()) {
+      const Json record = item.CreateObject();
+      if (record.at("type") == static_cast<int>(EventType::UserInteraction)) found.push_back(record.at("data").dump());
+    }
+    return found;
+  }
+};
+
+TEST_F(HubResumeBannersOnlineTest, OneSuggestedGameTakesTheFirstBannerAndTheDefaultCardTheSecond) {
+  _cloud.SetSnapshot({101}, 3);
+  GoHome();
+  EXPECT_FALSE(Banner("Slot1").IsDefaultCard());
+  EXPECT_EQ(Banner("Slot1").ImageUrl(), RegularPicture(101));
+  EXPECT_EQ(Badge("Slot1"), "badge_download");
+  EXPECT_TRUE(Find("Slot2")->IsActiveSelf());
+  EXPECT_TRUE(Banner("Slot2").IsDefaultCard());
+  EXPECT_EQ(Badge("Slot2"), "badge_play");
+
+  Tap("Slot1/Banner");
+  EXPECT_THAT(Interactions(), ::testing::Contains(R"(["AF_ActionBar","BannerClick","101","1","False"])"))
+      << "the first banner is number 1";
+}
+
+TEST_F(HubResumeBannersOnlineTest, MoreGamesThanBannersFillThemInTheAnswersOrder) {
+  _cloud.SetSnapshot({103, 101, 102}, 3);
+  GoHome();
+  EXPECT_EQ(Banner("Slot1").ImageUrl(), RegularPicture(103));
+  EXPECT_EQ(Banner("Slot2").ImageUrl(), RegularPicture(101));
+  EXPECT_FALSE(Banner("Slot2").IsDefaultCard());
 }
 
 }  // namespace
