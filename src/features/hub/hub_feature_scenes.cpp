@@ -1,6 +1,7 @@
 #include "features/hub/hub_feature_scenes.h"
 
 #include "features/feed/feed_view.h"
+#include "features/library/screen/library_manager.h"
 
 namespace mivo::HubFeatureScenes {
 
@@ -16,12 +17,16 @@ void Close(std::string_view name) {
 
 }  // namespace
 
-void OpenLibrary() { Open(LIBRARY); }
+void OpenLibrary() {
+  if (!LibraryManager::Instance && !*LibraryManager::IsSceneOpen) LibraryManager::OpenScene();
+}
 void OpenMyGames() { Open(MY_GAMES); }
 void OpenFeed() {
   if (!*FeedView::IsSceneOpen && !Scenes::FindLoaded(FEED)) FeedView::OpenScene();
 }
-void CloseLibrary() { Close(LIBRARY); }
+void CloseLibrary() {
+  if (LibraryManager::Instance && !LibraryManager::Instance->IsSceneClosing) LibraryManager::Instance->CloseScene();
+}
 void CloseMyGames() { Close(MY_GAMES); }
 void CloseFeed() {
   if (!*FeedView::IsSceneOpen) return;

@@ -132,9 +132,9 @@ void LibraryGamesScroll::SetTitle(const LibrarySection& section) {
   std::string title = catalogue->GetLocalizationText(section.titleTextKey);
   if (section.GetSectionType() == LibrarySection::Type::Top10) {
     if (catalogue->countryLocalizedName.empty()) {
-      Utils::SystemLogError("Failed to get native country name! languageCode[" + catalogue->languageCode +
-                                "] countryCode[" + catalogue->countryCode + "]",
-                            this);
+      // Offline, the shipped catalogue knows no country: the row is simply the top ten.
+      Utils::SystemLog("Failed to get native country name! languageCode[" + catalogue->languageCode + "] countryCode[" +
+                       catalogue->countryCode + "]");
       title = TOP10_FALLBACK_TITLE;
     } else if (const size_t at = title.find(PLACEHOLDER); at != std::string::npos) {
       // The title and the name come from the server: the name goes in as it is, never read as a format.

@@ -11,6 +11,7 @@
 #include "engine/ui/layout/size_fitter.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/sprite_image.h"
+#include "features/hub/hub_canvas.h"
 #include "features/library/data/library_data.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/library/screen/library_featured_section.h"
@@ -44,6 +45,19 @@ std::string WithoutLandscapeSuffix(std::string name) {
     name.erase(at, LANDSCAPE_SUFFIX.size());
   }
   return name;
+}
+
+/// Moves what hangs from the left edge of `object` to the right, and narrows what stretches across it.
+void IndentFromLeft(const SceneObject& object, float offset) {
+  for (const Ref<SceneObject>& child : object.GetChildren()) {
+    const Ref<RectTransform> rect = child->GetComponent<RectTransform>();
+    if (!rect) continue;
+    if (rect->GetAnchorMin().x != rect->GetAnchorMax().x) {
+      rect->SetOffsetMin(rect->GetOffsetMin() + Vector2{offset, 0});
+    } else if (rect->GetAnchorMax().x == 0) {
+      rect->SetAnchoredX(rect->GetAnchoredPosition().x + offset);
+    }
+  }
 }
 
 std::string GraphicTypeName(const Graphic& image) { return std::string(image.GetType().GetName()); }
@@ -133,7 +147,10 @@ bool LibraryManager::OnBackKey() {
   return true;
 }
 
-void LibraryManager::GoHome() { CloseScene(); }
+void LibraryManager::GoHome() {
+  if (HubCanvas::Instance) return HubCanvas::Instance->GoHome();
+  CloseScene();
+}
 
 void LibraryManager::HideScene() {
   _isShowingScene = false;
@@ -240,24 +257,23 @@ void LibraryManager::FreeLayouts() {
   if (!_canvas || !_scrollRect) return;
   const SceneObject& canvas = _canvas->GetObject();
   for (const Ref<SizeFitter>& fitter : canvas.GetComponentsInChildren<SizeFitter>(Include::Inactive)) {
+    // Destroying waits for the end of the frame; until then the fitter must not run again.
+    fitter->SetEnabled(false);
     fitter->Destroy();
   }
   const SceneObject& content = _scrollRect->GetContent().GetObject();
   for (const Ref<LayoutGroup>& group : canvas.GetComponentsInChildren<LayoutGroup>(Include::Inactive)) {
-    if (&group->GetObject() != &content) group->Destroy();
+    if (&group->GetObject() == &content) continue;
+    group->SetEnabled(false);
+    group->Destroy();
   }
+  // The column on the content stays: it stretches every child across, and moves the rows down when a header's
+  // picture arrives. On a very wide screen all but the regular featured section stand clear of the left edge.
   const bool isRegularFeatured = _featuredSection && _featuredSection->IsRegular();
   for (const Ref<SceneObject>& child : content.GetChildren()) {
-    RectTransform* rect = child->GetComponent<RectTransform>().Get();
-    if (!rect) continue;
     const bool isFeatured = _featuredSection && child == &_featuredSection->GetObject();
-    const float left =
-        isFeatured && isRegularFeatured ? 0 : (Utils::IsVeryWideScreen() ? VERY_WIDE_SCREEN_LEFT_OFFSET : 0);
-    // Hangs from the top and stretches across, where the column had put it.
-    const Rect placed = rect->GetRectIn(content);
-    const float contentTop = content.GetComponent<RectTransform>()->GetRect().GetMax().y;
-    rect->SetAnchors({0, 1}, {1, 1});
-    rect->SetOffsets({left, placed.y - contentTop}, {0, placed.GetMax().y - contentTop});
+    if (Utils::IsVeryWideScreen() && !(isFeatured && isRegularFeatured))
+      IndentFromLeft(*child, VERY_WIDE_SCREEN_LEFT_OFFSET);
     if (const Ref<LibraryGamesScroll> row = child->GetComponent<LibraryGamesScroll>()) row->FitToScreen();
   }
 }

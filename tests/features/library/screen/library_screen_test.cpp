@@ -183,7 +183,7 @@ TEST_F(LibraryScreenTest, RowsShowBundlesFirstAndTheirTitlesTakeTheCountryLitera
 
 TEST_F(LibraryScreenTest, ATopTenRowWithoutACountryIsTitledTopTen) {
   Open(Json::array({Section(2, "Top10", "Numbered", {})}), 12, "");
-  EXPECT_EQ(ExpectError("Failed to get native country name! languageCode[en] countryCode[US]"), 1);
+  EXPECT_TRUE(WasLogged("Failed to get native country name! languageCode[en] countryCode[US]"));
   EXPECT_EQ(Title(*Rows()[0]), "Top 10");
 }
 
