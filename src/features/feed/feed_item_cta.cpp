@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "features/feed/feed_data.h"
 #include "features/feed/feed_data_manager.h"
+#include "features/hub/hub_canvas.h"
 #include "features/library/data/library_data_manager.h"
 #include "framework/app/settings_manager.h"
 #include "framework/utils/logging.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr std::string_view PARENTAL_GATE_CONTEXT = "Feed";
 constexpr std::string_view GAME_CONTEXT = "FeedItemCTA_Game";
 constexpr std::string_view GAME_CONTENT_CONTEXT = "FeedItemCTA_GameContent";
+
+void GoHome() {
+  if (const Ref<HubCanvas>& hub = HubCanvas::Instance) hub->GoHome();
+}
 
 }  // namespace
 
@@ -57,7 +62,10 @@ void FeedItemCTA::ExecuteGame(const Callback<bool>& callback) const {
   _feedItemModel.SendAnalyticsEvent("Game");
   const int gameId = _feedItemModel.ctaData.gameId;
   // This game is open already: the hub's home tab is where it is played.
-  if (gameId == SettingsManager::MainSettings().gameId) return callback(true);
+  if (gameId == SettingsManager::MainSettings().gameId) {
+    GoHome();
+    return callback(true);
+  }
   const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
   if (!library) return callback(false);
   library->OpenGame(gameId, /*showParentalGate=*/true, std::nullopt, callback, std::string(GAME_CONTEXT));
@@ -84,8 +92,13 @@ void FeedItemCTA::ExecuteGameContent(const Callback<bool>& callback) const {
   _feedItemModel.SendAnalyticsEvent("GameContent");
   const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
   if (!library) return callback(false);
-  library->OpenGame(_feedItemModel.ctaData.gameId, /*showParentalGate=*/true, _feedItemModel.ctaData.appContentData,
-                    callback, std::string(GAME_CONTENT_CONTEXT));
+  const int gameId = _feedItemModel.ctaData.gameId;
+  Callback<bool> onFinish = {TheRun(), [gameId, callback](bool success) {
+                               callback(success);
+                               if (!success && gameId == SettingsManager::MainSettings().gameId) GoHome();
+                             }};
+  library->OpenGame(gameId, /*showParentalGate=*/true, _feedItemModel.ctaData.appContentData, std::move(onFinish),
+                    std::string(GAME_CONTENT_CONTEXT));
 }
 
 void FeedItemCTA::ExecuteCustomUrl(const Callback<bool>& callback) const {

@@ -1,6 +1,7 @@
 #include "features/hub/hub_feature_scenes.h"
 
 #include "features/feed/feed_view.h"
+#include "features/my_games/my_games_view.h"
 
 namespace mivo::HubFeatureScenes {
 
@@ -17,12 +18,18 @@ void Close(std::string_view name) {
 }  // namespace
 
 void OpenLibrary() { Open(LIBRARY); }
-void OpenMyGames() { Open(MY_GAMES); }
+void OpenMyGames() {
+  if (!*MyGamesView::IsSceneOpen && !Scenes::FindLoaded(MY_GAMES)) MyGamesView::OpenScene();
+}
 void OpenFeed() {
   if (!*FeedView::IsSceneOpen && !Scenes::FindLoaded(FEED)) FeedView::OpenScene();
 }
 void CloseLibrary() { Close(LIBRARY); }
-void CloseMyGames() { Close(MY_GAMES); }
+void CloseMyGames() {
+  if (!*MyGamesView::IsSceneOpen) return;
+  if (const Ref<MyGamesView>& view = MyGamesView::Instance) return view->CloseScene();
+  Close(MY_GAMES);
+}
 void CloseFeed() {
   if (!*FeedView::IsSceneOpen) return;
   if (const Ref<FeedView>& view = FeedView::Instance) return view->CloseScene();

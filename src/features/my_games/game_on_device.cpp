@@ -1,6 +1,7 @@
 #include "features/my_games/game_on_device.h"
 
 #include "features/addressables/hub_event_data_factory.h"
+#include "features/hub/hub_canvas.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/my_games/my_games_texture_component.h"
 #include "framework/app/settings_manager.h"
@@ -32,7 +33,10 @@ void MyGamesBanner::Init(int gameId, int position) {
 }
 
 void MyGamesBanner::OnClick() {
-  if (_gameId == SettingsManager::MainSettings().gameId) return;
+  if (_gameId == SettingsManager::MainSettings().gameId) {
+    if (const Ref<HubCanvas>& hub = HubCanvas::Instance) hub->GoHome();
+    return;
+  }
   const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
   if (!library) return;
   HubEventDataFactory::CreateMyGamesBannerClick(SettingsManager::MainSettings().gameId, _gameId, _bunnerPosition,

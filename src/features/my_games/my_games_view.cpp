@@ -5,6 +5,8 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "features/hub/hub_buttons.h"
+#include "features/hub/hub_canvas.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/my_games/my_games_manager.h"
 #include "framework/app/global_events.h"
@@ -12,6 +14,23 @@
 #include "framework/windows/window_manager.h"
 
 namespace mivo {
+
+namespace {
+
+/// The hub bar without its header, as a screen over the home scene shows it.
+void ShowHubWithoutHeader() {
+  if (const Ref<HubCanvas>& hub = HubCanvas::Instance; hub && hub->GetHubButtons()) {
+    hub->GetHubButtons()->ShowHubWithoutHeader();
+  }
+}
+
+/// The back key leaves the screen for the hub's home tab.
+bool GoHome() {
+  if (const Ref<HubCanvas>& hub = HubCanvas::Instance) hub->GoHome();
+  return true;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(MyGamesView, AddressablesFeatureViewBase, _canvas, _loadingArea, _canvasScaler);
 REGISTER_COMPONENT(MyGamesViewSpawner, Component, _tempCanvas);
@@ -30,8 +49,10 @@ void MyGamesView::OnCreate() {
   AddressablesFeatureViewBase::OnCreate();
   Instance = this;
   if (!*IsSceneOpen) Utils::SystemLogError("Please use the method OpenScene to open the MyGames scene!");
+  WindowManager::OnBackButtonAction.Add(this, &GoHome);
   if (const Ref<LibraryDataManager>& library = LibraryDataManager::Instance)
     _installedGames = library->GetInstalledGames();
+  ShowHubWithoutHeader();
   if (const Ref<Scene> scene = Scenes::FindLoaded(SCENE_NAME)) GetObject().MoveToScene(*scene);
   GlobalEvents::OnCoreSceneOpen(std::string(SCENE_NAME));
 }
@@ -67,6 +88,7 @@ void MyGamesView::Init() {
 void MyGamesViewSpawner::OnStart() { StartRoutine(Spawn()); }
 
 Routine MyGamesViewSpawner::Spawn() {
+  ShowHubWithoutHeader();
   co_await Until([] { return !MyGamesManager::Instance || !MyGamesManager::Instance->IsPreparing(); });
   if (const Ref<MyGamesManager>& manager = MyGamesManager::Instance) manager->TryLoadPreparedFeature(true);
   if (_tempCanvas) _tempCanvas->Destroy();
