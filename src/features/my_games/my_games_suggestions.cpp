@@ -21,7 +21,10 @@ REGISTER_COMPONENT(MyGamesSuggestions, Component, _gameOnDevice, _gamesHolder, _
 
 void MyGamesSuggestions::OnCreate() {
   Instance = this;
-  if (_listPositionCtrl) _listPositionCtrl->OnInstanceStopAction.Add(this, &MyGamesSuggestions::OnFocus);
+  if (_listPositionCtrl) {
+    _listPositionCtrl->OnInstanceStopAction.Add(this, &MyGamesSuggestions::OnFocus);
+    _listPositionCtrl->OnInstanceBeginDragAction.Add(this, [this](const PointerEvent&) { OnStartScroll(); });
+  }
   AppLifecycleListener::OnGameResumeAction.Add(this, &MyGamesSuggestions::OnGameResume);
 }
 
