@@ -10,6 +10,10 @@ namespace app {
 
 using namespace game;
 
+bool IsOverlayScene(std::string_view name) {
+  return name == mivo::MyGamesView::SCENE_NAME || name == mivo::FeedView::SCENE_NAME;
+}
+
 void GoToScene(std::string_view name) {
   // The framework's overlays load over the current scene, as their tabs open them.
   if (name == mivo::MyGamesView::SCENE_NAME) return mivo::MyGamesView::OpenScene();
