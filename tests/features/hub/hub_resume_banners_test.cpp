@@ -3,8 +3,10 @@
 #include "cloud/analytics/analytics_test.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/content.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/sprite_image.h"
+#include "features/addressables/addressables_manager.h"
 #include "features/hub/hub_buttons.h"
 #include "features/hub/hub_canvas.h"
 #include "features/hub/hub_resume_game_banner.h"
@@ -141,6 +143,20 @@ TEST_F(HubResumeBannersOnlineTest, OneSuggestedGameTakesTheFirstBannerAndTheDefa
   Tap("Slot1/Banner");
   EXPECT_THAT(Interactions(), ::testing::Contains(R"(["AF_ActionBar","BannerClick","101","1","False"])"))
       << "the first banner is number 1";
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersHubOpensOverHomeOnceItsBundleHasCome) {
+  _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(),
+                      R"({ "ActionBar": { "label": "ActionBar" } })");
+  _cloud.SetSnapshot({102, 104}, 2);
+  Register();
+  User::OnCloudSyncedWithClientChanges();
+  ASSERT_TRUE(WaitUntil([] { return AddressablesManager::Instance->IsReady(); }));
+  WaitForNetwork();
+  GoHome();
+  EXPECT_TRUE(HubCanvas::Instance->IsAddressable());
+  EXPECT_EQ(HubCanvas::Instance->AnalyticsID(), "HubCanvas");
+  EXPECT_EQ(Banner("Slot2").ImageUrl(), RegularPicture(104));
 }
 
 TEST_F(HubResumeBannersOnlineTest, MoreGamesThanBannersFillThemInTheAnswersOrder) {
