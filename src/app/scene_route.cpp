@@ -2,6 +2,7 @@
 
 #include "features/feed/feed_view.h"
 #include "features/library/screen/library_manager.h"
+#include "features/my_games/my_games_view.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/flow/loading_screen_manager.h"
 #include "game/core/persistence/persistent_data_manager.h"
@@ -10,8 +11,13 @@ namespace app {
 
 using namespace game;
 
+bool IsOverlayScene(std::string_view name) {
+  return name == mivo::MyGamesView::SCENE_NAME || name == mivo::FeedView::SCENE_NAME;
+}
+
 void GoToScene(std::string_view name) {
   // The framework's overlays load over the current scene, as their tabs open them.
+  if (name == mivo::MyGamesView::SCENE_NAME) return mivo::MyGamesView::OpenScene();
   if (name == mivo::FeedView::SCENE_NAME) return mivo::FeedView::OpenScene();
   if (name == mivo::LibraryManager::SCENE_NAME) return mivo::LibraryManager::OpenScene();
   const bool isGameScene = ParseEnum<SceneType>(name) || name.starts_with("Level_");

@@ -16,8 +16,40 @@ using Json = nlohmann::ordered_json;
 using Reply = LoopbackServer::Reply;
 using Call = CloudStandIn::Call;
 
-/// The shipped picture of a news item.
-std::string FeedPicture(int item, std::string_view kind) { return fmt::format("PICTURE/feed_{}_{}", item, kind); }
+/// The picture of a news item that the game ships, named as the catalogue names its own.
+std::string FeedPicture(int item, std::string_view kind) {
+  return fmt::format("media/feed/feed_{}_{}.png", item, kind);
+}
+
+/// The maker's games as the shipped catalogue lists them, with what the service suggests beside each.
+struct SuggestedGame {
+  int id;
+  const char* title;
+  float rating;
+  std::vector<int> suggestions;
+};
+const SuggestedGame kGames[] = {
+    {100, "Tavro Land", 4.8f, {101, 105, 108, 102}},   {101, "Tavro Bakery", 4.6f, {106, 102, 100, 107}},
+    {102, "Tavro Garden", 4.5f, {106, 101, 108, 100}}, {103, "Tavro Doctor", 4.7f, {100, 107, 104, 101}},
+    {104, "Tavro Trains", 4.4f, {105, 108, 100, 103}}, {105, "Tavro Space", 4.6f, {104, 108, 107, 100}},
+    {106, "Tavro Farm", 4.3f, {102, 101, 100, 103}},   {107, "Tavro Music", 4.5f, {100, 103, 105, 108}},
+    {108, "Tavro Ocean", 4.7f, {105, 102, 104, 100}}};
+
+/// Suggestions for the games asked, and what each suggested game shows.
+Json Suggestions(const Json& gameIds) {
+  Json suggestions = Json::object();
+  Json games = Json::object();
+  for (const SuggestedGame& game : kGames) {
+    if (!gameIds.is_array() || std::ranges::find(gameIds, Json(game.id)) == gameIds.end()) continue;
+    suggestions[std::to_string(game.id)] = game.suggestions;
+    for (const int id : game.suggestions) {
+      const auto info = std::ranges::find(kGames, id, &SuggestedGame::id);
+      if (info == std::end(kGames)) continue;
+      games[std::to_string(id)] = {{"title", info->title}, {"rating", info->rating}, {"icon_url", "USE_LIBRARY"}};
+    }
+  }
+  return {{"suggestions", suggestions}, {"games", games}};
+}
 
 /// A moment so long before now, as the server writes it.
 std::string DateAgo(std::chrono::seconds ago) {
@@ -72,7 +104,7 @@ void CloudStandIn::AnswerMyGamesAndFeed() {
          "Bake with us",
          "The bakery opens its oven: cakes, buns and a very tall pie.",
          "Game",
-         {{"cta_game_id", 0}}},
+         {{"cta_game_id", 101}}},
         {3,
          3,
          1,
@@ -80,7 +112,7 @@ void CloudStandIn::AnswerMyGamesAndFeed() {
          "Stars tonight",
          "Look up from the campsite: the stars are out, and so is the moon.",
          "Game",
-         {{"cta_game_id", 0}}},
+         {{"cta_game_id", 100}}},
         {4,
          4,
          1,
@@ -88,7 +120,7 @@ void CloudStandIn::AnswerMyGamesAndFeed() {
          "Pets at play",
          "The cat has a new ball, and the dog a new bed.",
          "Bundle",
-         {{"cta_bundle_id", 0}}},
+         {{"cta_bundle_id", 1000120}}},
         {5,
          5,
          2,
@@ -96,7 +128,7 @@ void CloudStandIn::AnswerMyGamesAndFeed() {
          "Music in the park",
          "Bring a drum, a horn or just your hands to clap.",
          "GameContent",
-         {{"cta_game_id", 0}, {"cta_deep_link_action_type", 1}, {"cta_game_content_ids", "[1]"}}}};
+         {{"cta_game_id", 107}, {"cta_deep_link_action_type", 1}, {"cta_game_content_ids", "[1]"}}}};
     const std::vector<NewsItem> secondPage = {
         {6,
          2,
@@ -114,6 +146,10 @@ void CloudStandIn::AnswerMyGamesAndFeed() {
     }
     return Json{{"items", items}, {"publish_timestamp", 1767000000000}};
   };
+  Handle("game-suggestions", [this](const Call& call) {
+    if (call.isSignedByDefault) return Refuse(403, "NO_DEVICE");
+    return AcceptSigned(call, Suggestions(Json::parse(call.payload).value("gameIds", Json::array())).dump());
+  });
   Handle("feed", [this, feed](const Call& call) {
     return call.isSignedByDefault ? Refuse(403, "NO_DEVICE") : AcceptSigned(call, feed(call).dump());
   });

@@ -7,11 +7,30 @@
 #include "features/feed/feed_data.h"
 #include "features/feed/feed_data_manager.h"
 #include "features/feed/feed_item_view.h"
+#include "features/hub/hub_buttons.h"
+#include "features/hub/hub_canvas.h"
 #include "framework/app/global_events.h"
 #include "framework/utils/logging.h"
 #include "framework/windows/window_manager.h"
 
 namespace mivo {
+
+namespace {
+
+/// The hub bar without its header, as a screen over the home scene shows it.
+void ShowHubWithoutHeader() {
+  if (const Ref<HubCanvas>& hub = HubCanvas::Instance; hub && hub->GetHubButtons()) {
+    hub->GetHubButtons()->ShowHubWithoutHeader();
+  }
+}
+
+/// The back key leaves the screen for the hub's home tab.
+bool GoHome() {
+  if (const Ref<HubCanvas>& hub = HubCanvas::Instance) hub->GoHome();
+  return true;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(FeedView, AddressablesFeatureViewBase, _portraitItem, _landscapeItem, _scrollRect, OnScroll);
 REGISTER_COMPONENT(FeedViewSpawner, Component, _tempCanvas);
@@ -30,6 +49,7 @@ void FeedView::OnCreate() {
   AddressablesFeatureViewBase::OnCreate();
   Instance = this;
   if (!*IsSceneOpen) Utils::SystemLogError("Please use the method OpenScene to open the Feed scene!");
+  WindowManager::OnBackButtonAction.Add(this, &GoHome);
   if (const Ref<Scene> scene = Scenes::FindLoaded(SCENE_NAME)) GetObject().MoveToScene(*scene);
   GlobalEvents::OnCoreSceneOpen(std::string(SCENE_NAME));
 }
@@ -142,6 +162,7 @@ bool FeedView::IsPointInsideLoadingTextureAreaBounds(Vector2 point) const {
 void FeedViewSpawner::OnStart() { StartRoutine(Spawn()); }
 
 Routine FeedViewSpawner::Spawn() {
+  ShowHubWithoutHeader();
   co_await Until([] { return !FeedDataManager::Instance || !FeedDataManager::Instance->IsPreparing(); });
   if (const Ref<FeedDataManager>& manager = FeedDataManager::Instance) manager->TryLoadPreparedFeature(true);
   if (_tempCanvas) _tempCanvas->Destroy();
