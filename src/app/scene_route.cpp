@@ -16,9 +16,15 @@ bool IsOverlayScene(std::string_view name) {
 }
 
 void GoToScene(std::string_view name) {
-  // The framework's overlays load over the current scene, as their tabs open them.
-  if (name == mivo::MyGamesView::SCENE_NAME) return mivo::MyGamesView::OpenScene();
-  if (name == mivo::FeedView::SCENE_NAME) return mivo::FeedView::OpenScene();
+  // The framework's overlays load over the current scene, and one closes the other, as their tabs do.
+  if (name == mivo::MyGamesView::SCENE_NAME) {
+    if (mivo::FeedView::Instance) mivo::FeedView::Instance->CloseScene();
+    return mivo::MyGamesView::OpenScene();
+  }
+  if (name == mivo::FeedView::SCENE_NAME) {
+    if (mivo::MyGamesView::Instance) mivo::MyGamesView::Instance->CloseScene();
+    return mivo::FeedView::OpenScene();
+  }
   if (name == mivo::LibraryManager::SCENE_NAME) return mivo::LibraryManager::OpenScene();
   const bool isGameScene = ParseEnum<SceneType>(name) || name.starts_with("Level_");
   if (isGameScene || PersistentDataManager::Instance) return GameSceneManager::LoadScene(name);

@@ -78,7 +78,7 @@ Json ItemJson(const NewsItem& news) {
                {"description", news.description},
                {"date_created", DateAgo(news.age)},
                {"cta_type", news.ctaType}};
-  item.update(news.cta);
+  if (news.cta.is_object()) item.update(news.cta);
   return item;
 }
 
@@ -93,52 +93,52 @@ void CloudStandIn::AnswerMyGamesAndFeed() {
          1,
          1,
          25min,
-         "A new boat at the lake",
-         "Take it out to the island and back, and fish from its deck.",
+         "A party at the cabin",
+         "Balloons, a ribbon to cut and a cake inside: the cabin is open.",
          "CustomUrl",
          {{"cta_url", "https://example.org/tavro-land/boat"}}},
         {2,
          2,
          2,
          3h,
-         "Bake with us",
-         "The bakery opens its oven: cakes, buns and a very tall pie.",
+         "Under the sea",
+         "Put on a mask and swim with the whale, the fish and the octopus.",
          "Game",
          {{"cta_game_id", 101}}},
         {3,
          3,
          1,
          26h,
-         "Stars tonight",
-         "Look up from the campsite: the stars are out, and so is the moon.",
+         "Snow in the square",
+         "The tree is lit, the presents are wrapped, and the snowman has a hat.",
          "Game",
          {{"cta_game_id", 100}}},
         {4,
          4,
          1,
          50h,
-         "Pets at play",
-         "The cat has a new ball, and the dog a new bed.",
+         "All aboard!",
+         "The little train leaves the station on the hour. Who drives today?",
          "Bundle",
          {{"cta_bundle_id", 1000120}}},
         {5,
          5,
          2,
          150h,
-         "Music in the park",
-         "Bring a drum, a horn or just your hands to clap.",
+         "Morning on the farm",
+         "The hens are up, the chicks are out, and the cow wants her breakfast.",
          "GameContent",
-         {{"cta_game_id", 107}, {"cta_deep_link_action_type", 1}, {"cta_game_content_ids", "[1]"}}}};
+         {{"cta_game_id", 106}, {"cta_deep_link_action_type", 1}, {"cta_game_content_ids", "[1]"}}}};
     const std::vector<NewsItem> secondPage = {
         {6,
          2,
          1,
          200h,
-         "Hats for everyone",
-         "A hat for the sun, a hat for the rain, and one just for fun.",
+         "Shells on the sea floor",
+         "How many shells can you find before the whale swims by?",
          "None",
          {}},
-        {7, 4, 2, 260h, "A new friend", "Someone new has moved into the street. Go and say hello!", "None", {}}};
+        {7, 4, 2, 260h, "A new line", "The train now goes all the way to the lake. Wave from the window!", "None", {}}};
     Json items = Json::array();
     const int lastFeedId = sent.value("last_feed_id", 0);
     for (const NewsItem& news : lastFeedId == 0 ? firstPage : lastFeedId == 5 ? secondPage : std::vector<NewsItem>()) {
