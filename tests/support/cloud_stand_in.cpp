@@ -83,6 +83,7 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   AnswerAnalytics();
   ServeParentsArea();
   AddClientOperations();
+  AnswerGameUpdate();
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {

@@ -71,6 +71,9 @@ class CloudStandIn {
   LoopbackServer::Reply AcceptSigned(const Call& call, const std::string& verified) const;
   /// A refusal with that status, which the body repeats with the message.
   static LoopbackServer::Reply Refuse(int status, std::string_view message);
+  /// From now on "getGameUpdate" answers with an update whose "is_required" is that text, and whose cover it serves
+  /// (cloud_stand_in_update.cpp). Gives the cover's address.
+  std::string OfferGameUpdate(const std::string& isRequired, std::string cover = {});
   /// The parents' area that it serves (cloud_stand_in_parents.cpp), without a trailing "/".
   std::string GetParentsUrl() const { return _server.GetUrl("/parents"); }
 
@@ -82,6 +85,7 @@ class CloudStandIn {
   void AnswerContentOperations();
   void AnswerAnalytics();
   void ServeParentsArea();
+  void AnswerGameUpdate();
   /// The account, game-save and remote configuration operations (cloud_stand_in_client.cpp).
   void AddClientOperations();
 
@@ -92,6 +96,7 @@ class CloudStandIn {
   std::vector<int> _installedGames;
   std::map<std::string, std::function<LoopbackServer::Reply(const Call&)>> _extraOps;
   std::string _contentData;
+  std::string _gameUpdate;
   std::atomic<int> _rejected = 0;
   std::atomic<bool> _isDown = false;
   std::atomic<bool> _isGameInReview = false;
