@@ -83,7 +83,11 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   AnswerAnalytics();
   ServeParentsArea();
   AddClientOperations();
+<<<<<<< HEAD
   AnswerGameUpdate();
+=======
+  AnswerKitOperations();
+>>>>>>> kit-b
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {

@@ -74,6 +74,11 @@ class CloudStandIn {
   /// From now on "getGameUpdate" answers with an update whose "is_required" is that text, and whose cover it serves
   /// (cloud_stand_in_update.cpp). Gives the cover's address.
   std::string OfferGameUpdate(const std::string& isRequired, std::string cover = {});
+  // Feature screens (cloud_stand_in_kit.cpp)
+  /// The game that "next-game" suggests, and the address of its cover, which the stand-in serves.
+  void SetNextGame(int gameId);
+  std::string GetNextGameCoverUrl() const { return _server.GetUrl("/kit/next-game-cover.png"); }
+
   /// The parents' area that it serves (cloud_stand_in_parents.cpp), without a trailing "/".
   std::string GetParentsUrl() const { return _server.GetUrl("/parents"); }
 
@@ -88,6 +93,8 @@ class CloudStandIn {
   void AnswerGameUpdate();
   /// The account, game-save and remote configuration operations (cloud_stand_in_client.cpp).
   void AddClientOperations();
+  /// The operations that feature screens send from their templates.
+  void AnswerKitOperations();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;
@@ -103,6 +110,7 @@ class CloudStandIn {
   std::atomic<bool> _shouldSendAnalyticsEvents = true;
   std::atomic<int> _eventReplyDelay = 0;
   std::atomic<int> _answeredBatches = 0;
+  std::atomic<int> _nextGameId = 0;
   std::string _eventReplyMessage = "OK";
   bool _isEventReplyOk = true;
   LoopbackServer _server;

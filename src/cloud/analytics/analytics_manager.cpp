@@ -11,6 +11,7 @@
 #include "cloud/client/mivo_game_mode_manager.h"
 #include "cloud/client/user.h"
 #include "engine/core/strings.h"
+#include "features/kit/analytics/afc_analytics_markers.h"
 #include "framework/app/app_lifecycle_listener.h"
 #include "framework/app/ios_bridges.h"
 #include "framework/app/manager.h"
@@ -163,8 +164,8 @@ void AnalyticsManager::PrepareClientLeftRequest(int analyticsEventId) {
   data["analyticsSceneName"] = ToString(CurrentSceneName);
   data["analyticsContext"] = *Context::Current ? Json(**Context::Current) : Json();
   data["gameSceneName"] = Scenes::GetActive().GetName();
-  // The screens that would leave breadcrumbs, and the library that would launch another game, are not in this game.
-  data["breadCrumb"] = Json::array();
+  // The trail of the feature screens that are open. The library that would launch another game is not in this game.
+  data["breadCrumb"] = *AFCBreadCrumbHandler::Path;
   data["isOpeningGame"] = false;
   std::string url;
   std::string token;
