@@ -83,11 +83,8 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   AnswerAnalytics();
   ServeParentsArea();
   AddClientOperations();
-<<<<<<< HEAD
   AnswerGameUpdate();
-=======
   AnswerKitOperations();
->>>>>>> kit-b
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {
