@@ -81,6 +81,7 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   }
   AnswerContentOperations();
   AnswerAnalytics();
+  AnswerLibrary();
   ServeParentsArea();
   AddClientOperations();
   AnswerGameUpdate();

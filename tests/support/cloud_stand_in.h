@@ -79,6 +79,12 @@ class CloudStandIn {
   void SetNextGame(int gameId);
   std::string GetNextGameCoverUrl() const { return _server.GetUrl("/kit/next-game-cover.png"); }
 
+  // The library and the end-of-session cards (cloud_stand_in_library.cpp)
+  /// What "getLibrary" sends to a device whose catalogue is of another date; one without a "dateModified" gets
+  /// "stand-in". Before, and to a device that has it, it answers "ALREADY_UP_TO_DATE".
+  void OfferLibrary(const std::string& libraryJson);
+  /// The games that "getSnapshot" suggests, less those that the device reports installed, and its other fields.
+  void SetSnapshot(std::vector<int> games, int cardsAmount = 3, int64_t cardsInterval = 6000);
   /// The parents' area that it serves (cloud_stand_in_parents.cpp), without a trailing "/".
   std::string GetParentsUrl() const { return _server.GetUrl("/parents"); }
 
@@ -89,6 +95,7 @@ class CloudStandIn {
   std::string Sign(const std::string& payload, const std::string& passphrase) const;
   void AnswerContentOperations();
   void AnswerAnalytics();
+  void AnswerLibrary();
   void ServeParentsArea();
   void AnswerGameUpdate();
   /// The account, game-save and remote configuration operations (cloud_stand_in_client.cpp).
@@ -104,6 +111,11 @@ class CloudStandIn {
   std::map<std::string, std::function<LoopbackServer::Reply(const Call&)>> _extraOps;
   std::string _contentData;
   std::string _gameUpdate;
+  std::string _libraryJson;
+  std::string _libraryDate;
+  std::vector<int> _snapshotGames = {105, 101, 108, 102, 103, 104};
+  int _snapshotCardsAmount = 3;
+  int64_t _snapshotCardsInterval = 6000;
   std::atomic<int> _rejected = 0;
   std::atomic<bool> _isDown = false;
   std::atomic<bool> _isGameInReview = false;
