@@ -2,6 +2,7 @@
 
 #include "cloud/analytics/event_data_factory.h"
 #include "engine/particles/particle_system.h"
+#include "features/library/data/library_data_manager.h"
 #include "features/media/texture_component.h"
 #include "framework/utils/logging.h"
 #include "framework/utils/screen_type.h"
@@ -54,11 +55,21 @@ void GameUpdateWindow::OnCTAClick() {
   if (_windowWithCat->IsTweenInProgress()) return;
   GameUpdateEventDataFactory::Create(GameUpdateEventType::CTAButtonClick);
   _windowWithCat->PlayCloseAnimation({this, [this] {
-                                        OpenStore();
                                         CloseWindowEnd();
+                                        OpenStore();
                                       }});
 }
 
-void GameUpdateWindow::OpenStore() {}
+void GameUpdateWindow::OpenStore() {
+  const Shared<LibraryGame> game =
+      LibraryDataManager::Instance ? LibraryDataManager::Instance->GetCurrentGame() : nullptr;
+  if (!game) return Open(_coverUrl, _isRequired, /*isReopening=*/true);
+  // The window is gone by the time the store answers, so the run owns the answer.
+  LibraryDataManager::Instance->OpenGameInStore(
+      game, /*showParentalGate=*/true, {TheRun(), [coverUrl = _coverUrl, isRequired = _isRequired](bool isSuccess) {
+                                          if (!isSuccess || isRequired)
+                                            Open(coverUrl, isRequired, /*isReopening=*/true);
+                                        }});
+}
 
 }  // namespace mivo

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite_image.h"
+#include "engine/ui/text.h"
 #include "features/game_update/game_update_manager.h"
 #include "features/game_update/game_update_window.h"
 #include "framework/storage/file_manager.h"
@@ -24,6 +25,8 @@ class GameUpdateTest : public AnalyticsTest {
 
   void SetUp() override {
     AddScene("Home", R"({"children": [{"name": "Events", "components": {"EventSystem": {}}}]})");
+    // The library's screens come from there once the device is known.
+    _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string());
     AnalyticsTest::SetUp();
   }
 
@@ -39,6 +42,24 @@ class GameUpdateTest : public AnalyticsTest {
   static Ref<GameUpdateWindow> Window() {
     const Ref<GameUpdateWindow> window = Scenes::FindFirst<GameUpdateWindow>();
     return window && !window->GetObject().IsBeingDestroyed() ? window : nullptr;
+  }
+  /// Taps the right or a wrong answer of the multiplication gate in front of the store.
+  void AnswerTheGate(bool isRight) {
+    Advance(0.6s);  // It pops in.
+    const auto text = [](std::string_view name) { return Find<Text>(name)->GetText(); };
+    const std::string drill = text("Drill");
+    const std::string product = std::to_string((drill.at(0) - '0') * (drill.at(2) - '0'));
+    int right = 0;
+    while (text(fmt::format("Answer{}/Label", right)) != product) ++right;
+    Tap(fmt::format("Answer{}", isRight ? right : (right + 1) % 3));
+    Advance(1.2s);
+  }
+  void TapUpdateAndAnswer(bool isRight) {
+    Advance(0.6s);
+    Tap(fmt::format("{}/Panel/Update", kWindow));
+    Advance(0.6s);
+    EXPECT_FALSE(Window()) << "a grown-up answers first";
+    AnswerTheGate(isRight);
   }
   /// The update records sent so far and those still in memory, by their kind.
   std::vector<int> UpdateRecords() const {
@@ -95,6 +116,27 @@ TEST_F(GameUpdateTest, ARequiredUpdateHasNoCloseButtonAndShowsItsCover) {
   EXPECT_EQ(Find<SpriteImage>(fmt::format("{}/Panel/Cover/Picture", kWindow))->GetSprite()->GetTexture()->GetWidth(),
             12);
   EXPECT_THAT(UpdateRecords(), ElementsAre(1));
+}
+
+TEST_F(GameUpdateTest, ARequiredUpdateComesBackAfterTheStoreWithoutASecondPopupOpen) {
+  _cloud.OfferGameUpdate("1");
+  VisitHome();
+  TapUpdateAndAnswer(/*isRight=*/true);
+  ASSERT_TRUE(Window());
+  EXPECT_FALSE(Find(fmt::format("{}/Panel/Close", kWindow))->IsActiveSelf());
+  EXPECT_THAT(UpdateRecords(), ElementsAre(1, 3));
+}
+
+TEST_F(GameUpdateTest, AnOptionalUpdateEndsAtTheStoreAndComesBackWhenTheGateIsFailed) {
+  _cloud.OfferGameUpdate("0");
+  VisitHome();
+  TapUpdateAndAnswer(/*isRight=*/true);
+  EXPECT_FALSE(Window());
+  VisitHome();
+  TapUpdateAndAnswer(/*isRight=*/false);
+  ASSERT_TRUE(Window());
+  EXPECT_TRUE(Find(fmt::format("{}/Panel/Close", kWindow))->IsActiveSelf());
+  EXPECT_THAT(UpdateRecords(), ElementsAre(1, 3, 1, 3));
 }
 
 TEST_F(GameUpdateTest, TheBurstsFallByTheScreensHeight) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/raw_image.h"
+#include "features/library/data/library_data_manager.h"
 #include "features/media/video_component.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/storage/file_manager.h"
@@ -51,7 +52,14 @@ void WenzoGameUpdatePopup::OnVideoReady(bool isSuccess) {
   });
 }
 
-void WenzoGameUpdatePopup::OnCTAClick() {}
+void WenzoGameUpdatePopup::OnCTAClick() {
+  const Ref<mivo::LibraryDataManager> library = mivo::LibraryDataManager::Instance;
+  const Shared<mivo::LibraryGame> game = library ? library->GetCurrentGame() : nullptr;
+  if (!game) return;
+  library->OpenGameInStore(game, /*showParentalGate=*/true, {this, [this](bool isSuccess) {
+                                                               if (isSuccess) Hide();
+                                                             }});
+}
 
 void WenzoGameUpdatePopup::Hide() { GetObject().SetActive(false); }
 
