@@ -1,7 +1,10 @@
 #include "features/parental_gate/addressables_parental_gate_keypad.h"
 
-#include "cloud/analytics/analytics_test.h"
+#include <nlohmann/json.hpp>
+
+#include "cloud/analytics/analytics_manager.h"
 #include "engine/ui/text.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -27,10 +30,10 @@ class GatePassProbe : public Component {
 REGISTER_COMPONENT(GatePassProbe, Component, Pass);
 
 /// The shipped keypad on a canvas, whose gate calls the probe. The calendar shows 2026.
-class ParentalGateKeypadTest : public mivo::AnalyticsTest {
+class ParentalGateKeypadTest : public testing_support::GameTest {
  protected:
   void OnLaunched() override {
-    AnalyticsTest::OnLaunched();
+    GameTest::OnLaunched();
     Spawn(R"({"components": {"EventSystem": {}}})");
     SceneObject& canvas = Spawn(R"({"name": "Canvas", "canvas": {}})");
     Spawn(R"({"name": "Keypad", "from": "MivoCore/Kit/ParentalGateKeypad", "components": {"GatePassProbe": {},
@@ -51,8 +54,8 @@ class ParentalGateKeypadTest : public mivo::AnalyticsTest {
   /// The items of the gate's user-interaction records, in order.
   static std::vector<std::string> GateRecords() {
     std::vector<std::string> found;
-    for (const mivo::QueueItem& item : Queue().GetQueueItems()) {
-      const Json record = item.CreateObject();
+    for (const mivo::QueueItem& item : mivo::AnalyticsManager::Instance->QueueManager.GetQueueItems()) {
+      const nlohmann::ordered_json record = item.CreateObject();
       if (record.at("type") != static_cast<int>(mivo::EventType::UserInteraction)) continue;
       if (record.at("data").dump().find("Parental_Gate") != std::string::npos)
         found.push_back(record.at("data").dump());
