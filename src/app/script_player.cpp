@@ -259,7 +259,11 @@ void ScriptPlayer::LoadScene(Arguments arguments) {
   // Going to the scene that is already active loads it anew.
   const Ref<Scene> left = Scenes::GetActive();
   GoToScene(name);
-  StepUntil([&] { return Scenes::GetActive().GetName() == name && left != &Scenes::GetActive(); });
+  // An overlay is loaded beside the active scene.
+  StepUntil([&] {
+    const Ref<Scene> loaded = Scenes::FindLoaded(name);
+    return loaded && loaded != left && (loaded == &Scenes::GetActive() || left == &Scenes::GetActive());
+  });
   if (IsLoadingScreenShown()) StepUntil([] { return !IsLoadingScreenShown(); });
 }
 

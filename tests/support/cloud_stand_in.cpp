@@ -86,6 +86,7 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   AddClientOperations();
   AnswerGameUpdate();
   AnswerKitOperations();
+  AnswerMyGamesAndFeed();
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {

@@ -102,6 +102,8 @@ class CloudStandIn {
   void AddClientOperations();
   /// The operations that feature screens send from their templates.
   void AnswerKitOperations();
+  /// "game-suggestions" and "feed" (cloud_stand_in_my_games.cpp).
+  void AnswerMyGamesAndFeed();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;
