@@ -43,6 +43,11 @@ namespace {
 
 class FeatureBaseTest : public AnalyticsTest {
  protected:
+  /// Only the feature of the test registers.
+  FeatureBaseTest() {
+    AddFile("data/MivoCore/AF/AddressablesFeaturesMap.json", R"({"type": "AddressablesFeaturesMap", "features": []})");
+  }
+
   void OnLaunched() override {
     SceneObject::Create("HubManager").AddComponent<FeatureBaseTestFeature>();
     AnalyticsTest::OnLaunched();

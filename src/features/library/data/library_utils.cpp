@@ -35,7 +35,8 @@ std::vector<int> LibraryUtils::SortGameIds(const std::vector<int>& gameIds, cons
   const auto randomKey = [&](int id) {
     const auto [found, isNew] = randomKeys.try_emplace(id);
     if (isNew) {
-      if (!random) random.emplace(Random::GetStream().Next());
+      // Its own stream, seeded by the clock, so that the order of the games leaves the game's own stream alone.
+      if (!random) random.emplace(static_cast<uint64_t>(Clock::GetUtcTicks()));
       found->second = random->Range(0, kLast);
     }
     return found->second;

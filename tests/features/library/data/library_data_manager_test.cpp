@@ -2,10 +2,13 @@
 
 #include "cloud/client/cloud_test.h"
 #include "cloud/client/user.h"
+#include "engine/scene/content.h"
 #include "features/addressables/addressables_manager.h"
 #include "features/library/data/library_test_catalogue.h"
 #include "framework/app/settings_manager.h"
 #include "framework/storage/file_manager.h"
+#include "framework/storage/remote_assets_manager.h"
+#include "framework/utils/store_links.h"
 #include "framework/utils/stored_data.h"
 #include "framework/windows/window_manager.h"
 
@@ -59,6 +62,26 @@ TEST_F(LibraryDataManagerTest, OfflineItHoldsTheShippedCatalogueAndIsAFeatureOfI
   EXPECT_TRUE(catalogue->GetGame(featured->id));
   for (const int id : catalogue->relatedGames) EXPECT_TRUE(catalogue->GetGame(id)) << id;
   EXPECT_FALSE(Library().IsReady()) << "no refresh has ended";
+}
+
+TEST_F(LibraryDataManagerTest, TheShippedCatalogueNamesOnlyPicturesAndTrailersThatTheGameShips) {
+  const LibraryData& catalogue = *Library().CurrentLibraryData;
+  std::vector<std::string> pictures;
+  for (const Shared<LibraryGame>& game : catalogue.games) {
+    pictures.insert(pictures.end(), {game->coverPhotoUrl, game->roundUrl, game->regularUrl, game->iconUrl});
+    for (const LibraryGame::Content& item : game->content)
+      pictures.insert(pictures.end(), {item.coverPhotoUrl, item.roundUrl, item.regularUrl});
+    if (!game->videoUrl.empty()) EXPECT_TRUE(RemoteAssetsManager::FindShippedVideo(game->videoUrl)) << game->videoUrl;
+  }
+  for (const LibrarySection& section : catalogue.regularStructure->sections) {
+    pictures.insert(pictures.end(), {section.iconUrl, section.headerUrl, section.headerTileUrl, section.footerUrl,
+                                     section.footerTileUrl});
+  }
+  for (const std::string& url : pictures) {
+    if (url.empty()) continue;
+    EXPECT_TRUE(RemoteAssetsManager::IsShippedMediaAddress(url)) << url;
+    EXPECT_TRUE(Content::Exists(url)) << url;
+  }
 }
 
 TEST_F(LibraryDataManagerTest, InstalledGamesAreThoseTheDeviceFindsAndStayKnownUntilTheCachesClear) {
@@ -158,7 +181,23 @@ TEST_F(LibraryDataManagerTest, AResumeSoonAfterTheLastRequestDoesNotAskAgain) {
   Step(5);
   EXPECT_EQ(LibraryRequests(), asked);
   EXPECT_FALSE(Library().IsDownloadEverythingInProgress());
-  ExpectError("There is no remote catalogue");  // The stand-in offers no remote screens here.
+}
+
+TEST_F(LibraryDataManagerTest, TheNumberOfGamesIsExactUpToFiftyAndInTensAbove) {
+  struct Case {
+    int games;
+    std::string plain;
+    std::string withPlus;
+  };
+  for (const Case& test : std::vector<Case>{{50, "50", "50"}, {57, "50", "+50"}, {123, "120", "+120"}}) {
+    Library().CurrentLibraryData =
+        MakeShared<LibraryData>(FromJson<LibraryData>(TestCatalogue(Range(1, test.games)).dump()));
+    EXPECT_EQ(Utils::GetGamesAmountToView(false), test.plain) << test.games;
+    EXPECT_EQ(Utils::GetGamesAmountToView(true), test.withPlus) << test.games;
+  }
+  Library().CurrentLibraryData = nullptr;
+  EXPECT_EQ(Utils::GetGamesAmountToView(true), "+50");
+  EXPECT_EQ(ExpectError("LibraryDataManager.Instance.CurrentData is null!"), 1);
 }
 
 TEST_F(LibraryDataManagerTest, ANewBuildStartsFromTheShippedCatalogue) {
