@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cloud/analytics/analytics_test.h"
+#include "cloud/client/user.h"
 #include "engine/scene/content.h"
 #include "engine/ui/text.h"
 #include "features/carousel/list_box.h"
@@ -34,6 +35,13 @@ class EndSessionCardsTest : public AnalyticsTest {
     Spawn(
         R"({"name": "Layout", "components": {"EndSessionLayout": {"_canvasTemplate": "@MivoCore/EndSession/EndSessionCanvas"}}})");
     Step(2);
+  }
+  /// Once the wait for a next game is over, so that the default card gives way to these.
+  void ShowTheSnapshot(std::vector<int> games) {
+    ShowTheScreen();
+    Advance(3.1s);
+    Controller().Init(Snapshot(std::move(games)));
+    Step();
   }
   static EndSessionCardsController& Controller() {
     return *EndSessionLayout::Instance->MyEndSessionCanvas->MyCardsController;
@@ -85,9 +93,7 @@ TEST_F(EndSessionCardsTest, WithoutANextGameItShowsTheDefaultCardAfterThreeSecon
 }
 
 TEST_F(EndSessionCardsTest, TwoCardsBecomeFourBoxesWithTwoDotsThatTakeTurns) {
-  ShowTheScreen();
-  Controller().Init(Snapshot({101, 102}));
-  Step();
+  ShowTheSnapshot({101, 102});
   EXPECT_EQ(Cards(), 4);
   EXPECT_EQ(Carousel().GetListBoxes().size(), 4u);
   EXPECT_EQ(Dots(), 2);
@@ -101,12 +107,48 @@ TEST_F(EndSessionCardsTest, TwoCardsBecomeFourBoxesWithTwoDotsThatTakeTurns) {
 }
 
 TEST_F(EndSessionCardsTest, OneCardStandsStill) {
-  ShowTheScreen();
-  Controller().Init(Snapshot({101}));
-  Step();
+  ShowTheSnapshot({101});
   EXPECT_EQ(Cards(), 1);
   EXPECT_FALSE(Carousel().IsEnabled());
   EXPECT_FALSE(Find("Dots")->IsActiveSelf());
+}
+
+TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardThatAsksForItsPopup) {
+  _cloud.SetNextGame(1004);
+  WaitUntil([] { return User::CanUseCloud(); });
+  Spawn(
+      R"({"name": "Requester", "components": {"AFCCRCloudRequestHandler": {"_op": "next-game", "_responseKey": "NextGame"}}})")
+      .GetComponent<AFCCRCloudRequestHandler>()
+      ->SendCloudRequest();
+  WaitUntil([] {
+    AFCCRCloudRequestHandler::ResponseData data;
+    return AFCCRCloudRequestHandler::TryGetResponseData("NextGame", data);
+  });
+  ShowTheScreen();
+  ASSERT_EQ(Cards(), 1);
+  EXPECT_EQ(Headline(), "Explore Mivo");
+  const EndSessionCard& card = *Find<EndSessionCard>("Carousel/EndSessionCard");
+  ASSERT_EQ(card.NextGameAnalyticsContext.size(), 5u);
+  EXPECT_EQ(card.NextGameAnalyticsContext[0], "NextGame");
+  EXPECT_EQ(card.NextGameAnalyticsContext[3], "1004");
+  EXPECT_EQ(card.NextGameAnalyticsContext[4], "Snapshot");
+  // No screen listens for the popup here.
+  Advance(2s);
+  Tap("Carousel/EndSessionCard");
+  EXPECT_EQ(ExpectError("No event found!"), 1);
+}
+
+TEST_F(EndSessionCardsTest, FiveCardsStepOnByThemselvesUnlessAFingerHoldsOne) {
+  ShowTheSnapshot({101, 102, 103, 104, 105});
+  ASSERT_EQ(Cards(), 5);
+  EXPECT_EQ(Dots(), 5);
+  EXPECT_EQ(SelectedDot(), 4);
+  Advance(1s);  // It slides in.
+  const int first = SelectedDot();
+  Advance(4s);
+  EXPECT_EQ(SelectedDot(), first);
+  Advance(2s);
+  EXPECT_NE(SelectedDot(), first) << "a step every 5 s";
 }
 
 }  // namespace
