@@ -4,6 +4,7 @@
 
 #include "cloud/client/cloud_test.h"
 #include "cloud/client/user.h"
+#include "engine/scene/content.h"
 #include "framework/storage/file_manager.h"
 #include "framework/storage/remote_assets_manager.h"
 #include "framework/utils/stored_data.h"
@@ -22,6 +23,11 @@ using Manager = WenzoRemoteConfigManager;
 
 class WenzoRemoteConfigManagerTest : public CloudTest {
  protected:
+  void SetUp() override {
+    // The library's screens come from there once the device is known.
+    _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string());
+    CloudTest::SetUp();
+  }
   void OnLaunched() override {
     Manager::OnTextureDownloadedAction.Add(
         TheRun(), [this](const Item& item, const std::string& url) { _announced.emplace_back(item.id, url); });
