@@ -24,6 +24,9 @@ void GoToScene(std::string_view name) {
     if (mivo::MyGamesView::Instance) mivo::MyGamesView::Instance->CloseScene();
     return mivo::FeedView::OpenScene();
   }
+  // Any other move leaves them first, as the hub's home tab does.
+  if (mivo::MyGamesView::Instance) mivo::MyGamesView::Instance->CloseScene();
+  if (mivo::FeedView::Instance) mivo::FeedView::Instance->CloseScene();
   const bool isGameScene = ParseEnum<SceneType>(name) || name.starts_with("Level_");
   if (isGameScene || PersistentDataManager::Instance) return GameSceneManager::LoadScene(name);
   Scenes::Load(name);
