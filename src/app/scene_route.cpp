@@ -12,19 +12,26 @@ namespace app {
 using namespace game;
 
 bool IsOverlayScene(std::string_view name) {
-  return name == mivo::MyGamesView::SCENE_NAME || name == mivo::FeedView::SCENE_NAME;
+  return name == mivo::MyGamesView::SCENE_NAME || name == mivo::FeedView::SCENE_NAME ||
+         name == mivo::LibraryManager::SCENE_NAME;
 }
 
+namespace {
+
+/// Opening one of the framework's overlays closes the others, as their tabs do, and any other move leaves them all.
+void CloseOverlaysOtherThan(std::string_view name) {
+  if (name != mivo::MyGamesView::SCENE_NAME && mivo::MyGamesView::Instance) mivo::MyGamesView::Instance->CloseScene();
+  if (name != mivo::FeedView::SCENE_NAME && mivo::FeedView::Instance) mivo::FeedView::Instance->CloseScene();
+  if (name != mivo::LibraryManager::SCENE_NAME) mivo::LibraryManager::CloseSceneIfOpen();
+}
+
+}  // namespace
+
 void GoToScene(std::string_view name) {
-  // The framework's overlays load over the current scene, and one closes the other, as their tabs do.
-  if (name == mivo::MyGamesView::SCENE_NAME) {
-    if (mivo::FeedView::Instance) mivo::FeedView::Instance->CloseScene();
-    return mivo::MyGamesView::OpenScene();
-  }
-  if (name == mivo::FeedView::SCENE_NAME) {
-    if (mivo::MyGamesView::Instance) mivo::MyGamesView::Instance->CloseScene();
-    return mivo::FeedView::OpenScene();
-  }
+  CloseOverlaysOtherThan(name);
+  // The overlays load over the current scene.
+  if (name == mivo::MyGamesView::SCENE_NAME) return mivo::MyGamesView::OpenScene();
+  if (name == mivo::FeedView::SCENE_NAME) return mivo::FeedView::OpenScene();
   if (name == mivo::LibraryManager::SCENE_NAME) return mivo::LibraryManager::OpenScene();
   const bool isGameScene = ParseEnum<SceneType>(name) || name.starts_with("Level_");
   if (isGameScene || PersistentDataManager::Instance) return GameSceneManager::LoadScene(name);

@@ -47,16 +47,24 @@ void FeedView::CloseScene() {
 
 void FeedView::OnCreate() {
   AddressablesFeatureViewBase::OnCreate();
+  // A screen that comes after its scene was closed, as when another tab was quicker, goes at once.
+  if (!Scenes::FindLoaded(SCENE_NAME)) {
+    _isClosedBeforeShown = true;
+    *IsSceneOpen = false;
+    GetObject().Destroy();
+    return;
+  }
   Instance = this;
   if (!*IsSceneOpen) Utils::SystemLogError("Please use the method OpenScene to open the Feed scene!");
   WindowManager::OnBackButtonAction.Add(this, &GoHome);
-  if (const Ref<Scene> scene = Scenes::FindLoaded(SCENE_NAME)) GetObject().MoveToScene(*scene);
+  GetObject().MoveToScene(*Scenes::FindLoaded(SCENE_NAME));
   GlobalEvents::OnCoreSceneOpen(std::string(SCENE_NAME));
 }
 
 void FeedView::OnTeardown() {
   if (App::IsQuitting()) return;
   AddressablesFeatureViewBase::OnTeardown();
+  if (_isClosedBeforeShown) return;
   if (Instance == this) Instance = nullptr;
   if (*IsSceneOpen) {
     Utils::SystemLogError("Please use the method CloseScene to close the Feed scene!");

@@ -45,7 +45,9 @@ float RatingOf(const Json& game) {
   const double rating = found->is_number()
                             ? found->get<double>()
                             : ParseDouble(found->is_string() ? found->get<std::string>() : "").value_or(0);
-  return std::isfinite(rating) ? static_cast<float>(rating) : 0;
+  // A number that a float cannot hold is no rating.
+  return std::isfinite(rating) && std::abs(rating) <= std::numeric_limits<float>::max() ? static_cast<float>(rating)
+                                                                                        : 0;
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ class MyGamesView : public AddressablesFeatureViewBase {
   Ref<CanvasScaler> _canvasScaler;
 
   Bounds _loadingTexturesAreaBounds;
+  bool _isClosedBeforeShown = false;
   Shared<const std::vector<int>> _installedGames;
 };
 

@@ -121,11 +121,13 @@ TEST_F(MyGamesTest, SuggestionsKeepTheCatalogueGamesNotInstalledFirstAndSkipUnkn
                "31": { "title": "Thirty-one", "rating": 2.5, "icon_url": "" } } })"))
       << "the cache keeps what the base had";
   const auto [broken, _] = MyGamesSuggestionsData::Parse(
-      Json::parse(R"({ "suggestions": { "x": [1], "12": 5 }, "games": { "30": "none" } })"), nullptr);
+      Json::parse(R"({ "suggestions": { "x": [1], "12": 5 }, "games": { "30": "none", "31": { "rating": 1e300 } } })"),
+      nullptr);
   EXPECT_EQ(ExpectError("Key is not int!"), 1);
   EXPECT_EQ(ExpectError("Value is not List<object>!"), 1);
   EXPECT_EQ(ExpectError("Value is not Dictionary<string, string>!"), 1);
   EXPECT_TRUE(broken->suggestions.empty());
+  EXPECT_EQ(broken->gamesInfo.Find(31)->rating, 0) << "a rating that a float cannot hold";
 }
 
 TEST_F(MyGamesTest, AnAnswerIsAskedForOnceAndAFailureOrAnEmptyAnswerKeepsTheBackup) {
