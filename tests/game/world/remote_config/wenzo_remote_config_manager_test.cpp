@@ -50,9 +50,16 @@ class WenzoRemoteConfigManagerTest : public CloudTest {
       return _cloud.AcceptSigned(call, verified.dump());
     });
   }
+  /// The cleanup entry of the configuration's pictures, as stored; other features keep entries of their own.
   static std::string GroupFile() {
-    return FileManager::instance->TryLoadTextFile(Utils::GetKeyForEnvironment("MivoCore_RemoteAssetsGC_Data"))
-        .value_or("");
+    const std::string text =
+        FileManager::instance->TryLoadTextFile(Utils::GetKeyForEnvironment("MivoCore_RemoteAssetsGC_Data")).value_or("");
+    const Json stored = Json::parse(text, nullptr, false);
+    if (!stored.is_object() || !stored.contains("_items")) return "";
+    for (const Json& item : stored.at("_items")) {
+      if (item.value("key", "") == Manager::TEXTURES_GROUP_KEY) return Json{{"_items", Json::array({item})}}.dump();
+    }
+    return "";
   }
   static std::string NameOf(const std::string& url) { return RemoteAssetsManager::Instance->GetTextureNameForUrl(url); }
 
