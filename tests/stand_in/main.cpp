@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "support/cloud_stand_in.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
   // The bundles that the bake made beside it.
   const auto content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "remote-content/bundles";
   if (std::filesystem::exists(content)) standIn.OfferContent(content.string());
+  // The catalogue of the maker's games that the game ships, as a newer one.
+  const auto library = content.parent_path().parent_path() / "content/text/Library/DefaultData/LibraryDefaultJson.json";
+  if (std::ifstream file(library); file) standIn.OfferLibrary(std::string(std::istreambuf_iterator<char>(file), {}));
   fmt::print("The stand-in answers at {}\nConfigure a build of the game with\n", standIn.GetUrl());
   fmt::print("  -DTAVRO_CLOUD_LOCALHOST_URL={} -DTAVRO_CLOUD_PASSPHRASE={}\n", standIn.GetUrl(),
              standIn.GetDefaultPassphrase());

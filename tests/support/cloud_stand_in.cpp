@@ -81,8 +81,12 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   }
   AnswerContentOperations();
   AnswerAnalytics();
+  AnswerLibrary();
   ServeParentsArea();
   AddClientOperations();
+  AnswerGameUpdate();
+  AnswerKitOperations();
+  AnswerMyGamesAndFeed();
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {

@@ -11,6 +11,8 @@
 #include "cloud/client/mivo_game_mode_manager.h"
 #include "cloud/client/user.h"
 #include "engine/core/strings.h"
+#include "features/kit/analytics/afc_analytics_markers.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/app/app_lifecycle_listener.h"
 #include "framework/app/ios_bridges.h"
 #include "framework/app/manager.h"
@@ -62,7 +64,7 @@ Routine AnalyticsManager::StartSending() {
   _idleTracker->ResetTimer();
   co_await Until([] { return User::CanUseCloud(); });
   SetDeviceCloudDiagnosticsData();
-  // The library's catalogue, which the first batch would wait for, is not part of this game.
+  co_await Until([] { return !LibraryDataManager::Instance || LibraryDataManager::Instance->IsReady(); });
   SendNextEventBatch(false);
 }
 
@@ -163,9 +165,10 @@ void AnalyticsManager::PrepareClientLeftRequest(int analyticsEventId) {
   data["analyticsSceneName"] = ToString(CurrentSceneName);
   data["analyticsContext"] = *Context::Current ? Json(**Context::Current) : Json();
   data["gameSceneName"] = Scenes::GetActive().GetName();
-  // The screens that would leave breadcrumbs, and the library that would launch another game, are not in this game.
-  data["breadCrumb"] = Json::array();
-  data["isOpeningGame"] = false;
+  // The trail of the feature screens that are open.
+  data["breadCrumb"] = *AFCBreadCrumbHandler::Path;
+  LibraryDataManager* library = LibraryDataManager::Instance.Get();
+  data["isOpeningGame"] = library && std::exchange(library->IsAboutToLaunchOtherGame, false);
   std::string url;
   std::string token;
   MivoCloudManager::Instance->PrepareDataForRequest("clientLeft", data, url, token);

@@ -10,6 +10,7 @@
 #include "cloud/client/user.h"
 #include "engine/device/device.h"
 #include "engine/net/http.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/app/game_settings.h"
 #include "framework/app/manager.h"
 #include "framework/app/settings_manager.h"
@@ -27,6 +28,12 @@ namespace mivo {
 REGISTER_COMPONENT(MivoCloudManager, Component);
 
 namespace {
+
+/// The maker's games on this device, which support messages tell.
+Json InstalledGames() {
+  if (!LibraryDataManager::Instance) return Json::array();
+  return *LibraryDataManager::Instance->GetInstalledGames();
+}
 
 constexpr float kUserActionCheckSeconds = 0.5f;
 constexpr float kUserActionMaxWaitSeconds = 3;
@@ -223,6 +230,7 @@ void MivoCloudManager::SendFeedbackEmail(const std::string& name, const std::str
   data["feedback_name"] = name;
   data["feedback_email"] = email;
   data["feedback_message"] = message;
+  data["installed_games"] = InstalledGames();
   SendLoggedOperation("feedback", std::move(data), std::move(callback));
 }
 
@@ -233,6 +241,7 @@ void MivoCloudManager::SendContactUsEmail(const std::string& name, const std::st
   data["contactus_email"] = email;
   data["contactus_topic"] = topic;
   data["contactus_message"] = message;
+  data["installed_games"] = InstalledGames();
   SendLoggedOperation("contactUs", std::move(data), std::move(callback));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/web/web_view.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/app/app_lifecycle_listener.h"
 #include "framework/app/game_settings.h"
 #include "framework/app/settings_manager.h"
@@ -190,7 +191,8 @@ std::string ForParentsManager::CreateJwt() const {
   data["game_id"] = game.gameId;
   data["build_number"] = game.bundleVersionCode;
   data["cms_version"] = MivoCloudManager::CMS_VERSION;
-  data["installed_games"] = Json::array();
+  data["installed_games"] =
+      LibraryDataManager::Instance ? Json(*LibraryDataManager::Instance->GetInstalledGames()) : Json::array();
   data["platform"] = static_cast<int>(Utils::GetPlatformTypeForCloud());
   data["is_web_view"] = true;
   if (const std::string accessToken = User::GetAccessToken(); !accessToken.empty()) data["access_token"] = accessToken;
@@ -351,7 +353,7 @@ void ForParentsManager::OnPageGame(const std::vector<std::string>& parts) {
   int gameId = 0;
   const auto [end, error] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), gameId);
   if (error != std::errc() || end != parts[1].data() + parts[1].size()) return;
-  Utils::SystemLog(fmt::format("ForParents: game [{}] opens through the library, which this build has not", gameId));
+  if (LibraryDataManager::Instance) LibraryDataManager::Instance->OpenGame(gameId, false, {}, {}, "ForParents_Game");
 }
 
 void ForParentsManager::OnGameResume() {

@@ -240,7 +240,8 @@ void AddressablesManager::OnInitialized() {
 }
 
 void AddressablesManager::OnReady() {
-  if (!UseFallbacks) StartRoutine(DownloadDependenciesIfNeeded());
+  // Without a location there is no catalogue to download from.
+  if (!UseFallbacks && !URL.empty()) StartRoutine(DownloadDependenciesIfNeeded());
 }
 
 void AddressablesManager::UpdateCatalogs(Callback<> onFinish) {

@@ -3,6 +3,7 @@
 #include "engine/net/address.h"
 #include "engine/ui/raw_image.h"
 #include "engine/video/video_player.h"
+#include "framework/storage/remote_assets_manager.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
@@ -11,6 +12,8 @@ REGISTER_COMPONENT(VideoComponent, Component, _videoImage, _videoPlayer);
 
 void VideoComponent::SetVideo(const std::string& url, bool playWhenPrepared, OnFinish onFinish) {
   if (url.empty()) return Utils::SystemLogError("videoUrl is null or empty!", this);
+  if (Shared<VideoClip> shipped = RemoteAssetsManager::FindShippedVideo(url))
+    return SetVideo(std::move(shipped), playWhenPrepared, std::move(onFinish));
   if (!Begin(playWhenPrepared, std::move(onFinish))) return;
   _videoPlayer->SetUrl(url);
   // The address comes from the server, so it is fetched only over the web.

@@ -5,6 +5,7 @@
 #include "cloud/client/mivo_game_mode_manager.h"
 #include "engine/scene/app.h"
 #include "features/addressables/addressables_manager.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/app/ios_bridges.h"
 #include "framework/app/loader.h"
 #include "framework/app/manager.h"
@@ -49,6 +50,7 @@ void AppLifecycleListener::OnGameResume() {
   if (MivoCloudManager::Instance) MivoCloudManager::Instance->OnGameResume();
   if (AddressablesManager::Instance) AddressablesManager::Instance->OnGameResume();
   if (MivoGameModeManager::Instance) MivoGameModeManager::Instance->OnGameResume();
+  if (LibraryDataManager::Instance) LibraryDataManager::Instance->OnGameResume();
   if (AnalyticsManager::Instance) AnalyticsManager::Instance->OnGameResume();
   OnGameResumeAction();
 }

@@ -1,6 +1,7 @@
 #include "framework/app/native_events_receiver.h"
 
 #include "engine/core/strings.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/app/manager.h"
 #include "framework/screens/screen_orientation_manager.h"
 #include "framework/utils/logging.h"
@@ -27,7 +28,11 @@ void NativeEventsReceiver::OnAppstoreClosed(const std::string& /*message*/) {
 
 void NativeEventsReceiver::OnOpenAppstoreFallback(const std::string& gameID) {
   if (gameID.empty()) return Utils::SystemLogError("gameID is null or empty!");
-  if (!ParseInt(gameID)) return Utils::SystemLogError(fmt::format("can't parse gameID[{}]", gameID));
+  const std::optional<int> id = ParseInt(gameID);
+  if (!id) return Utils::SystemLogError(fmt::format("can't parse gameID[{}]", gameID));
+  LibraryDataManager* library = LibraryDataManager::Instance.Get();
+  if (!library || !library->CurrentLibraryData) return;
+  library->OpenGameInStore(library->CurrentLibraryData->GetGame(*id), /*showParentalGate=*/true);
 }
 
 }  // namespace mivo

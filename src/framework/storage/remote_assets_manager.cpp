@@ -1,5 +1,7 @@
 #include "framework/storage/remote_assets_manager.h"
 
+#include "engine/scene/content.h"
+#include "engine/video/video_clip.h"
 #include "framework/app/manager.h"
 #include "framework/storage/downloads.h"
 #include "framework/storage/file_manager.h"
@@ -9,7 +11,7 @@
 
 namespace mivo {
 
-REGISTER_COMPONENT(RemoteAssetsManager, Component);
+REGISTER_COMPONENT(RemoteAssetsManager, Component, _mediaBaseUrl);
 
 namespace {
 
@@ -29,9 +31,29 @@ bool IsStored(const RemoteAssetsManager::AssetDownloadRequest& request) {
   return request.isSharedAsset ? files.SharedTextureExists(request.assetName) : files.TextureExists(request.assetName);
 }
 
-Routine DownloadAndSave(const RemoteAssetsManager::AssetDownloadRequest& request, Utils::AssignText onSaved) {
-  if (request.type == Type::AudioClip) return Utils::DownloadAudioClipAndSave(request.assetName, request.url, onSaved);
-  return Utils::DownloadTextureAndSave(request.assetName, request.url, onSaved, {}, request.isSharedAsset);
+Routine DownloadAndSave(const RemoteAssetsManager::AssetDownloadRequest& request, const std::string& url,
+                        Utils::AssignText onSaved) {
+  if (request.type == Type::AudioClip) return Utils::DownloadAudioClipAndSave(request.assetName, url, onSaved);
+  return Utils::DownloadTextureAndSave(request.assetName, url, onSaved, {}, request.isSharedAsset);
+}
+
+bool IsPlainName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return std::ranges::all_of(name, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
+  });
+}
+
+/// Plain names between slashes, so that it stays inside the folder that it is taken from.
+bool IsPlainPath(std::string_view path) {
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    if (!IsPlainName(path.substr(0, slash))) return false;
+    if (slash == std::string_view::npos) return true;
+    path = path.substr(slash + 1);
+  }
+  return false;
 }
 
 }  // namespace
@@ -119,11 +141,36 @@ void RemoteAssetsManager::StartQueuedDownloads() {
   _isStartingDownloads = false;
 }
 
+bool RemoteAssetsManager::IsShippedMediaAddress(std::string_view url) {
+  return url.starts_with(SHIPPED_MEDIA_FOLDER) && IsPlainPath(url.substr(SHIPPED_MEDIA_FOLDER.size()));
+}
+
+Shared<VideoClip> RemoteAssetsManager::FindShippedVideo(std::string_view url) {
+  if (!url.starts_with(SHIPPED_VIDEOS_FOLDER) || !IsPlainPath(url.substr(SHIPPED_VIDEOS_FOLDER.size()))) return nullptr;
+  return Resources::TryLoad<VideoClip>(url.substr(SHIPPED_VIDEOS_FOLDER.size()));
+}
+
+std::string RemoteAssetsManager::GetShippedMediaDownloadUrl(std::string_view url) const {
+  if (_mediaBaseUrl.empty() || !IsShippedMediaAddress(url)) return "";
+  return fmt::format("{}{}", _mediaBaseUrl, url.substr(SHIPPED_MEDIA_FOLDER.size()));
+}
+
+bool RemoteAssetsManager::TryStoreShippedMedia(const AssetDownloadRequest& request) const {
+  if (request.type != Type::Texture || !IsShippedMediaAddress(request.url)) return false;
+  const std::optional<std::string> bytes = Content::Read(request.url);
+  if (!bytes) return false;
+  FileManager& files = *FileManager::instance;
+  return request.isSharedAsset ? files.SaveSharedTexture(request.assetName, *bytes, /*allowOverwrite=*/true)
+                               : files.SaveTexture(request.assetName, *bytes, /*allowOverwrite=*/true);
+}
+
 Routine RemoteAssetsManager::Download(Shared<AssetDownloadRequest> request) {
-  bool isStored = IsStored(*request);
-  if (!isStored) {
+  bool isStored = IsStored(*request) || TryStoreShippedMedia(*request);
+  // A path of the shipped media is no address of the network unless the build names where such media are.
+  const std::string url = IsShippedMediaAddress(request->url) ? GetShippedMediaDownloadUrl(request->url) : request->url;
+  if (!isStored && !url.empty()) {
     const Utils::AssignText onSaved(this, [&] { isStored = true; });
-    co_await DownloadAndSave(*request, onSaved);
+    co_await DownloadAndSave(*request, url, onSaved);
   }
   Finish(*request, isStored);
   StartQueuedDownloads();

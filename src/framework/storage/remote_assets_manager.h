@@ -2,12 +2,20 @@
 
 #include "framework/mivo.h"
 
+namespace engine {
+struct VideoClip;
+}
+
 namespace mivo {
 
 /// Downloads the pictures and sounds that a server names, a few at a time, into files of `FileManager`.
 ///
 /// A feature queues every address as soon as its data arrives. A view later requests the address, and is told the
 /// file's name when it is there.
+///
+/// An address may also be a path of the shipped media, such as "media/library/bakery_icon.png": the picture that the
+/// app ships there is used without the network, and only a build with a media address downloads one that it lacks.
+/// A trailer that the app ships is named "videos/Games/bakery" in the same way.
 class RemoteAssetsManager : public Component {
   ENGINE_TYPE(RemoteAssetsManager);
 
@@ -31,6 +39,9 @@ class RemoteAssetsManager : public Component {
   using Type = AssetDownloadRequest::Type;
 
   static constexpr int MAX_PARALLEL_DOWNLOADS = 10;
+  /// Where the shipped media lie among the content, and how their addresses start.
+  static constexpr std::string_view SHIPPED_MEDIA_FOLDER = "media/";
+  static constexpr std::string_view SHIPPED_VIDEOS_FOLDER = "videos/";
   static inline Ref<RemoteAssetsManager> Instance;
 
   // All of these give the asset's name, which is that of its file. An empty address is logged and has none.
@@ -54,6 +65,13 @@ class RemoteAssetsManager : public Component {
   /// Nobody who waits is called back.
   void StopAndDiscardAllDownloads();
 
+  /// A path of the shipped media: below their folder, of plain names, never above it.
+  static bool IsShippedMediaAddress(std::string_view url);
+  /// A shipped video's address, such as "videos/Games/bakery", gives its clip; null for any other.
+  static Shared<VideoClip> FindShippedVideo(std::string_view url);
+  /// Where a picture of the shipped media that the app lacks is downloaded from; empty when it is not.
+  std::string GetShippedMediaDownloadUrl(std::string_view url) const;
+
  private:
   void OnCreate() override;
 
@@ -61,6 +79,7 @@ class RemoteAssetsManager : public Component {
   void StartQueuedDownloads();
   Routine Download(Shared<AssetDownloadRequest> request);
   void Finish(AssetDownloadRequest& request, bool isSuccess);
+  bool TryStoreShippedMedia(const AssetDownloadRequest& request) const;
   Routine WaitForAsset(std::string assetName, AssignName assign, Callback<> onFailure);
 
   std::deque<Shared<AssetDownloadRequest>> _assetDownloadRequestsQueue;
@@ -68,6 +87,10 @@ class RemoteAssetsManager : public Component {
   std::unordered_map<std::string, Shared<AssetDownloadRequest>> _assetDownloadsInProgress;
   std::unordered_set<std::string> _assetNamesSucceeded;
   std::unordered_map<std::string, std::string> _digestsByUrl;
+  /// Settings
+  /// Where the media that the app does not ship can be had, ending in "/". Empty: they cannot.
+  std::string _mediaBaseUrl;
+
   int _currentParallelDownloadsCount = 0;
   bool _isStartingDownloads = false;
 };

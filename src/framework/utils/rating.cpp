@@ -2,6 +2,7 @@
 
 #include "cloud/client/mivo_game_mode_manager.h"
 #include "engine/device/device.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/app/settings_manager.h"
 #include "framework/utils/logging.h"
 #include "framework/utils/store_links.h"
@@ -21,10 +22,12 @@ void OpenRatingWindow(const Callback<bool>& onFinish) {
   onFinish(false);
 }
 
+/// The page of this game in the catalogue's store entries.
 void OpenOwnStorePage() {
-  const GameSettings& settings = SettingsManager::MainSettings();
-  const StoreListing listing{settings.androidIdentifier, settings.huaweiStoreId};
-  const StoreLink link = Utils::GetAndroidStoreUrl({settings.gameId, listing, listing, listing});
+  const Shared<LibraryGame> game =
+      LibraryDataManager::Instance ? LibraryDataManager::Instance->GetCurrentGame() : nullptr;
+  if (!game) return Utils::SystemLogError("game is null!");
+  const StoreLink link = Utils::GetAndroidStoreUrl(game->GetAndroidListings());
   Utils::OpenSpecialUrlAndroid(link.url, link.package, link.urlFallback);
 }
 

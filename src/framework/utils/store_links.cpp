@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/net/address.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/app/settings_manager.h"
 #include "framework/utils/logging.h"
 
@@ -62,6 +63,18 @@ bool Utils::AssertIsValidUrl(std::string_view url, bool logErrorIfNotValid) {
   const bool isValid = !Trim(url).empty();
   if (!isValid && logErrorIfNotValid) SystemLogError("Url Is Null Or White Space!");
   return isValid;
+}
+
+std::string Utils::GetGamesAmountToView(bool addPlusIfNeeded) {
+  constexpr size_t kExactUpTo = 50;
+  const std::string_view plus = addPlusIfNeeded ? "+" : "";
+  const LibraryDataManager* library = LibraryDataManager::Instance.Get();
+  if (!library) SystemLogError("LibraryDataManager.Instance is null!");
+  if (library && !library->CurrentLibraryData) SystemLogError("LibraryDataManager.Instance.CurrentData is null!");
+  if (!library || !library->CurrentLibraryData) return fmt::format("{}{}", plus, kExactUpTo);
+  const size_t count = library->CurrentLibraryData->games.size();
+  if (count <= kExactUpTo) return std::to_string(count);
+  return fmt::format("{}{}", plus, count / 10 * 10);
 }
 
 }  // namespace mivo

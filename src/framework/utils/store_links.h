@@ -36,6 +36,9 @@ StoreLink GetAndroidStoreUrl(const AndroidListings& game);
 /// open.
 void OpenSpecialUrlAndroid(std::string_view url, std::string_view package, std::string_view fallbackUrl,
                            const Callback<>& fallbackAction = {});
+/// How many games the library offers, for a text: the count up to 50, above it rounded down to tens, with "+" in
+/// front if asked.
+std::string GetGamesAmountToView(bool addPlusIfNeeded);
 /// False for a blank one; nothing else is tested.
 bool AssertIsValidUrl(std::string_view url, bool logErrorIfNotValid);
 

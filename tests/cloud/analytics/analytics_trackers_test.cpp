@@ -3,6 +3,7 @@
 #include "cloud/analytics/analytics_test.h"
 #include "cloud/analytics/change_tracking_manager.h"
 #include "engine/core/strings.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/storage/file_manager.h"
 #include "framework/storage/keychain_manager.h"
 
@@ -28,6 +29,10 @@ class AnalyticsTrackersTest : public AnalyticsTest {
 };
 
 TEST_F(AnalyticsTrackersTest, AMinuteWithoutATouchIsIdleAndTheNextTouchEndsIt) {
+  // The first batch, which waits for the catalogue of the maker's games, goes before the minute starts.
+  WaitUntil([] { return LibraryDataManager::Instance->IsReady(); });
+  SendAll();
+  Tap(Vector2{100, 100});
   size_t before = QueuedTypes().size();
   const double active = AnalyticsManager::GetActiveTime();
   Advance(61s);

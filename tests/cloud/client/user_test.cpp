@@ -79,6 +79,8 @@ TEST_F(UserTest, AFreshStartRegistersWithTheDefaultPassphraseAndThenSignsWithIts
 
 TEST_F(UserTest, WithTheServiceDownItTriesFiveTimesThenPlaysOnAndRegistersOnTheNextResume) {
   FinishInit();
+  // The requests that follow the loop are answered before the keys change under them.
+  WaitForNetwork();
   KeychainManager::DeleteKey(User::DEVICE_TOKEN_KEY);
   KeychainManager::DeleteKey(User::JWT_PASSPHRASE_KEY);
   _cloud.SetDown(true);
@@ -108,6 +110,8 @@ TEST_F(UserTest, WithTheServiceDownItTriesFiveTimesThenPlaysOnAndRegistersOnTheN
 
 TEST_F(UserTest, AnUnknownDeviceIsResetAndRegistersAgainOnTheNextResume) {
   FinishInit();
+  // The requests that follow the loop are answered before the keys change under them.
+  WaitForNetwork();
   const std::string first = User::GetDeviceToken();
   KeychainManager::SetString(User::DEVICE_TOKEN_KEY, "forgotten-by-the-service");
   KeychainManager::SetString(User::ACCESS_TOKEN_KEY, "parent");

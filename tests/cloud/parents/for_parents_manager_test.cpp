@@ -115,9 +115,10 @@ TEST_F(ParentsTest, ThePageAddressCarriesASignedTokenAndStaysOnTheArea) {
   EXPECT_EQ(
       Json::parse(*payload).dump(),
       Json::parse(fmt::format(R"({{"device_token": "{}", "mivocore_version": 106, "game_id": {}, "build_number": {},
-                                       "cms_version": 6, "installed_games": [], "platform": 2, "is_web_view": true}})",
+                                       "cms_version": 6, "installed_games": [{}], "platform": 2, "is_web_view": true}})",
                               User::GetDeviceToken(), Json::parse(*payload).at("game_id").get<int>(),
-                              Json::parse(*payload).at("build_number").get<int>()))
+                              Json::parse(*payload).at("build_number").get<int>(),
+                              Json::parse(*payload).at("game_id").get<int>()))
           .dump())
       << "no access token before a parent logs in";
 

@@ -169,6 +169,11 @@ TEST_F(ParentsPageTest, ThePageClosesTheAreaAndOpensOnlyWebMailAndStoreAddresses
   EXPECT_EQ(GetShell().addresses, (std::vector<std::string>{"https://example.org/help"}));
   EXPECT_EQ(ExpectError("not opening a disguised address"), 1);
   Say(WebPageEventKind::Message, "game?abc");
+  Say(WebPageEventKind::Message, "game?104");
+  Step();
+  ASSERT_EQ(GetShell().addresses.size(), 2u);
+  EXPECT_NE(GetShell().addresses[1].find("land.tavro.trains"), std::string::npos)
+      << "through the library, with no gate";
   Say(WebPageEventKind::Message, "   ");
   Say(WebPageEventKind::Message, "close");
   EXPECT_TRUE(AdvanceUntil([] { return Scenes::GetActive().GetName() == std::string(kEmptyScene); }));

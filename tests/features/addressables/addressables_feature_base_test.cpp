@@ -43,6 +43,11 @@ namespace {
 
 class FeatureBaseTest : public AnalyticsTest {
  protected:
+  /// Only the feature of the test registers.
+  FeatureBaseTest() {
+    AddFile("data/MivoCore/AF/AddressablesFeaturesMap.json", R"({"type": "AddressablesFeaturesMap", "features": []})");
+  }
+
   void OnLaunched() override {
     SceneObject::Create("HubManager").AddComponent<FeatureBaseTestFeature>();
     AnalyticsTest::OnLaunched();
@@ -119,7 +124,7 @@ TEST_F(FeatureBaseTest, TheRemoteScreenOpensFromTheServersTemplateAndFallsBackWi
   ASSERT_TRUE(remote);
   EXPECT_TRUE(WasLogged("AddressablesFeature: Loaded."));
   EXPECT_TRUE(remote->IsAddressable());
-  EXPECT_EQ(remote->AnalyticsID(), "HubBanner");
+  EXPECT_EQ(remote->AnalyticsID(), "HubCanvas");
   EXPECT_EQ(*AddressablesFeatureBase::CurrentData, AddressablesManager::Instance->LatestData);
   remote->GetObject().Destroy();
   Step();

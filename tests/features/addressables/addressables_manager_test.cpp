@@ -51,6 +51,11 @@ constexpr const char* kFeatureData = R"({
 
 class FeatureScreensTest : public CloudTest {
  protected:
+  /// Only the features of the test register.
+  FeatureScreensTest() {
+    AddFile("data/MivoCore/AF/AddressablesFeaturesMap.json", R"({"type": "AddressablesFeaturesMap", "features": []})");
+  }
+
   /// The last one of that operation: the device's reports go at the same time.
   Json LastPayloadOf(std::string_view op) const {
     const std::vector<testing_support::CloudStandIn::Call> calls = _cloud.GetCalls();
@@ -107,7 +112,7 @@ TEST_F(FeatureScreensTest, TheCatalogueIsFetchedOnceAndBundlesComeInTheFeaturesP
                                 "ActionBar", {TheRun(), [&](const RemoteOperation& handle) { loaded = handle; }}, 0));
   WaitUntil([&] { return loaded.has_value(); });
   ASSERT_TRUE(loaded->GetResult());
-  EXPECT_EQ(loaded->GetResult()->GetName(), "HubBanner");
+  EXPECT_EQ(loaded->GetResult()->GetName(), "HubCanvas");
 
   // A resume asks again, and finds the catalogue unchanged by its hash alone.
   Pause();
@@ -158,9 +163,7 @@ TEST_F(FeatureScreensTest, ALocationThatComesOnlyWithALaterReplyStillBringsTheBu
   ComeOnline(0);
   ASSERT_TRUE(AddressablesManager::Instance->IsInitialized()) << "a reply without a location counts as the answer";
   Advance(1s);
-  // The hub has its label from the shipped data, the library none yet.
-  EXPECT_EQ(ExpectError("Addressables GetDownloadSizeAsync: [There is no remote catalogue]"), 1);
-  EXPECT_EQ(ExpectError("Feature.AddressablesLabel is null or white space! Type[Library]"), 1);
+  EXPECT_FALSE(WasLogged("GetDownloadSizeAsync")) << "without a location there is nothing to fetch";
 
   _cloud.OfferContent(BakedBundles(), kFeatureData);
   Pause();
@@ -181,7 +184,6 @@ TEST_F(FeatureScreensTest, AnAddressThatIsNotHttpsIsRefused) {
   Advance(1s);
   EXPECT_THAT(_cloud.GetContentRequests(), IsEmpty());
   ExpectError("Addressables GetDownloadSizeAsync: [There is no remote catalogue]");
-  ExpectError("Feature.AddressablesLabel is null or white space! Type[Library]");
 }
 
 TEST_F(FeatureScreensTest, TheServersFallbackCommandUsesTheShippedDataAndDownloadsNothing) {

@@ -1,0 +1,25 @@
+#include "features/end_session/data/end_session_response_data.h"
+
+#include "framework/utils/logging.h"
+
+namespace mivo {
+
+std::string EndSessionBaseData::GetLocalizationText(std::string_view key,
+                                                    const std::optional<std::string>& fallBackText) const {
+  if (key.empty()) {
+    Utils::SystemLogError("key is null or empty!");
+    return "";
+  }
+  if (localizationTexts.empty()) return fallBackText.value_or("");
+  if (!_hashedLocalizationTexts) {
+    _hashedLocalizationTexts.emplace();
+    for (const LocalizationText& text : localizationTexts) _hashedLocalizationTexts->try_emplace(text.key, text.value);
+  }
+  if (const auto found = _hashedLocalizationTexts->find(std::string(key)); found != _hashedLocalizationTexts->end())
+    return found->second;
+  if (fallBackText) return *fallBackText;
+  Utils::SystemLogError(fmt::format("No text found for key[{}]", key));
+  return std::string(key);
+}
+
+}  // namespace mivo

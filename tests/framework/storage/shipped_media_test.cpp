@@ -1,0 +1,73 @@
+#include "framework/storage/remote_assets_manager.h"
+#include "storage_test.h"
+#include "support/loopback_server.h"
+
+namespace mivo {
+namespace {
+
+using ::testing::ElementsAre;
+using Result = RemoteAssetsManager::ResultType;
+
+class ShippedMediaTest : public StorageTest {
+ protected:
+  static RemoteAssetsManager& Remote() { return *RemoteAssetsManager::Instance; }
+
+  RemoteAssetsManager::OnFinish Note() {
+    return {TheRun(), [this](Result result) { _results.push_back(result); }};
+  }
+
+  /// A build that names the loopback server as the place of the media.
+  void RelaunchWithMediaServer() {
+    AddTemplate("MivoCore/Managers/RemoteAssetsManager",
+                fmt::format(R"({{ "components": {{ "RemoteAssetsManager": {{ "_mediaBaseUrl": "{}" }} }} }})",
+                            _server.GetUrl("/media/")));
+    Relaunch();
+  }
+
+  LoopbackServer _server;
+  std::vector<Result> _results;
+};
+
+TEST_F(ShippedMediaTest, AShippedPictureIsFoundForItsAddressWithoutTheNetwork) {
+  AddFile("media/library/sun.png", Png(7));
+  const std::string name = Remote().DownloadTextureIfNeeded("media/library/sun.png", Note(), /*isSharedAsset=*/true);
+  WaitUntil([&] { return !_results.empty(); });
+  EXPECT_THAT(_results, ElementsAre(Result::Success));
+  EXPECT_EQ(Files().TryLoadSharedTexture(name)->GetWidth(), 7);
+}
+
+TEST_F(ShippedMediaTest, OnlyABuildWithAMediaAddressDownloadsWhatItDoesNotShip) {
+  _server.Serve("/media/library/moon.png", Png(9));
+  Remote().DownloadTextureIfNeeded("media/library/moon.png", Note());
+  WaitUntil([&] { return !_results.empty(); });
+  EXPECT_THAT(_results, ElementsAre(Result::Failure));
+  EXPECT_TRUE(_server.GetRequests().empty());
+
+  RelaunchWithMediaServer();
+  _results.clear();
+  const std::string name = Remote().DownloadTextureIfNeeded("media/library/moon.png", Note());
+  WaitUntil([&] { return !_results.empty(); });
+  EXPECT_THAT(_results, ElementsAre(Result::Success));
+  EXPECT_EQ(Files().TryLoadTexture(name)->GetWidth(), 9);
+}
+
+TEST_F(ShippedMediaTest, AnAddressThatLeavesTheMediaIsNeitherReadNorSent) {
+  for (const std::string_view url : {"media/library/../../scenes/Home.json", "media//x.png", "/media/x.png",
+                                     "media/a b.png", "media/", "media/./x.png", "mediax/y.png"}) {
+    EXPECT_FALSE(RemoteAssetsManager::IsShippedMediaAddress(url)) << url;
+  }
+  EXPECT_TRUE(RemoteAssetsManager::IsShippedMediaAddress("media/feed/feed_1_cover.png"));
+  EXPECT_TRUE(RemoteAssetsManager::FindShippedVideo("videos/DuckParade"));
+  EXPECT_FALSE(RemoteAssetsManager::FindShippedVideo("videos/../videos/DuckParade"));
+  EXPECT_FALSE(RemoteAssetsManager::FindShippedVideo("https://example.org/videos/DuckParade"));
+
+  RelaunchWithMediaServer();
+  Remote().DownloadTextureIfNeeded("media/../scenes/Home.json", Note());
+  WaitUntil([&] { return !_results.empty(); });
+  EXPECT_THAT(_results, ElementsAre(Result::Failure));
+  EXPECT_TRUE(_server.GetRequests().empty());
+  EXPECT_EQ(ExpectError("DownloadTexture: error[Not an http or https address]"), 1);
+}
+
+}  // namespace
+}  // namespace mivo
