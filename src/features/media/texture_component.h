@@ -45,6 +45,7 @@ class TextureComponent : public Component {
  protected:
   void OnCreate() override;
   void OnDeactivate() override;
+  void OnTeardown() override;
 
  private:
   // Settings

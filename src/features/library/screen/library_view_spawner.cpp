@@ -1,0 +1,17 @@
+#include "features/library/screen/library_view_spawner.h"
+
+#include "features/library/data/library_data_manager.h"
+
+namespace mivo {
+
+REGISTER_COMPONENT(LibraryViewSpawner, Component, _tempCanvas);
+
+void LibraryViewSpawner::OnStart() { StartRoutine(Spawn(), "Spawn"); }
+
+Routine LibraryViewSpawner::Spawn() {
+  co_await Until([] { return !LibraryDataManager::Instance || !LibraryDataManager::Instance->IsPreparing(); });
+  if (LibraryDataManager::Instance) LibraryDataManager::Instance->TryLoadPreparedFeature(true);
+  if (_tempCanvas) _tempCanvas->Destroy();
+}
+
+}  // namespace mivo
