@@ -72,7 +72,9 @@ TEST_F(LibraryDataManagerTest, TheShippedCatalogueNamesOnlyPicturesAndTrailersTh
     pictures.insert(pictures.end(), {game->coverPhotoUrl, game->roundUrl, game->regularUrl, game->iconUrl});
     for (const LibraryGame::Content& item : game->content)
       pictures.insert(pictures.end(), {item.coverPhotoUrl, item.roundUrl, item.regularUrl});
-    if (!game->videoUrl.empty()) EXPECT_TRUE(RemoteAssetsManager::FindShippedVideo(game->videoUrl)) << game->videoUrl;
+    if (!game->videoUrl.empty()) {
+      EXPECT_TRUE(RemoteAssetsManager::FindShippedVideo(game->videoUrl)) << game->videoUrl;
+    }
   }
   for (const LibrarySection& section : catalogue.regularStructure->sections) {
     pictures.insert(pictures.end(), {section.iconUrl, section.headerUrl, section.headerTileUrl, section.footerUrl,
