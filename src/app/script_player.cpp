@@ -259,7 +259,12 @@ void ScriptPlayer::LoadScene(Arguments arguments) {
   // Going to the scene that is already active loads it anew.
   const Ref<Scene> left = Scenes::GetActive();
   GoToScene(name);
-  StepUntil([&] { return Scenes::GetActive().GetName() == name && left != &Scenes::GetActive(); });
+  // An overlay is loaded beside the active scene.
+  if (IsOverlayScene(name)) {
+    StepUntil([&] { return bool(Scenes::FindLoaded(name)); });
+  } else {
+    StepUntil([&] { return Scenes::GetActive().GetName() == name && left != &Scenes::GetActive(); });
+  }
   if (IsLoadingScreenShown()) StepUntil([] { return !IsLoadingScreenShown(); });
 }
 

@@ -84,6 +84,9 @@ CloudStandIn::CloudStandIn(int port, std::string defaultPassphrase)
   AnswerLibrary();
   ServeParentsArea();
   AddClientOperations();
+  AnswerGameUpdate();
+  AnswerKitOperations();
+  AnswerMyGamesAndFeed();
 }
 
 Reply CloudStandIn::Answer(const std::string& op, const LoopbackServer::Request& request) {

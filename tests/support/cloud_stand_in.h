@@ -71,6 +71,14 @@ class CloudStandIn {
   LoopbackServer::Reply AcceptSigned(const Call& call, const std::string& verified) const;
   /// A refusal with that status, which the body repeats with the message.
   static LoopbackServer::Reply Refuse(int status, std::string_view message);
+  /// From now on "getGameUpdate" answers with an update whose "is_required" is that text, and whose cover it serves
+  /// (cloud_stand_in_update.cpp). Gives the cover's address.
+  std::string OfferGameUpdate(const std::string& isRequired, std::string cover = {});
+  // Feature screens (cloud_stand_in_kit.cpp)
+  /// The game that "next-game" suggests, and the address of its cover, which the stand-in serves.
+  void SetNextGame(int gameId);
+  std::string GetNextGameCoverUrl() const { return _server.GetUrl("/kit/next-game-cover.png"); }
+
   // The library and the end-of-session cards (cloud_stand_in_library.cpp)
   /// What "getLibrary" sends to a device whose catalogue is of another date; one without a "dateModified" gets
   /// "stand-in". Before, and to a device that has it, it answers "ALREADY_UP_TO_DATE".
@@ -89,8 +97,13 @@ class CloudStandIn {
   void AnswerAnalytics();
   void AnswerLibrary();
   void ServeParentsArea();
+  void AnswerGameUpdate();
   /// The account, game-save and remote configuration operations (cloud_stand_in_client.cpp).
   void AddClientOperations();
+  /// The operations that feature screens send from their templates.
+  void AnswerKitOperations();
+  /// "game-suggestions" and "feed" (cloud_stand_in_my_games.cpp).
+  void AnswerMyGamesAndFeed();
 
   std::string _defaultPassphrase;
   mutable std::mutex _mutex;
@@ -99,6 +112,7 @@ class CloudStandIn {
   std::vector<int> _installedGames;
   std::map<std::string, std::function<LoopbackServer::Reply(const Call&)>> _extraOps;
   std::string _contentData;
+  std::string _gameUpdate;
   std::string _libraryJson;
   std::string _libraryDate;
   std::vector<int> _snapshotGames = {105, 101, 108, 102, 103, 104};
@@ -110,6 +124,7 @@ class CloudStandIn {
   std::atomic<bool> _shouldSendAnalyticsEvents = true;
   std::atomic<int> _eventReplyDelay = 0;
   std::atomic<int> _answeredBatches = 0;
+  std::atomic<int> _nextGameId = 0;
   std::string _eventReplyMessage = "OK";
   bool _isEventReplyOk = true;
   LoopbackServer _server;

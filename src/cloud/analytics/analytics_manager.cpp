@@ -11,6 +11,7 @@
 #include "cloud/client/mivo_game_mode_manager.h"
 #include "cloud/client/user.h"
 #include "engine/core/strings.h"
+#include "features/kit/analytics/afc_analytics_markers.h"
 #include "features/library/data/library_data_manager.h"
 #include "framework/app/app_lifecycle_listener.h"
 #include "framework/app/ios_bridges.h"
@@ -164,8 +165,8 @@ void AnalyticsManager::PrepareClientLeftRequest(int analyticsEventId) {
   data["analyticsSceneName"] = ToString(CurrentSceneName);
   data["analyticsContext"] = *Context::Current ? Json(**Context::Current) : Json();
   data["gameSceneName"] = Scenes::GetActive().GetName();
-  // The screens that would leave breadcrumbs are not in this game.
-  data["breadCrumb"] = Json::array();
+  // The trail of the feature screens that are open.
+  data["breadCrumb"] = *AFCBreadCrumbHandler::Path;
   LibraryDataManager* library = LibraryDataManager::Instance.Get();
   data["isOpeningGame"] = library && std::exchange(library->IsAboutToLaunchOtherGame, false);
   std::string url;

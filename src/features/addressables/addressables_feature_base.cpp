@@ -9,6 +9,7 @@
 #include "features/addressables/addressables_feature_view_base.h"
 #include "features/addressables/addressables_manager.h"
 #include "features/addressables/addressables_utils.h"
+#include "features/kit/remote_data/afcrd_handlers_data.h"
 #include "framework/screens/screen_orientation_manager.h"
 #include "framework/storage/file_manager.h"
 #include "framework/storage/remote_assets_gc_manager.h"
@@ -94,6 +95,12 @@ void AddressablesFeatureBase::SetData(const Json& data) {
   if (const auto keys = data.find("audio_keys"); keys != data.end() && keys->is_array()) {
     for (const Json& key : *keys) {
       if (key.is_string()) _audioKeys.push_back(key.get<std::string>());
+    }
+  }
+  const auto handlersData = data.find("afcrd_data");
+  if (handlersData != data.end() && handlersData->is_string() && !handlersData->get_ref<const std::string&>().empty()) {
+    if (Shared<AFCRDHandlersData> parsed = AFCRDHandlersData::Parse(handlersData->get_ref<const std::string&>())) {
+      _afcrdHandlersData = std::move(parsed);
     }
   }
 }

@@ -8,6 +8,7 @@ namespace mivo {
 class AddressablesCloudData;
 class AddressablesFeatureViewBase;
 class AddressablesResponse;
+struct AFCRDHandlersData;
 
 /// The server-driven features. The numbers are what the open and close events carry, the names what a request lists.
 ENGINE_ENUM(AddressablesFeatureType, None = 0, ActionBar = 5, MyGames = 6, Feed = 7, Library = 8);
@@ -53,6 +54,8 @@ class AddressablesFeatureBase : public Component {
   const std::string& AddressablesLabel() const { return _addressablesLabel; }
   float AsyncOperationsTimeout() const { return _asyncOperationsTimeout; }
   int DownloadPriority() const { return _downloadPriority; }
+  /// The settings that the server gives the remote-data handlers of its screen; none without.
+  const Shared<AFCRDHandlersData>& GetAFCRDHandlersData() const { return _afcrdHandlersData; }
   bool IsPreparing() const { return _isPreparing; }
   const Ref<AddressablesFeatureViewBase>& CurrentView() const { return _currentView; }
   const RemoteOperation& ActiveHandle() const { return _activeHandle; }
@@ -86,6 +89,7 @@ class AddressablesFeatureBase : public Component {
   bool _allowLoadBeforeAudioReady = false;
   std::vector<std::string> _audioKeys;
   int _downloadPriority = 0;
+  Shared<AFCRDHandlersData> _afcrdHandlersData;
 };
 
 }  // namespace mivo

@@ -2,6 +2,8 @@
 
 #include "cloud/analytics/analytics_context.h"
 #include "engine/scene/app.h"
+#include "features/kit/core/afc_fallback_handler.h"
+#include "features/kit/remote_data/afcrd_handlers_manager.h"
 #include "framework/screens/screen_orientation_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utils/screen_type.h"
@@ -18,6 +20,10 @@ void AddressablesFeatureViewBase::OnCreate() {
 void AddressablesFeatureViewBase::Init(Ref<AddressablesFeatureBase> manager, bool isAddressable) {
   _manager = std::move(manager);
   _isAddressable = isAddressable;
+  // A shipped screen plays and makes only what the app has.
+  if (!isAddressable && !HasComponent<AFCFallbackHandler>()) GetObject().AddComponent<AFCFallbackHandler>();
+  const Ref<AFCRDHandlersManager> handlers = GetComponent<AFCRDHandlersManager>();
+  if (handlers && _manager && _manager->GetAFCRDHandlersData()) handlers->SetData(_manager->GetAFCRDHandlersData());
 }
 
 void AddressablesFeatureViewBase::OnCreated() {

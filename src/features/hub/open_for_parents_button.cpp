@@ -1,6 +1,7 @@
 #include "features/hub/open_for_parents_button.h"
 
 #include "cloud/parents/for_parents_manager.h"
+#include "features/addressables/hub_event_data_factory.h"
 #include "framework/windows/window_manager.h"
 
 namespace mivo {
@@ -8,6 +9,7 @@ namespace mivo {
 REGISTER_COMPONENT(OpenForParentsButton, ButtonBase);
 
 void OpenForParentsButton::OnClick() {
+  HubEventDataFactory::CreateButtonClick("GrownUpsButton");
   WindowManager::instance->OpenPerentalControlWithAction({this, [] { ForParentsManager::OpenScene(); }}, {}, true,
                                                          "OpenForParentsButton");
 }

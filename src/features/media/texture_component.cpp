@@ -1,7 +1,9 @@
 #include "features/media/texture_component.h"
 
 #include "engine/render/sprite.h"
+#include "engine/scene/app.h"
 #include "engine/ui/sprite_image.h"
+#include "features/library/screen/library_manager.h"
 #include "framework/storage/file_manager.h"
 #include "framework/storage/remote_assets_manager.h"
 #include "framework/ui/widgets/texture_loading.h"
@@ -65,7 +67,10 @@ std::string TextureComponent::AssignTextureToImage(Ref<SpriteImage> image, const
         assetName, {this, [this, image, assetName, onFinish](const Shared<Texture>& texture) {
                       if (!image || !texture) return onFinish(false);
                       image->SetSprite(Sprite::Create(texture));
+                      // The library's screen may show the same texture, and must not drop it while this shows it.
+                      if (!_textureName.empty()) LibraryManager::DecrementTextureOutsideOfSceneRefCount(_textureName);
                       _textureName = assetName;
+                      LibraryManager::IncrementTextureOutsideOfSceneRefCount(_textureName);
                       onFinish(true);
                     }});
   };
@@ -107,5 +112,11 @@ void TextureComponent::OnCreate() {
 }
 
 void TextureComponent::OnDeactivate() { HideTextureLoading(); }
+
+void TextureComponent::OnTeardown() {
+  if (App::IsQuitting() || _textureName.empty()) return;
+  LibraryManager::DecrementTextureOutsideOfSceneRefCount(_textureName);
+  LibraryManager::RemoveOutsideTextureFromMemoryIfNeeded(_textureName);
+}
 
 }  // namespace mivo

@@ -40,11 +40,14 @@ class TextureComponent : public Component {
 
   /// The asset name of the picture that the image shows now; empty before the first.
   const std::string& GetTextureName() const { return _textureName; }
+  /// After its owner has let the picture go, so that nothing lets it go twice.
+  void ForgetTexture() { _textureName.clear(); }
   Ref<SpriteImage> GetTextureImage() const { return _image; }
 
  protected:
   void OnCreate() override;
   void OnDeactivate() override;
+  void OnTeardown() override;
 
  private:
   // Settings

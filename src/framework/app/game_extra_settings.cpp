@@ -4,6 +4,7 @@ namespace mivo {
 
 REGISTER_TYPE(GameExtraSettings, DataAsset, defaultCloseWindowSound, nameBackScene, backgroundMusics, audioEvents,
               audiolClipPaths, localizationSettings, keepAliveObjects, multiTouchEnabled, sceneMap, useCloudGameData,
-              gameDataVersion, useNewEndSession, useAnalytics, useActionBarHomePlayButton, useActionBarNextGameWidget);
+              gameDataVersion, useNewEndSession, useAnalytics, useActionBarHomePlayButton, useActionBarNextGameWidget,
+              afcCloudOperations);
 
 }  // namespace mivo

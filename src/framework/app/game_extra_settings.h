@@ -37,6 +37,8 @@ class GameExtraSettings : public DataAsset {
   bool useAnalytics = false;
   bool useActionBarHomePlayButton = false;
   bool useActionBarNextGameWidget = false;
+  /// The cloud operations that a feature screen's template may send. Any other is refused.
+  std::vector<std::string> afcCloudOperations;
 };
 
 }  // namespace mivo

@@ -27,6 +27,16 @@ class SceneMap {
   std::vector<Item> _items;
 };
 
+namespace SceneNameExtensionMethods {
+
+/// The framework's own screens: the library, the parents' area, the feed and my games.
+constexpr bool IsCoreScene(SceneName sceneName) {
+  return sceneName == SceneName::Library || sceneName == SceneName::ForParents || sceneName == SceneName::Feed ||
+         sceneName == SceneName::MyGames;
+}
+
+}  // namespace SceneNameExtensionMethods
+
 namespace Utils {
 
 /// Loads the app's first scene of that kind, or the fallback when it has none.

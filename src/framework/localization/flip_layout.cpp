@@ -29,26 +29,30 @@ void FlipChild(RectTransform& rect) {
   if (!options.dontChangePosition) rect.SetAnchoredX(-rect.GetAnchoredPosition().x);
 }
 
+void FlipGroup(SceneObject& object, LayoutGroup& group, bool gridChildAlignment) {
+  const Ref<GridLayout> grid = object.GetComponent<GridLayout>();
+  if (grid) grid->SetStartCorner(OtherSide(grid->GetStartCorner()));
+  if (object.HasComponent<HorizontalLayout>()) {
+    for (const Ref<SceneObject>& child : object.GetChildren()) child->SetAsFirstSibling();
+  }
+  if (!grid || gridChildAlignment) group.SetAlignment(Mirrored(group.GetAlignment()));
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(FlipLayout, Component, _gridChildAlignment);
 REGISTER_COMPONENT(FlipParams, Component, param);
 
 void FlipLayout::OnCreate() {
-  if (!LocalizationManager::instance->GetCurrentLanguage().isRTL) return;
-  if (const Ref<LayoutGroup> group = GetComponent<LayoutGroup>()) return FlipGroup(*group);
-  for (const Ref<SceneObject>& child : GetObject().GetChildren()) {
-    if (const Ref<RectTransform> rect = child->GetComponent<RectTransform>()) FlipChild(*rect);
-  }
+  if (LocalizationManager::instance->GetCurrentLanguage().isRTL) Flip(GetObject(), _gridChildAlignment);
 }
 
-void FlipLayout::FlipGroup(LayoutGroup& group) const {
-  const Ref<GridLayout> grid = GetComponent<GridLayout>();
-  if (grid) grid->SetStartCorner(OtherSide(grid->GetStartCorner()));
-  if (HasComponent<HorizontalLayout>()) {
-    for (const Ref<SceneObject>& child : GetObject().GetChildren()) child->SetAsFirstSibling();
+void FlipLayout::Flip(SceneObject& object, bool gridChildAlignment) {
+  if (const Ref<LayoutGroup> group = object.GetComponent<LayoutGroup>())
+    return FlipGroup(object, *group, gridChildAlignment);
+  for (const Ref<SceneObject>& child : object.GetChildren()) {
+    if (const Ref<RectTransform> rect = child->GetComponent<RectTransform>()) FlipChild(*rect);
   }
-  if (!grid || _gridChildAlignment) group.SetAlignment(Mirrored(group.GetAlignment()));
 }
 
 }  // namespace mivo

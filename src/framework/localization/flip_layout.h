@@ -12,9 +12,12 @@ namespace mivo {
 class FlipLayout : public Component {
   ENGINE_TYPE(FlipLayout);
 
+ public:
+  /// Mirrors the object's layout group, or else the places of its children, whatever the language.
+  static void Flip(SceneObject& object, bool gridChildAlignment);
+
  private:
   void OnCreate() override;
-  void FlipGroup(LayoutGroup& group) const;
 
   // Settings
   bool _gridChildAlignment = false;

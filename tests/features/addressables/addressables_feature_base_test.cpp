@@ -124,7 +124,7 @@ TEST_F(FeatureBaseTest, TheRemoteScreenOpensFromTheServersTemplateAndFallsBackWi
   ASSERT_TRUE(remote);
   EXPECT_TRUE(WasLogged("AddressablesFeature: Loaded."));
   EXPECT_TRUE(remote->IsAddressable());
-  EXPECT_EQ(remote->AnalyticsID(), "HubBanner");
+  EXPECT_EQ(remote->AnalyticsID(), "HubCanvas");
   EXPECT_EQ(*AddressablesFeatureBase::CurrentData, AddressablesManager::Instance->LatestData);
   remote->GetObject().Destroy();
   Step();

@@ -112,7 +112,7 @@ TEST_F(FeatureScreensTest, TheCatalogueIsFetchedOnceAndBundlesComeInTheFeaturesP
                                 "ActionBar", {TheRun(), [&](const RemoteOperation& handle) { loaded = handle; }}, 0));
   WaitUntil([&] { return loaded.has_value(); });
   ASSERT_TRUE(loaded->GetResult());
-  EXPECT_EQ(loaded->GetResult()->GetName(), "HubBanner");
+  EXPECT_EQ(loaded->GetResult()->GetName(), "HubCanvas");
 
   // A resume asks again, and finds the catalogue unchanged by its hash alone.
   Pause();

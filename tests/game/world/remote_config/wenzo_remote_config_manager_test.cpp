@@ -4,6 +4,7 @@
 
 #include "cloud/client/cloud_test.h"
 #include "cloud/client/user.h"
+#include "engine/scene/content.h"
 #include "framework/storage/file_manager.h"
 #include "framework/storage/remote_assets_manager.h"
 #include "framework/utils/stored_data.h"
@@ -22,6 +23,11 @@ using Manager = WenzoRemoteConfigManager;
 
 class WenzoRemoteConfigManagerTest : public CloudTest {
  protected:
+  void SetUp() override {
+    // The library's screens come from there once the device is known.
+    _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string());
+    CloudTest::SetUp();
+  }
   void OnLaunched() override {
     Manager::OnTextureDownloadedAction.Add(
         TheRun(), [this](const Item& item, const std::string& url) { _announced.emplace_back(item.id, url); });
@@ -44,9 +50,16 @@ class WenzoRemoteConfigManagerTest : public CloudTest {
       return _cloud.AcceptSigned(call, verified.dump());
     });
   }
+  /// The cleanup entry of the configuration's pictures, as stored; other features keep entries of their own.
   static std::string GroupFile() {
-    return FileManager::instance->TryLoadTextFile(Utils::GetKeyForEnvironment("MivoCore_RemoteAssetsGC_Data"))
-        .value_or("");
+    const std::string text =
+        FileManager::instance->TryLoadTextFile(Utils::GetKeyForEnvironment("MivoCore_RemoteAssetsGC_Data")).value_or("");
+    const Json stored = Json::parse(text, nullptr, false);
+    if (!stored.is_object() || !stored.contains("_items")) return "";
+    for (const Json& item : stored.at("_items")) {
+      if (item.value("key", "") == Manager::TEXTURES_GROUP_KEY) return Json{{"_items", Json::array({item})}}.dump();
+    }
+    return "";
   }
   static std::string NameOf(const std::string& url) { return RemoteAssetsManager::Instance->GetTextureNameForUrl(url); }
 

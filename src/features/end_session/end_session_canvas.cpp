@@ -1,0 +1,42 @@
+#include "features/end_session/end_session_canvas.h"
+
+#include "features/end_session/end_session_cards_controller.h"
+#include "features/end_session/end_session_layout.h"
+#include "framework/app/settings_manager.h"
+#include "framework/utils/logging.h"
+#include "framework/utils/stored_data.h"
+
+namespace mivo {
+
+REGISTER_COMPONENT(EndSessionCanvas, SceneButtonsCanvasBase);
+
+void EndSessionCanvas::OnCreate() {
+  _useNewEndSession = SettingsManager::ExtraSettings().useNewEndSession;
+  SceneButtonsCanvasBase::OnCreate();
+  if (_useNewEndSession) InstantiateCardsController();
+  FitCanvasScalerToScreen(!_useNewEndSession);
+}
+
+void EndSessionCanvas::InstantiateCardsController() {
+  const std::string path = fmt::format("{}{}", CONTROLLER_PATH, ToString(Utils::GetScreenType()));
+  const Ref<EndSessionCardsController> prefab = Templates::Load<EndSessionCardsController>(path);
+  if (!prefab) return Utils::detail::LogMissingAsset(typeid(EndSessionCardsController), path);
+  MyCardsController = Instantiate(*prefab, {.parent = GetObject()});
+}
+
+void EndSessionCanvas::OnStart() {
+  if (_useNewEndSession) {
+    if (MyCardsController) MyCardsController->InitWithNextGameData();
+  } else {
+    CreateDefaultButtons();
+    FitButtonsToScreen(Utils::GetScreenType());
+  }
+  _isReady = true;
+}
+
+void EndSessionCanvas::CreateDefaultButtons() {
+  if (EndSessionLayout::Instance && EndSessionLayout::Instance->IsClearBottomLeftCalled) return;
+  _moreGamesButton = CreateButton(MORE_GAMES_BUTTON);
+}
+
+}  // namespace mivo

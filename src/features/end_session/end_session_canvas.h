@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/ui/layout/scene_buttons_canvas_base.h"
+
+namespace mivo {
+
+class EndSessionCardsController;
+
+/// The canvas of the end-of-session screen: the cards controller for the current shape of screen, or the older
+/// layout's more-games button.
+class EndSessionCanvas : public SceneButtonsCanvasBase {
+  ENGINE_TYPE(EndSessionCanvas);
+
+ public:
+  static constexpr std::string_view CONTROLLER_PATH = "MivoCore/EndSession/EndSessionCardsController_";
+  static constexpr std::string_view MORE_GAMES_BUTTON = "MoreGamesButtonBottomLeft";
+
+  Ref<EndSessionCardsController> MyCardsController;
+
+  void InstantiateCardsController();
+  void CreateDefaultButtons() override;
+  void ClearBottomLeft() { DestroyButtonIfExists(_moreGamesButton); }
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+
+  Ref<SceneObject> _moreGamesButton;
+  bool _useNewEndSession = false;
+};
+
+}  // namespace mivo

@@ -1,0 +1,24 @@
+#include "features/hub/my_games_button.h"
+
+#include "features/addressables/hub_event_data_factory.h"
+#include "features/hub/hub_feature_scenes.h"
+
+namespace mivo {
+
+REGISTER_COMPONENT(MyGamesButton, ToggleBase);
+
+void MyGamesButton::OnSelected(bool byUserInput) {
+  ToggleBase::OnSelected(false);
+  if (!byUserInput) return;
+  HubEventDataFactory::CreateButtonClick("MyGamesButton");
+}
+
+void MyGamesButton::OnValueChangedOverride(bool value) {
+  if (!value) return OnUnSelected();
+  OnSelected(true);
+  HubFeatureScenes::CloseLibrary();
+  HubFeatureScenes::CloseFeed();
+  HubFeatureScenes::OpenMyGames();
+}
+
+}  // namespace mivo

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cloud/analytics/analytics_context.h"
+#include "framework/mivo.h"
+
+namespace engine {
+class SpriteImage;
+class Text;
+}  // namespace engine
+
+namespace mivo {
+
+class LibraryTextureComponent;
+class LibraryVideoComponent;
+struct LibraryGame;
+
+/// The icon of one game of a bundle on the bundle's page.
+class LibraryGameBundleGameItem : public Component {
+  ENGINE_TYPE(LibraryGameBundleGameItem);
+
+ public:
+  void SetGame(int gameId);
+
+ private:
+  // Settings
+  Ref<LibraryTextureComponent> _textureComponent;
+};
+
+/// A bundle's page: several games sold as one store entry. Its button opens that entry behind the parental gate.
+class LibraryGameBundleWindow : public Component {
+  ENGINE_TYPE(LibraryGameBundleWindow);
+
+ public:
+  /// How the member icons stand for a bundle of `amount` games.
+  struct IconsLayout {
+    int amount = 0;
+    std::vector<Vector2> positions;
+    std::vector<float> scales;
+    std::vector<float> rotations;
+    Vector2 parentPosition;
+    float parentScale = 1;
+    ENGINE_RECORD(IconsLayout, amount, positions, scales, rotations, parentPosition, parentScale);
+  };
+
+  void Show(int gameBundleId, int referrerSectionId, Ref<SceneObject> bgPrefab);
+  void Close();
+  void OnCTAButtonClick();
+  void ApplyIconsLayout();
+  void PauseVideo();
+  void PlayVideo();
+
+  Ref<LibraryVideoComponent> VideoItem() const { return _videoItem; }
+  const Shared<LibraryGame>& GetGameBundle() const { return _gameBundle; }
+  const Context::Items& GetAnalyticsContext() const { return _analyticsContext; }
+
+ private:
+  void SetGames();
+
+  // Settings
+  Ref<LibraryVideoComponent> _videoItem;
+  Ref<LibraryTextureComponent> _textureItem;
+  Ref<LibraryTextureComponent> _gameBundleIcon;
+  Ref<Text> _buttonText;
+  Ref<SpriteImage> _ctaImage;
+  Ref<Text> _gamesTitle;
+  Ref<SceneObject> _gamesParent;
+  Ref<LibraryGameBundleGameItem> _gameItemPrefab;
+  std::vector<IconsLayout> _iconsLayouts;
+
+  Shared<LibraryGame> _gameBundle;
+  int _sectionId = 0;
+  Ref<SceneObject> _bg;
+  Context::Items _analyticsContext;
+};
+
+}  // namespace mivo

@@ -1,0 +1,176 @@
+#include "features/feed/feed_view.h"
+
+#include <nlohmann/json.hpp>
+
+#include "cloud/client/cloud_test.h"
+#include "cloud/client/user.h"
+#include "engine/scene/content.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/sprite_image.h"
+#include "engine/ui/text.h"
+#include "features/feed/feed_data.h"
+#include "features/feed/feed_data_manager.h"
+#include "features/feed/feed_item_view.h"
+#include "framework/windows/window_manager.h"
+
+namespace mivo {
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing_support::CloudStandIn;
+using testing_support::LoopbackServer;
+
+/// A 2 × 2 picture for every item.
+const std::string kPicture(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x02\x00\x00"
+    "\x00\xfd\xd4\x9a\x73\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\xf8\xbf\xc5\x06\x88\x18\x20\x14\x00\x39\x3e\x07"
+    "\xbd\xfe\x81\x01\x57\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    73);
+
+/// The feed of a server whose items a test lists, each as its members over a plain one.
+class FeedViewTest : public CloudTest {
+ protected:
+  void OnLaunched() override {
+    CloudTest::OnLaunched();
+    Spawn(R"({"components": {"EventSystem": {}}})");
+    _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string());
+    _cloud.Handle("feed", [this](const CloudStandIn::Call& call) -> LoopbackServer::Reply {
+      const Json sent = Json::parse(call.payload).at("feed_data");
+      std::lock_guard lock(_mutex);
+      _sent.push_back(sent);
+      return _cloud.AcceptSigned(call, Json{{"items", sent.contains("last_feed_id") ? Json::array() : _items}}.dump());
+    });
+  }
+
+  void Serve(std::vector<std::string_view> items) {
+    std::lock_guard lock(_mutex);
+    _items = Json::array();
+    for (const std::string_view members : items) {
+      Json item = {{"feed_id", _items.size() + 40},
+                   {"layout", 1},
+                   {"title", "News"},
+                   {"date_created", "2026-03-14T09:00:00Z"},
+                   {"cover_photo_url", _pictures.Serve(fmt::format("/cover{}.png", _items.size()), kPicture)},
+                   {"icon_url", _pictures.Serve(fmt::format("/round{}.png", _items.size()), kPicture)}};
+      item.update(Json::parse(members));
+      _items.push_back(item);
+    }
+  }
+  /// Opens the screen with the feed that the server gives.
+  FeedView& Open() {
+    WaitUntil([] { return User::CanUseCloud(); });
+    User::OnCloudSyncedWithClientChanges();
+    WaitUntil([] { return FeedDataManager::Instance->IsReady(); });
+    FeedView::OpenScene();
+    WaitUntil([] { return FeedView::Instance && !FeedView::Instance->FeedItems().empty(); });
+    Advance(1s);
+    return *FeedView::Instance;
+  }
+  std::vector<Json> Sent() {
+    std::lock_guard lock(_mutex);
+    return _sent;
+  }
+  static std::vector<std::string> Columns(const FeedView& view) {
+    std::vector<std::string> columns;
+    for (const Ref<FeedItemView>& item : view.FeedItems()) columns.push_back(item->GetObject().GetParent()->GetName());
+    return columns;
+  }
+
+  LoopbackServer _pictures;
+  std::mutex _mutex;
+  Json _items = Json::array();
+  std::vector<Json> _sent;
+};
+
+TEST_F(FeedViewTest, AnItemTellsItsAgeInSecondsMinutesHoursAndDays) {
+  Serve({"{}"});
+  FeedItemView& item = *Open().FeedItems().at(0);
+  const Color template_ = item.TimeAgo()->GetColor();
+  const int64_t now = Clock::GetUnixMilliseconds() / 1000;
+  const std::tuple<int64_t, const char*, bool> cases[] = {{59, "59 sec ago", false},
+                                                          {3599, "59 min ago", false},
+                                                          {3600, "1 hr ago", true},
+                                                          {2 * 86400, "2 days ago", true}};
+  for (const auto& [age, text, grey] : cases) {
+    const auto model = std::make_shared<FeedItemData>();
+    model->timestamp = now - age;
+    item.SetModel(model);
+    EXPECT_EQ(item.TimeAgo()->GetText(), text);
+    EXPECT_EQ(item.TimeAgo()->GetColor(), grey ? Color(0.627451f, 0.627451f, 0.627451f, 1) : template_) << text;
+  }
+  const auto future = std::make_shared<FeedItemData>();
+  future->timestamp = now + 5;
+  item.SetModel(future);
+  EXPECT_FALSE(item.TimeAgo()->GetObject().IsActiveSelf());
+}
+
+TEST_F(FeedViewTest, InLandscapeItemsTakeTurnsInTheColumnsAndUnknownLayoutsAreSkipped) {
+  Serve({"{}", R"({ "layout": 2 })", "{}", R"({ "layout": 7 })", "{}", "{}"});
+  const FeedView& view = Open();
+  EXPECT_EQ(ExpectError("No case found for itemModel.layout[7]"), 1);
+  EXPECT_THAT(Columns(view), ElementsAre("Left", "Right", "Left", "Right", "Left"));
+  EXPECT_EQ(view.FeedItems().at(1)->GetObject().GetName(), "FeedItemPortrait");
+}
+
+TEST_F(FeedViewTest, ScrollingToTheEndAsksForThePageAfterTheLastItemOnce) {
+  Serve({"{}", "{}", R"({ "feed_id": 42 })"});
+  FeedView& view = Open();
+  view.OnScroll({0, 0.5f});
+  view.OnScroll({0, 0.1f});
+  WaitUntil([] { return !FeedDataManager::Instance->IsGettingDataFromServer(); });
+  view.OnScroll({0, 0});
+  WaitUntil([] { return !FeedDataManager::Instance->IsGettingDataFromServer(); });
+  std::vector<Json> pages;
+  for (const Json& sent : Sent()) {
+    if (sent.contains("last_feed_id")) pages.push_back(sent.at("last_feed_id"));
+  }
+  EXPECT_THAT(pages, ElementsAre(42));
+}
+
+TEST_F(FeedViewTest, AnAddressOpensOnlyBehindTheGateAndAFailureIsToldOnce) {
+  Serve({R"({ "cta_type": "customurl", "cta_url": "https://example.org/news" })", R"({ "cta_type": "CustomUrl" })",
+         R"({ "cta_type": "17" })"});
+  const FeedView& view = Open();
+  std::vector<bool> results;
+  const auto run = [&](int item, std::string_view year) {
+    view.FeedItems().at(item)->ExecuteCTA({TheRun(), [&](bool success) { results.push_back(success); }});
+    Advance(0.6s);
+    for (const char digit : year) Tap(fmt::format("Key{}", digit));
+    Advance(1s);
+  };
+  run(0, "2019");
+  Tap("Close");
+  Advance(1s);
+  EXPECT_THAT(GetShell().addresses, IsEmpty()) << "a child's year opens nothing, and closing the gate fails it";
+  run(0, "1980");
+  EXPECT_THAT(GetShell().addresses, ElementsAre("https://example.org/news"));
+  run(1, "1980");
+  EXPECT_EQ(ExpectError("data.url is null or empty!"), 1);
+  view.FeedItems().at(2)->ExecuteCTA({TheRun(), [&](bool success) { results.push_back(success); }});
+  EXPECT_EQ(ExpectError("No case found for type[17]"), 1);
+  EXPECT_THAT(results, ElementsAre(false, true, false, false));
+}
+
+TEST_F(FeedViewTest, APictureOutOfSightKeepsItsTextureForTwoSecondsAndComesBackWhenSeen) {
+  Serve({"{}", "{}", "{}", "{}", "{}", "{}"});
+  const FeedView& view = Open();
+  const FeedTextureComponent& cover = *view.FeedItems().at(0)->CoverPhotoFeedTexture();
+  WaitUntil([&] { return cover.GetTextureImage()->GetSprite() != nullptr; });
+  ASSERT_TRUE(cover.DidLoadTexture());
+  ScrollView& list = *Find<ScrollView>("List");
+  list.SetNormalizedPosition({0, 0});
+  Advance(1.5s);
+  EXPECT_TRUE(cover.DidLoadTexture()) << "hidden for less than two seconds";
+  Advance(1s);
+  EXPECT_FALSE(cover.DidLoadTexture());
+  EXPECT_FALSE(cover.GetTextureImage()->GetSprite());
+  list.SetNormalizedPosition({0, 1});
+  WaitUntil([&] { return cover.GetTextureImage()->GetSprite() != nullptr; });
+  EXPECT_TRUE(cover.DidLoadTexture());
+}
+
+}  // namespace
+
+}  // namespace mivo

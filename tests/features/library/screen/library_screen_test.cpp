@@ -1,0 +1,217 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/record.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/text.h"
+#include "features/library/data/library_data.h"
+#include "features/library/data/library_data_manager.h"
+#include "features/library/screen/library_featured_section.h"
+#include "features/library/screen/library_game_bundle_window.h"
+#include "features/library/screen/library_game_item.h"
+#include "features/library/screen/library_game_window.h"
+#include "features/library/screen/library_games_scroll.h"
+#include "features/library/screen/library_manager.h"
+#include "framework/storage/storage_test.h"
+#include "support/loopback_server.h"
+
+namespace mivo {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+/// The library screen over an empty scene, on a catalogue that each test writes: games 1 to 12, a bundle 1000001 of
+/// games 1 to 3, all with pictures from a stand-in server.
+class LibraryScreenTest : public StorageTest {
+ protected:
+  static constexpr int kBundle = 1000001;
+
+  void OnLaunched() override {
+    StorageTest::OnLaunched();
+    _picture = _server.Serve("/picture.png", Png(8));
+  }
+
+  void TearDown() override {
+    CloseIfOpen();
+    StorageTest::TearDown();
+  }
+
+  Json Game(int id) const {
+    const Json store = {{"bundleId", fmt::format("com.example.game{}", id)},
+                        {"storeUrl", "https://example.com"},
+                        {"urlScheme", fmt::format("examplegame{}", id)}};
+    return {{"id", id},
+            {"displayNameKey", "name"},
+            {"coverPhotoUrl", _picture},
+            {"roundUrl", _picture},
+            {"regularUrl", _picture},
+            {"iconUrl", _picture},
+            {"skills", Json::array({1, 3, 1})},
+            {"description", "A game."},
+            {"games", id == kBundle ? Json::array({1, 2, 3}) : Json::array()},
+            {"platforms", {{"googlePlay", store}, {"amazon", store}, {"appGallery", store}, {"ios", store}}}};
+  }
+
+  /// Opens the screen on a catalogue of these sections, with `featured` as the featured game.
+  void Open(Json sections, int featured = 12, std::string countryName = "Narnia") {
+    Json games = Json::array();
+    for (int id = 1; id <= 12; ++id) games.push_back(Game(id));
+    games.push_back(Game(kBundle));
+    const Json catalogue = {{"languageCode", "en"},
+                            {"countryCode", "US"},
+                            {"dateModified", "2026-03-01T00:00:00Z"},
+                            {"countryLocalizedName", std::move(countryName)},
+                            {"games", std::move(games)},
+                            {"top10Games", Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
+                            {"localizationTexts", Json::array({{{"key", "title"}, {"value", "Games"}},
+                                                               {{"key", "top"}, {"value", "Best in {0}"}},
+                                                               {{"key", "play"}, {"value", "Play"}},
+                                                               {{"key", "get"}, {"value", "Get it"}}})},
+                            {"regularStructure",
+                             {{"libraryType", 1},
+                              {"featured", {{"games", {featured}}, {"buttonTextKey", "get"}}},
+                              {"gameWindow", {{"buttonTextKey", "get"}, {"buttonPlayTextKey", "play"}}},
+                              {"gameBundleWindow", {{"buttonTextKey", "get"}}},
+                              {"sections", std::move(sections)}}}};
+    auto data = MakeShared<LibraryData>(FromJson<LibraryData>(catalogue.dump()));
+    data->Init(true);
+    LibraryDataManager::Instance->CurrentLibraryData = data;
+    LibraryManager::OpenScene();
+    WaitUntil([] { return LibraryManager::Instance && LibraryManager::Instance->FeaturedSection(); });
+    Step(2);
+  }
+
+  void CloseIfOpen() {
+    if (!LibraryManager::Instance) return;
+    LibraryManager::Instance->CloseScene();
+    WaitUntil([] { return !LibraryManager::Instance; });
+  }
+
+  static Json Section(int id, std::string_view type, std::string_view look, std::vector<int> games) {
+    return {{"id", id},
+            {"type", type},
+            {"template", look},
+            {"titleTextKey", type == "Top10" ? "top" : "title"},
+            {"games", std::move(games)}};
+  }
+
+  static std::vector<Ref<LibraryGamesScroll>> Rows() {
+    return LibraryManager::Instance->ScrollRect()
+        ->GetContent()
+        .GetObject()
+        .GetComponentsInChildren<LibraryGamesScroll>();
+  }
+  static std::vector<int> ShownIds(const LibraryGamesScroll& row) {
+    std::vector<int> ids;
+    for (const Ref<SceneObject>& item : row.ScrollRect()->GetContent().GetObject().GetChildren()) {
+      ids.push_back(item->GetComponent<LibraryGameItem>()->GetGame()->id);
+    }
+    return ids;
+  }
+  static std::string Title(const LibraryGamesScroll& row) {
+    return row.GetObject().Find("Title")->GetComponent<Text>()->GetText();
+  }
+
+  LoopbackServer _server;
+  std::string _picture;
+};
+
+TEST_F(LibraryScreenTest, OpensOverTheSceneBuildsItsRowsAndPlaysItsVoiceOnce) {
+  Open(Json::array({Section(1, "None", "Regular", {1, 2, 3}), Section(2, "None", "Round", {4, 5})}));
+  EXPECT_TRUE(Scenes::FindLoaded("Library"));
+  EXPECT_EQ(Scenes::GetActive().GetName(), kEmptyScene);
+  EXPECT_EQ(Rows().size(), 2u);
+  EXPECT_EQ(Rows()[1]->GetObject().GetName(), "RoundGamesScroll");
+  EXPECT_EQ(std::ranges::count(TakeSounds(), "MIVO_Voice_8"), 1);
+
+  LibraryManager::OpenScene();
+  ExpectError("LibraryManager.Instance != null");
+  LibraryManager::Instance->CloseScene();
+  WaitUntil([] { return !LibraryManager::Instance; });
+  EXPECT_FALSE(Scenes::FindLoaded("Library"));
+  EXPECT_FALSE(*LibraryManager::IsSceneOpen);
+}
+
+TEST_F(LibraryScreenTest, TheFeaturedGameAmongTheFirstFourOfTheRowBelowMovesDown) {
+  struct Case {
+    std::vector<int> games;
+    int featured;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {{{1, 2, 3, 4, 5, 6, 7, 8, 9}, 3, {1, 2, 4, 5, 6, 7, 3, 8, 9}},
+                        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                        {{1, 2, 3, 4, 5}, 2, {1, 3, 4, 5, 2}}};
+  for (const Case& test : cases) {
+    Open(Json::array({Section(1, "None", "Regular", test.games), Section(2, "None", "Regular", test.games)}),
+         test.featured);
+    EXPECT_THAT(ShownIds(*Rows()[0]), ElementsAreArray(test.shown)) << "featured " << test.featured;
+    EXPECT_THAT(ShownIds(*Rows()[1]), ElementsAreArray(test.games)) << "only the row right below it";
+    CloseIfOpen();
+  }
+}
+
+TEST_F(LibraryScreenTest, TheFeaturedGamesPageTellsItCameFromTheFeaturedSection) {
+  Open(Json::array({Section(1, "None", "Regular", {1, 2, 3, 4, 5, 6, 7, 8, 9})}), 3);
+  LibraryManager::Instance->FeaturedSection().As<LibraryRegularFeaturedSection>()->OnPlayButtonClick();
+  const Ref<LibraryGameWindow> page = LibraryManager::Instance->GameWindow();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetGame()->id, 3);
+  EXPECT_THAT(*page->GetAnalyticsContext(), ElementsAre("Library", "Fallback_LibraryView_Landscape", "3", "0", "-1",
+                                                        "-1", "-1", "Regular", "FeaturedGame"));
+}
+
+TEST_F(LibraryScreenTest, ARowsContextCountsItsPlacesFromOne) {
+  Open(Json::array({Section(7, "None", "Regular", {1, 2}), Section(8, "None", "Round", {4, 5, 6})}));
+  const Ref<LibraryGameItem> third =
+      Rows()[1]->ScrollRect()->GetContent().GetObject().GetChild(2).GetComponent<LibraryGameItem>();
+  EXPECT_THAT(*third->GetAnalyticsContext(),
+              ElementsAre("Library", "Fallback_LibraryView_Landscape", "6", "0", "8", "3", "2", "Round", "Section"));
+}
+
+TEST_F(LibraryScreenTest, RowsShowBundlesFirstAndTheirTitlesTakeTheCountryLiterally) {
+  RelaunchOn(Platform::Editor);  // The Android store sells no bundles.
+  Open(Json::array({Section(1, "None", "Regular", {1, kBundle, 2}), Section(2, "Top10", "Numbered", {}),
+                    Section(3, "None", "Regular", {}), Section(4, "None", "CoverPhoto", {5})}),
+       12, "{0} %s");
+  const std::vector<Ref<LibraryGamesScroll>> rows = Rows();
+  ASSERT_EQ(rows.size(), 3u) << "an empty row is left out";
+  EXPECT_THAT(ShownIds(*rows[0]), ElementsAre(kBundle, 1, 2));
+  EXPECT_EQ(Title(*rows[1]), "Best in {0} %s");
+  EXPECT_EQ(ShownIds(*rows[1]).size(), 10u);
+  EXPECT_EQ(rows[2]->GetObject().GetName(), "CoverGamesScroll");
+}
+
+TEST_F(LibraryScreenTest, ATopTenRowWithoutACountryIsTitledTopTen) {
+  Open(Json::array({Section(2, "Top10", "Numbered", {})}), 12, "");
+  EXPECT_TRUE(WasLogged("Failed to get native country name! languageCode[en] countryCode[US]"));
+  EXPECT_EQ(Title(*Rows()[0]), "Top 10");
+}
+
+TEST_F(LibraryScreenTest, ABundlesPageAndAGamesPageAreMadeOnceEach) {
+  RelaunchOn(Platform::Editor);
+  Open(Json::array({Section(1, "None", "Regular", {kBundle, 1, 2})}));
+  LibraryManager& screen = *LibraryManager::Instance;
+  screen.ShowGameWindow(kBundle, 1);
+  const Ref<LibraryGameBundleWindow> bundlePage = screen.GameBundleWindow();
+  ASSERT_TRUE(bundlePage);
+  EXPECT_EQ(bundlePage->GetGameBundle()->id, kBundle);
+  bundlePage->Close();
+  screen.ShowGameWindow(1, 1);
+  screen.GameWindow()->Close();
+  screen.ShowGameWindow(kBundle, 1);
+  EXPECT_EQ(screen.GameBundleWindow(), bundlePage);
+  EXPECT_EQ(screen.GetObject().GetComponentsInChildren<LibraryGameBundleWindow>(Include::Inactive).size(), 1u);
+  EXPECT_EQ(screen.GetObject().GetComponentsInChildren<LibraryGameWindow>(Include::Inactive).size(), 1u);
+}
+
+TEST_F(LibraryScreenTest, AGamesPageListsItsSkillsWithDotsBetweenDifferentOnes) {
+  Open(Json::array({Section(1, "None", "Regular", {1, 2})}));
+  LibraryManager::Instance->ShowGameWindow(1, 1);
+  const Ref<SceneObject> skills = LibraryManager::Instance->GameWindow()->GetObject().Find("Info/Skills");
+  std::vector<std::string> names;
+  for (const Ref<SceneObject>& child : skills->GetChildren()) names.push_back(child->GetName());
+  EXPECT_THAT(names, ElementsAre("SkillItem", "SkillItem", "SkillDot", "SkillItem"));
+}
+
+}  // namespace
+}  // namespace mivo
