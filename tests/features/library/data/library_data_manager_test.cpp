@@ -108,6 +108,8 @@ TEST_F(LibraryDataManagerTest, InstalledGamesAreThoseTheDeviceFindsAndStayKnownU
 }
 
 TEST_F(LibraryDataManagerTest, AnInstalledGameLaunchesAndAnotherOpensItsStorePage) {
+  // The login's state sync empties the installation caches; it must not come in the middle.
+  WaitUntil([] { return User::CanUseCloud(); });
   InstallApp(AppManifest{.package = "land.tavro.garden", .program = "/bin/true"});
   Library().ClearInstalledGamesCache();
   std::vector<bool> finished;
