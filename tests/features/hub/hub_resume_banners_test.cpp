@@ -173,6 +173,11 @@ TEST_F(HubResumeBannersUnreachableTest, ADeviceThatCannotAskTheServiceShowsTheDe
   EXPECT_FALSE(Find("Slot2")->IsActiveSelf());
   EXPECT_EQ(std::ranges::count(_cloud.GetOps(), "getSnapshot"), 0);
   EXPECT_FALSE(User::CanUseCloud());
+  // The device's registration gives up after its tries.
+  EXPECT_EQ(ExpectError("_initSafeCounter reached max value!"), 1);
+  EXPECT_EQ(ExpectError("error[HTTP status 503]"), 5);
+  EXPECT_EQ(ExpectError("responseText is null or empry!"), 5);
+  EXPECT_EQ(ExpectError("RegisterDeviceResponse: op[registerDevice]"), 5);
 }
 
 TEST_F(HubResumeBannersOnlineTest, MoreGamesThanBannersFillThemInTheAnswersOrder) {
