@@ -10,6 +10,8 @@
 #include <system_error>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "platform/desktop/web_page_protocol.h"
 
 namespace platform {
@@ -31,7 +33,8 @@ bool HasDisplay() {
 /// writing to a program that has ended must not raise a signal in the game.
 class ProcessPage : public WebPage {
  public:
-  ProcessPage(pid_t child, int socket) : _child(child), _socket(socket) {}
+  ProcessPage(pid_t child, int socket, std::function<WebPagePlace()> place, WebPagePlace opened)
+      : _child(child), _socket(socket), _place(std::move(place)), _shownPlace(opened) {}
 
   ~ProcessPage() override {
     close(_socket);
@@ -46,6 +49,7 @@ class ProcessPage : public WebPage {
   void ClearCache() override { Send(protocol::kClearCache); }
 
   std::vector<WebPageEvent> TakeEvents() override {
+    FollowTheScreen();
     char buffer[4096];
     ssize_t count = 0;
     while ((count = recv(_socket, buffer, sizeof buffer, MSG_DONTWAIT)) > 0) _pending.append(buffer, count);
@@ -76,6 +80,15 @@ class ProcessPage : public WebPage {
     }
   }
 
+  /// A page laid over the game's screen moves and changes size with it.
+  void FollowTheScreen() {
+    if (_shownPlace.parent == 0) return;
+    const WebPagePlace now = _place();
+    if (now.position == _shownPlace.position && now.size == _shownPlace.size) return;
+    _shownPlace = now;
+    Send(protocol::kPlace, fmt::format("{} {} {} {}", now.position.x, now.position.y, now.size.x, now.size.y));
+  }
+
   static std::optional<WebPageEvent> Parse(std::string_view line) {
     auto [word, text] = protocol::Split(line);
     if (word == protocol::kStarted) return WebPageEvent{WebPageEventKind::Started};
@@ -89,6 +102,8 @@ class ProcessPage : public WebPage {
 
   pid_t _child;
   int _socket;
+  std::function<WebPagePlace()> _place;
+  WebPagePlace _shownPlace;
   std::string _pending;
   bool _hasEnded = false;
   bool _hasSaidClosed = false;
@@ -128,7 +143,7 @@ std::unique_ptr<WebPage> WebPageProcess::Open() {
     close(ends[0]);
     return nullptr;
   }
-  return std::make_unique<ProcessPage>(child, ends[0]);
+  return std::make_unique<ProcessPage>(child, ends[0], _place, place);
 }
 
 }  // namespace platform

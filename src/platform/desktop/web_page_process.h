@@ -9,7 +9,8 @@
 namespace platform {
 
 /// Where a page's window goes, in points from the display's top left corner. With a `parent` (an X11 window id) the
-/// page lies over that window, without a frame of its own; without one the window system places it.
+/// page lies over that window, without a frame of its own, and follows it as it moves or changes size; without one
+/// the window system places it.
 struct WebPagePlace {
   unsigned long parent = 0;
   engine::Vector2Int position;

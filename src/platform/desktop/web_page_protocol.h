@@ -50,6 +50,8 @@ inline constexpr std::string_view kShow = "show";
 inline constexpr std::string_view kHide = "hide";
 inline constexpr std::string_view kScript = "script";
 inline constexpr std::string_view kClearCache = "clear-cache";
+/// "left top width height", in points, of a page laid over the game's screen.
+inline constexpr std::string_view kPlace = "place";
 // The program's events
 inline constexpr std::string_view kStarted = "started";
 inline constexpr std::string_view kLoaded = "loaded";

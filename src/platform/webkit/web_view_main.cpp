@@ -94,6 +94,12 @@ void Perform(const std::string& word, const std::string& text) {
     gtk_widget_hide(window);
   } else if (word == protocol::kScript) {
     webkit_web_view_evaluate_javascript(view, text.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  } else if (word == protocol::kPlace) {
+    int left = 0, top = 0, width = 0, height = 0;
+    if (std::sscanf(text.c_str(), "%d %d %d %d", &left, &top, &width, &height) != 4 || width <= 0 || height <= 0)
+      return;
+    gtk_window_move(GTK_WINDOW(window), left, top);
+    gtk_window_resize(GTK_WINDOW(window), width, height);
   } else if (word == protocol::kClearCache) {
     WebKitWebsiteDataManager* data = webkit_web_view_get_website_data_manager(view);
     const auto caches =

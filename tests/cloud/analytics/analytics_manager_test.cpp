@@ -73,8 +73,14 @@ TEST_F(AnalyticsManagerTest, AFailedBatchIsFollowedByOnesOfTwoRecordsUntilOneSuc
   SendAll();
   _cloud.SetEventReply(0, "ERROR", false);
   for (int i = 0; i < 10; ++i) EventDataFactory::CreateGameEvent({"ball", std::to_string(i)});
+  const size_t batchesBefore = OpsNamed(_cloud.GetOps(), "clientEvent").size();
   Pause();
   WaitForTheLane();
+  // The pause's batch of eleven goes out while the game is paused, and its answer after the resume is ignored. It
+  // must have arrived before the batches below are counted, or it would be taken for one of them.
+  for (int waited = 0; waited < 5000 && OpsNamed(_cloud.GetOps(), "clientEvent").size() == batchesBefore; ++waited) {
+    std::this_thread::sleep_for(1ms);
+  }
   Resume();
   const auto lastBatchSize = [this] {
     return Json::parse(_cloud.GetCalls().back().payload).at("client_event_data").at("data").size();
