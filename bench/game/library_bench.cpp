@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/backends.h"
+#include "app/command_line.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/app.h"
 #include "engine/scene/content.h"

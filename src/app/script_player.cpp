@@ -260,10 +260,11 @@ void ScriptPlayer::LoadScene(Arguments arguments) {
   const Ref<Scene> left = Scenes::GetActive();
   GoToScene(name);
   // An overlay is loaded beside the active scene.
-  StepUntil([&] {
-    const Ref<Scene> loaded = Scenes::FindLoaded(name);
-    return loaded && loaded != left && (loaded == &Scenes::GetActive() || left == &Scenes::GetActive());
-  });
+  if (IsOverlayScene(name)) {
+    StepUntil([&] { return bool(Scenes::FindLoaded(name)); });
+  } else {
+    StepUntil([&] { return Scenes::GetActive().GetName() == name && left != &Scenes::GetActive(); });
+  }
   if (IsLoadingScreenShown()) StepUntil([] { return !IsLoadingScreenShown(); });
 }
 

@@ -4,6 +4,9 @@
 #include "engine/device/device.h"
 #include "features/feed/feed_data.h"
 #include "features/feed/feed_data_manager.h"
+#include "features/hub/hub_canvas.h"
+#include "features/library/data/library_data_manager.h"
+#include "framework/app/settings_manager.h"
 #include "framework/utils/logging.h"
 #include "framework/windows/window_manager.h"
 
@@ -12,6 +15,12 @@ namespace mivo {
 namespace {
 
 constexpr std::string_view PARENTAL_GATE_CONTEXT = "Feed";
+constexpr std::string_view GAME_CONTEXT = "FeedItemCTA_Game";
+constexpr std::string_view GAME_CONTENT_CONTEXT = "FeedItemCTA_GameContent";
+
+void GoHome() {
+  if (const Ref<HubCanvas>& hub = HubCanvas::Instance) hub->GoHome();
+}
 
 }  // namespace
 
@@ -51,17 +60,45 @@ void FeedItemCTA::ExecuteWithParentalGate(std::function<bool()> action, Callback
 
 void FeedItemCTA::ExecuteGame(const Callback<bool>& callback) const {
   _feedItemModel.SendAnalyticsEvent("Game");
-  callback(false);
+  const int gameId = _feedItemModel.ctaData.gameId;
+  // This game is open already: the hub's home tab is where it is played.
+  if (gameId == SettingsManager::MainSettings().gameId) {
+    GoHome();
+    return callback(true);
+  }
+  const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
+  if (!library) return callback(false);
+  library->OpenGame(gameId, /*showParentalGate=*/true, std::nullopt, callback, std::string(GAME_CONTEXT));
 }
 
 void FeedItemCTA::ExecuteBundle(const Callback<bool>& callback) const {
   _feedItemModel.SendAnalyticsEvent("Bundle");
-  callback(false);
+  const int bundleId = _feedItemModel.ctaData.bundleId;
+  ExecuteWithParentalGate(
+      [bundleId] {
+        const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
+        const Shared<LibraryGame> bundle =
+            library && library->CurrentLibraryData ? library->CurrentLibraryData->GetGame(bundleId) : nullptr;
+        if (!bundle) {
+          Utils::SystemLogError("gameBundle is null!");
+          return false;
+        }
+        return bundle->OpenBundleAppStore();
+      },
+      callback, /*reportOnPass=*/true);
 }
 
 void FeedItemCTA::ExecuteGameContent(const Callback<bool>& callback) const {
   _feedItemModel.SendAnalyticsEvent("GameContent");
-  callback(false);
+  const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
+  if (!library) return callback(false);
+  const int gameId = _feedItemModel.ctaData.gameId;
+  Callback<bool> onFinish = {TheRun(), [gameId, callback](bool success) {
+                               callback(success);
+                               if (!success && gameId == SettingsManager::MainSettings().gameId) GoHome();
+                             }};
+  library->OpenGame(gameId, /*showParentalGate=*/true, _feedItemModel.ctaData.appContentData, std::move(onFinish),
+                    std::string(GAME_CONTENT_CONTEXT));
 }
 
 void FeedItemCTA::ExecuteCustomUrl(const Callback<bool>& callback) const {

@@ -59,6 +59,7 @@ class FeedView : public AddressablesFeatureViewBase {
   Ref<ScrollView> _scrollRect;
 
   Bounds _loadingTexturesAreaBounds;
+  bool _isClosedBeforeShown = false;
   std::vector<Ref<FeedItemView>> _feedItems;
   std::vector<std::shared_ptr<FeedItemData>> _feedItemModels;
   bool _landscapeRightContent = false;
@@ -70,7 +71,6 @@ class FeedViewSpawner : public Component {
 
  private:
   void OnStart() override;
-  Routine Spawn();
 
   // Settings
   Ref<SceneObject> _tempCanvas;

@@ -48,7 +48,8 @@ void FlipLayout::OnCreate() {
 }
 
 void FlipLayout::Flip(SceneObject& object, bool gridChildAlignment) {
-  if (const Ref<LayoutGroup> group = object.GetComponent<LayoutGroup>()) return FlipGroup(object, *group, gridChildAlignment);
+  if (const Ref<LayoutGroup> group = object.GetComponent<LayoutGroup>())
+    return FlipGroup(object, *group, gridChildAlignment);
   for (const Ref<SceneObject>& child : object.GetChildren()) {
     if (const Ref<RectTransform> rect = child->GetComponent<RectTransform>()) FlipChild(*rect);
   }

@@ -189,9 +189,14 @@ TEST_F(AnalyticsManagerTest, ScenesOfTheMapAreReportedWhenTheirKindChanges) {
     AddScene(scene, "{}");
     LoadScene(scene);
   }
+  // A scene change may send a batch, so the records are looked for among those sent and those still queued.
+  std::vector<Json> records = SentEvents();
+  for (const QueueItem& item : Queue().GetQueueItems()) records.push_back(item.CreateObject());
+  std::ranges::stable_sort(records, {}, IdOf);
+  records.erase(std::ranges::unique(records, {}, IdOf).begin(), records.end());
   std::vector<Json> opened;
-  for (const QueueItem& item : Queue().GetQueueItems()) {
-    if (const Json event = item.CreateObject(); TypeOf(event) == 7) opened.push_back(event.at("data"));
+  for (const Json& event : records) {
+    if (TypeOf(event) == 7) opened.push_back(event.at("data"));
   }
   EXPECT_THAT(opened, ElementsAre(Json::array({"0", "Home"}), Json::array({"2", "World"}), Json::array({"0", "Home"})));
   EXPECT_EQ(AnalyticsManager::Instance->PreviousSceneName, SceneName::GamePlay);

@@ -87,10 +87,10 @@ TEST_F(FeedDataManagerTest, AFullFeedIsCachedMarkedAsNewAndThrottledToOnceAMinut
   EXPECT_FALSE(feed.ShouldUserSeeNewContent());
 
   // The next start shows the cached feed at once, and asks with its stamp.
+  _upToDate = true;
   Relaunch();
   ASSERT_TRUE(FeedDataManager::Instance->CurrentFeedData());
   EXPECT_THAT(ShownIds(), ElementsAre(40, 41, 42));
-  _upToDate = true;
   ComeOnline();
   WaitForDownload();
   EXPECT_EQ(Sent().back().at("publish_timestamp"), 77);

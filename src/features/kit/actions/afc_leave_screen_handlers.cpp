@@ -1,6 +1,7 @@
 #include "features/kit/actions/afc_leave_screen_handlers.h"
 
 #include "cloud/parents/for_parents_manager.h"
+#include "features/library/screen/library_manager.h"
 #include "framework/app/scene_map.h"
 #include "framework/screens/screen_orientation_manager.h"
 
@@ -10,6 +11,7 @@ REGISTER_COMPONENT(AFCLeaveScreenHandlerBase, Component, _objectToDestroy);
 REGISTER_COMPONENT(AFCCloseFeatureHandler, AFCLeaveScreenHandlerBase, CloseFeature);
 REGISTER_COMPONENT(AFCLoadHomeHandler, AFCLeaveScreenHandlerBase, LoadHome);
 REGISTER_COMPONENT(AFCOpenForParentsHandler, AFCLeaveScreenHandlerBase, OpenForParents);
+REGISTER_COMPONENT(AFCOpenLibraryHandler, AFCLeaveScreenHandlerBase, OpenLibrary);
 
 void AFCLeaveScreenHandlerBase::ReturnToGameOrientationThen(std::function<void()> leave) {
   const Ref<ScreenOrientationManager>& orientation = ScreenOrientationManager::Instance;
@@ -35,6 +37,13 @@ void AFCLoadHomeHandler::LoadHome() {
 void AFCOpenForParentsHandler::OpenForParents() {
   ReturnToGameOrientationThen([this] {
     ForParentsManager::OpenScene();
+    DestroyObjectIfSet();
+  });
+}
+
+void AFCOpenLibraryHandler::OpenLibrary() {
+  ReturnToGameOrientationThen([this] {
+    LibraryManager::OpenScene(LibraryType::Regular, LoadMode::Single);
     DestroyObjectIfSet();
   });
 }

@@ -42,4 +42,12 @@ class AFCOpenForParentsHandler : public AFCLeaveScreenHandlerBase {
   void OpenForParents();
 };
 
+/// Opens the library of the maker's games in place of the scene.
+class AFCOpenLibraryHandler : public AFCLeaveScreenHandlerBase {
+  ENGINE_TYPE(AFCOpenLibraryHandler);
+
+ public:
+  void OpenLibrary();
+};
+
 }  // namespace mivo

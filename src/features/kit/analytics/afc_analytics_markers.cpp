@@ -5,8 +5,10 @@
 #include "cloud/analytics/analytics_context.h"
 #include "cloud/analytics/analytics_manager.h"
 #include "cloud/analytics/event_data_factory.h"
+#include "engine/core/record.h"
 #include "engine/core/strings.h"
 #include "features/kit/analytics/afc_analytics_event_helper.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
@@ -16,6 +18,7 @@ REGISTER_COMPONENT(AFCBreadCrumbHandler, Component, _key);
 REGISTER_COMPONENT(AFCAnalyticsActiveTimeMarker, AFCMessageDrivenHandlerBase, _key, _keepValueOnTeardown);
 REGISTER_COMPONENT(AFCAnalyticsContextRemover, AFCMessageDrivenHandlerBase, _sendAnalyticsEvent);
 REGISTER_COMPONENT(AFCAnalyticsEventCreator, AFCMessageDrivenHandlerBase, _parameters, CreateAnalyticsEvent);
+REGISTER_COMPONENT(AFCAnalyticsNumberOfInstallGames, Component);
 
 void AFCFeatureScreen::OnActivate() { EventDataFactory::CreateUserInteraction({"Screen_Enabled", _id}); }
 
@@ -46,6 +49,14 @@ void AFCAnalyticsContextRemover::PerformAction() { Context::Clear(_sendAnalytics
 
 void AFCAnalyticsEventCreator::PerformAction() {
   EventDataFactory::CreateUserInteraction(AFCAnalyticsEventHelper::ProcessParameters(_parameters));
+}
+
+void AFCAnalyticsNumberOfInstallGames::OnStart() {
+  if (!LibraryDataManager::Instance) return;
+  const Shared<const std::vector<int>> games = LibraryDataManager::Instance->GetInstalledGames();
+  const std::vector<int> ids = games ? *games : std::vector<int>();
+  EventDataFactory::CreateUserInteraction(
+      {"Number_Of_Install_Games_On_Device", fmt::format("{}", ids.size()), "User_Games", ToJson(ids)});
 }
 
 }  // namespace mivo

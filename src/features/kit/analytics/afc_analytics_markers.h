@@ -74,4 +74,12 @@ class AFCAnalyticsEventCreator : public AFCMessageDrivenHandlerBase {
   std::vector<std::string> _parameters;
 };
 
+/// Reports, before its first frame, how many of the maker's games are on the device, and which.
+class AFCAnalyticsNumberOfInstallGames : public Component {
+  ENGINE_TYPE(AFCAnalyticsNumberOfInstallGames);
+
+ private:
+  void OnStart() override;
+};
+
 }  // namespace mivo

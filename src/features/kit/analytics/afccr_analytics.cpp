@@ -75,7 +75,8 @@ void AFCCRAnalyticsContextOverrideValues::PerformAction() {
   const std::vector<std::string> pairs = GetPairs();
   Context::OverrideValues.clear();
   for (size_t i = 0; i + 1 < pairs.size(); i += 2) (*Context::OverrideValues)[pairs[i]] = pairs[i + 1];
-  if (pairs.size() % 2 != 0) Utils::SystemLogError(fmt::format("Bad pairs array length! pairs.Length[{}]", pairs.size()));
+  if (pairs.size() % 2 != 0)
+    Utils::SystemLogError(fmt::format("Bad pairs array length! pairs.Length[{}]", pairs.size()));
 }
 
 void AFCCRAnalyticsEventCreator::PerformAction() {

@@ -9,6 +9,7 @@
 #include "features/addressables/addressables_manager.h"
 #include "features/kit/cloud_requests/afccr_media.h"
 #include "features/kit/core/afc_template_guards.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/storage/remote_assets_gc_manager.h"
 #include "framework/storage/remote_assets_manager.h"
 #include "framework/utils/logging.h"
@@ -50,6 +51,10 @@ Routine AFCCRCloudRequestHandler::SendRequest() {
   if (_sendScreenDimensions) {
     data["screen_width"] = Screen::GetWidth();
     data["screen_height"] = Screen::GetHeight();
+  }
+  if (_sendInstalledGamesList && LibraryDataManager::Instance) {
+    const Shared<const std::vector<int>> games = LibraryDataManager::Instance->GetInstalledGames();
+    data["installed_games"] = games ? *games : std::vector<int>();
   }
   MivoCloudManager::Instance->SendLoggedOperation(_op, std::move(data), {this, &AFCCRCloudRequestHandler::OnResponse});
 }

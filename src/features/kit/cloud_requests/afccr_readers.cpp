@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "features/kit/cloud_requests/afccr_cloud_request_handler.h"
 #include "features/kit/cloud_requests/afccr_response_values.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
@@ -11,10 +12,12 @@ namespace mivo {
 REGISTER_COMPONENT(AFCCRText, AFCMessageDrivenHandlerBase, _cloudResponseKey, _path, _text);
 REGISTER_COMPONENT(AFCCRTimerHandler, AFCMessageDrivenHandlerBase, _cloudResponseKey, _path, _onTimerComplete,
                    StartTimer);
-REGISTER_COMPONENT(AFCCRWaitForResponseData, AFCMessageDrivenHandlerBase, _cloudResponseKey,
-                   _onResponseDataAvailable, StartWaiting);
+REGISTER_COMPONENT(AFCCRWaitForResponseData, AFCMessageDrivenHandlerBase, _cloudResponseKey, _onResponseDataAvailable,
+                   StartWaiting);
+REGISTER_COMPONENT(AFCCROpenGame, Component, _cloudResponseKey, _path, _parentalGameContext, OpenGame);
 
 void AFCCRText::PerformAction() {
+  if (!_text) return Utils::SystemLogError("_text is null!");
   const std::shared_ptr<const Json> data = AFCCRResponseValues::GetData(_cloudResponseKey);
   if (!data) return;
   _text->SetText(AFCCRResponseValues::GetText(*data, _path).value_or(""));
@@ -38,6 +41,13 @@ Routine AFCCRWaitForResponseData::WaitForData() {
   AFCCRCloudRequestHandler::ResponseData data;
   while (!AFCCRCloudRequestHandler::TryGetResponseData(_cloudResponseKey, data)) co_await NextFrame();
   _onResponseDataAvailable();
+}
+
+void AFCCROpenGame::OpenGame() {
+  const std::shared_ptr<const Json> data = AFCCRResponseValues::GetData(_cloudResponseKey);
+  if (!data || !LibraryDataManager::Instance) return;
+  LibraryDataManager::Instance->OpenGame(AFCCRResponseValues::GetInt(*data, _path).value_or(0),
+                                         /*showParentalGate=*/true, std::nullopt, {}, _parentalGameContext);
 }
 
 }  // namespace mivo

@@ -59,4 +59,18 @@ class AFCCRWaitForResponseData : public AFCMessageDrivenHandlerBase {
   RoutineHandle _waiting;
 };
 
+/// Opens the game whose id a stored cloud reply holds at a path, or its store page behind the parental gate.
+class AFCCROpenGame : public Component {
+  ENGINE_TYPE(AFCCROpenGame);
+
+ public:
+  void OpenGame();
+
+ private:
+  // Settings
+  std::string _cloudResponseKey;
+  std::vector<std::string> _path;
+  std::string _parentalGameContext;
+};
+
 }  // namespace mivo

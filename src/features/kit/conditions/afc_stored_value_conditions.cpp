@@ -15,10 +15,9 @@ REGISTER_COMPONENT(AFCStoredSettingIntConditionHandler, AFCIntConditionHandlerBa
 
 namespace {
 
-/// Logs a blank key under the setting's name.
-bool IsKeyGiven(std::string_view key, std::string_view setting, Owner context) {
+bool IsKeyGiven(std::string_view key, std::string_view errorWhenBlank, Owner context) {
   if (!Trim(key).empty()) return true;
-  Utils::SystemLogError(fmt::format("{} is null or white space!", setting), context);
+  Utils::SystemLogError(errorWhenBlank, context);
   return false;
 }
 
@@ -33,16 +32,17 @@ bool AFCTextConditionHandlerBase::RunTest(std::string_view text) {
 }
 
 bool AFCKeychainConditionHandler::IsConditionMet() {
-  return IsKeyGiven(_keychainKey, "_keychainKey", this) && RunTest(KeychainManager::GetString(_keychainKey));
+  return IsKeyGiven(_keychainKey, "_keychainKey is null or white space!", this) &&
+         RunTest(KeychainManager::GetString(_keychainKey));
 }
 
 bool AFCStoredSettingStringConditionHandler::IsConditionMet() {
-  return IsKeyGiven(_storedSettingKey, "_storedSettingKey", this) &&
+  return IsKeyGiven(_storedSettingKey, "_storedSettingKey is null or white space!", this) &&
          RunTest(StoredSettings::GetString(AFCTemplateGuards::GetStoredSettingKey(_storedSettingKey)));
 }
 
 bool AFCStoredSettingIntConditionHandler::IsConditionMet() {
-  return IsKeyGiven(_storedSettingKey, "_storedSettingKey", this) &&
+  return IsKeyGiven(_storedSettingKey, "_storedSettingKey is null or white space!", this) &&
          RunTest(StoredSettings::GetInt(AFCTemplateGuards::GetStoredSettingKey(_storedSettingKey)), _value);
 }
 

@@ -8,6 +8,10 @@ REGISTER_COMPONENT(AFCConditionGroupHandler, AFCConditionHandlerBase, _testType,
 
 bool AFCConditionGroupHandler::IsConditionMet() {
   if (_conditionHandlers.empty()) return false;
+  if (_isEvaluating) {
+    Utils::SystemLogError("conditionHandlers lead back to this group!", this);
+    return false;
+  }
   if (_testType != TestType::And && _testType != TestType::Or) {
     Utils::LogNoCaseFound("testType", _testType, this);
     return false;
@@ -15,6 +19,11 @@ bool AFCConditionGroupHandler::IsConditionMet() {
   // And stops at the first false, Or at the first true; either way the last answer is the group's.
   const bool stopAt = _testType == TestType::Or;
   bool isMet = !stopAt;
+  _isEvaluating = true;
+  const struct Done {
+    bool& isEvaluating;
+    ~Done() { isEvaluating = false; }
+  } done{_isEvaluating};
   for (const Ref<AFCConditionHandlerBase>& condition : _conditionHandlers) {
     if (!condition) Utils::SystemLogError("conditionHandler is null!", this);
     isMet = condition && condition->IsConditionMet();

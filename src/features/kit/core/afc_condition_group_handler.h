@@ -20,6 +20,9 @@ class AFCConditionGroupHandler : public AFCConditionHandlerBase {
   // Settings
   TestType _testType = TestType::None;
   std::vector<Ref<AFCConditionHandlerBase>> _conditionHandlers;
+
+  /// A template from the server may list a group inside itself.
+  bool _isEvaluating = false;
 };
 
 }  // namespace mivo

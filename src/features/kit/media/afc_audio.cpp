@@ -50,14 +50,14 @@ void AFCAudio::GetAudioClip(Callback<> onReady) {
       url,
       {this,
        [this, url, onReady](const std::string& assetName) {
-         FileManager::instance->TryLoadAudioClip(assetName, {this, [this, url, onReady](const Shared<AudioClip>& clip) {
-                                                               if (!clip) {
-                                                                 return Utils::SystemLogError(
-                                                                     fmt::format("audioClip is null! url[{}]", url));
-                                                               }
-                                                               _audioSource->SetClip(clip);
-                                                               onReady();
-                                                             }});
+         FileManager::instance->TryLoadAudioClip(
+             assetName, {this, [this, url, onReady](const Shared<AudioClip>& clip) {
+                           if (!clip) {
+                             return Utils::SystemLogError(fmt::format("audioClip is null! url[{}]", url));
+                           }
+                           _audioSource->SetClip(clip);
+                           onReady();
+                         }});
        }},
       {this, [url] { Utils::SystemLogError(fmt::format("Failed to get audio from url[{}]", url)); }});
 }

@@ -5,7 +5,7 @@
 namespace engine {
 class Graphic;
 class Text;
-}
+}  // namespace engine
 
 namespace mivo {
 

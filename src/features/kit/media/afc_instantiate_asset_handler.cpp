@@ -6,8 +6,8 @@
 
 namespace mivo {
 
-REGISTER_COMPONENT(AFCInstantiateAssetHandler, AFCMessageDrivenHandlerBase, _assetReference, _localPath,
-                   _onAssetLoaded, UseLocalAsset);
+REGISTER_COMPONENT(AFCInstantiateAssetHandler, AFCMessageDrivenHandlerBase, _assetReference, _localPath, _onAssetLoaded,
+                   UseLocalAsset);
 
 void AFCInstantiateAssetHandler::PerformAction() {
   if (_didCallLoadAssets) return;

@@ -41,4 +41,19 @@ class AFCTextureComponent : public AFCTextureComponentBase {
   std::string _key;
 };
 
+/// The address is one of the pictures of a game in the library's catalogue.
+class AFCTextureComponentFromLibrary : public AFCTextureComponentBase {
+  ENGINE_TYPE(AFCTextureComponentFromLibrary);
+
+ public:
+  ENGINE_NESTED_ENUM(TextureType, CoverPhoto = 0, Round = 1, Regular = 2, Icon = 3);
+
+  void LoadTexture() override;
+
+ private:
+  // Settings
+  int _gameId = 0;
+  TextureType _textureType = TextureType::CoverPhoto;
+};
+
 }  // namespace mivo

@@ -4,9 +4,12 @@
 #include "engine/video/video_player.h"
 #include "features/addressables/addressables_cloud_data.h"
 #include "features/addressables/addressables_feature_base.h"
+#include "features/library/data/library_data.h"
+#include "features/library/data/library_data_manager.h"
+#include "features/library/data/library_game.h"
 #include "features/media/video_component.h"
 #include "framework/utils/logging.h"
-#include "framework/utils/screen_type.h"
+#include "framework/utils/screen_type_choice.h"
 
 namespace mivo {
 
@@ -15,9 +18,15 @@ REGISTER_COMPONENT(AFCVideoComponentBase, AFCMessageDrivenHandlerBase, _videoCom
                    PlayVideo);
 REGISTER_COMPONENT(AFCVideoComponentForScreen, AFCVideoComponentBase, _tableUrl, _longUrl, _veryLongUrl);
 REGISTER_COMPONENT(AFCVideoComponentFromKey, AFCVideoComponentBase, _videoKey);
+REGISTER_COMPONENT(AFCVideoComponentFromLibrary, AFCVideoComponentBase, _gameId);
 
 void AFCVideoComponentBase::LoadVideoFromUrl(std::string url) {
   _url = std::move(url);
+  if (!_videoComponent) {
+    Utils::SystemLogError("_videoComponent is null!");
+    return _onLoadFailed();
+  }
+  if (!_videoPlayer) _videoPlayer = _videoComponent->GetMyVideoPlayer();
   if (!_didSetEndPointReachedEvent && _videoPlayer) {
     _didSetEndPointReachedEvent = true;
     _videoPlayer->OnLoopPoint.Add(this, [this] { _onEndPointReach(); });
@@ -38,22 +47,10 @@ Routine AFCVideoComponentBase::PlayWhenPrepared() {
 }
 
 void AFCVideoComponentForScreen::LoadVideo() {
-  std::string url;
-  switch (const UScreenType type = Utils::GetUScreenType()) {
-    case UScreenType::Tablet:
-      url = _tableUrl;
-      break;
-    case UScreenType::Long:
-      url = _longUrl;
-      break;
-    case UScreenType::VeryLong:
-      url = _veryLongUrl;
-      break;
-    default:
-      return Utils::LogNoCaseFound("uScreenType", type);
-  }
-  if (Trim(url).empty()) return Utils::SystemLogError("url is null or white space!");
-  LoadVideoFromUrl(std::move(url));
+  std::optional<std::string> url = Utils::ForUScreenType(_tableUrl, _longUrl, _veryLongUrl, this);
+  if (!url) return;
+  if (Trim(*url).empty()) return Utils::SystemLogError("url is null or white space!");
+  LoadVideoFromUrl(std::move(*url));
 }
 
 void AFCVideoComponentFromKey::LoadVideo() {
@@ -63,6 +60,14 @@ void AFCVideoComponentFromKey::LoadVideo() {
   std::string url = data ? data->GetLocalizedText(_videoKey, languageCode) : std::string();
   if (Trim(url).empty()) return Utils::SystemLogError("url is null or white space!");
   LoadVideoFromUrl(std::move(url));
+}
+
+void AFCVideoComponentFromLibrary::LoadVideo() {
+  const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
+  const Shared<LibraryGame> game =
+      library && library->CurrentLibraryData ? library->CurrentLibraryData->GetGame(_gameId) : nullptr;
+  if (!game) return Utils::SystemLogError(fmt::format("There is no game found with gameId[{}]", _gameId));
+  LoadVideoFromUrl(game->videoUrl);
 }
 
 }  // namespace mivo

@@ -66,4 +66,16 @@ class AFCVideoComponentFromKey : public AFCVideoComponentBase {
   std::string _videoKey;
 };
 
+/// The address is the trailer of a game in the library's catalogue.
+class AFCVideoComponentFromLibrary : public AFCVideoComponentBase {
+  ENGINE_TYPE(AFCVideoComponentFromLibrary);
+
+ public:
+  void LoadVideo() override;
+
+ private:
+  // Settings
+  int _gameId = 0;
+};
+
 }  // namespace mivo

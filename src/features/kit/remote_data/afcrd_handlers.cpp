@@ -8,6 +8,7 @@
 #include "engine/device/device.h"
 #include "features/kit/core/afc_template_guards.h"
 #include "features/kit/remote_data/afcrd_handlers_data.h"
+#include "features/library/data/library_data_manager.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
@@ -32,10 +33,10 @@ void AFCRDCloudCallHandler::ExecuteImplement() {
   Json data = Json::object();
   if (!_postData.empty()) data["afc_data"] = _postData;
   MivoCloudManager::Instance->SendLoggedOperation(_op, std::move(data), {this, [this](const Response& response) {
-                                                    // A screen that is closing hears no more.
-                                                    if (GetObject().IsBeingDestroyed()) return;
-                                                    response.IsResultOk() ? Succeed() : Fail();
-                                                  }});
+                                                                           // A screen that is closing hears no more.
+                                                                           if (GetObject().IsBeingDestroyed()) return;
+                                                                           response.IsResultOk() ? Succeed() : Fail();
+                                                                         }});
 }
 
 void AFCRDOpenForParentsHandler::SetData(const OpenForParentsData& data) { _path = data.path; }
@@ -61,8 +62,9 @@ void AFCRDOpenGameHandler::SetData(const OpenGameData& data) {
 }
 
 void AFCRDOpenGameHandler::ExecuteImplement() {
-  // The library that opens the maker's games is not in this build yet.
-  Fail();
+  if (!LibraryDataManager::Instance) return Fail();
+  LibraryDataManager::Instance->OpenGame(_gameId, /*showParentalGate=*/true, _appContentData,
+                                         {this, [this](bool isSuccess) { isSuccess ? Succeed() : Fail(); }});
 }
 
 void AFCRDOpenUrlHandler::SetData(const OpenUrlData& data) { _url = data.url; }

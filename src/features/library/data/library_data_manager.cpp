@@ -342,9 +342,10 @@ void LibraryDataManager::LaunchGame(const Shared<LibraryGame>& game, const std::
     return onFinish(false);
   }
   if (!content) {
-    IsAboutToLaunchOtherGame = true;
-    Device::Current().LaunchApp(package);
-    return onFinish(true);
+    // A game that did not start is not reported as opened, nor awaited by analytics.
+    const bool hasLaunched = Device::Current().LaunchApp(package);
+    IsAboutToLaunchOtherGame = hasLaunched;
+    return onFinish(hasLaunched);
   }
   if (urlScheme.empty()) {
     Utils::SystemLogError(fmt::format("urlScheme is null or empty for gameId[{}]", game->id));

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/raw_image.h"
+#include "features/hub/hub_canvas.h"
 #include "features/library/screen/library_manager.h"
 #include "framework/utils/screen_type.h"
 
@@ -20,25 +21,31 @@ float TextureHeight(const RawImage& image) {
   return image.GetTexture() ? static_cast<float>(image.GetTexture()->GetHeight()) : 0;
 }
 
-/// The left and right edges of the screen's canvas in the space of `object`: where the tiled pictures end.
-std::pair<float, float> ScreenEdgesIn(const SceneObject& object, float extraRightPadding) {
+/// Where the tiled pictures end, in the space of `object`: the edge of the hub's bar on the left, and on the right the
+/// end of its header, or else the screen's edges.
+std::pair<float, float> ListEdgesIn(const SceneObject& object, float extraRightPadding) {
   const Ref<LibraryManager>& screen = LibraryManager::Instance;
   const Ref<Canvas> canvas = screen ? screen->GetCanvas() : nullptr;
   if (!canvas) return {0, 0};
   const Rect area = canvas->GetObject().GetComponent<RectTransform>()->GetRectIn(object);
-  return {area.x, area.GetMax().x + extraRightPadding};
+  float left = area.x;
+  float right = area.GetMax().x;
+  if (const Ref<HubCanvas>& hub = HubCanvas::Instance; hub && !Utils::IsPortrait()) {
+    left = object.InverseTransformPoint(Vector2(hub->GetFooterTopPosition())).x;
+    right = object.InverseTransformPoint(Vector2(hub->GetHeaderTopPosition())).x;
+    // A bar without a header ends at the screen's edge.
+    if (right <= left) right = area.GetMax().x;
+  }
+  return {left, right + extraRightPadding};
 }
 
-/// Stretches the picture from its left edge to `right`, or from `left` to its right edge, repeating the texture.
-void SpanAndRepeat(RawImage& image, float from, float to, bool isMirrored) {
-  RectTransform& rect = image.GetRectTransform();
-  const float width = std::abs(to - from);
-  rect.SetWidth(width);
-  rect.SetAnchoredX(rect.GetAnchoredPosition().x + ((from + to) / 2 - rect.GetRect().GetCenter().x));
+/// Repeats the texture across the image's width, mirrored when asked. The repeats start whole at the centre picture:
+/// a mirrored image, on the left of it, runs back to the texture's edge at its right end.
+void Repeat(RawImage& image, bool isMirrored) {
   const float pictureWidth = TextureWidth(image);
   if (pictureWidth <= 0) return;
-  const float repeats = width / pictureWidth;
-  image.SetUvRect({0, 0, isMirrored ? -repeats : repeats, 1});
+  const float repeats = image.GetRectTransform().GetWidth() / pictureWidth;
+  image.SetUvRect(isMirrored ? Rect{repeats, 0, -repeats, 1} : Rect{0, 0, repeats, 1});
 }
 
 }  // namespace
@@ -55,12 +62,12 @@ void LibraryHeaderOrFooterImage::SetCenterImage(SceneObject& header, bool isTile
       center.SetAnchors({0, 0}, {1, 1});
       center.SetOffsets({0, 0}, {0, 0});
     } else {
-      const auto [left, right] = ScreenEdgesIn(_centerImage->GetObject(), extraRightPadding);
-      center.SetHeight(height);
-      SpanAndRepeat(*_centerImage, left, right, false);
+      const auto [left, right] = ListEdgesIn(header, extraRightPadding);
+      center.SetAnchors({0.5f, 0}, {0.5f, 1});
+      center.SetSizeDelta({right - left, 0});
+      center.SetAnchoredPosition({(left + right) / 2 - headerRect.GetRect().GetCenter().x, 0});
     }
-    const float pictureWidth = TextureWidth(*_centerImage);
-    if (pictureWidth > 0) _centerImage->SetUvRect({0, 0, center.GetWidth() / pictureWidth, 1});
+    Repeat(*_centerImage, false);
   } else {
     center.SetSize({TextureWidth(*_centerImage), height});
   }
@@ -72,21 +79,19 @@ void LibraryHeaderOrFooterImage::SetCenterImage(SceneObject& header, bool isTile
 }
 
 void LibraryHeaderOrFooterImage::SetLeftImage() {
-  if (!_leftImage) return;
-  const Rect own = _leftImage->GetRectTransform().GetRect();
-  const auto [left, right] = ScreenEdgesIn(_leftImage->GetObject(), 0);
-  (void)right;
-  _leftImage->GetRectTransform().SetHeight(TextureHeight(*_leftImage));
-  SpanAndRepeat(*_leftImage, left, own.GetMax().x, true);
+  if (!_leftImage || !_centerImage) return;
+  const float left = ListEdgesIn(_centerImage->GetObject(), 0).first;
+  const float edge = _centerImage->GetRectTransform().GetRect().x;
+  _leftImage->GetRectTransform().SetSizeDelta({std::max(0.0f, edge - left), 0});
+  Repeat(*_leftImage, true);
 }
 
 void LibraryHeaderOrFooterImage::SetRightImage(float extraRightPadding) {
-  if (!_rightImage) return;
-  const Rect own = _rightImage->GetRectTransform().GetRect();
-  const auto [left, right] = ScreenEdgesIn(_rightImage->GetObject(), extraRightPadding);
-  (void)left;
-  _rightImage->GetRectTransform().SetHeight(TextureHeight(*_rightImage));
-  SpanAndRepeat(*_rightImage, own.x, right, false);
+  if (!_rightImage || !_centerImage) return;
+  const float right = ListEdgesIn(_centerImage->GetObject(), extraRightPadding).second;
+  const float edge = _centerImage->GetRectTransform().GetRect().GetMax().x;
+  _rightImage->GetRectTransform().SetSizeDelta({std::max(0.0f, right - edge), 0});
+  Repeat(*_rightImage, false);
 }
 
 }  // namespace mivo

@@ -11,6 +11,7 @@
 #include "engine/ui/layout/size_fitter.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/sprite_image.h"
+#include "features/hub/hub_canvas.h"
 #include "features/library/data/library_data.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/library/screen/library_featured_section.h"
@@ -46,12 +47,20 @@ std::string WithoutLandscapeSuffix(std::string name) {
   return name;
 }
 
-std::string GraphicTypeName(const Graphic& image) { return std::string(image.GetType().GetName()); }
-
-Shared<LibraryData> CurrentCatalogue() {
-  const Ref<LibraryDataManager>& data = LibraryDataManager::Instance;
-  return data ? data->CurrentLibraryData : nullptr;
+/// Moves what hangs from the left edge of `object` to the right, and narrows what stretches across it.
+void IndentFromLeft(const SceneObject& object, float offset) {
+  for (const Ref<SceneObject>& child : object.GetChildren()) {
+    const Ref<RectTransform> rect = child->GetComponent<RectTransform>();
+    if (!rect) continue;
+    if (rect->GetAnchorMin().x != rect->GetAnchorMax().x) {
+      rect->SetOffsetMin(rect->GetOffsetMin() + Vector2{offset, 0});
+    } else if (rect->GetAnchorMax().x == 0) {
+      rect->SetAnchoredX(rect->GetAnchoredPosition().x + offset);
+    }
+  }
 }
+
+std::string GraphicTypeName(const Graphic& image) { return std::string(image.GetType().GetName()); }
 
 }  // namespace
 
@@ -97,6 +106,16 @@ void LibraryManager::CloseScene() {
   StartRoutine(CloseAtEndOfFrame(), "Close");
 }
 
+void LibraryManager::CloseSceneIfOpen() {
+  if (Instance) {
+    if (!Instance->IsSceneClosing) Instance->CloseScene();
+    return;
+  }
+  if (!IsSceneOpen) return;
+  IsSceneOpen = false;
+  if (Scenes::FindLoaded(SCENE_NAME)) Scenes::Unload(SCENE_NAME);
+}
+
 Routine LibraryManager::CloseAtEndOfFrame() {
   co_await EndOfFrame();
   *IsSceneOpen = false;
@@ -133,7 +152,10 @@ bool LibraryManager::OnBackKey() {
   return true;
 }
 
-void LibraryManager::GoHome() { CloseScene(); }
+void LibraryManager::GoHome() {
+  if (HubCanvas::Instance) return HubCanvas::Instance->GoHome();
+  CloseScene();
+}
 
 void LibraryManager::HideScene() {
   _isShowingScene = false;
@@ -154,6 +176,7 @@ void LibraryManager::OnTeardown() {
     Utils::SystemLogError("Please use the method CloseScene to close the Library scene!", this);
     *IsSceneOpen = false;
   }
+  WindowManager::OnBackButtonAction.Remove(this);
   OnSceneClose();
   GlobalEvents::OnCoreSceneClose(std::string(SCENE_NAME));
 }
@@ -161,7 +184,7 @@ void LibraryManager::OnTeardown() {
 // Building
 
 Routine LibraryManager::Build() {
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
+  const Shared<LibraryData> catalogue = GetCatalogue();
   if (catalogue) catalogue->RefreshSectionsIfNeeded();
   InitFeaturedSection();
   InitSections();
@@ -191,10 +214,8 @@ void LibraryManager::InitFeaturedSection() {
 }
 
 void LibraryManager::InitSections() {
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
-  if (!catalogue || !_scrollRect) return;
-  const LibraryStructureBase* structure = catalogue->GetStructure(*CurrentLibraryType);
-  if (!structure) return;
+  const LibraryStructureBase* structure = GetCurrentStructure();
+  if (!structure || !_scrollRect) return;
   const Ref<LibraryDataManager>& data = LibraryDataManager::Instance;
   for (const LibrarySection& section : structure->sections) {
     if (section.games->empty() && section.content.empty()) continue;
@@ -240,24 +261,23 @@ void LibraryManager::FreeLayouts() {
   if (!_canvas || !_scrollRect) return;
   const SceneObject& canvas = _canvas->GetObject();
   for (const Ref<SizeFitter>& fitter : canvas.GetComponentsInChildren<SizeFitter>(Include::Inactive)) {
+    // Destroying waits for the end of the frame; until then the fitter must not run again.
+    fitter->SetEnabled(false);
     fitter->Destroy();
   }
   const SceneObject& content = _scrollRect->GetContent().GetObject();
   for (const Ref<LayoutGroup>& group : canvas.GetComponentsInChildren<LayoutGroup>(Include::Inactive)) {
-    if (&group->GetObject() != &content) group->Destroy();
+    if (&group->GetObject() == &content) continue;
+    group->SetEnabled(false);
+    group->Destroy();
   }
+  // The column on the content stays: it stretches every child across, and moves the rows down when a header's
+  // picture arrives. On a very wide screen all but the regular featured section stand clear of the left edge.
   const bool isRegularFeatured = _featuredSection && _featuredSection->IsRegular();
   for (const Ref<SceneObject>& child : content.GetChildren()) {
-    RectTransform* rect = child->GetComponent<RectTransform>().Get();
-    if (!rect) continue;
     const bool isFeatured = _featuredSection && child == &_featuredSection->GetObject();
-    const float left =
-        isFeatured && isRegularFeatured ? 0 : (Utils::IsVeryWideScreen() ? VERY_WIDE_SCREEN_LEFT_OFFSET : 0);
-    // Hangs from the top and stretches across, where the column had put it.
-    const Rect placed = rect->GetRectIn(content);
-    const float contentTop = content.GetComponent<RectTransform>()->GetRect().GetMax().y;
-    rect->SetAnchors({0, 1}, {1, 1});
-    rect->SetOffsets({left, placed.y - contentTop}, {0, placed.GetMax().y - contentTop});
+    if (Utils::IsVeryWideScreen() && !(isFeatured && isRegularFeatured))
+      IndentFromLeft(*child, VERY_WIDE_SCREEN_LEFT_OFFSET);
     if (const Ref<LibraryGamesScroll> row = child->GetComponent<LibraryGamesScroll>()) row->FitToScreen();
   }
 }
@@ -411,6 +431,16 @@ void LibraryManager::ClearTexturesUsage() {
   _textureNameForImageUsages.clear();
 }
 
+Shared<LibraryData> LibraryManager::GetCatalogue() {
+  const Ref<LibraryDataManager>& data = LibraryDataManager::Instance;
+  return data ? data->CurrentLibraryData : nullptr;
+}
+
+const LibraryStructureBase* LibraryManager::GetCurrentStructure() {
+  const Shared<LibraryData> catalogue = GetCatalogue();
+  return catalogue ? catalogue->GetStructure(*CurrentLibraryType) : nullptr;
+}
+
 int LibraryManager::GetTextureUsageCount(const std::string& textureName) const {
   const auto usage = _textureNameForImageUsages.find(textureName);
   return usage == _textureNameForImageUsages.end() ? 0 : static_cast<int>(usage->second.size());
@@ -450,7 +480,7 @@ int LibraryManager::GetTextureOutsideOfSceneRefCount(const std::string& textureN
 }
 
 std::string LibraryManager::GetText(std::string_view key) {
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
+  const Shared<LibraryData> catalogue = GetCatalogue();
   const Ref<LocalizationManager>& localization = LocalizationManager::instance;
   std::optional<std::string> ownText;
   if (localization && localization->GetLocalizedTextDic().Find(std::string(key))) {

@@ -2,7 +2,9 @@
 
 #include "engine/net/address.h"
 #include "engine/ui/raw_image.h"
+#include "engine/video/video_clip.h"
 #include "engine/video/video_player.h"
+#include "framework/storage/remote_assets_manager.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
@@ -20,6 +22,8 @@ void LibraryVideoComponent::OnTeardown() { std::erase(List, this); }
 void LibraryVideoComponent::SetVideo(const std::string& videoUrl) {
   if (videoUrl.empty()) return Utils::SystemLogError("videoUrl is null or empty!", this);
   if (!_videoPlayer) return Utils::SystemLogError("videoPlayer is null!", this);
+  // The shipped catalogue names the trailers that the app carries.
+  if (Shared<VideoClip> shipped = RemoteAssetsManager::FindShippedVideo(videoUrl)) return SetVideo(std::move(shipped));
   // The address comes from the server, so it is fetched only over the web.
   if (!IsWebAddress(videoUrl)) {
     return Utils::SystemLogError("LibraryVideoComponent: Not a web address! url[" + videoUrl + "]", this);

@@ -1,5 +1,7 @@
 #include "features/library/screen/library_view_spawner.h"
 
+#include "features/hub/hub_buttons.h"
+#include "features/hub/hub_canvas.h"
 #include "features/library/data/library_data_manager.h"
 
 namespace mivo {
@@ -9,6 +11,9 @@ REGISTER_COMPONENT(LibraryViewSpawner, Component, _tempCanvas);
 void LibraryViewSpawner::OnStart() { StartRoutine(Spawn(), "Spawn"); }
 
 Routine LibraryViewSpawner::Spawn() {
+  if (HubCanvas::Instance && HubCanvas::Instance->GetHubButtons()) {
+    HubCanvas::Instance->GetHubButtons()->ShowHubWithoutHeader();
+  }
   co_await Until([] { return !LibraryDataManager::Instance || !LibraryDataManager::Instance->IsPreparing(); });
   if (LibraryDataManager::Instance) LibraryDataManager::Instance->TryLoadPreparedFeature(true);
   if (_tempCanvas) _tempCanvas->Destroy();

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cloud/client/user.h"
+#include "cloud/parents/for_parents_manager.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "features/addressables/addressables_cloud_data.h"
@@ -11,6 +12,7 @@
 #include "features/kit/actions/afc_open_url_handler.h"
 #include "features/kit/actions/afc_stored_setting_set_value.h"
 #include "features/kit/kit_probe.h"
+#include "features/library/screen/library_manager.h"
 #include "framework/windows/gates/parental_gate_date.h"
 #include "framework/windows/gates/parental_gate_math.h"
 #include "framework/windows/window_manager.h"
@@ -63,6 +65,25 @@ TEST_F(KitActionsTest, ClosingAFeatureDestroysWhatItNames) {
   Find<AFCCloseFeatureHandler>("Screen/Close")->CloseFeature();
   Step();
   EXPECT_THROW(Find("Screen"), std::exception);
+}
+
+TEST_F(KitActionsTest, LeavingForHomeOrTheGrownUpsArea) {
+  Spawn(R"({"name": "Screen", "children": [
+    {"name": "Parents", "components": {"AFCOpenForParentsHandler": {"_objectToDestroy": ".."}}}]})");
+  Step();
+  Find<AFCOpenForParentsHandler>("Screen/Parents")->OpenForParents();
+  EXPECT_TRUE(*ForParentsManager::IsSceneOpen);
+  Step();
+  EXPECT_THROW(Find("Screen"), std::exception);
+
+  Relaunch();
+  Spawn(R"({"name": "Home", "components": {"AFCLoadHomeHandler": {}}})").GetComponent<AFCLoadHomeHandler>()->LoadHome();
+  EXPECT_TRUE(AdvanceUntil([] { return Scenes::GetActive().GetName() == "Home"; }));
+
+  Spawn(R"({"name": "Games", "components": {"AFCOpenLibraryHandler": {}}})")
+      .GetComponent<AFCOpenLibraryHandler>()
+      ->OpenLibrary();
+  EXPECT_TRUE(*LibraryManager::IsSceneOpen);
 }
 
 TEST_F(KitActionsTest, AnAddressFromTheFeaturesTextsOpensOnlyIfItIsForTheWeb) {

@@ -3,6 +3,7 @@
 #include "features/kit/analytics/afc_analytics_event_helper.h"
 #include "features/kit/analytics/afc_analytics_markers.h"
 #include "features/kit/analytics/afccr_analytics.h"
+#include "features/library/data/library_data_manager.h"
 
 namespace mivo {
 namespace {
@@ -62,9 +63,17 @@ TEST_F(KitAnalyticsTest, AShownScreenAndACreatorSendTheirItems) {
   screen.SetActive(true);
   screen.SetActive(false);
   screen.SetActive(true);
-  EXPECT_THAT(Interactions(), ElementsAre(R"(["Screen_Enabled","NextGamePopup"])",
-                                          R"(["Popup","Empty"])", R"(["Screen_Enabled","NextGamePopup"])",
-                                          R"(["Popup","Empty"])"));
+  EXPECT_THAT(Interactions(), ElementsAre(R"(["Screen_Enabled","NextGamePopup"])", R"(["Popup","Empty"])",
+                                          R"(["Screen_Enabled","NextGamePopup"])", R"(["Popup","Empty"])"));
+}
+
+TEST_F(KitAnalyticsTest, TheInstalledGamesAreCountedBeforeTheFirstFrame) {
+  Spawn(R"({"name": "Count", "components": {"AFCAnalyticsNumberOfInstallGames": {}}})");
+  EXPECT_TRUE(Interactions().empty());
+  Step();
+  const std::vector<int> installed = *LibraryDataManager::Instance->GetInstalledGames();
+  EXPECT_THAT(Interactions(), ElementsAre(fmt::format(R"(["Number_Of_Install_Games_On_Device","{}","User_Games","{}"])",
+                                                      installed.size(), ToJson(installed))));
 }
 
 TEST_F(KitAnalyticsTest, ABreadcrumbKeyIsOnTheTrailOnce) {

@@ -167,6 +167,15 @@ TEST_F(KitConditionGroupTest, GroupsNest) {
   EXPECT_FALSE(outer->IsConditionMet());
 }
 
+TEST_F(KitConditionGroupTest, AGroupThatListsItselfIsNotMet) {
+  const Ref<AFCConditionGroupHandler> group = MakeGroup(2, R"("B", ".")");
+  Set(false, false, false);
+  EXPECT_FALSE(group->IsConditionMet());
+  EXPECT_EQ(ExpectError("conditionHandlers lead back to this group!"), 1);
+  Find<KitFixedCondition>("Group/B")->_isMet = true;
+  EXPECT_TRUE(group->IsConditionMet()) << "and it is asked again afterwards";
+}
+
 TEST_F(KitCoreTest, IntegerTests) {
   using Test = AFCIntConditionHandlerBase::TestType;
   const Ref<KitIntCondition> condition =

@@ -10,8 +10,12 @@
 #include "features/kit/media/afc_button_text.h"
 #include "features/kit/media/afc_instantiate_asset_handler.h"
 #include "features/kit/media/afc_mute_while_enabled.h"
+#include "features/kit/media/afc_texture_components.h"
+#include "features/kit/media/afc_video_components.h"
 #include "features/media/video_component.h"
 #include "support/game_test.h"
+#include "support/loopback_server.h"
+#include "support/media.h"
 
 namespace mivo {
 namespace {
@@ -80,6 +84,29 @@ TEST_F(KitMediaTest, AudioMarkedUseLocalPlaysTheAppsClipAndAFallbackScreenNeverD
   EXPECT_TRUE(Find<AudioSource>("Fallback/Song")->IsPlaying()) << "its own clip, not the server's";
 }
 
+TEST_F(KitMediaTest, APictureOfTheLibraryNeedsAGameOfTheCatalogue) {
+  SpawnUi(R"({"name": "Cover", "rect": [60, 40], "image": {}, "components": {"TextureComponent": {"_image": "."},
+      "AFCTextureComponentFromLibrary": {"_callType": 1, "_textureComponent": ".", "_gameId": 999}}})");
+  EXPECT_EQ(ExpectError("There is no game found with gameId[999]"), 1);
+  ExpectError("No game found for gameId[999]");
+}
+
+TEST_F(KitMediaTest, AVideoByKeyTellsThatItIsReadyAndWhenItEnds) {
+  testing_support::LoopbackServer server;
+  SetData(fmt::format(R"({{"localization_texts": {{"en": {{"trailer": "{}"}}}}, "localization_audios": {{}}}})",
+                      server.Serve("/trailer.mp4", testing_support::MakeTestVideo(0.5f))));
+  SpawnUi(R"({"name": "Trailer", "rect": [40, 20], "components": {"KitProbe": {}, "RawImage": {}, "VideoPlayer": {},
+      "VideoComponent": {"_videoImage": ".", "_videoPlayer": "."},
+      "AFCVideoComponentFromKey": {"_callType": 3, "_videoComponent": ".", "_videoKey": "trailer",
+        "_isPlayWhenPrepared": false,
+        "_onLoadSuccess": [{"call": "KitProbe.Hit", "with": "ready"}, {"call": "AFCVideoComponentBase.PlayVideo"}],
+        "_onEndPointReach": [{"call": "KitProbe.Hit", "with": "end"}]}}})");
+  WaitUntil([] { return !KitProbe::Hits.empty(); });
+  EXPECT_THAT(*KitProbe::Hits, ElementsAre("ready"));
+  AdvanceUntil([] { return KitProbe::Hits.size() == 2; }, 2s);
+  EXPECT_THAT(*KitProbe::Hits, ElementsAre("ready", "end"));
+}
+
 TEST_F(KitMediaTest, AColourSetIgnoresIndexesOutsideIt) {
   SceneObject& dot = SpawnUi(R"({"name": "Dot", "rect": [10, 10], "image": {},
       "components": {"AFCGraphicColorSetter": {"_colors": ["#ff0000", "#00ff00"]}}})");
@@ -121,6 +148,10 @@ TEST_F(KitMediaTest, ShowingAQuietScreenTwiceGivesBackOnlyTheSoundItTook) {
         .GetComponent<VideoPlayer>();
   };
   const Ref<VideoPlayer> trailer = video("Trailer");
+  const Ref<VideoPlayer> libraryTrailer =
+      SpawnUi(R"({"name": "LibraryTrailer", "rect": [40, 20], "components": {"RawImage": {}, "VideoPlayer": {},
+          "LibraryVideoComponent": {"_videoImage": ".", "_videoPlayer": "."}}})")
+          .GetComponent<VideoPlayer>();
   const Ref<VideoPlayer> alreadyQuiet = video("AlreadyQuiet");
   alreadyQuiet->SetMute(true);
   SceneObject& screen = SpawnUi(R"({"name": "Screen", "active": false,
@@ -131,9 +162,11 @@ TEST_F(KitMediaTest, ShowingAQuietScreenTwiceGivesBackOnlyTheSoundItTook) {
   for (int time = 0; time < 2; ++time) {
     screen.SetActive(true);
     EXPECT_TRUE(trailer->IsMuted());
+    EXPECT_TRUE(libraryTrailer->IsMuted());
     EXPECT_FALSE(own->IsMuted());
     screen.SetActive(false);
     EXPECT_FALSE(trailer->IsMuted());
+    EXPECT_FALSE(libraryTrailer->IsMuted());
     EXPECT_TRUE(alreadyQuiet->IsMuted());
   }
 }

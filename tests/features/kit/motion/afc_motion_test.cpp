@@ -1,8 +1,10 @@
+#include "engine/ui/canvas_group.h"
 #include "features/kit/kit_probe.h"
 #include "features/kit/motion/afc_itween_move_to_position_by_drawing_graphics.h"
+#include "features/kit/motion/afc_scroll_rect_position.h"
+#include "features/kit/motion/afc_spine_skeleton_players.h"
 #include "features/kit/motion/afc_stop_itween.h"
 #include "features/kit/motion/afc_tweens.h"
-#include "engine/ui/canvas_group.h"
 
 namespace mivo {
 namespace {
@@ -59,8 +61,9 @@ TEST_F(KitMotionTest, AFadeSetsItsStartAtOnceAndNeedsSomethingToFade) {
 TEST_F(KitMotionTest, AStopperEndsEveryTweenOfAnObject) {
   SceneObject& square = SpawnTween("AFCTweenRotation", R"("_from": 0, "_to": 90)");
   Advance(0.5s);
-  Spawn(R"({"name": "Stopper", "components": {"AFCStopItween": {}}})").GetComponent<AFCStopItween>()->ForceStopIfRunning(
-      square);
+  Spawn(R"({"name": "Stopper", "components": {"AFCStopItween": {}}})")
+      .GetComponent<AFCStopItween>()
+      ->ForceStopIfRunning(square);
   const float angle = square.GetLocalRotation();
   Advance(1s);
   EXPECT_FLOAT_EQ(square.GetLocalRotation(), angle);
@@ -68,7 +71,8 @@ TEST_F(KitMotionTest, AStopperEndsEveryTweenOfAnObject) {
 }
 
 TEST_F(KitMotionTest, ADrawerTurnedBackHalfwayGoesToTheOtherHeight) {
-  SceneObject& drawer = Spawn(R"({"name": "Drawer", "components": {"KitProbe": {},"AFCItweenMoveToPositionByDrawingGraphics": {
+  SceneObject& drawer =
+      Spawn(R"({"name": "Drawer", "components": {"KitProbe": {},"AFCItweenMoveToPositionByDrawingGraphics": {
       "_tabletIsGreater": 4, "_longIsGreater": 4, "_veryLongIsGreater": 4,
       "_tabletIsLower": -2, "_longIsLower": -2, "_veryLongIsLower": -2,
       "_isGreaterDurationType": 1, "_isGreaterTime": 1, "_isLowerDurationType": 0, "_isLowerSpeed": 2,
@@ -87,7 +91,8 @@ TEST_F(KitMotionTest, ADrawerTurnedBackHalfwayGoesToTheOtherHeight) {
 }
 
 TEST_F(KitMotionTest, AWandererStaysAroundWhereItStarted) {
-  SceneObject& bee = Spawn(R"({"name": "Bee", "position": [5, 5], "components": {"KitProbe": {},"AFCItweenMoveToRandomPosition": {
+  SceneObject& bee =
+      Spawn(R"({"name": "Bee", "position": [5, 5], "components": {"KitProbe": {},"AFCItweenMoveToRandomPosition": {
       "_durationType": 1, "_time": 0.2, "_rangeOnX": 1, "_rangeOnY": 0.5,
       "_onTargetReach": [{"call": "AFCItweenMoveToRandomPosition.MoveTo"},
                          {"target": "/", "call": "KitProbe.Hit", "with": "reached"}]}}})");
@@ -113,6 +118,15 @@ TEST_F(KitMotionTest, AStripOfPicturesWrapsAround) {
       "children": [{"name": "A", "position": [0, 100]}, {"name": "B", "position": [0, 0]}]})");
   Step();
   EXPECT_NEAR(Find("Column/A")->GetLocalPosition().y, -100, 0.2f);
+}
+
+TEST_F(KitMotionTest, APieceWhoseTemplateNamesNothingToMoveOnlyLogs) {
+  SceneObject& object = Spawn(R"({"name": "Empty", "components": {"AFCScrollRectPosition": {},
+      "AFCSpineSkeletonAnimationPlayer": {"_idleAniamtion": "idle"}}})");
+  object.GetComponent<AFCScrollRectPosition>()->GoToVerticalPosition();
+  object.GetComponent<AFCSpineSkeletonAnimationPlayer>()->PlayAnimation("jump");
+  EXPECT_EQ(ExpectError("_scrollRect is null!"), 1);
+  EXPECT_EQ(ExpectError("skeleton is null!"), 1);
 }
 
 }  // namespace

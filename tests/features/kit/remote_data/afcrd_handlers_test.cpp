@@ -2,6 +2,7 @@
 
 #include "cloud/client/cloud_test.h"
 #include "cloud/client/user.h"
+#include "engine/core/strings.h"
 #include "features/addressables/addressables_feature_base.h"
 #include "features/addressables/addressables_feature_view_base.h"
 #include "features/kit/kit_probe.h"
@@ -40,7 +41,8 @@ constexpr std::string_view kScreen = R"({"name": "KitRDScreen",
       "_onExecuteFailure": [{"target": "/", "call": "KitProbe.Hit", "with": "refused"}]}}},
     {"name": "Unknown", "components": {"AFCRDOpenUrlHandler": {"_id": "unknown", "_url": "https://default.example/"}}},
     {"name": "Game", "components": {"AFCRDOpenGameHandler": {"_id": "game", "_gameId": 1,
-      "_appContentData": {"actionType": 1, "appContent": [5]}}}},
+      "_appContentData": {"actionType": 1, "appContent": [5]},
+      "_onExecuteFailure": [{"target": "/", "call": "KitProbe.Hit", "with": "no game"}]}}},
     {"name": "Call", "components": {"AFCRDCloudCallHandler": {"_id": "call", "_op": "next-game",
       "_onExecuteSuccess": [{"target": "/", "call": "KitProbe.Hit", "with": "answered"}],
       "_onExecuteFailure": [{"target": "/", "call": "KitProbe.Hit", "with": "failed"}]}}}]})";
@@ -52,6 +54,15 @@ class KitRemoteDataTest : public CloudTest {
     SceneObject::Create("KitRDFeature").AddComponent<KitRDTestFeature>();
     CloudTest::OnLaunched();
     LoadScene(kEmptyScene);
+  }
+
+  // Online, the library looks for its remote screen, which this stand-in does not offer.
+  void TearDown() override {
+    Quit();
+    for (const std::string& error : TakeErrors()) {
+      if (!engine::ContainsText(error, "There is no remote catalogue")) ADD_FAILURE() << "Unexpected error: " << error;
+    }
+    CloudTest::TearDown();
   }
 
   /// Opens the shipped screen of the feature with these handler settings from the server.
@@ -79,6 +90,10 @@ TEST_F(KitRemoteDataTest, TheServersSettingsReachTheScreensHandlersByTheirIds) {
   EXPECT_EQ(game->GetAppContentData().actionType, AppContentData::ActionType::GoToGameplay)
       << "a target that asks for nothing leaves the template's";
   EXPECT_THAT(game->GetAppContentData().appContent, ElementsAre(5));
+  game->Execute();
+  EXPECT_EQ(ExpectError("OpenGame: game is null for gameId[7]"), 1) << "the catalogue has no such game";
+  ExpectError("No game found for gameId[7]");
+  EXPECT_EQ(KitProbe::Hits.back(), "no game");
 }
 
 TEST_F(KitRemoteDataTest, ALinkOtherThanWebMailOrStoreFails) {
@@ -115,12 +130,11 @@ TEST_F(KitRemoteDataTest, ACloudCallSendsOnlyAllowedOperationsAndItsPostData) {
 TEST_F(KitRemoteDataTest, AnOperationThatTheAppDoesNotListIsNotSent) {
   Open(Json::parse(R"({"cloudCallDataList": [{"id": "call", "op": "logout"}]})"));
   TakeErrors();
-  const size_t calls = _cloud.GetCalls().size();
   Find<AFCRDCloudCallHandler>("KitRDScreen/Call")->Execute();
   EXPECT_EQ(ExpectError("op[logout] is not allowed"), 1);
   EXPECT_THAT(*KitProbe::Hits, ElementsAre("failed"));
   WaitForNetwork();
-  EXPECT_EQ(_cloud.GetCalls().size(), calls);
+  EXPECT_EQ(std::ranges::count(_cloud.GetOps(), "logout"), 0);
 }
 
 TEST_F(KitRemoteDataTest, ARecordOfTheWrongShapeIsNone) {

@@ -1,0 +1,171 @@
+#include "features/hub/hub_resume_banners_controller.h"
+
+#include "cloud/analytics/analytics_test.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/content.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/sprite_image.h"
+#include "features/addressables/addressables_manager.h"
+#include "features/hub/hub_buttons.h"
+#include "features/hub/hub_canvas.h"
+#include "features/hub/hub_resume_game_banner.h"
+#include "features/library/data/library_data_manager.h"
+#include "features/library/screen/library_manager.h"
+#include "features/media/texture_component.h"
+#include "framework/storage/remote_assets_manager.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+
+namespace mivo {
+namespace {
+
+/// The hub over Home in a build with no service, with a catalogue of one game whose pictures the test serves.
+class HubResumeBannersTest : public GameTest {
+ protected:
+  void OnLaunched() override {
+    GameTest::OnLaunched();
+    _url = _server.Serve("/cover.png", Texture(Vector2Int(6, 1), Color(1, 0, 0)).EncodePng());
+    auto game = MakeShared<LibraryGame>();
+    game->id = 77;
+    game->coverPhotoUrl = _url;
+    game->regularUrl = _url;
+    auto catalogue = MakeShared<LibraryData>();
+    catalogue->games.push_back(game);
+    LibraryDataManager::Instance->CurrentLibraryData = catalogue;
+  }
+
+  void GoHome() {
+    LoadScene("Home");
+    ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(HubCanvas::Instance); }));
+    ASSERT_TRUE(WaitUntil([] { return !Picture("Slot1").GetTextureName().empty(); }));
+  }
+
+  static TextureComponent& Picture(std::string_view slot) {
+    return *Find<TextureComponent>(fmt::format("{}/Banner", slot));
+  }
+  static HubResumeGameBanner& Banner(std::string_view slot) {
+    return *Find<HubResumeGameBanner>(fmt::format("{}/Banner", slot));
+  }
+  int Shown() const { return LibraryManager::GetTextureOutsideOfSceneRefCount(_textureName); }
+
+  LoopbackServer _server;
+  std::string _url;
+  std::string _textureName;
+};
+
+TEST_F(HubResumeBannersTest, WithoutAServiceOneDefaultBannerShowsALibraryGameAndLeadsToItsTab) {
+  GoHome();
+  EXPECT_TRUE(Find("Slot1")->IsActiveSelf());
+  EXPECT_FALSE(Find("Slot2")->IsActiveSelf()) << "only the first banner, with the default card";
+  EXPECT_TRUE(Banner("Slot1").IsDefaultCard());
+  EXPECT_EQ(Banner("Slot1").ImageUrl(), _url);
+  EXPECT_EQ(Find<SpriteImage>("Slot1/Banner/Badge")->GetSprite()->GetName(), "badge_play");
+  EXPECT_EQ(Picture("Slot1").GetTextureImage()->GetSprite()->GetTexture()->GetWidth(), 6);
+
+  Tap("Slot1/Banner");
+  ASSERT_TRUE(AdvanceUntil([] { return HubCanvas::Instance->GetHubButtons()->LibraryToggle()->IsOn(); }, 1s));
+}
+
+TEST_F(HubResumeBannersTest, APictureThatTwoViewsShareStaysWhileOneIsReleased) {
+  GoHome();
+  _textureName = Picture("Slot1").GetTextureName();
+  SceneObject& canvas = Spawn(R"({ "name": "Other", "canvas": {} })");
+  TextureComponent& other =
+      *Spawn(R"({ "from": "MivoCore/Media/RemotePicture" })", {.parent = canvas}).GetComponent<TextureComponent>();
+  other.LoadTexture(_url, 0);
+  ASSERT_TRUE(WaitUntil([&] { return other.GetTextureName() == _textureName; }));
+  EXPECT_EQ(Shown(), 2);
+
+  Find("Slot1")->SetActive(false);
+  EXPECT_EQ(Shown(), 1) << "the other view still shows it";
+  EXPECT_TRUE(Picture("Slot1").GetTextureName().empty());
+  EXPECT_FALSE(Picture("Slot1").GetTextureImage()->GetSprite());
+
+  Find("Slot1")->SetActive(true);
+  ASSERT_TRUE(WaitUntil([&] { return Shown() == 2; })) << "shown again, the banner loads its picture anew";
+
+  // Released and then gone with the hub, the banner lets the picture go once.
+  Find("Slot1")->SetActive(false);
+  HubCanvas::Instance->GetObject().Destroy();
+  Step();
+  EXPECT_EQ(Shown(), 1);
+  EXPECT_TRUE(other.GetTextureImage()->GetSprite());
+}
+
+}  // namespace
+}  // namespace mivo
+
+namespace mivo {
+namespace {
+
+/// The hub over Home against the stand-in, with the catalogue that the app ships.
+class HubResumeBannersOnlineTest : public AnalyticsTest {
+ protected:
+  void GoHome() {
+    Register();
+    LoadScene("Home");
+    ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(HubCanvas::Instance); }));
+    ASSERT_TRUE(WaitUntil([this] { return std::ranges::count(_cloud.GetOps(), "getSnapshot") == 1; }));
+    WaitForNetwork();
+    Step(2);
+  }
+
+  static HubResumeGameBanner& Banner(std::string_view slot) {
+    return *Find<HubResumeGameBanner>(fmt::format("{}/Banner", slot));
+  }
+  static std::string Badge(std::string_view slot) {
+    return Find<SpriteImage>(fmt::format("{}/Banner/Badge", slot))->GetSprite()->GetName();
+  }
+  static std::string RegularPicture(int gameId) {
+    return LibraryDataManager::Instance->CurrentLibraryData->GetGame(gameId)->regularUrl;
+  }
+  static std::vector<std::string> Interactions() {
+    std::vector<std::string> found;
+    for (const QueueItem& item : Queue().GetQueueItems()) {
+      const Json record = item.CreateObject();
+      if (record.at("type") == static_cast<int>(EventType::UserInteraction)) found.push_back(record.at("data").dump());
+    }
+    return found;
+  }
+};
+
+TEST_F(HubResumeBannersOnlineTest, OneSuggestedGameTakesTheFirstBannerAndTheDefaultCardTheSecond) {
+  _cloud.SetSnapshot({101}, 3);
+  GoHome();
+  EXPECT_FALSE(Banner("Slot1").IsDefaultCard());
+  EXPECT_EQ(Banner("Slot1").ImageUrl(), RegularPicture(101));
+  EXPECT_EQ(Badge("Slot1"), "badge_download");
+  EXPECT_TRUE(Find("Slot2")->IsActiveSelf());
+  EXPECT_TRUE(Banner("Slot2").IsDefaultCard());
+  EXPECT_EQ(Badge("Slot2"), "badge_play");
+
+  Tap("Slot1/Banner");
+  EXPECT_THAT(Interactions(), ::testing::Contains(R"(["AF_ActionBar","BannerClick","101","1","False"])"))
+      << "the first banner is number 1";
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersHubOpensOverHomeOnceItsBundleHasCome) {
+  _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(),
+                      R"({ "ActionBar": { "label": "ActionBar" } })");
+  _cloud.SetSnapshot({102, 104}, 2);
+  Register();
+  User::OnCloudSyncedWithClientChanges();
+  ASSERT_TRUE(WaitUntil([] { return AddressablesManager::Instance->IsReady(); }));
+  WaitForNetwork();
+  GoHome();
+  EXPECT_TRUE(HubCanvas::Instance->IsAddressable());
+  EXPECT_EQ(HubCanvas::Instance->AnalyticsID(), "HubCanvas");
+  EXPECT_EQ(Banner("Slot2").ImageUrl(), RegularPicture(104));
+}
+
+TEST_F(HubResumeBannersOnlineTest, MoreGamesThanBannersFillThemInTheAnswersOrder) {
+  _cloud.SetSnapshot({103, 101, 102}, 3);
+  GoHome();
+  EXPECT_EQ(Banner("Slot1").ImageUrl(), RegularPicture(103));
+  EXPECT_EQ(Banner("Slot2").ImageUrl(), RegularPicture(101));
+  EXPECT_FALSE(Banner("Slot2").IsDefaultCard());
+}
+
+}  // namespace
+}  // namespace mivo
