@@ -20,6 +20,8 @@ struct Options {
   engine::Vector2Int size{1280, 720};
   std::optional<uint64_t> seed;
   bool isHeadless = false;
+  /// A bot plays in every level that opens.
+  bool isAutoPlay = false;
   /// Empty when a person plays.
   std::filesystem::path script;
   /// No option sets these: they are the content beside the program, unless a test plays its own.

@@ -12,6 +12,7 @@
 #include "platform/gl/gl_device.h"
 #include "platform/gl/offscreen_device.h"
 #include "platform/sdl/window.h"
+#include "tools/auto_play/qa_auto_play_manager.h"
 
 namespace app {
 
@@ -51,6 +52,7 @@ Program::Program(Options options)
     OpenWindow();
   }
   if (!Scenes::GetOrder().empty()) Scenes::Load(0);
+  if (_options.isAutoPlay) SceneObject::Create("QAAutoPlay").AddComponent<tools::QAAutoPlayManager>();
 }
 
 ExitStatus Program::Run(std::ostream& errors) {
