@@ -30,7 +30,7 @@ foreach(level ${levels})
   cmake_path(GET level STEM scene)
   set(folder ${CMAKE_BINARY_DIR}/play/auto-play/${scene})
   file(MAKE_DIRECTORY ${folder})
-  file(CONFIGURE OUTPUT ${folder}/bot.txt CONTENT "until-scene Home\nscene ${scene}\nwait 60\n")
+  file(CONFIGURE OUTPUT ${folder}/bot.txt CONTENT "until-scene Home\nscene ${scene}\nwait 60\nshot end.png\n")
   add_test(NAME auto-play.${scene} WORKING_DIRECTORY ${folder}
            COMMAND sh -ec "rm -rf profile; \"$0\" --headless --profile profile --auto-play --script bot.txt"
                    $<TARGET_FILE:tavro>)

@@ -25,6 +25,10 @@ constexpr float kPhoneOpenSeconds = 1;
 /// Narrower than this, a menu thumb is shrunk away.
 constexpr float kSmallestThumbScale = 0.1f;
 
+Ref<SceneObject> ObjectOf(Ref<Component> component) {
+  return component ? Ref<SceneObject>(component->GetObject()) : nullptr;
+}
+
 Ref<LevelCharacter> FindCharacter(int id) {
   if (id == 0) return nullptr;
   for (const Ref<LevelCharacter>& character : *LevelCharacter::List) {
@@ -50,6 +54,12 @@ std::vector<Ref<ContactsThumb>> ShownContacts(const std::vector<Ref<ContactsThum
 
 bool AreContactsShown() { return static_cast<bool>(FindObject<ContactsThumb>()); }
 
+bool IsPhoneOpen() {
+  if (AreContactsShown()) return true;
+  const std::vector<Ref<Application>> icons = Scenes::FindAll<Application>();
+  return std::ranges::any_of(icons, [](const Ref<Application>& icon) { return CanBeTouched(icon->GetObject()); });
+}
+
 Ref<LevelSitArea> FindNearestFreeSeat(const LevelCharacter& character) {
   const std::vector<Ref<LevelSitArea>> seats = QAAutoPlayLevel::GetItemsInCameraBoundsAndSortedByDistance(
       FindObjects<LevelSitArea>(), character.GetObject().GetPosition());
@@ -72,7 +82,10 @@ void QAAutoPlayLevel::FindNextAction() {
 
 Routine QAAutoPlayLevel::TakeCharacterFromPhone() {
   co_await NextFrame();
-  co_await Click(FindObject<PhoneButton>());
+  // A phone that a hint holds open hides its button until the hint is over, which may be never.
+  const Ref<SceneObject> phoneButton = ObjectOf(FindObject<PhoneButton>());
+  co_await Until([&phoneButton] { return CanBeTouched(phoneButton) || IsPhoneOpen(); });
+  if (!IsPhoneOpen()) ClickOnObject(phoneButton);
   co_await Seconds(kPhoneOpenSeconds);
 
   std::vector<Ref<Application>> applications;
@@ -123,9 +136,7 @@ Routine QAAutoPlayLevel::TakeCharacterFromPhone() {
   _isInProgress = false;
 }
 
-Routine QAAutoPlayLevel::Click(Ref<Component> component) {
-  return ClickOnObjectWhenPossible(component ? Ref<SceneObject>(component->GetObject()) : nullptr);
-}
+Routine QAAutoPlayLevel::Click(Ref<Component> component) { return ClickOnObjectWhenPossible(ObjectOf(component)); }
 
 void QAAutoPlayLevel::DragTo(Ref<Component> component, Vector2 destination, std::function<void()> onComplete) {
   if (!component) return;

@@ -4,7 +4,7 @@
 #include "engine/input/event_system.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/canvas.h"
 #include "game/core/camera/camera_getter.h"
 #include "game/core/interaction/drag_drop_item_base.h"
 
@@ -52,6 +52,10 @@ PointerEvent EventAt(SceneObject& object) {
   return event;
 }
 
+bool IsControl(const SceneObject& object) {
+  return static_cast<bool>(object.GetComponentInParent<Canvas>(Include::Inactive));
+}
+
 bool IsSelfOrBelow(const SceneObject& object, Ref<SceneObject> other) {
   for (; other; other = other->GetParent()) {
     if (other == &object) return true;
@@ -70,11 +74,8 @@ PointerEvent GetEventData(float x, float y) {
 }
 
 Vector2 GetScreenPoint(const SceneObject& object) {
-  // A control lies on its canvas, which the main camera does not see.
-  if (const auto rect = object.GetComponentInParent<RectTransform>(Include::Inactive)) {
-    return rect->LocalToScreen(rect->GetObject().InverseTransformPoint(object.GetPosition()));
-  }
-  return GetEventData(object.GetPosition().x, object.GetPosition().y).position;
+  // A control lies on its canvas, which the main camera may not see.
+  return Canvas::WorldToScreenOf(object, object.GetPosition());
 }
 
 void ClickOnObject(Ref<SceneObject> object) {
@@ -93,7 +94,10 @@ bool CanBeTouched(Ref<SceneObject> object) {
   if (!object) return true;
   if (!object->IsActiveInHierarchy() || object->GetLocalScale().x < kSmallestVisibleScale) return false;
   const std::vector<RaycastHit> hits = EventSystem::RaycastAll(EventAt(*object));
-  return !hits.empty() && IsSelfOrBelow(*object, hits.front().object);
+  // The world's touch shapes answer only while a finger is down, so a thing in the world is out of reach only behind a
+  // control, such as a popup.
+  if (hits.empty()) return !IsControl(*object);
+  return IsSelfOrBelow(*object, hits.front().object);
 }
 
 Routine WaitForPointerInteraction(Ref<SceneObject> object) {

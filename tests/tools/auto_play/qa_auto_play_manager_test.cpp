@@ -36,10 +36,22 @@ TEST_F(QAAutoPlayTest, ItCallsAFriendInMakesItActAndSitsItDown) {
   ASSERT_TRUE(AdvanceUntil([&] { return animations > 0; }, 10s));
   ASSERT_TRUE(AdvanceUntil([&] { return friendly && friendly->GetInteractionHandler().GetCurrentRestArea(); }, 10s));
   EXPECT_EQ(friendly->GetInteractionHandler().GetCurrentRestArea(), Find<LevelSitArea>("Seat"));
+}
 
-  // Then it starts over.
-  ASSERT_TRUE(AdvanceUntil([] { return !QAAutoPlayManager::Instance->GetLevel()->IsInProgress(); }, 5s));
-  ASSERT_TRUE(AdvanceUntil([] { return QAAutoPlayManager::Instance->GetLevel()->IsInProgress(); }, 1s));
+TEST_F(QAAutoPlayTest, ItStartsOverAgainAndAgain) {
+  Enter(kChair);
+  const QAAutoPlayManager& bot = StartBot();
+  int rounds = 0;
+  bool wasInProgress = false;
+  EXPECT_TRUE(AdvanceUntil(
+      [&] {
+        const bool isInProgress = bot.GetLevel() && bot.GetLevel()->IsInProgress();
+        if (wasInProgress && !isInProgress) ++rounds;
+        wasInProgress = isInProgress;
+        return rounds == 4;
+      },
+      30s));
+  EXPECT_THAT(Present(), testing::Not(IsEmpty()));
 }
 
 TEST_F(QAAutoPlayTest, WithoutAPhoneTheFirstRoundWaitsForItForever) {
