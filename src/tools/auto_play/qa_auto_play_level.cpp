@@ -125,10 +125,12 @@ Routine QAAutoPlayLevel::TakeCharacterFromPhone() {
                                    .GetAreaByType(LevelCharacterInteractionHandler::AreaType::Sit)
                                    .GetWorldPosition();
       const Vector2 destination = seat->GetObject().GetPosition() - sitPoint + character->GetObject().GetPosition();
-      bool isDropped = false;
-      DragTo(character, destination, [&isDropped] { isDropped = true; });
+      // Shared with the drag, which the character owns, so that it outlives this round if the bot goes first.
+      const auto isDropped = std::make_shared<bool>(false);
+      DragTo(character, destination, [isDropped] { *isDropped = true; });
       // A character that leaves the level on the way is never dropped.
-      co_await Until([&isDropped, &character] { return isDropped || !character; });
+      const bool* dropped = isDropped.get();
+      co_await Until([dropped, &character] { return *dropped || !character; });
     }
   }
 
