@@ -54,9 +54,7 @@ std::variant<Options, ExitStatus> ParseCommandLine(int argc, const char* const* 
       ->type_name("WxH");
   parser.add_option("--seed", options.seed, "Makes everything random repeatable")->type_name("N");
   parser.add_flag("--headless", options.isHeadless, "Run with no window and no sound");
-  parser.add_flag(
-      "--auto-play", options.isAutoPlay,
-      "A bot plays in each place: it calls a friend by phone, makes it act and sits it down, again and again");
+  parser.add_flag("--auto-play", options.isAutoPlay, "A bot plays in every place, as a child would");
   parser.add_option("--script", options.script, "Play the commands in FILE as fast as possible, then quit")
       ->check(CLI::ExistingFile.description(""))
       ->type_name("FILE");
