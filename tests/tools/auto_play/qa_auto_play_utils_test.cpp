@@ -55,6 +55,19 @@ TEST_F(QAAutoPlayUtilsTest, AClickPressesAtTheObjectsOriginAndLetsGoATenthOfASec
   ClickOnObject(nullptr);
 }
 
+TEST_F(QAAutoPlayUtilsTest, AControlIsClickedWhereItShowsOnTheScreen) {
+  Spawn(R"({"name": "Hud", "canvas": {}, "children": [
+      {"name": "Control", "rect": [200, 100], "image": "#fff", "components": {"PointerProbe": {}}}]})");
+  Step();
+  const Ref<SceneObject> control = Find("Control");
+  EXPECT_TRUE(CanBeTouched(control));
+  ClickOnObject(control);
+  Advance(0.2s);
+  EXPECT_EQ(PointerProbe::Take(), "Control:down Control:up Control:click");
+  EXPECT_EQ(control->GetComponent<PointerProbe>()->last.pointerId, 100);
+  EXPECT_THAT(control->GetComponent<PointerProbe>()->last.position, IsNear({960, 540}));
+}
+
 TEST_F(QAAutoPlayUtilsTest, AClickBehindAPopupWaitsUntilThePopupIsGone) {
   SpawnProbe("Probe", {1, 1});
   SceneObject& popup = Spawn(R"({"name": "Popup", "canvas": {}, "children": [
