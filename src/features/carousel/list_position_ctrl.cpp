@@ -54,17 +54,23 @@ void ListPositionCtrl::OnDrag(const PointerEvent& event) {
   if (!_isInited || _controlMode != ControlMode::Drag) return;
   const float pixels = _direction == Direction::Vertical ? event.delta.y : event.delta.x;
   _deltaInputPos = pixels / (_parentCanvas ? _parentCanvas->GetScaleFactor() : 1);
+  _deltaInputFrame = Time::GetFrame();
   _movementCtrl->SetMovement(_deltaInputPos, true);
 }
 
 void ListPositionCtrl::OnEndDrag(const PointerEvent&) {
   if (!_isInited) return;
-  if (_controlMode == ControlMode::Drag) {
-    // A frame of no time, as while the game stands still, gives no speed to glide on with.
-    const float deltaTime = GetDeltaTime();
-    _movementCtrl->SetMovement(deltaTime > 0 ? _deltaInputPos / deltaTime : 0, false);
-  }
+  if (_controlMode == ControlMode::Drag) _movementCtrl->SetMovement(GetReleaseSpeed(), false);
   _isDragging = false;
+}
+
+float ListPositionCtrl::GetReleaseSpeed() const {
+  // The pointer says nothing while it rests, so a finger that stood still before it let go throws nothing, however
+  // fast its last step was.
+  if (Time::GetFrame() - _deltaInputFrame > 1) return 0;
+  // Nor does a frame of no time, as while the game stands still.
+  const float deltaTime = GetDeltaTime();
+  return deltaTime > 0 ? _deltaInputPos / deltaTime : 0;
 }
 
 void ListPositionCtrl::OnScroll(const PointerEvent& event) {

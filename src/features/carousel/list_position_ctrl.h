@@ -110,6 +110,8 @@ class ListPositionCtrl : public UiComponent,
   void InitPositionVars();
   void InitInputFunctions();
   void InitBoxDependency();
+  /// Of the last drag step, in canvas units a second, as the finger lets go.
+  float GetReleaseSpeed() const;
   void ScrollDeltaHandler(Vector2 wheel);
   void FindDeltaDistanceToCenter();
   void UpdatePositionState();
@@ -141,6 +143,8 @@ class ListPositionCtrl : public UiComponent,
   float _upperBoundPos = 0;
   std::unique_ptr<IMovementCtrl> _movementCtrl;
   float _deltaInputPos = 0;
+  /// The frame of that step.
+  int _deltaInputFrame = 0;
   /// What brings the nearest shown box to the middle.
   float _deltaDistanceToCenter = 0;
   PositionState _positionState = PositionState::Middle;
