@@ -151,6 +151,11 @@ void ListPositionCtrl::InitPositionVars() {
   _parentCanvas = GetComponentInParent<Canvas>(Include::Inactive);
   const Vector2 size = GetRectTransform().GetSize();
   _canvasMaxPos = (_direction == Direction::Vertical ? size.y : size.x) / 2;
+  // A template, which may come from the server, may leave the density out: that would put the boxes at infinity.
+  if (!(_boxDensity > 0) || !std::isfinite(_boxDensity)) {
+    Utils::SystemLogError(fmt::format("boxDensity[{}] is not above 0", _boxDensity), this);
+    _boxDensity = kDefaultBoxDensity;
+  }
   _unitPos = _canvasMaxPos / _boxDensity;
 
   const int count = static_cast<int>(_listBoxes.size());

@@ -105,6 +105,18 @@ TEST_F(CarouselTest, TheBoxesSpreadFromTheUpperEndByTheDensity) {
   }
 }
 
+TEST_F(CarouselTest, ADensityThatIsNoneIsRefused) {
+  for (const std::string_view density : {"0", "-1"}) {
+    ListPositionCtrl& carousel = AddCarousel(5, fmt::format(R"("_boxDensity": {})", density));
+    carousel.Init();
+    ExpectError(fmt::format("boxDensity[{}] is not above 0", density));
+    EXPECT_EQ(carousel.GetUnitPos(), 250) << "as by default";
+    EXPECT_THAT(Majors(), Pointwise(FloatNear(1e-3f), {500, 250, 0, -250, -500}));
+    _carousel->GetObject().Destroy();
+    Step();
+  }
+}
+
 TEST_F(CarouselTest, ItTellsOfItsMiddleBoxOnceWhenItStops) {
   ListPositionCtrl& carousel = AddCarousel(5);
   Step();
