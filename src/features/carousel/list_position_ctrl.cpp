@@ -54,17 +54,23 @@ void ListPositionCtrl::OnDrag(const PointerEvent& event) {
   if (!_isInited || _controlMode != ControlMode::Drag) return;
   const float pixels = _direction == Direction::Vertical ? event.delta.y : event.delta.x;
   _deltaInputPos = pixels / (_parentCanvas ? _parentCanvas->GetScaleFactor() : 1);
+  _deltaInputFrame = Time::GetFrame();
   _movementCtrl->SetMovement(_deltaInputPos, true);
 }
 
 void ListPositionCtrl::OnEndDrag(const PointerEvent&) {
   if (!_isInited) return;
-  if (_controlMode == ControlMode::Drag) {
-    // A frame of no time, as while the game stands still, gives no speed to glide on with.
-    const float deltaTime = GetDeltaTime();
-    _movementCtrl->SetMovement(deltaTime > 0 ? _deltaInputPos / deltaTime : 0, false);
-  }
+  if (_controlMode == ControlMode::Drag) _movementCtrl->SetMovement(GetReleaseSpeed(), false);
   _isDragging = false;
+}
+
+float ListPositionCtrl::GetReleaseSpeed() const {
+  // The pointer says nothing while it rests, so a finger that stood still before it let go throws nothing, however
+  // fast its last step was.
+  if (Time::GetFrame() - _deltaInputFrame > 1) return 0;
+  // Nor does a frame of no time, as while the game stands still.
+  const float deltaTime = GetDeltaTime();
+  return deltaTime > 0 ? _deltaInputPos / deltaTime : 0;
 }
 
 void ListPositionCtrl::OnScroll(const PointerEvent& event) {
@@ -145,6 +151,11 @@ void ListPositionCtrl::InitPositionVars() {
   _parentCanvas = GetComponentInParent<Canvas>(Include::Inactive);
   const Vector2 size = GetRectTransform().GetSize();
   _canvasMaxPos = (_direction == Direction::Vertical ? size.y : size.x) / 2;
+  // A template, which may come from the server, may leave the density out: that would put the boxes at infinity.
+  if (!(_boxDensity > 0) || !std::isfinite(_boxDensity)) {
+    Utils::SystemLogError(fmt::format("boxDensity[{}] is not above 0", _boxDensity), this);
+    _boxDensity = kDefaultBoxDensity;
+  }
   _unitPos = _canvasMaxPos / _boxDensity;
 
   const int count = static_cast<int>(_listBoxes.size());

@@ -103,6 +103,7 @@ class ListPositionCtrl : public UiComponent,
   friend class ListBox;
 
   static constexpr int kUnitsPerStep = 4;
+  static constexpr float kDefaultBoxDensity = 2;
 
   void OnFrame() override;
   void OnLateFrame() override;
@@ -110,6 +111,8 @@ class ListPositionCtrl : public UiComponent,
   void InitPositionVars();
   void InitInputFunctions();
   void InitBoxDependency();
+  /// Of the last drag step, in canvas units a second, as the finger lets go.
+  float GetReleaseSpeed() const;
   void ScrollDeltaHandler(Vector2 wheel);
   void FindDeltaDistanceToCenter();
   void UpdatePositionState();
@@ -124,7 +127,7 @@ class ListPositionCtrl : public UiComponent,
   /// Box 0 is at the upper or right end.
   std::vector<Ref<ListBox>> _listBoxes;
   /// How many spacings there are in half of the length.
-  float _boxDensity = 2;
+  float _boxDensity = kDefaultBoxDensity;
   /// Across the list, in upper bounds, over where a box is along it, from 0 at the lower end to 1 at the upper.
   Curve _boxPositionCurve = Curve::Linear(0, 0, 1, 0);
   /// Over the same.
@@ -141,6 +144,8 @@ class ListPositionCtrl : public UiComponent,
   float _upperBoundPos = 0;
   std::unique_ptr<IMovementCtrl> _movementCtrl;
   float _deltaInputPos = 0;
+  /// The frame of that step.
+  int _deltaInputFrame = 0;
   /// What brings the nearest shown box to the middle.
   float _deltaDistanceToCenter = 0;
   PositionState _positionState = PositionState::Middle;

@@ -61,6 +61,13 @@ class CarouselTest : public UiTest {
     return ids;
   }
 
+  /// Each box a whole number of spacings from the middle, one in it.
+  void ExpectWholeSteps() const {
+    std::vector<float> majors = Majors();
+    std::ranges::sort(majors);
+    EXPECT_THAT(majors, Pointwise(FloatNear(0.5f), {-500, -250, 0, 250, 500}));
+  }
+
   /// Steps until it stops again.
   void UntilStopped() {
     const size_t stops = _stops.size();
@@ -98,6 +105,18 @@ TEST_F(CarouselTest, TheBoxesSpreadFromTheUpperEndByTheDensity) {
   }
 }
 
+TEST_F(CarouselTest, ADensityThatIsNoneIsRefused) {
+  for (const std::string_view density : {"0", "-1"}) {
+    ListPositionCtrl& carousel = AddCarousel(5, fmt::format(R"("_boxDensity": {})", density));
+    carousel.Init();
+    ExpectError(fmt::format("boxDensity[{}] is not above 0", density));
+    EXPECT_EQ(carousel.GetUnitPos(), 250) << "as by default";
+    EXPECT_THAT(Majors(), Pointwise(FloatNear(1e-3f), {500, 250, 0, -250, -500}));
+    _carousel->GetObject().Destroy();
+    Step();
+  }
+}
+
 TEST_F(CarouselTest, ItTellsOfItsMiddleBoxOnceWhenItStops) {
   ListPositionCtrl& carousel = AddCarousel(5);
   Step();
@@ -129,26 +148,25 @@ TEST_F(CarouselTest, ABoxThatLeavesAnEndComesBackAtTheOtherAsTheFollowingContent
   EXPECT_THAT(Majors(), Pointwise(FloatNear(1e-3f), {-260, -10}));
 }
 
-TEST_F(CarouselTest, ADragAndReleaseGlidesAndSettlesOnAWholeStep) {
+TEST_F(CarouselTest, AFlickGlidesOnButAFingerThatRestsFirstThrowsNothing) {
   ListPositionCtrl& carousel = AddCarousel(5, R"("_alignMiddle": true)");
   carousel.Init();
   Step();
-  Drag(Vector2(500, 150), Vector2(500, 420));
+
+  // Let go where it stands, after a swift drag of nearly two spacings up, the second box below the middle comes to it.
+  Drag(Vector2(500, 20), Vector2(500, 480));
   EXPECT_FALSE(carousel.IsDragging());
   UntilStopped();
-  // The flick carries it on past where the finger let go, and then the nearest box comes to the middle.
-  const std::vector<float> majors = Majors();
-  for (const float major : majors) {
-    EXPECT_NEAR(std::remainder(major, 250.0f), 0, 0.5f) << major;
-  }
-  EXPECT_NE(_stops.back(), 2);
-  EXPECT_NEAR(carousel.GetCenteredBox()->GetMajorPosition(), 0, 0.5f);
-  const std::vector<float> sorted = [&] {
-    std::vector<float> copy = majors;
-    std::ranges::sort(copy);
-    return copy;
-  }();
-  EXPECT_THAT(sorted, Pointwise(FloatNear(0.5f), {-500, -250, 0, 250, 500}));
+  EXPECT_EQ(_stops.back(), 4);
+  ExpectWholeSteps();
+
+  // A flick of 150 at 1500 a second carries it on past where the finger let go.
+  Press(Vector2(500, 150));
+  Move(Vector2(500, 300), 0, 6);
+  Release();
+  UntilStopped();
+  EXPECT_EQ(_stops.back(), 1);
+  ExpectWholeSteps();
 }
 
 TEST_F(CarouselTest, AReleaseInAStillFrameGivesNoSpeed) {
@@ -162,9 +180,8 @@ TEST_F(CarouselTest, AReleaseInAStillFrameGivesNoSpeed) {
   Step(2);
   Time::SetScale(1);
   UntilStopped();
-  for (const float major : Majors()) {
-    EXPECT_NEAR(std::remainder(major, 250.0f), 0, 0.5f) << major;
-  }
+  EXPECT_EQ(_stops.back(), 2) << "not thrown";
+  ExpectWholeSteps();
 }
 
 TEST_F(CarouselTest, ABoxThatLeavesTheMiddleTakesTheScaleOfItsNewPlace) {
@@ -322,9 +339,7 @@ TEST_F(KitCarouselTest, ACarouselOfTheKitStartsItselfAndADragTurnsItByWholeCards
   Drag(Vector2(700, 250), Vector2(350, 250));
   UntilStopped();
   EXPECT_NE(_stops.back(), 2);
-  for (const float major : Majors()) {
-    EXPECT_NEAR(std::remainder(major, 250.0f), 0, 0.5f) << major;
-  }
+  ExpectWholeSteps();
   // The card that had the middle is one of those around it now.
   EXPECT_THAT(Find("Card2")->GetLocalScale(), IsNear({0.85f, 0.85f}));
   EXPECT_THAT(_carousel->GetCenteredBox()->GetObject().GetLocalScale(), IsNear({1, 1}));
