@@ -62,6 +62,11 @@ void Gestures::Back() {
   Step();
 }
 
+void Gestures::Wheel(int notches) {
+  Feed().TurnWheel({0, static_cast<float>(notches)});
+  Step();
+}
+
 void Gestures::Step(int frames) {
   for (int i = 0; i < frames; ++i) _stepFrame();
 }

@@ -26,6 +26,8 @@ class Gestures {
   void Release(int finger = 0);
 
   void Back();
+  /// Notches of the mouse wheel, up being positive, in one frame.
+  void Wheel(int notches);
 
  private:
   void Step(int frames = 1);

@@ -82,6 +82,7 @@ std::span<const ScriptPlayer::Command> ScriptPlayer::GetCommands() {
       {"release", "[FINGER]", "lift a finger", &ScriptPlayer::Release},
       {"paint", "PLANE TEXTURE TARGET", "put a finger down with a texture of the maker's menu", &ScriptPlayer::Paint},
       {"back", "", "press the back key", &ScriptPlayer::Back},
+      {"wheel", "NOTCHES", "turn the mouse wheel, up being positive", &ScriptPlayer::Wheel},
       {"pause", "", "send the app to the background", &ScriptPlayer::Pause},
       {"resume", "", "bring it back", &ScriptPlayer::Resume},
       {"scene", "NAME", "go to a scene as the game would", &ScriptPlayer::LoadScene},
@@ -244,6 +245,15 @@ void ScriptPlayer::Paint(Arguments arguments) {
 }
 
 void ScriptPlayer::Back(Arguments) { _gestures.Back(); }
+
+void ScriptPlayer::Wheel(Arguments arguments) {
+  constexpr int kMostNotches = 100;
+  const auto notches = ParseInt(arguments[0]);
+  if (!notches || std::abs(*notches) > kMostNotches) {
+    throw PlayError(fmt::format("\"{}\" is not a number of notches up to {}", arguments[0], kMostNotches));
+  }
+  _gestures.Wheel(*notches);
+}
 
 void ScriptPlayer::Pause(Arguments) { _app.SetPaused(true); }
 

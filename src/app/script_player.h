@@ -69,6 +69,7 @@ class ScriptPlayer {
   void Release(Arguments arguments);
   void Paint(Arguments arguments);
   void Back(Arguments);
+  void Wheel(Arguments arguments);
   void Pause(Arguments);
   void Resume(Arguments);
   void LoadScene(Arguments arguments);

@@ -78,6 +78,7 @@ TEST_F(ScriptPlayerTest, AFailureNamesItsLineAndItsReason) {
       {"wait -1", "not a number of seconds"},
       {"tap \"Ball", "not closed"},
       {"tap Ball 10", "not a finger"},
+      {"wheel up", "not a number of notches"},
       {"tap Dragon", "no object \"Dragon\""},
       {"tap Hidden", "not active"},
       {"tap FarAway", "off the screen"},
