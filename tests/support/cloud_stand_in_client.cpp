@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/cloud_stand_in.h"
+#include "support/tiny_picture.h"
 
 namespace testing_support {
 
@@ -10,13 +11,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Reply = LoopbackServer::Reply;
 using Call = CloudStandIn::Call;
-
-/// A 2 × 2 orange picture, for every picture that the remote configuration names.
-const std::string kPicture(
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x02\x00\x00"
-    "\x00\xfd\xd4\x9a\x73\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\xf8\xbf\xc5\x06\x88\x18\x20\x14\x00\x39\x3e\x07"
-    "\xbd\xfe\x81\x01\x57\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-    73);
 
 Reply Accept(const Json& extra) {
   Json body{{"result", "1"}, {"status", "200"}, {"message", "OK"}};
@@ -68,9 +62,9 @@ void CloudStandIn::AddClientOperations() {
   });
 
   // A building whose update came, with the icon and video of the update popup, and one that is open to play.
-  const std::string icon = _server.Serve("/media/treetop-icon.png", kPicture);
-  const std::string cover = _server.Serve("/media/treetop-cover.png", kPicture);
-  const std::string campsite = _server.Serve("/media/campsite-cover.png", kPicture);
+  const std::string icon = _server.Serve("/media/treetop-icon.png", kTinyPicture);
+  const std::string cover = _server.Serve("/media/treetop-cover.png", kTinyPicture);
+  const std::string campsite = _server.Serve("/media/campsite-cover.png", kTinyPicture);
   const Json config{{"zoneBuildingItems",
                      {{{"id", 7},
                        {"iconUrl", icon},

@@ -27,11 +27,8 @@ void EndSessionCard::Init(const CardsModel& model, int localId, int scrollPositi
   _cardsModel = model;
   _localId = localId;
   _scrollPosition = scrollPosition;
-  if (model.cardsModelType != CardsModelType::CrossPromotion) {
-    return Utils::SystemLogError(fmt::format("No case found for cardsModelType[{}]", model.cardsModelType), this);
-  }
-  const CrossPromotionData::Game* game = FindGame();
-  if (!game) return Utils::SystemLogError(fmt::format("game is null for localId[{}]", localId), this);
+  const CrossPromotionData::Game* game = FindCrossPromotionGame(&*_cardsModel, localId, this);
+  if (!game) return;
   _textureComponent->LoadTexture(game->assets.snapshotCardCoverPhoto, FADE_SECONDS);
 }
 
@@ -51,15 +48,6 @@ void EndSessionCard::InitDefault() {
     _textureComponent->LoadTexture(featured->coverPhotoUrl, FADE_SECONDS);
 }
 
-const CrossPromotionData::Game* EndSessionCard::FindGame() const {
-  const auto promotion = _cardsModel ? std::dynamic_pointer_cast<const CrossPromotionData>(_cardsModel->data) : nullptr;
-  if (!promotion) return nullptr;
-  for (const CrossPromotionData::Game& game : promotion->games) {
-    if (game.localId == _localId) return &game;
-  }
-  return nullptr;
-}
-
 void EndSessionCard::OnClick() {
   if (_isDefaultCard) {
     if (HubCanvas::Instance) HubCanvas::Instance->GoLibrary();
@@ -76,13 +64,8 @@ void EndSessionCard::OnClick() {
 }
 
 void EndSessionCard::OpenSnapshotGame() {
-  if (!_cardsModel) return Utils::SystemLogError("_cardsModel == null", this);
-  if (_cardsModel->cardsModelType != CardsModelType::CrossPromotion) {
-    return Utils::SystemLogError(fmt::format("No case found for cardsModelType[{}]", _cardsModel->cardsModelType),
-                                 this);
-  }
-  const CrossPromotionData::Game* game = FindGame();
-  if (!game) return Utils::SystemLogError(fmt::format("game is null for localId[{}]", _localId), this);
+  const CrossPromotionData::Game* game = FindCrossPromotionGame(_cardsModel ? &*_cardsModel : nullptr, _localId, this);
+  if (!game) return;
   const Ref<LibraryDataManager> library = LibraryDataManager::Instance;
   if (!library) return;
   SnapshotEventDataFactory::CreateBannerClick(game->gameId, _scrollPosition, library->IsGameInstalled(game->gameId));

@@ -30,7 +30,6 @@ class EndSessionCard : public ButtonBase {
  private:
   void OnStart() override;
   void OpenSnapshotGame();
-  const CrossPromotionData::Game* FindGame() const;
 
   // Settings
   Ref<TextureComponent> _textureComponent;

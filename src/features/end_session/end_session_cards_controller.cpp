@@ -187,12 +187,7 @@ void EndSessionCardsController::ClearCards() {
 }
 
 void EndSessionCardsController::CreateCards(const CardsModel& model) {
-  if (model.cardsModelType != CardsModelType::CrossPromotion) {
-    return Utils::SystemLogError(fmt::format("No case found for cardsModelType[{}]", model.cardsModelType), this);
-  }
-  const auto promotion = std::dynamic_pointer_cast<CrossPromotionData>(model.data);
-  if (!promotion) return;
-  const std::optional<std::vector<CrossPromotionData::Game>> games = promotion->GetGamesToShow();
+  const std::optional<std::vector<CrossPromotionData::Game>> games = model.GetGamesToShow(this);
   if (!games) return;
   for (size_t i = 0; i < games->size(); ++i) {
     InstantiateCard()->Init(model, (*games)[i].localId, static_cast<int>(i) + 1);

@@ -96,12 +96,7 @@ void HubResumeBannersController::Init(const std::vector<Shared<CardsModel>>& car
 
 void HubResumeBannersController::InitBanners(const Shared<CardsModel>& card, HubResumeGameBanner& banner, int index) {
   if (!card) return;
-  if (card->cardsModelType != CardsModelType::CrossPromotion) {
-    return Utils::SystemLogError(fmt::format("No case found for cardsModelType[{}]", card->cardsModelType));
-  }
-  const auto promotion = std::dynamic_pointer_cast<CrossPromotionData>(card->data);
-  if (!promotion) return;
-  const std::optional<std::vector<CrossPromotionData::Game>>& games = promotion->GetGamesToShow();
+  const std::optional<std::vector<CrossPromotionData::Game>> games = card->GetGamesToShow();
   if (!games) return;
   for (const CrossPromotionData::Game& game : *games) banner.Init(card, game.localId, index + 1);
 }

@@ -19,13 +19,6 @@ namespace {
 
 constexpr std::string_view CONTEXT = "HubResumeGameBanner";
 
-const CrossPromotionData::Game* FindGame(const CardsModel& card, int localId) {
-  const auto promotion = std::dynamic_pointer_cast<CrossPromotionData>(card.data);
-  if (!promotion) return nullptr;
-  const auto found = std::ranges::find(promotion->games, localId, &CrossPromotionData::Game::localId);
-  return found == promotion->games.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(HubResumeGameBanner, ButtonBase, _icon);
@@ -43,7 +36,7 @@ void HubResumeGameBanner::Init(Shared<CardsModel> cardsModel, int localId, int p
   _localId = localId;
   _bunnerPosition = position;
   _isDefaultCard = false;
-  const CrossPromotionData::Game* game = _cardsModel ? FindGame(*_cardsModel, localId) : nullptr;
+  const CrossPromotionData::Game* game = _cardsModel ? _cardsModel->FindGame(localId) : nullptr;
   if (!game) return Utils::SystemLogError(fmt::format("game is null for localId[{}]", localId), this);
   LoadImage(Utils::IsPortrait() ? game->assets.snapshotCardCoverPhoto : game->assets.snapshotCardRegularPhoto);
   if (_icon && _controller) _icon->SetSprite(_controller->DownloadSprite());
@@ -91,13 +84,8 @@ void HubResumeGameBanner::OnClick() {
     if (HubCanvas::Instance) HubCanvas::Instance->GoLibrary();
     return;
   }
-  if (!_cardsModel) return Utils::SystemLogError("_cardsModel == null", this);
-  if (_cardsModel->cardsModelType != CardsModelType::CrossPromotion) {
-    return Utils::SystemLogError(fmt::format("No case found for cardsModelType[{}]", _cardsModel->cardsModelType),
-                                 this);
-  }
-  const CrossPromotionData::Game* game = FindGame(*_cardsModel, _localId);
-  if (!game) return Utils::SystemLogError(fmt::format("game is null for localId[{}]", _localId), this);
+  const CrossPromotionData::Game* game = FindCrossPromotionGame(_cardsModel.get(), _localId, this);
+  if (!game) return;
   const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
   if (!library) return;
   const bool isInstalled = library->IsGameInstalled(game->gameId);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "cloud/analytics/analytics_manager.h"
+#include "cloud/analytics/event_type.h"
 #include "cloud/client/cloud_test.h"
 #include "cloud/client/mivo_game_mode_manager.h"
 #include "cloud/client/user.h"
@@ -58,6 +59,16 @@ class AnalyticsTest : public CloudTest {
     std::vector<Json> events;
     for (const std::string& text : _cloud.GetSentEvents()) events.push_back(Json::parse(text));
     return events;
+  }
+
+  /// The items of the user-interaction records in memory, each as one JSON array.
+  static std::vector<std::string> Interactions() {
+    std::vector<std::string> found;
+    for (const QueueItem& item : Queue().GetQueueItems()) {
+      const Json record = item.CreateObject();
+      if (record.at("type") == static_cast<int>(EventType::UserInteraction)) found.push_back(record.at("data").dump());
+    }
+    return found;
   }
 
   /// The records in memory, by type.

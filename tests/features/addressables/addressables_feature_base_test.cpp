@@ -77,16 +77,6 @@ class FeatureBaseTest : public AnalyticsTest {
     return Feature().CurrentView();
   }
 
-  /// The items of the user-interaction records in memory, each as one JSON array.
-  static std::vector<std::string> Interactions() {
-    std::vector<std::string> found;
-    for (const QueueItem& item : Queue().GetQueueItems()) {
-      const Json record = item.CreateObject();
-      if (record.at("type") == static_cast<int>(EventType::UserInteraction)) found.push_back(record.at("data").dump());
-    }
-    return found;
-  }
-
   std::vector<AddressablesFeatureType> opened;
   std::vector<AddressablesFeatureType> closed;
 };

@@ -2,12 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cloud/client/cloud_test.h"
-#include "cloud/client/user.h"
-#include "engine/scene/content.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
+#include "features/feature_screen_test.h"
 #include "features/feed/feed_data.h"
 #include "features/feed/feed_data_manager.h"
 #include "features/feed/feed_item_view.h"
@@ -23,20 +21,11 @@ using ::testing::IsEmpty;
 using testing_support::CloudStandIn;
 using testing_support::LoopbackServer;
 
-/// A 2 × 2 picture for every item.
-const std::string kPicture(
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x02\x00\x00"
-    "\x00\xfd\xd4\x9a\x73\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\xf8\xbf\xc5\x06\x88\x18\x20\x14\x00\x39\x3e\x07"
-    "\xbd\xfe\x81\x01\x57\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-    73);
-
 /// The feed of a server whose items a test lists, each as its members over a plain one.
-class FeedViewTest : public CloudTest {
+class FeedViewTest : public FeatureScreenTest {
  protected:
   void OnLaunched() override {
-    CloudTest::OnLaunched();
-    Spawn(R"({"components": {"EventSystem": {}}})");
-    _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string());
+    FeatureScreenTest::OnLaunched();
     _cloud.Handle("feed", [this](const CloudStandIn::Call& call) -> LoopbackServer::Reply {
       const Json sent = Json::parse(call.payload).at("feed_data");
       std::lock_guard lock(_mutex);
@@ -53,16 +42,15 @@ class FeedViewTest : public CloudTest {
                    {"layout", 1},
                    {"title", "News"},
                    {"date_created", "2026-03-14T09:00:00Z"},
-                   {"cover_photo_url", _pictures.Serve(fmt::format("/cover{}.png", _items.size()), kPicture)},
-                   {"icon_url", _pictures.Serve(fmt::format("/round{}.png", _items.size()), kPicture)}};
+                   {"cover_photo_url", ServePicture(fmt::format("/cover{}.png", _items.size()))},
+                   {"icon_url", ServePicture(fmt::format("/round{}.png", _items.size()))}};
       item.update(Json::parse(members));
       _items.push_back(item);
     }
   }
   /// Opens the screen with the feed that the server gives.
   FeedView& Open() {
-    WaitUntil([] { return User::CanUseCloud(); });
-    User::OnCloudSyncedWithClientChanges();
+    ComeOnline();
     WaitUntil([] { return FeedDataManager::Instance->IsReady(); });
     FeedView::OpenScene();
     WaitUntil([] { return FeedView::Instance && !FeedView::Instance->FeedItems().empty(); });
@@ -79,7 +67,6 @@ class FeedViewTest : public CloudTest {
     return columns;
   }
 
-  LoopbackServer _pictures;
   std::mutex _mutex;
   Json _items = Json::array();
   std::vector<Json> _sent;

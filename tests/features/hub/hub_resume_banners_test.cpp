@@ -120,14 +120,6 @@ class HubResumeBannersOnlineTest : public AnalyticsTest {
   static std::string RegularPicture(int gameId) {
     return LibraryDataManager::Instance->CurrentLibraryData->GetGame(gameId)->regularUrl;
   }
-  static std::vector<std::string> Interactions() {
-    std::vector<std::string> found;
-    for (const QueueItem& item : Queue().GetQueueItems()) {
-      const Json record = item.CreateObject();
-      if (record.at("type") == static_cast<int>(EventType::UserInteraction)) found.push_back(record.at("data").dump());
-    }
-    return found;
-  }
 };
 
 TEST_F(HubResumeBannersOnlineTest, OneSuggestedGameTakesTheFirstBannerAndTheDefaultCardTheSecond) {

@@ -1,13 +1,11 @@
 #include <nlohmann/json.hpp>
 
-#include "cloud/client/cloud_test.h"
-#include "cloud/client/user.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/content.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
 #include "features/carousel/list_box.h"
 #include "features/carousel/list_position_ctrl.h"
+#include "features/feature_screen_test.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/library/data/library_test_catalogue.h"
 #include "features/my_games/game_on_device.h"
@@ -28,13 +26,6 @@ using ::testing::IsEmpty;
 using testing_support::CloudStandIn;
 using testing_support::LoopbackServer;
 
-/// A 2 × 2 picture for every game.
-const std::string kPicture(
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x02\x00\x00"
-    "\x00\xfd\xd4\x9a\x73\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\xf8\xbf\xc5\x06\x88\x18\x20\x14\x00\x39\x3e\x07"
-    "\xbd\xfe\x81\x01\x57\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-    73);
-
 constexpr const char* kSuggestions = R"({
   "suggestions": { "12": [30, 31, 99], "77": [31] },
   "games": { "30": { "title": "Thirty", "rating": 4, "icon_url": "USE_LIBRARY" },
@@ -43,23 +34,21 @@ constexpr const char* kSuggestions = R"({
 
 /// A catalogue of the games 12, 30, 31, 40 and this one, of which 12 and 30 are installed too; the server's
 /// suggestions are what a test sets.
-class MyGamesTest : public CloudTest {
+class MyGamesTest : public FeatureScreenTest {
  protected:
   MyGamesTest() {
     Json catalogue = TestCatalogue({12, 30, 31, 40, 100});
     for (Json& game : catalogue["games"]) {
       const int id = game["id"].get<int>();
-      game["coverPhotoUrl"] = _pictures.Serve(fmt::format("/{}_cover.png", id), kPicture);
-      game["roundUrl"] = _pictures.Serve(fmt::format("/{}_round.png", id), kPicture);
+      game["coverPhotoUrl"] = ServePicture(fmt::format("/{}_cover.png", id));
+      game["roundUrl"] = ServePicture(fmt::format("/{}_round.png", id));
     }
     _cloud.OfferLibrary(catalogue.dump());
     InstallApp(AppManifest{.package = "test.game12"});
     InstallApp(AppManifest{.package = "test.game30"});
   }
   void OnLaunched() override {
-    CloudTest::OnLaunched();
-    Spawn(R"({"components": {"EventSystem": {}}})");
-    _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string());
+    FeatureScreenTest::OnLaunched();
     _cloud.Handle("game-suggestions", [this](const CloudStandIn::Call& call) -> LoopbackServer::Reply {
       ++_requests;
       if (_refuse) return CloudStandIn::Refuse(500, "DOWN");
@@ -67,8 +56,7 @@ class MyGamesTest : public CloudTest {
     });
   }
   void ComeOnline() {
-    WaitUntil([] { return User::CanUseCloud(); });
-    User::OnCloudSyncedWithClientChanges();
+    FeatureScreenTest::ComeOnline();
     WaitUntil([] { return LibraryDataManager::Instance->IsReady(); });
   }
   static MyGamesManager& Manager() { return *MyGamesManager::Instance; }
@@ -101,7 +89,6 @@ class MyGamesTest : public CloudTest {
     return ids;
   }
 
-  LoopbackServer _pictures;
   std::string _reply = kSuggestions;
   std::atomic<bool> _refuse = false;
   std::atomic<int> _requests = 0;

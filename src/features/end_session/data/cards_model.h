@@ -16,6 +16,16 @@ struct CardsModel {
   int64_t timeOfCreation = 0;
 
   CardsModel(CardsModelType type, Shared<CardsDataBase> cardsData);
+
+  /// The promoted game with that local id; none when the data promotes no games or not that one.
+  const CrossPromotionData::Game* FindGame(int localId) const;
+  /// The games that its cross-promotion data chooses to show now; none when it has none to show, and, with a log, for
+  /// another kind of model.
+  std::optional<std::vector<CrossPromotionData::Game>> GetGamesToShow(Owner context = {}) const;
 };
+
+/// The promoted game of a card or banner that shows `model`'s game of that local id; none, with a log, when there is
+/// no model, when it is not a cross-promotion model or when it lacks the game.
+const CrossPromotionData::Game* FindCrossPromotionGame(const CardsModel* model, int localId, Owner context);
 
 }  // namespace mivo

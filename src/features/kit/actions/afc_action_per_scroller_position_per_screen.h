@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/scroll_view.h"
-#include "framework/mivo.h"
+#include "features/kit/core/afc_scroll_state.h"
 
 namespace mivo {
 
@@ -9,15 +9,12 @@ namespace mivo {
 class AFCActionPerScrollerPositionPerScreen : public Component {
   ENGINE_TYPE(AFCActionPerScrollerPositionPerScreen);
 
- public:
-  ENGINE_NESTED_ENUM(ScrollState, Vertical = 0, Horizontal = 1);
-
  private:
   void OnCreate() override;
   void OnScrolled(Vector2 normalizedPosition);
 
   // Settings
-  ScrollState _scrollState = ScrollState::Vertical;
+  AFCScrollState _scrollState = AFCScrollState::Vertical;
   Ref<ScrollView> _scrollerRect;
   float _tabletMinScrollerPosition = 0;
   float _tabletMaxScrollerPosition = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/ui/canvas_scaler.h"
 #include "framework/utils/logging.h"
+#include "framework/utils/screen_type_choice.h"
 
 namespace mivo {
 
@@ -25,20 +26,12 @@ void Recompute(CanvasScaler& scaler) {
 void AFCCanvasScalerToScreen::Apply() {
   const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
   if (!scaler) return Utils::SystemLogError("canvasScaler is null!", this);
-  switch (const UScreenType type = Utils::GetUScreenType()) {
-    case UScreenType::Tablet:
-      scaler->SetReferenceSize(_tablet);
-      scaler->SetMatch(_tabletMatch);
-      break;
-    case UScreenType::Long:
-      scaler->SetReferenceSize(_long);
-      scaler->SetMatch(_longMatch);
-      break;
-    case UScreenType::VeryLong:
-      scaler->SetReferenceSize(_veryLong);
-      scaler->SetMatch(_veryLongMatch);
-      break;
-    default: Utils::LogNoCaseFound("uScreenType", type, this);
+  using Resolution = std::pair<Vector2, float>;
+  const std::optional<Resolution> resolution = Utils::ForUScreenType<Resolution>(
+      {_tablet, _tabletMatch}, {_long, _longMatch}, {_veryLong, _veryLongMatch}, this);
+  if (resolution) {
+    scaler->SetReferenceSize(resolution->first);
+    scaler->SetMatch(resolution->second);
   }
   Recompute(*scaler);
 }

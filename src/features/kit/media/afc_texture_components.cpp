@@ -1,10 +1,6 @@
 #include "features/kit/media/afc_texture_components.h"
 
-#include "engine/core/strings.h"
-#include "features/addressables/addressables_cloud_data.h"
-#include "features/addressables/addressables_feature_base.h"
-#include "features/library/data/library_data.h"
-#include "features/library/data/library_data_manager.h"
+#include "features/kit/media/afc_media_sources.h"
 #include "features/library/data/library_game.h"
 #include "features/media/texture_component.h"
 #include "framework/utils/logging.h"
@@ -31,19 +27,12 @@ void AFCTextureComponentBase::LoadTextureFromUrl(std::string url) {
 }
 
 void AFCTextureComponent::LoadTexture() {
-  if (Trim(_key).empty()) return Utils::SystemLogError("_key is null or white space!");
-  const Shared<AddressablesCloudData>& data = *AddressablesFeatureBase::CurrentData;
-  std::string languageCode;
-  std::string url = data ? data->GetLocalizedText(_key, languageCode) : std::string();
-  if (Trim(url).empty()) return Utils::SystemLogError("url is null or white space!");
-  LoadTextureFromUrl(std::move(url));
+  if (std::optional<std::string> url = AFCMediaSources::FromKey(_key)) LoadTextureFromUrl(std::move(*url));
 }
 
 void AFCTextureComponentFromLibrary::LoadTexture() {
-  const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
-  const Shared<LibraryGame> game =
-      library && library->CurrentLibraryData ? library->CurrentLibraryData->GetGame(_gameId) : nullptr;
-  if (!game) return Utils::SystemLogError(fmt::format("There is no game found with gameId[{}]", _gameId));
+  const Shared<LibraryGame> game = AFCMediaSources::FromLibrary(_gameId);
+  if (!game) return;
   switch (_textureType) {
     case TextureType::CoverPhoto: return LoadTextureFromUrl(game->coverPhotoUrl);
     case TextureType::Round: return LoadTextureFromUrl(game->roundUrl);

@@ -2,10 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/video/video_player.h"
-#include "features/addressables/addressables_cloud_data.h"
-#include "features/addressables/addressables_feature_base.h"
-#include "features/library/data/library_data.h"
-#include "features/library/data/library_data_manager.h"
+#include "features/kit/media/afc_media_sources.h"
 #include "features/library/data/library_game.h"
 #include "features/media/video_component.h"
 #include "framework/utils/logging.h"
@@ -54,20 +51,11 @@ void AFCVideoComponentForScreen::LoadVideo() {
 }
 
 void AFCVideoComponentFromKey::LoadVideo() {
-  if (Trim(_videoKey).empty()) return Utils::SystemLogError("_key is null or white space!");
-  const Shared<AddressablesCloudData>& data = *AddressablesFeatureBase::CurrentData;
-  std::string languageCode;
-  std::string url = data ? data->GetLocalizedText(_videoKey, languageCode) : std::string();
-  if (Trim(url).empty()) return Utils::SystemLogError("url is null or white space!");
-  LoadVideoFromUrl(std::move(url));
+  if (std::optional<std::string> url = AFCMediaSources::FromKey(_videoKey)) LoadVideoFromUrl(std::move(*url));
 }
 
 void AFCVideoComponentFromLibrary::LoadVideo() {
-  const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
-  const Shared<LibraryGame> game =
-      library && library->CurrentLibraryData ? library->CurrentLibraryData->GetGame(_gameId) : nullptr;
-  if (!game) return Utils::SystemLogError(fmt::format("There is no game found with gameId[{}]", _gameId));
-  LoadVideoFromUrl(game->videoUrl);
+  if (const Shared<LibraryGame> game = AFCMediaSources::FromLibrary(_gameId)) LoadVideoFromUrl(game->videoUrl);
 }
 
 }  // namespace mivo

@@ -15,8 +15,8 @@ void AFCScrollRectPosition::OnCreate() {
 
 std::optional<UiAxis> AFCScrollRectPosition::GetAxis() const {
   switch (_scrollState) {
-    case ScrollState::Vertical: return kVertical;
-    case ScrollState::Horizontal: return kHorizontal;
+    case AFCScrollState::Vertical: return kVertical;
+    case AFCScrollState::Horizontal: return kHorizontal;
   }
   Utils::LogNoCaseFound("scrollState", _scrollState);
   return std::nullopt;

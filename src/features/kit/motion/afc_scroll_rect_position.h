@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/ui_axis.h"
+#include "features/kit/core/afc_scroll_state.h"
 #include "features/kit/motion/afc_duration_type.h"
 
 namespace engine {
@@ -14,8 +15,6 @@ class AFCScrollRectPosition : public Component {
   ENGINE_TYPE(AFCScrollRectPosition);
 
  public:
-  ENGINE_NESTED_ENUM(ScrollState, Vertical = 0, Horizontal = 1);
-
   void GoToVerticalPosition();
   /// Sets the normalized position along the scroll direction.
   void UpdateScrollerPos(float position);
@@ -25,7 +24,7 @@ class AFCScrollRectPosition : public Component {
   std::optional<UiAxis> GetAxis() const;
 
   // Settings
-  ScrollState _scrollState = ScrollState::Vertical;
+  AFCScrollState _scrollState = AFCScrollState::Vertical;
   AFCDurationType _durationType = AFCDurationType::MoveByTime;
   Ref<ScrollView> _scrollRect;
   float _time = 1;

@@ -3,11 +3,10 @@
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
 #include "features/library/data/library_data.h"
-#include "features/library/data/library_data_manager.h"
+#include "features/library/screen/library_cta_button.h"
 #include "features/library/screen/library_manager.h"
 #include "features/library/screen/library_texture_component.h"
 #include "features/library/screen/library_video_component.h"
-#include "framework/utils/layout.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
@@ -20,8 +19,6 @@ namespace {
 
 constexpr Vector2 PLAY_ICON_POSITION{70, 1.5f};
 constexpr Vector2 DOWNLOAD_ICON_POSITION{157, 1.5f};
-constexpr float BUTTON_TEXT_MARGIN = 100;
-constexpr float BUTTON_MAX_WIDTH = 650;
 
 }  // namespace
 
@@ -61,31 +58,20 @@ void LibraryRegularFeaturedSection::Init() {
 }
 
 void LibraryRegularFeaturedSection::SetButton() {
-  const Ref<LibraryDataManager>& data = LibraryDataManager::Instance;
   const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
   const LibraryRegularStructure* structure = catalogue ? catalogue->regularStructure.get() : nullptr;
-  const bool isInstalled = data && data->IsGameInstalled(_game->id);
-  std::string textKey;
-  if (isInstalled) {
-    textKey = structure && structure->gameWindow ? structure->gameWindow->buttonPlayTextKey : "";
-  } else if (_game->IsComingSoon()) {
-    textKey = "library_coming_soon_cta";
-  } else {
-    textKey = structure && structure->featured ? structure->featured->buttonTextKey : "";
-  }
-  if (_buttonText) _buttonText->SetText(LibraryManager::GetText(textKey));
+  const LibraryCTAButton::Look look =
+      LibraryCTAButton::ForGame(*_game, structure && structure->featured ? structure->featured->buttonTextKey : "");
+  if (_buttonText) _buttonText->SetText(LibraryManager::GetText(look.textKey));
   if (_buttonIcon) {
     if (const Ref<SpriteImage> icon = _buttonIcon->GetComponent<SpriteImage>()) {
-      icon->SetSprite(isInstalled ? _playIcon : _downloadIcon);
+      icon->SetSprite(look.isPlay ? _playIcon : _downloadIcon);
     }
     if (const Ref<RectTransform> rect = _buttonIcon->GetComponent<RectTransform>()) {
-      rect->SetAnchoredPosition(isInstalled ? PLAY_ICON_POSITION : DOWNLOAD_ICON_POSITION);
+      rect->SetAnchoredPosition(look.isPlay ? PLAY_ICON_POSITION : DOWNLOAD_ICON_POSITION);
     }
   }
-  if (_buttonImage && _buttonText) {
-    Utils::FitRectTransfromWidthToText(_buttonImage->GetRectTransform(), *_buttonText, BUTTON_TEXT_MARGIN,
-                                       BUTTON_MAX_WIDTH, false);
-  }
+  LibraryCTAButton::FitToText(_buttonImage.Get(), _buttonText.Get());
 }
 
 void LibraryRegularFeaturedSection::OnPlayButtonClick() {

@@ -2,35 +2,19 @@
 
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
-#include "features/library/analytics/library_analytics_helper.h"
-#include "features/library/analytics/library_event_data.h"
 #include "features/library/data/library_data.h"
 #include "features/library/data/library_data_manager.h"
-#include "features/library/screen/library_game_window.h"
 #include "features/library/screen/library_manager.h"
 #include "features/library/screen/library_texture_component.h"
-#include "features/library/screen/library_video_component.h"
 #include "framework/ui/layout/mivo_core_fit_to_screen.h"
-#include "framework/utils/layout.h"
 #include "framework/utils/logging.h"
 #include "framework/windows/window_manager.h"
 
 namespace mivo {
 
 REGISTER_COMPONENT(LibraryGameBundleGameItem, Component, _textureComponent);
-REGISTER_COMPONENT(LibraryGameBundleWindow, Component, _videoItem, _textureItem, _gameBundleIcon, _buttonText,
-                   _ctaImage, _gamesTitle, _gamesParent, _gameItemPrefab, _iconsLayouts, Close, OnCTAButtonClick);
-
-namespace {
-
-constexpr float BUTTON_TEXT_MARGIN = 100;
-constexpr float BUTTON_MAX_WIDTH = 650;
-
-std::string LibraryTypeError() {
-  return "No case found for LibraryType[" + ToString(*LibraryManager::CurrentLibraryType) + "]";
-}
-
-}  // namespace
+REGISTER_COMPONENT(LibraryGameBundleWindow, LibraryPageBase, _gameBundleIcon, _gamesTitle, _gamesParent,
+                   _gameItemPrefab, _iconsLayouts);
 
 void LibraryGameBundleGameItem::SetGame(int gameId) {
   const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
@@ -44,10 +28,8 @@ void LibraryGameBundleGameItem::SetGame(int gameId) {
 }
 
 void LibraryGameBundleWindow::Show(int gameBundleId, int referrerSectionId, Ref<SceneObject> bgPrefab) {
-  if (!_bg && bgPrefab) {
-    _bg = &Instantiate(*bgPrefab, {.parent = &GetObject()});
-    _bg->SetAsFirstSibling();
-    if (const Ref<MivoCoreFitToScreen> fit = _bg->GetComponent<MivoCoreFitToScreen>()) {
+  if (const Ref<SceneObject> bg = AddBackgroundIfNeeded(bgPrefab)) {
+    if (const Ref<MivoCoreFitToScreen> fit = bg->GetComponent<MivoCoreFitToScreen>()) {
       fit->SetScreen(*GetObject().GetComponent<RectTransform>());
     }
   }
@@ -62,31 +44,23 @@ void LibraryGameBundleWindow::Show(int gameBundleId, int referrerSectionId, Ref<
   }
   _gameBundle = std::move(bundle);
   _sectionId = referrerSectionId;
-  if (*LibraryManager::CurrentLibraryType != LibraryType::Regular) Utils::SystemLogError(LibraryTypeError(), this);
+  if (*LibraryManager::CurrentLibraryType != LibraryType::Regular) {
+    Utils::SystemLogError("No case found for LibraryType[" + ToString(*LibraryManager::CurrentLibraryType) + "]", this);
+  }
   const LibraryRegularStructure* structure = catalogue->regularStructure.get();
   const std::string textKey =
       structure && structure->gameBundleWindow ? structure->gameBundleWindow->buttonTextKey : "";
   if (_buttonText) _buttonText->SetText(LibraryManager::GetText(textKey));
-  if (_gameBundleIcon && !_gameBundle->iconUrl.empty()) {
-    LibraryPageUtils::ShowPicture(*_gameBundleIcon, _gameBundle->iconUrl);
-  }
-  if (_textureItem && !_gameBundle->coverPhotoUrl.empty()) {
-    LibraryPageUtils::ShowPicture(*_textureItem, _gameBundle->coverPhotoUrl);
-  }
-  LibraryPageUtils::StartTrailer(_videoItem.Get(), _textureItem, _gameBundle->videoUrl, *this);
+  if (_gameBundleIcon && !_gameBundle->iconUrl.empty()) ShowPicture(*_gameBundleIcon, _gameBundle->iconUrl);
+  ShowCoverAndTrailer(_gameBundle->coverPhotoUrl, _gameBundle->videoUrl);
   SetGames();
   if (_gamesTitle) _gamesTitle->SetText(catalogue->GetLocalizationText("library_gamebundlepage_games_title", "Games"));
-  if (_ctaImage && _buttonText) {
-    Utils::FitRectTransfromWidthToText(_ctaImage->GetRectTransform(), *_buttonText, BUTTON_TEXT_MARGIN,
-                                       BUTTON_MAX_WIDTH, false);
-  }
-  _analyticsContext = LibraryAnalyticsHelper::CreateContext(_gameBundle, referrerSectionId);
-  LibraryAnalyticsHelper::WithContext(_analyticsContext, [] { LibraryEventDataFactory::CreateGamePageOpen(); });
+  FinishShow(_gameBundle, referrerSectionId);
 }
 
 void LibraryGameBundleWindow::SetGames() {
   if (!_gamesParent) return;
-  LibraryPageUtils::RemoveChildren(*_gamesParent);
+  RemoveChildren(*_gamesParent);
   if (!_gameItemPrefab) return;
   for (const int gameId : _gameBundle->games) {
     Instantiate(*_gameItemPrefab, {.parent = _gamesParent}).SetGame(gameId);
@@ -114,33 +88,16 @@ void LibraryGameBundleWindow::ApplyIconsLayout() {
 
 void LibraryGameBundleWindow::OnCTAButtonClick() {
   if (!_gameBundle) return Utils::SystemLogError("_gameBundle is null!", this);
-  if (LibraryManager::Instance) LibraryManager::Instance->PlaySound("Library_ButtonClick");
-  const Context::Items previous = *Context::Current;
-  Context::Set(_analyticsContext);
-  LibraryEventDataFactory::CreateGamePageCTAClick();
-  if (*LibraryManager::CurrentLibraryType != LibraryType::Regular) {
-    Context::Set(previous);
-    return Utils::SystemLogError(LibraryTypeError(), this);
-  }
-  if (!WindowManager::instance) return Context::Set(previous);
-  const Shared<LibraryGame> bundle = _gameBundle;
+  const std::optional<Context::Items> previous = BeginCTAClick();
+  if (!previous) return;
+  if (!WindowManager::instance) return Context::Set(*previous);
   WindowManager::instance->OpenPerentalControlWithAction({this,
-                                                          [previous, bundle] {
+                                                          [previous = *previous, bundle = _gameBundle] {
                                                             Context::Set(previous);
                                                             bundle->OpenBundleAppStore();
                                                           }},
-                                                         {this, [previous] { Context::Set(previous); }}, false,
-                                                         "LibraryGameBundleWindow");
-}
-
-void LibraryGameBundleWindow::Close() { LibraryPageUtils::Close(GetObject(), _analyticsContext, _textureItem.Get()); }
-
-void LibraryGameBundleWindow::PauseVideo() {
-  if (_videoItem) _videoItem->PauseVideo();
-}
-
-void LibraryGameBundleWindow::PlayVideo() {
-  if (_videoItem) _videoItem->TryPlayVideo();
+                                                         {this, [previous = *previous] { Context::Set(previous); }},
+                                                         false, "LibraryGameBundleWindow");
 }
 
 }  // namespace mivo

@@ -1,21 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "cloud/analytics/analytics_context.h"
-#include "framework/mivo.h"
-
-namespace engine {
-class SpriteImage;
-class Text;
-}  // namespace engine
+#include "features/library/screen/library_page_base.h"
 
 namespace mivo {
-
-class LibraryTextureComponent;
-class LibraryVideoComponent;
-struct LibraryGame;
 
 /// The icon of one game of a bundle on the bundle's page.
 class LibraryGameBundleGameItem : public Component {
@@ -30,7 +19,7 @@ class LibraryGameBundleGameItem : public Component {
 };
 
 /// A bundle's page: several games sold as one store entry. Its button opens that entry behind the parental gate.
-class LibraryGameBundleWindow : public Component {
+class LibraryGameBundleWindow : public LibraryPageBase {
   ENGINE_TYPE(LibraryGameBundleWindow);
 
  public:
@@ -46,25 +35,16 @@ class LibraryGameBundleWindow : public Component {
   };
 
   void Show(int gameBundleId, int referrerSectionId, Ref<SceneObject> bgPrefab);
-  void Close();
-  void OnCTAButtonClick();
+  void OnCTAButtonClick() override;
   void ApplyIconsLayout();
-  void PauseVideo();
-  void PlayVideo();
 
-  Ref<LibraryVideoComponent> VideoItem() const { return _videoItem; }
   const Shared<LibraryGame>& GetGameBundle() const { return _gameBundle; }
-  const Context::Items& GetAnalyticsContext() const { return _analyticsContext; }
 
  private:
   void SetGames();
 
   // Settings
-  Ref<LibraryVideoComponent> _videoItem;
-  Ref<LibraryTextureComponent> _textureItem;
   Ref<LibraryTextureComponent> _gameBundleIcon;
-  Ref<Text> _buttonText;
-  Ref<SpriteImage> _ctaImage;
   Ref<Text> _gamesTitle;
   Ref<SceneObject> _gamesParent;
   Ref<LibraryGameBundleGameItem> _gameItemPrefab;
@@ -72,8 +52,6 @@ class LibraryGameBundleWindow : public Component {
 
   Shared<LibraryGame> _gameBundle;
   int _sectionId = 0;
-  Ref<SceneObject> _bg;
-  Context::Items _analyticsContext;
 };
 
 }  // namespace mivo

@@ -3,33 +3,26 @@
 #include "engine/core/strings.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
-#include "features/library/analytics/library_analytics_helper.h"
-#include "features/library/analytics/library_event_data.h"
 #include "features/library/data/library_data.h"
 #include "features/library/data/library_data_manager.h"
+#include "features/library/screen/library_cta_button.h"
 #include "features/library/screen/library_manager.h"
 #include "features/library/screen/library_texture_component.h"
-#include "features/library/screen/library_video_component.h"
-#include "framework/utils/layout.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
 
 REGISTER_COMPONENT(LibrarySkillItem, Component, _text);
-REGISTER_COMPONENT(LibraryGameWindow, Component, _videoItem, _textureItem, _gameIcon, _newBadge, _newBadgeText,
-                   _top10Badge, _top10BadgeText, _buttonText, _buttonIcon, _ctaImage, _downloadIcon, _playIcon,
-                   _skillsParent, _skillItemPrefab, _skillDotPrefab, _description, Close, OnCTAButtonClick);
+REGISTER_COMPONENT(LibraryGameWindow, LibraryPageBase, _gameIcon, _newBadge, _newBadgeText, _top10Badge,
+                   _top10BadgeText, _buttonIcon, _downloadIcon, _playIcon, _skillsParent, _skillItemPrefab,
+                   _skillDotPrefab, _description);
 
 namespace {
 
 constexpr Vector2 PLAY_ICON_POSITION{67.5f, 2.5f};
 constexpr Vector2 DOWNLOAD_ICON_POSITION{154.5f, 2.5f};
-constexpr float BUTTON_TEXT_MARGIN = 100;
-constexpr float BUTTON_MAX_WIDTH = 650;
 
 }  // namespace
-
-// Skills
 
 std::string LibrarySkillItem::GetTextKey(GameSkillType skill) {
   std::string key = "skill_";
@@ -46,53 +39,8 @@ void LibrarySkillItem::SetSkillType(GameSkillType skill) {
   if (_text) _text->SetText(LibraryManager::GetText(GetTextKey(skill)));
 }
 
-// Helpers that both pages use
-
-void LibraryPageUtils::ShowPicture(LibraryTextureComponent& picture, const std::string& url) {
-  const bool hadLoaded = picture.DidLoadTexture();
-  picture.SetTexture(url);
-  picture.ResetAppearanceIfNeeded();
-  if (hadLoaded) picture.ReleaseTexture();
-  picture.LoadTextureIfNeeded();
-}
-
-void LibraryPageUtils::StartTrailer(LibraryVideoComponent* trailer, const Ref<LibraryTextureComponent>& cover,
-                                    const std::string& url, Component& owner) {
-  if (!trailer || url.empty()) return;
-  trailer->OnVideoStartPlayingAction = {&owner, [cover] {
-                                          if (!cover) return;
-                                          cover->FadeOut({cover, [cover] { cover->GetObject().SetActive(false); }});
-                                        }};
-  trailer->OnVideoLoopPointReachedAction = {};
-  trailer->SetVideo(url);
-}
-
-void LibraryPageUtils::RemoveChildren(SceneObject& parent) {
-  for (const Ref<SceneObject>& child : parent.GetChildren()) {
-    child->SetActive(false);
-    child->SetParent(nullptr);
-    child->Destroy();
-  }
-}
-
-void LibraryPageUtils::Close(SceneObject& page, const Context::Items& analyticsContext,
-                             LibraryTextureComponent* cover) {
-  LibraryAnalyticsHelper::WithContext(analyticsContext, [] { LibraryEventDataFactory::CreateGamePageClose(); });
-  if (const Ref<LibraryManager>& screen = LibraryManager::Instance) {
-    screen->PlaySound("Library_ButtonClick");
-    screen->OnGameWindowClose();
-  }
-  page.SetActive(false);
-  if (cover) cover->StopFade();
-}
-
-// The game page
-
 void LibraryGameWindow::Show(int gameId, int referrerSectionId, Ref<SceneObject> bgPrefab) {
-  if (!_bg && bgPrefab) {
-    _bg = &Instantiate(*bgPrefab, {.parent = &GetObject()});
-    _bg->SetAsFirstSibling();
-  }
+  AddBackgroundIfNeeded(bgPrefab);
   GetObject().SetActive(true);
   const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
   Shared<LibraryGame> game = catalogue ? catalogue->GetGame(gameId) : nullptr;
@@ -100,44 +48,31 @@ void LibraryGameWindow::Show(int gameId, int referrerSectionId, Ref<SceneObject>
   _game = std::move(game);
   SetButton();
   SetBadges();
-  if (_textureItem && !_game->coverPhotoUrl.empty()) LibraryPageUtils::ShowPicture(*_textureItem, _game->coverPhotoUrl);
-  LibraryPageUtils::StartTrailer(_videoItem.Get(), _textureItem, _game->videoUrl, *this);
+  ShowCoverAndTrailer(_game->coverPhotoUrl, _game->videoUrl);
   SetSkills();
   if (_description) _description->SetText(Trim(_game->description).empty() ? "" : _game->description);
-  if (_ctaImage && _buttonText) {
-    Utils::FitRectTransfromWidthToText(_ctaImage->GetRectTransform(), *_buttonText, BUTTON_TEXT_MARGIN,
-                                       BUTTON_MAX_WIDTH, false);
-  }
-  _analyticsContext = LibraryAnalyticsHelper::CreateContext(_game, referrerSectionId);
-  LibraryAnalyticsHelper::WithContext(_analyticsContext, [] { LibraryEventDataFactory::CreateGamePageOpen(); });
+  FinishShow(_game, referrerSectionId);
 }
 
 void LibraryGameWindow::SetButton() {
   const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
   const LibraryRegularStructure* structure = catalogue ? catalogue->regularStructure.get() : nullptr;
   const LibraryRegularStructure::GameWindow* texts = structure ? structure->gameWindow.get() : nullptr;
-  std::string textKey = texts ? texts->buttonTextKey : "";
-  bool isPlay = false;
+  LibraryCTAButton::Look look{.textKey = texts ? texts->buttonTextKey : ""};
   if (*LibraryManager::CurrentLibraryType == LibraryType::Regular) {
-    const Ref<LibraryDataManager>& data = LibraryDataManager::Instance;
-    if (data && data->IsGameInstalled(_game->id)) {
-      isPlay = true;
-      textKey = texts ? texts->buttonPlayTextKey : "";
-    } else if (_game->IsComingSoon()) {
-      textKey = "library_coming_soon_cta";
-    }
+    look = LibraryCTAButton::ForGame(*_game, std::move(look.textKey));
   } else {
     Utils::SystemLogError("No case found for LibraryType[" + ToString(*LibraryManager::CurrentLibraryType) + "]", this);
   }
-  if (_buttonText) _buttonText->SetText(LibraryManager::GetText(textKey));
+  if (_buttonText) _buttonText->SetText(LibraryManager::GetText(look.textKey));
   if (_buttonIcon) {
-    _buttonIcon->SetSprite(isPlay ? _playIcon : _downloadIcon);
-    _buttonIcon->GetRectTransform().SetAnchoredPosition(isPlay ? PLAY_ICON_POSITION : DOWNLOAD_ICON_POSITION);
+    _buttonIcon->SetSprite(look.isPlay ? _playIcon : _downloadIcon);
+    _buttonIcon->GetRectTransform().SetAnchoredPosition(look.isPlay ? PLAY_ICON_POSITION : DOWNLOAD_ICON_POSITION);
   }
 }
 
 void LibraryGameWindow::SetBadges() {
-  if (_gameIcon && !_game->roundUrl.empty()) LibraryPageUtils::ShowPicture(*_gameIcon, _game->roundUrl);
+  if (_gameIcon && !_game->roundUrl.empty()) ShowPicture(*_gameIcon, _game->roundUrl);
   if (_newBadge) {
     _newBadge->SetActive(_game->isNew);
     if (_game->isNew && _newBadgeText) _newBadgeText->SetText(ToUpper(LibraryManager::GetText("badge_new")));
@@ -152,7 +87,7 @@ void LibraryGameWindow::SetBadges() {
 
 void LibraryGameWindow::SetSkills() {
   if (!_skillsParent) return;
-  LibraryPageUtils::RemoveChildren(*_skillsParent);
+  RemoveChildren(*_skillsParent);
   if (!_skillItemPrefab) return;
   const std::vector<int>& skills = _game->skills;
   for (const int skill : skills) {
@@ -164,36 +99,19 @@ void LibraryGameWindow::SetSkills() {
 
 void LibraryGameWindow::OnCTAButtonClick() {
   if (!_game) return Utils::SystemLogError("_game is null!", this);
-  const Ref<LibraryManager>& screen = LibraryManager::Instance;
-  if (screen) screen->PlaySound("Library_ButtonClick");
-  const Context::Items previous = *Context::Current;
-  Context::Set(_analyticsContext);
-  LibraryEventDataFactory::CreateGamePageCTAClick();
-  if (*LibraryManager::CurrentLibraryType != LibraryType::Regular) {
-    Context::Set(previous);
-    return Utils::SystemLogError("No case found for LibraryType[" + ToString(*LibraryManager::CurrentLibraryType) + "]",
-                                 this);
-  }
+  const std::optional<Context::Items> previous = BeginCTAClick();
+  if (!previous) return;
   const Ref<LibraryDataManager>& data = LibraryDataManager::Instance;
   const Shared<LibraryGame> current = data ? data->GetCurrentGame() : nullptr;
   if (current && current->id == _game->id) {
     // This very game: there is nothing to open, so the player goes back to it.
-    Context::Set(previous);
-    if (screen) screen->GoHome();
+    Context::Set(*previous);
+    if (const Ref<LibraryManager>& screen = LibraryManager::Instance) screen->GoHome();
     return;
   }
-  if (!data) return Context::Set(previous);
-  data->OpenGame(_game->id, true, {}, {this, [previous](bool) { Context::Set(previous); }}, "LibraryGameWindow");
-}
-
-void LibraryGameWindow::Close() { LibraryPageUtils::Close(GetObject(), _analyticsContext, _textureItem.Get()); }
-
-void LibraryGameWindow::PauseVideo() {
-  if (_videoItem) _videoItem->PauseVideo();
-}
-
-void LibraryGameWindow::PlayVideo() {
-  if (_videoItem) _videoItem->TryPlayVideo();
+  if (!data) return Context::Set(*previous);
+  data->OpenGame(_game->id, true, {}, {this, [previous = *previous](bool) { Context::Set(previous); }},
+                 "LibraryGameWindow");
 }
 
 }  // namespace mivo

@@ -344,21 +344,23 @@ Shared<LibraryGame> LibraryManager::GetCurrentlyShownFeaturedGame() const {
   return _featuredSection->GetGame();
 }
 
+Ref<LibraryPageBase> LibraryManager::GetOpenPage() const {
+  if (_gameWindow && _gameWindow->GetObject().IsActiveSelf()) return _gameWindow;
+  if (_gameBundleWindow && _gameBundleWindow->GetObject().IsActiveSelf()) return _gameBundleWindow;
+  return nullptr;
+}
+
 void LibraryManager::PauseVisibleVideo() {
-  if (_gameWindow && _gameWindow->GetObject().IsActiveSelf()) {
-    _gameWindow->PauseVideo();
-  } else if (_gameBundleWindow && _gameBundleWindow->GetObject().IsActiveSelf()) {
-    _gameBundleWindow->PauseVideo();
+  if (const Ref<LibraryPageBase> page = GetOpenPage()) {
+    page->PauseVideo();
   } else if (_featuredSection) {
     _featuredSection->PauseVideo();
   }
 }
 
 void LibraryManager::PlayVisibleVideo() {
-  if (_gameWindow && _gameWindow->GetObject().IsActiveSelf()) {
-    _gameWindow->PlayVideo();
-  } else if (_gameBundleWindow && _gameBundleWindow->GetObject().IsActiveSelf()) {
-    _gameBundleWindow->PlayVideo();
+  if (const Ref<LibraryPageBase> page = GetOpenPage()) {
+    page->PlayVideo();
   } else if (_featuredSection) {
     _featuredSection->PlayVideo();
   }

@@ -23,6 +23,7 @@ class LibraryFeaturedSectionBase;
 class LibraryGameBundleWindow;
 class LibraryGamesScroll;
 class LibraryGameWindow;
+class LibraryPageBase;
 struct LibraryData;
 struct LibraryGame;
 
@@ -121,6 +122,8 @@ class LibraryManager : public Component {
   void ReverseNumberedRows();
   bool OnBackKey();
   Routine CloseAtEndOfFrame();
+  /// The game or bundle page that is open above the list, if any.
+  Ref<LibraryPageBase> GetOpenPage() const;
   void PauseVisibleVideo();
   void PlayVisibleVideo();
 

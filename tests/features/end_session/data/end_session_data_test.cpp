@@ -122,5 +122,29 @@ TEST_F(EndSessionDataTest, AStoredTurnWithANegativeIndexIsDroppedAndAHugeOneCoun
   EXPECT_THAT(Shown(huge), ElementsAre(3, 4));
 }
 
+TEST_F(EndSessionDataTest, ACardFindsItsGameOnlyInACrossPromotionModelThatHasIt) {
+  auto promotion = std::make_shared<CrossPromotionData>();
+  promotion->games = {{.localId = 1, .gameId = 101}, {.localId = 2, .gameId = 102}};
+  const CardsModel model(CardsModelType::CrossPromotion, promotion);
+  const CardsModel rateUs(CardsModelType::RateUs, promotion);
+
+  EXPECT_EQ(FindCrossPromotionGame(&model, 2, {})->gameId, 102);
+  const std::tuple<const CardsModel*, int, const char*> misses[] = {
+      {nullptr, 1, "_cardsModel == null"},
+      {&rateUs, 1, "No case found for cardsModelType[RateUs]"},
+      {&model, 3, "game is null for localId[3]"}};
+  for (const auto& [card, localId, error] : misses) {
+    EXPECT_FALSE(FindCrossPromotionGame(card, localId, {}));
+    EXPECT_EQ(ExpectError(error), 1);
+  }
+  EXPECT_FALSE(CardsModel(CardsModelType::CrossPromotion, std::make_shared<CardsDataSimpleBase>()).FindGame(1))
+      << "data that promotes no games";
+
+  promotion->numOfCards = 2;
+  EXPECT_EQ(model.GetGamesToShow()->size(), 2u);
+  EXPECT_FALSE(rateUs.GetGamesToShow());
+  EXPECT_EQ(ExpectError("No case found for cardsModelType[RateUs]"), 1);
+}
+
 }  // namespace
 }  // namespace mivo
