@@ -2,7 +2,11 @@
 
 #include "cloud/analytics/analytics_test.h"
 #include "cloud/client/user.h"
+#include "engine/core/screen.h"
 #include "engine/scene/content.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "features/carousel/list_box.h"
 #include "features/carousel/list_position_ctrl.h"
@@ -53,6 +57,12 @@ class EndSessionCardsTest : public AnalyticsTest {
       count += child->IsBeingDestroyed() ? 0 : 1;
     return count;
   }
+  /// The banner's bottom and top edges, in pixels from the bottom of the screen.
+  static Vector2 BannerOnScreen() {
+    const auto corners = Find<RectTransform>("Banner")->GetWorldCorners();
+    return {Canvas::WorldToScreenOf(*Find("Banner"), corners[0]).y,
+            Canvas::WorldToScreenOf(*Find("Banner"), corners[1]).y};
+  }
   static std::string Headline() { return Find<Text>("Banner/Headline")->GetText(); }
   static int SelectedDot() {
     int index = 0;
@@ -77,7 +87,6 @@ class EndSessionCardsTest : public AnalyticsTest {
 
 TEST_F(EndSessionCardsTest, WithoutANextGameItShowsTheDefaultCardAfterThreeSeconds) {
   ShowTheScreen();
-  const float hidden = Controller().GetObject().GetLocalPosition().y;
   Advance(2.8s);
   EXPECT_EQ(Cards(), 0);
   Advance(0.3s);
@@ -86,10 +95,35 @@ TEST_F(EndSessionCardsTest, WithoutANextGameItShowsTheDefaultCardAfterThreeSecon
   EXPECT_FALSE(Carousel().IsEnabled());
   EXPECT_FALSE(Find("Dots")->IsActiveSelf());
   Advance(2s);
-  EXPECT_FLOAT_EQ(Controller().GetObject().GetLocalPosition().y, hidden + 700) << "it slid in";
+  EXPECT_GT(BannerOnScreen().y, 0) << "it slid in";
   Controller().InitDefault();
   Step();
   EXPECT_EQ(Cards(), 1) << "only once";
+}
+
+TEST_F(EndSessionCardsTest, OnEveryLandscapeScreenTheEmptyBannerWaitsBelowTheEdgeUntilItSlidesIn) {
+  for (const Vector2Int screen : {Vector2Int{1024, 768}, {1280, 720}, {1560, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    Screen::SetSize(screen);
+    ShowTheScreen();
+    EXPECT_LT(BannerOnScreen().y, 0) << "wholly below the screen while it has no headline";
+    Advance(3.1s + 0.5s + 1.3s);
+    EXPECT_GT(BannerOnScreen().x, 0);
+    EXPECT_LT(BannerOnScreen().y, static_cast<float>(screen.y));
+    EndSessionLayout::Instance->HideAndDestroy();
+    Step(2);
+  }
+  Screen::SetSize({1280, 720});
+}
+
+TEST_F(EndSessionCardsTest, TheScreensOfTheHubCoverTheCardsAndTheHubsTrayStaysAboveThem) {
+  const int cards = Templates::Load<Canvas>("MivoCore/EndSession/EndSessionCanvas")->GetSortingOrder();
+  EXPECT_GT(cards, Templates::Load<Canvas>("MivoCore/Prefabs/HomeButtonsCanvas")->GetSortingOrder());
+  for (const std::string_view screen : {"Library/Fallback_LibraryView_Landscape",
+                                        "MyGames/Fallback_MyGamesView_Landscape", "Feed/Fallback_FeedView_Landscape"}) {
+    EXPECT_GT(Templates::Load<Canvas>(fmt::format("MivoCore/AF/{}", screen))->GetSortingOrder(), cards) << screen;
+  }
+  EXPECT_LT(cards, Templates::Load<Canvas>("MivoCore/AF/ActionBar/Fallback_HubCanvas_Landscape")->GetSortingOrder());
 }
 
 TEST_F(EndSessionCardsTest, TwoCardsBecomeFourBoxesWithTwoDotsThatTakeTurns) {
