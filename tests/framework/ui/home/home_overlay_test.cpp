@@ -1,3 +1,4 @@
+#include "cloud/client/user.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/library/screen/library_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -24,6 +25,8 @@ TEST_F(HomeOverlayTest, TheOverlayWaitsThreeSecondsAtMostForTheLibrary) {
 
 TEST_F(HomeOverlayTest, TheFeaturedGameShowsOfflineAndTheButtonOpensTheLibrary) {
   LoadScene("Home");
+  // The library is ready once a refresh has ended, here without the network.
+  User::OnCloudSyncedWithClientChanges();
   ASSERT_TRUE(AdvanceUntil([] {
     const Ref<MoreGamesButton> button = Scenes::FindFirst<MoreGamesButton>();
     return button && !button->GetUsedTextureName().empty();
@@ -33,21 +36,25 @@ TEST_F(HomeOverlayTest, TheFeaturedGameShowsOfflineAndTheButtonOpensTheLibrary) 
   EXPECT_TRUE(Find<SpriteImage>("MoreGamesButton/Icon")->IsEnabled());
 
   WindowManager::PlaySound("Library_ButtonClick");
-  EXPECT_TRUE(SoundManager::instance->GetAudioSources().contains(0));
-  EXPECT_FALSE(SoundManager::instance->GetAudioSources().contains(std::numeric_limits<int32_t>::max()));
+  EXPECT_TRUE(SoundManager::instance->GetAudioSources().Contains(0));
+  EXPECT_FALSE(SoundManager::instance->GetAudioSources().Contains(std::numeric_limits<int32_t>::max()));
 
   int clicks = 0;
   MoreGamesButton::OnClickAction.Add(TheRun(), [&] { ++clicks; });
   Advance(1s);
-  TapAndSettle("MoreGamesButton/Logo");
+  Tap("MoreGamesButton/Logo");
+  Step(2);
   EXPECT_EQ(clicks, 1);
   ASSERT_TRUE(AdvanceUntil([] { return *LibraryManager::IsSceneOpen; }));
   WindowManager::PlaySound("Library_ButtonClick");
-  EXPECT_TRUE(SoundManager::instance->GetAudioSources().contains(std::numeric_limits<int32_t>::max()));
+  EXPECT_TRUE(SoundManager::instance->GetAudioSources().Contains(std::numeric_limits<int32_t>::max()));
 
   Scenes::FindFirst<MoreGamesButton>()->GetObject().Destroy();
   Step();
   EXPECT_EQ(LibraryManager::GetTextureOutsideOfSceneRefCount(name), 0);
+  // The cloud's requests fail without the network.
+  ExpectError("responseText is null or empry!");
+  ExpectError("result[Error]");
 }
 
 }  // namespace
