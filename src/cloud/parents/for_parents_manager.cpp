@@ -15,6 +15,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/web/web_view.h"
+#include "features/hub/hub_canvas.h"
 #include "features/library/data/library_data_manager.h"
 #include "framework/app/app_lifecycle_listener.h"
 #include "framework/app/game_settings.h"
@@ -402,6 +403,7 @@ void ForParentsManager::OpenLibrary() {
 
 void ForParentsManager::OnNewSceneLoaded() {
   Scenes::OnLoaded.Remove(TheRun(), &ForParentsManager::OnNewSceneLoaded);
+  if (HubCanvas::Instance) HubCanvas::Instance->GoLibrary();
   *_newSceneLoadedOpen = NewSceneLoadedOpen::None;
 }
 

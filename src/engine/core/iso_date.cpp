@@ -26,6 +26,16 @@ bool TryParse(std::string_view text, const std::string& form, Moment& moment) {
   return !stream.fail() && stream.peek() == std::istringstream::traits_type::eof();
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// Whether the text has whole seconds after its hours and minutes ("2026-03-14T11:00:05"). The date library turns a
+/// second that is not there into a number that is no number, so each text is read with the one form that fits it.
+bool HasSeconds(std::string_view text) {
+  constexpr size_t kSecondsColon = std::string_view("2026-03-14T11:00").size();
+  return text.size() > kSecondsColon + 2 && text[kSecondsColon] == ':' && IsDigit(text[kSecondsColon + 1]) &&
+         IsDigit(text[kSecondsColon + 2]);
+}
+
 int64_t ToMilliseconds(IsoPrecision sinceEpoch) { return chrono::floor<chrono::milliseconds>(sinceEpoch).count(); }
 
 }  // namespace
@@ -34,14 +44,15 @@ std::optional<int64_t> ParseIsoDate(std::string_view text) {
   const int64_t localOffset = Clock::GetUtcOffsetSeconds() * int64_t{1000};
   date::sys_time<IsoPrecision> utc;
   date::local_time<IsoPrecision> local;
-  for (const std::string separator : {"T", " "}) {
-    for (const std::string time : {"%T", "%R"}) {
-      const std::string form = "%F" + separator + time;
-      for (const char* zone : {"Z", "%Ez", "%z"}) {
-        if (TryParse(text, form + zone, utc)) return ToMilliseconds(utc.time_since_epoch());
-      }
-      if (TryParse(text, form, local)) return ToMilliseconds(local.time_since_epoch()) - localOffset;
+  constexpr size_t kSeparator = std::string_view("2026-03-14").size();
+  if (text.size() > kSeparator) {
+    const std::string separator = text[kSeparator] == ' ' ? " " : "T";
+    const std::string form = "%F" + separator + (HasSeconds(text) ? "%T" : "%R");
+    for (const char* zone : {"Z", "%Ez", "%z"}) {
+      if (TryParse(text, form + zone, utc)) return ToMilliseconds(utc.time_since_epoch());
     }
+    if (TryParse(text, form, local)) return ToMilliseconds(local.time_since_epoch()) - localOffset;
+    return std::nullopt;
   }
   if (TryParse(text, "%F", local)) return ToMilliseconds(local.time_since_epoch()) - localOffset;
   return std::nullopt;

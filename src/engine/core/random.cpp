@@ -1,10 +1,25 @@
 #include "engine/core/random.h"
+#include "engine/core/named_random.h"
+
+#include <map>
+#include <string>
 
 namespace engine {
 
 namespace {
+
+uint64_t gameSeed = 0;
 RandomStream gameStream;
+std::map<std::string, RandomStream, std::less<>> namedStreams;
+
+/// FNV-1a, the same on every machine.
+uint64_t HashName(std::string_view name) {
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+  return hash;
 }
+
+}  // namespace
 
 // SplitMix64, since the standard distributions differ between libraries.
 uint64_t RandomStream::Next() {
@@ -32,8 +47,19 @@ Vector2 RandomStream::InsideUnitCircle() {
   return Rotated({radius, 0}, Range(0.0f, 360.0f));
 }
 
-void Random::Seed(uint64_t seed) { gameStream = RandomStream(seed); }
+void Random::Seed(uint64_t seed) {
+  gameSeed = seed;
+  gameStream = RandomStream(seed);
+  namedStreams.clear();
+}
 
 RandomStream& Random::GetStream() { return gameStream; }
+
+RandomStream& Random::GetNamedStream(std::string_view name) {
+  if (const auto found = namedStreams.find(name); found != namedStreams.end()) return found->second;
+  // Mixed through one step of the generator, so that nearby seeds and names do not give overlapping streams.
+  const uint64_t seed = RandomStream(gameSeed ^ HashName(name)).Next();
+  return namedStreams.emplace(std::string(name), RandomStream(seed)).first->second;
+}
 
 }  // namespace engine

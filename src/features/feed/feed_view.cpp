@@ -7,58 +7,23 @@
 #include "features/feed/feed_data.h"
 #include "features/feed/feed_data_manager.h"
 #include "features/feed/feed_item_view.h"
-#include "features/hub/hub_buttons.h"
-#include "features/hub/hub_canvas.h"
-#include "framework/app/global_events.h"
+#include "features/my_games/scene_screen.h"
 #include "framework/utils/logging.h"
-#include "framework/windows/window_manager.h"
 
 namespace mivo {
-
-namespace {
-
-/// The hub bar without its header, as a screen over the home scene shows it.
-void ShowHubWithoutHeader() {
-  if (const Ref<HubCanvas>& hub = HubCanvas::Instance; hub && hub->GetHubButtons()) {
-    hub->GetHubButtons()->ShowHubWithoutHeader();
-  }
-}
-
-/// The back key leaves the screen for the hub's home tab.
-bool GoHome() {
-  if (const Ref<HubCanvas>& hub = HubCanvas::Instance) hub->GoHome();
-  return true;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(FeedView, AddressablesFeatureViewBase, _portraitItem, _landscapeItem, _scrollRect, OnScroll);
 REGISTER_COMPONENT(FeedViewSpawner, Component, _tempCanvas);
 
-void FeedView::OpenScene() {
-  *IsSceneOpen = true;
-  Scenes::Load(SCENE_NAME, LoadMode::Additive);
-}
+void FeedView::OpenScene() { SceneScreen::Open(IsSceneOpen, SCENE_NAME); }
 
-void FeedView::CloseScene() {
-  *IsSceneOpen = false;
-  if (const Ref<Scene> scene = GetObject().GetScene()) Scenes::Unload(scene->GetName());
-}
+void FeedView::CloseScene() { SceneScreen::Close(IsSceneOpen, GetObject()); }
 
 void FeedView::OnCreate() {
   AddressablesFeatureViewBase::OnCreate();
-  // A screen that comes after its scene was closed, as when another tab was quicker, goes at once.
-  if (!Scenes::FindLoaded(SCENE_NAME)) {
-    _isClosedBeforeShown = true;
-    *IsSceneOpen = false;
-    GetObject().Destroy();
-    return;
-  }
-  Instance = this;
-  if (!*IsSceneOpen) Utils::SystemLogError("Please use the method OpenScene to open the Feed scene!");
-  WindowManager::OnBackButtonAction.Add(this, &GoHome);
-  GetObject().MoveToScene(*Scenes::FindLoaded(SCENE_NAME));
-  GlobalEvents::OnCoreSceneOpen(std::string(SCENE_NAME));
+  _isClosedBeforeShown =
+      !SceneScreen::Enter(*this, IsSceneOpen, SCENE_NAME, "Please use the method OpenScene to open the Feed scene!",
+                          [this] { Instance = this; });
 }
 
 void FeedView::OnTeardown() {
@@ -66,12 +31,7 @@ void FeedView::OnTeardown() {
   AddressablesFeatureViewBase::OnTeardown();
   if (_isClosedBeforeShown) return;
   if (Instance == this) Instance = nullptr;
-  if (*IsSceneOpen) {
-    Utils::SystemLogError("Please use the method CloseScene to close the Feed scene!");
-    *IsSceneOpen = false;
-  }
-  WindowManager::OnBackButtonAction.Remove(this);
-  GlobalEvents::OnCoreSceneClose(std::string(SCENE_NAME));
+  SceneScreen::Leave(*this, IsSceneOpen, SCENE_NAME, "Please use the method CloseScene to close the Feed scene!");
 }
 
 void FeedView::OnStart() { StartRoutine(Build()); }
@@ -158,22 +118,13 @@ Routine FeedView::UpdateFeedViewWhenFinishedGetNewData() {
 
 void FeedView::CalculateTexturesLoadingAreaBounds() {
   if (!_scrollRect) return Utils::SystemLogError("_scrollRect is null!", this);
-  const std::array<Vector2, 4> corners = _scrollRect->GetRectTransform().GetWorldCorners();
-  _loadingTexturesAreaBounds = Bounds{corners[0], {}};
-  for (size_t i = 1; i < corners.size(); ++i) _loadingTexturesAreaBounds.Encapsulate(corners[i]);
+  _loadingTexturesAreaBounds = SceneScreen::WorldBoundsOf(_scrollRect->GetRectTransform());
 }
 
 bool FeedView::IsPointInsideLoadingTextureAreaBounds(Vector2 point) const {
   return _loadingTexturesAreaBounds.Contains(point);
 }
 
-void FeedViewSpawner::OnStart() { StartRoutine(Spawn()); }
-
-Routine FeedViewSpawner::Spawn() {
-  ShowHubWithoutHeader();
-  co_await Until([] { return !FeedDataManager::Instance || !FeedDataManager::Instance->IsPreparing(); });
-  if (const Ref<FeedDataManager>& manager = FeedDataManager::Instance) manager->TryLoadPreparedFeature(true);
-  if (_tempCanvas) _tempCanvas->Destroy();
-}
+void FeedViewSpawner::OnStart() { StartRoutine(SceneScreen::Spawn<FeedDataManager>(_tempCanvas)); }
 
 }  // namespace mivo

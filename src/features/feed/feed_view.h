@@ -71,7 +71,6 @@ class FeedViewSpawner : public Component {
 
  private:
   void OnStart() override;
-  Routine Spawn();
 
   // Settings
   Ref<SceneObject> _tempCanvas;

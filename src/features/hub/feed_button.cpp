@@ -18,8 +18,7 @@ void FeedButton::OnSelected(bool byUserInput) {
   ToggleBase::OnSelected(false);
   if (!byUserInput) return;
   HubEventDataFactory::CreateButtonClick("FeedButton");
-  const Ref<FeedDataManager>& feed = FeedDataManager::Instance;
-  if (feed && !feed->IsPreparing() && !feed->IsFeatureLoaded()) feed->PrepareFeature(false, true);
+  WarmUp(FeedDataManager::Instance);
 }
 
 void FeedButton::OnValueChangedOverride(bool value) {

@@ -32,11 +32,8 @@ void HubButtons::OnStart() { SyncGameHomeButton(); }
 void HubButtons::OnTeardown() { WindowManager::OnBackButtonAction.Remove(this); }
 
 bool HubButtons::OnBackButton() {
-  // With another tab on, the key leads back to the home tab, and the scene stays. A hidden bar leaves it alone.
-  if (_currentViewMode == ViewMode::Snapshot || !_homeToggle || _homeToggle->IsOn()) return false;
-  ActiveFooter();
-  _homeToggle->SetIsOn(true);
-  return true;
+  // The feature screens under the bar answer the key themselves, by going back to the home tab.
+  return false;
 }
 
 Ref<RectTransform> HubButtons::HeaderRectTransform() const {

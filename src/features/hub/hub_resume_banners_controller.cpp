@@ -15,6 +15,13 @@
 
 namespace mivo {
 
+namespace {
+
+/// How long the banners wait for the device to be signed in to the service.
+constexpr double CLOUD_WAIT_SECONDS = 10;
+
+}  // namespace
+
 REGISTER_COMPONENT(HubResumeBannersController, Component, _banners, _downloadSprite, _playSprite);
 
 void HubResumeBannersController::OnStart() {
@@ -28,7 +35,11 @@ Routine HubResumeBannersController::RequestSnapshot() {
   const Ref<MivoCloudManager>& cloud = MivoCloudManager::Instance;
   // A build that names no service asks nothing, and shows what it has.
   if (!cloud || cloud->GetHost().empty()) co_return InitDefault(0);
-  co_await Until([] { return User::CanUseCloud(); });
+  // A device that has never reached the service, as on a first run offline, cannot ask it: the banner then shows a
+  // game of our own rather than its loading picture for good.
+  const double giveUpAt = Time::GetRealTime() + CLOUD_WAIT_SECONDS;
+  co_await Until([giveUpAt] { return User::CanUseCloud() || Time::GetRealTime() >= giveUpAt; });
+  if (!User::CanUseCloud()) co_return InitDefault(0);
   Json installed = Json::array();
   if (const Ref<LibraryDataManager>& library = LibraryDataManager::Instance) {
     const Shared<const std::vector<int>> games = library->GetInstalledGames();

@@ -12,8 +12,7 @@ void LibraryButton::OnSelected(bool byUserInput) {
   ToggleBase::OnSelected(false);
   if (!byUserInput) return;
   HubEventDataFactory::CreateButtonClick("LibraryButton");
-  const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
-  if (library && !library->IsPreparing() && !library->IsFeatureLoaded()) library->PrepareFeature(false, true);
+  WarmUp(LibraryDataManager::Instance);
 }
 
 void LibraryButton::OnValueChangedOverride(bool value) {

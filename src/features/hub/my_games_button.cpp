@@ -2,6 +2,7 @@
 
 #include "features/addressables/hub_event_data_factory.h"
 #include "features/hub/hub_feature_scenes.h"
+#include "features/my_games/my_games_manager.h"
 
 namespace mivo {
 
@@ -11,6 +12,7 @@ void MyGamesButton::OnSelected(bool byUserInput) {
   ToggleBase::OnSelected(false);
   if (!byUserInput) return;
   HubEventDataFactory::CreateButtonClick("MyGamesButton");
+  WarmUp(MyGamesManager::Instance);
 }
 
 void MyGamesButton::OnValueChangedOverride(bool value) {

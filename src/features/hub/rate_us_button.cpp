@@ -29,6 +29,11 @@ void RateUsButton::OnCreate() {
   RateUs::HideRateUsForeverHandler.Add(this, &RateUsButton::HideRateUsButton);
 }
 
+void RateUsButton::OnTeardown() {
+  Selectable::OnTeardown();
+  RateUs::HideRateUsForeverHandler.Remove(this);
+}
+
 void RateUsButton::OnActivate() {
   Selectable::OnActivate();
   StartRoutine(PlayAnimation());

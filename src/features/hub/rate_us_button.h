@@ -24,6 +24,7 @@ class RateUsButton : public Selectable, public IPointerClickHandler {
  protected:
   void OnCreate() override;
   void OnActivate() override;
+  void OnTeardown() override;
   void ShowState(State state, bool atOnce) override;
 
  private:

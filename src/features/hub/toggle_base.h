@@ -39,6 +39,12 @@ class ToggleBase : public Component,
 
   const Ref<Toggle>& GetToggle() const { return _toggle; }
 
+  /// Starts fetching the screen of a tab's feature, unless it is on its way or here already.
+  template <class FeatureManager>
+  static void WarmUp(const Ref<FeatureManager>& manager) {
+    if (manager && !manager->IsPreparing() && !manager->IsFeatureLoaded()) manager->PrepareFeature(false, true);
+  }
+
  private:
   void ApplyLook(Selectable::State state);
 

@@ -83,8 +83,9 @@ Routine LazyTextureComponent::InvisibleCheck() {
 }
 
 void LazyTextureComponent::OnTeardown() {
-  if (App::IsQuitting()) return;
-  ReleaseTextureIfNeeded();
+  if (!App::IsQuitting()) ReleaseTextureIfNeeded();
+  // The picture's hold on its texture goes with it, so that the library may drop the texture.
+  TextureComponent::OnTeardown();
 }
 
 }  // namespace mivo

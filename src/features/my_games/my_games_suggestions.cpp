@@ -30,6 +30,11 @@ void MyGamesSuggestions::OnCreate() {
 
 void MyGamesSuggestions::OnTeardown() {
   if (Instance == this) Instance = nullptr;
+  if (_listPositionCtrl) {
+    _listPositionCtrl->OnInstanceStopAction.Remove(this);
+    _listPositionCtrl->OnInstanceBeginDragAction.Remove(this);
+  }
+  AppLifecycleListener::OnGameResumeAction.Remove(this);
 }
 
 void MyGamesSuggestions::OnStart() {

@@ -53,7 +53,6 @@ class MyGamesViewSpawner : public Component {
 
  private:
   void OnStart() override;
-  Routine Spawn();
 
   // Settings
   Ref<SceneObject> _tempCanvas;

@@ -13,6 +13,8 @@ REGISTER_COMPONENT(AddressablesParentalGateKeypadNumberButton, AddressablesButto
 REGISTER_COMPONENT(AddressablesParentalGateKeypadDeleteButton, AddressablesButton);
 
 void AddressablesParentalGateKeypad::OnCreate() {
+  // A downloaded screen may name a slot that it does not hold: the row is what is there.
+  std::erase_if(_lines, [](const Ref<Text>& line) { return !line; });
   AddressablesParentalGateKeypadNumberButton::OnKeypadNumberButtonClickAction.Add(
       this, &AddressablesParentalGateKeypad::OnKeypadNumberButtonClick);
   AddressablesParentalGateKeypadDeleteButton::OnKeypadDeleteButtonClickAction.Add(

@@ -10,11 +10,31 @@ using ::testing::ElementsAre;
 
 class AnalyticsEventsTest : public AnalyticsTest {
  protected:
-  /// The newest queued record.
-  static Json Last() { return Queue().GetQueueItems().back().CreateObject(); }
-  static std::vector<int> TypesSince(size_t count) {
-    std::vector<int> types = QueuedTypes();
-    return {types.begin() + static_cast<std::ptrdiff_t>(count), types.end()};
+  /// Every record so far, sent or still queued, in the order of their ids: a batch may go out at any time.
+  std::vector<Json> Records() const {
+    std::vector<Json> records = SentEvents();
+    for (const QueueItem& item : Queue().GetQueueItems()) records.push_back(item.CreateObject());
+    const auto id = [](const Json& record) { return record.at("id").get<int>(); };
+    std::ranges::stable_sort(records, {}, id);
+    records.erase(std::ranges::unique(records, {}, id).begin(), records.end());
+    return records;
+  }
+  /// The newest record.
+  Json Last() const {
+    std::vector<Json> records = Records();
+    if (records.empty()) throw std::out_of_range("no record yet");
+    return records.back();
+  }
+  int LastId() const {
+    const std::vector<Json> records = Records();
+    return records.empty() ? 0 : records.back().at("id").get<int>();
+  }
+  std::vector<int> TypesAfter(int id) const {
+    std::vector<int> types;
+    for (const Json& record : Records()) {
+      if (record.at("id").get<int>() > id) types.push_back(record.at("type").get<int>());
+    }
+    return types;
   }
 };
 
@@ -64,18 +84,18 @@ TEST_F(AnalyticsEventsTest, InBatchDebuggingModeTimeStampsCount) {
 TEST_F(AnalyticsEventsTest, TheMathGateTellsOfAWrongAnswerAndThenItsClosingAndOfARightOneAlone) {
   WindowManager::instance->OpenPerentalControlWithAction({TheRun(), [] {}}, {TheRun(), [] {}}, false, "RateApp");
   Advance(1s);
-  size_t before = QueuedTypes().size();
+  int before = LastId();
   Back();
   Advance(1s);
-  EXPECT_THAT(TypesSince(before), ElementsAre(11, 10));
+  EXPECT_THAT(TypesAfter(before), ElementsAre(11, 10));
   EXPECT_EQ(Last().at("data"), Json::array({"Math", "RateApp"}));
 
   WindowManager::instance->OpenPerentalControlWithAction({TheRun(), [] {}}, {TheRun(), [] {}}, false, "RateApp");
   Advance(1s);
-  before = QueuedTypes().size();
+  before = LastId();
   WindowManager::instance->GetActiveWindow().As<ParentalGateMath>()->OnCloseButtonClick();
   Advance(1s);
-  EXPECT_THAT(TypesSince(before), ElementsAre(10)) << "closing is no wrong answer";
+  EXPECT_THAT(TypesAfter(before), ElementsAre(10)) << "closing is no wrong answer";
 }
 
 }  // namespace

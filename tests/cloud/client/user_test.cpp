@@ -4,6 +4,7 @@
 
 #include "cloud/client/cloud_test.h"
 #include "cloud/client/mivo_cloud_manager.h"
+#include "engine/net/http.h"
 #include "framework/storage/keychain_manager.h"
 #include "framework/windows/message.h"
 
@@ -28,6 +29,20 @@ class UserTest : public CloudTest {
     WaitUntil([] { return !*User::IsInitInProgress; });
   }
 
+  /// Until the requests that follow the loop have all been answered, so that none of them is sent or answered after
+  /// the test has changed the keys. Those for user-specific data go once the service has heard of the device's
+  /// changes, and each answer may start another a frame later, so the network must then stay quiet. They are then
+  /// held back again, as before the first report, so that a resume sends them only after its loop.
+  void SettleFollowUps() {
+    WaitUntil([] { return *User::IsReadyForUserSpecificData; });
+    int quietFrames = 0;
+    WaitUntil([&] {
+      quietFrames = Http::GetPendingCount() == 0 ? quietFrames + 1 : 0;
+      return quietFrames >= kQuietFrames;
+    });
+    *User::IsReadyForUserSpecificData = false;
+  }
+
   static Json PayloadOf(const Call& call) { return Json::parse(call.payload); }
   /// Those of the loop, without the reports and requests that follow it.
   std::vector<std::string> RegistrationOps() const {
@@ -35,6 +50,8 @@ class UserTest : public CloudTest {
     std::erase_if(ops, [](const std::string& op) { return op != "registerDevice" && op != "clientState"; });
     return ops;
   }
+
+  static constexpr int kQuietFrames = 60;
 
   std::vector<User::SyncType> _syncs;
 };
@@ -79,8 +96,7 @@ TEST_F(UserTest, AFreshStartRegistersWithTheDefaultPassphraseAndThenSignsWithIts
 
 TEST_F(UserTest, WithTheServiceDownItTriesFiveTimesThenPlaysOnAndRegistersOnTheNextResume) {
   FinishInit();
-  // The requests that follow the loop are answered before the keys change under them.
-  WaitForNetwork();
+  SettleFollowUps();
   KeychainManager::DeleteKey(User::DEVICE_TOKEN_KEY);
   KeychainManager::DeleteKey(User::JWT_PASSPHRASE_KEY);
   _cloud.SetDown(true);
@@ -110,8 +126,7 @@ TEST_F(UserTest, WithTheServiceDownItTriesFiveTimesThenPlaysOnAndRegistersOnTheN
 
 TEST_F(UserTest, AnUnknownDeviceIsResetAndRegistersAgainOnTheNextResume) {
   FinishInit();
-  // The requests that follow the loop are answered before the keys change under them.
-  WaitForNetwork();
+  SettleFollowUps();
   const std::string first = User::GetDeviceToken();
   KeychainManager::SetString(User::DEVICE_TOKEN_KEY, "forgotten-by-the-service");
   KeychainManager::SetString(User::ACCESS_TOKEN_KEY, "parent");

@@ -90,8 +90,12 @@ TEST_F(FeatureScreensTest, OfflineTheFirstRunStoresTheVersionAndKeepsTheShippedD
   EXPECT_EQ(manager->LatestData, manager->DefaultData);
   EXPECT_EQ(*AddressablesFeatureBase::CurrentData, manager->LatestData);
   EXPECT_EQ(StoredSettings::GetString(Utils::GetKeyForEnvironment(AddressablesKeys::LAST_MODIFIED_SETTING_KEY)), "0");
-  Advance(2s);
-  EXPECT_FALSE(manager->IsInitialized()) << "nothing is asked before the cloud has the device's changes";
+  // The device's changes may reach the cloud within these two seconds on a quick machine; until they have, nothing is
+  // asked, and the stand-in offers no content to fetch in any case.
+  for (int frame = 0; frame < 120 && !*User::IsReadyForUserSpecificData; ++frame) {
+    EXPECT_FALSE(manager->IsInitialized()) << "nothing is asked before the cloud has the device's changes";
+    Step();
+  }
   EXPECT_THAT(_cloud.GetContentRequests(), IsEmpty());
 }
 

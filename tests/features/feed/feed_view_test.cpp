@@ -11,6 +11,7 @@
 #include "features/feed/feed_data.h"
 #include "features/feed/feed_data_manager.h"
 #include "features/feed/feed_item_view.h"
+#include "features/library/screen/library_manager.h"
 #include "framework/windows/window_manager.h"
 
 namespace mivo {
@@ -169,6 +170,15 @@ TEST_F(FeedViewTest, APictureOutOfSightKeepsItsTextureForTwoSecondsAndComesBackW
   list.SetNormalizedPosition({0, 1});
   WaitUntil([&] { return cover.GetTextureImage()->GetSprite() != nullptr; });
   EXPECT_TRUE(cover.DidLoadTexture());
+
+  // Closing the screen lets its pictures' textures go.
+  const std::string texture = cover.GetTextureName();
+  ASSERT_FALSE(texture.empty());
+  EXPECT_GT(LibraryManager::GetTextureOutsideOfSceneRefCount(texture), 0);
+  FeedView::Instance->CloseScene();
+  WaitUntil([] { return !FeedView::Instance; });
+  Step();
+  EXPECT_EQ(LibraryManager::GetTextureOutsideOfSceneRefCount(texture), 0);
 }
 
 }  // namespace

@@ -117,8 +117,7 @@ TEST_F(HubCanvasTest, ATabActsAtTheSwitchingPointOfTheAnimation) {
 TEST_F(HubCanvasTest, TheBackKeyLeadsFromAnotherTabToHome) {
   GoHome();
   Tap("Footer/Tabs/MyGames");
-  Advance(0.5s);
-  Bar().ShowHubWithoutHeader();
+  ASSERT_TRUE(AdvanceUntil([] { return Bar().CurrentViewMode() == ViewMode::WithoutHeader; }, 2s));
   Back();
   Advance(0.5s);
   EXPECT_TRUE(Tab("Home").IsOn());

@@ -159,6 +159,27 @@ TEST_F(HubResumeBannersOnlineTest, TheServersHubOpensOverHomeOnceItsBundleHasCom
   EXPECT_EQ(Banner("Slot2").ImageUrl(), RegularPicture(104));
 }
 
+/// A device that the service has never heard of, with the service out of reach, as on a first run offline.
+class HubResumeBannersUnreachableTest : public AnalyticsTest {
+ protected:
+  HubResumeBannersUnreachableTest() { _cloud.SetDown(true); }
+};
+
+TEST_F(HubResumeBannersUnreachableTest, ADeviceThatCannotAskTheServiceShowsTheDefaultBanner) {
+  LoadScene("Home");
+  ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(HubCanvas::Instance); }));
+  ASSERT_TRUE(AdvanceUntil([] { return Find<HubResumeGameBanner>("Slot1/Banner")->IsDefaultCard(); }, 15s))
+      << "the banner waits for the service for good";
+  EXPECT_FALSE(Find("Slot2")->IsActiveSelf());
+  EXPECT_EQ(std::ranges::count(_cloud.GetOps(), "getSnapshot"), 0);
+  EXPECT_FALSE(User::CanUseCloud());
+  // The device's registration gives up after its tries.
+  EXPECT_EQ(ExpectError("_initSafeCounter reached max value!"), 1);
+  EXPECT_EQ(ExpectError("error[HTTP status 503]"), 5);
+  EXPECT_EQ(ExpectError("responseText is null or empry!"), 5);
+  EXPECT_EQ(ExpectError("RegisterDeviceResponse: op[registerDevice]"), 5);
+}
+
 TEST_F(HubResumeBannersOnlineTest, MoreGamesThanBannersFillThemInTheAnswersOrder) {
   _cloud.SetSnapshot({103, 101, 102}, 3);
   GoHome();

@@ -111,4 +111,17 @@ TEST_F(ParentalGateKeypadTest, AKeypadThatIsNotActiveIgnoresTheButtons) {
   EXPECT_THAT(GateRecords(), IsEmpty());
 }
 
+TEST_F(ParentalGateKeypadTest, ASlotThatTheScreenLacksLeavesARowOfTheOthers) {
+  Find("Keypad")->SetActive(false);
+  Spawn(R"({"name": "Short", "from": "MivoCore/Kit/ParentalGateKeypad", "components": {
+            "AddressablesParentalGateKeypad": {"_lines": ["Year/Digit1/Label", null, "Year/Digit3/Label"]}}})",
+        {.parent = Find("Canvas")});
+  Step();
+  for (const char digit : std::string_view("19")) {
+    mivo::AddressablesParentalGateKeypadNumberButton::OnKeypadNumberButtonClickAction(digit - '0');
+  }
+  EXPECT_THAT(GateRecords(), ElementsAre(R"(["Parental_Gate","Failed"])")) << "two slots make the year 19";
+  EXPECT_EQ(Find<Text>("Short/Year/Digit1/Label")->GetText(), "");
+}
+
 }  // namespace

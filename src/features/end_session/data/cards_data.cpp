@@ -56,7 +56,8 @@ std::vector<CrossPromotionData::Game> CrossPromotionData::ChooseByTurns() {
       indexes.push_back(index % count);
     }
   } else {
-    int next = state->lastGamesIndexes.back();
+    // Reduced first, so that the step past a stored index as large as an int can hold does not overflow.
+    int next = state->lastGamesIndexes.back() % count;
     for (size_t i = 0; i < state->lastGamesIndexes.size(); ++i) {
       next = (next + 1) % count;
       indexes.push_back(next);

@@ -11,12 +11,7 @@ std::string EndSessionBaseData::GetLocalizationText(std::string_view key,
     return "";
   }
   if (localizationTexts.empty()) return fallBackText.value_or("");
-  if (!_hashedLocalizationTexts) {
-    _hashedLocalizationTexts.emplace();
-    for (const LocalizationText& text : localizationTexts) _hashedLocalizationTexts->try_emplace(text.key, text.value);
-  }
-  if (const auto found = _hashedLocalizationTexts->find(std::string(key)); found != _hashedLocalizationTexts->end())
-    return found->second;
+  if (const std::string* text = FindKeyedText(localizationTexts, _hashedLocalizationTexts, key)) return *text;
   if (fallBackText) return *fallBackText;
   Utils::SystemLogError(fmt::format("No text found for key[{}]", key));
   return std::string(key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/localization/keyed_texts.h"
 #include "framework/mivo.h"
 
 namespace mivo {
@@ -26,7 +27,7 @@ struct EndSessionBaseData {
   std::string GetLocalizationText(std::string_view key, const std::optional<std::string>& fallBackText = {}) const;
 
  private:
-  mutable std::optional<std::unordered_map<std::string, std::string>> _hashedLocalizationTexts;
+  mutable std::optional<KeyedTextsMap> _hashedLocalizationTexts;
 };
 
 /// The cards of the end of a session and how they are shown.

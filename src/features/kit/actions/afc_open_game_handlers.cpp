@@ -1,5 +1,6 @@
 #include "features/kit/actions/afc_open_game_handlers.h"
 
+#include "features/kit/core/afc_library.h"
 #include "features/library/data/library_data.h"
 #include "features/library/data/library_data_manager.h"
 #include "framework/utils/logging.h"
@@ -9,22 +10,13 @@ namespace mivo {
 REGISTER_COMPONENT(AFCOpenGameHandler, Component, _gameId, _context, OpenGame);
 REGISTER_COMPONENT(AFCOpenGameInStoreHandler, Component, _gameId, OpenGameInStore);
 
-namespace {
-
-/// Null, and logged, when the library is not there.
-LibraryDataManager* FindLibrary(Owner context) {
-  if (!LibraryDataManager::Instance) Utils::SystemLogError("LibraryDataManager is null!", context);
-  return LibraryDataManager::Instance ? &*LibraryDataManager::Instance : nullptr;
-}
-
-}  // namespace
-
 void AFCOpenGameHandler::OpenGame() {
-  if (LibraryDataManager* library = FindLibrary(this)) library->OpenGame(_gameId, true, std::nullopt, {}, _context);
+  if (LibraryDataManager* library = AFCLibrary::Find(this))
+    library->OpenGame(_gameId, true, std::nullopt, {}, _context);
 }
 
 void AFCOpenGameInStoreHandler::OpenGameInStore() {
-  LibraryDataManager* library = FindLibrary(this);
+  LibraryDataManager* library = AFCLibrary::Find(this);
   if (!library) return;
   const Shared<LibraryGame> game =
       library->CurrentLibraryData ? library->CurrentLibraryData->GetGame(_gameId) : nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -18,7 +19,8 @@ void AFCScreenSwipeReceiver::OnStart() {
 
 void AFCScreenSwipeReceiver::OnFrame() {
   if (Input::PrimaryWentDown()) _start = Input::PrimaryPosition();
-  if (Input::PrimaryWentUp()) OnSwiped(_start, Input::PrimaryPosition());
+  // A press that came before the screen, such as the one that opened it, is no swipe.
+  if (Input::PrimaryWentUp() && _start) OnSwiped(*std::exchange(_start, std::nullopt), Input::PrimaryPosition());
 }
 
 // The names follow the template's wording: a pointer that moves left is a swipe to the right.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/mivo.h"
 
 namespace mivo {
@@ -29,7 +31,7 @@ class AFCScreenSwipeReceiver : public Component {
   float _dragThreshold = 0;
 
   float _threshold = 0;
-  Vector2 _start{};
+  std::optional<Vector2> _start;
 };
 
 }  // namespace mivo

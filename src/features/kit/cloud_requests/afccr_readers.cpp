@@ -17,6 +17,7 @@ REGISTER_COMPONENT(AFCCRWaitForResponseData, AFCMessageDrivenHandlerBase, _cloud
 REGISTER_COMPONENT(AFCCROpenGame, Component, _cloudResponseKey, _path, _parentalGameContext, OpenGame);
 
 void AFCCRText::PerformAction() {
+  if (!_text) return Utils::SystemLogError("_text is null!");
   const std::shared_ptr<const Json> data = AFCCRResponseValues::GetData(_cloudResponseKey);
   if (!data) return;
   _text->SetText(AFCCRResponseValues::GetText(*data, _path).value_or(""));

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "features/kit/core/afc_library.h"
 #include "features/library/data/library_data_manager.h"
 #include "framework/utils/logging.h"
 
@@ -10,18 +11,8 @@ namespace mivo {
 REGISTER_COMPONENT(AFCInstalledGamesAmountConditionHandler, AFCIntConditionHandlerBase, _gamesAmount);
 REGISTER_COMPONENT(AFCInstalledGamesConditionHandler, AFCConditionHandlerBase, _gameIds, _testType);
 
-namespace {
-
-/// Null, and logged, when the library is not there.
-LibraryDataManager* FindLibrary(Owner context) {
-  if (!LibraryDataManager::Instance) Utils::SystemLogError("LibraryDataManager is null!", context);
-  return LibraryDataManager::Instance ? &*LibraryDataManager::Instance : nullptr;
-}
-
-}  // namespace
-
 bool AFCInstalledGamesAmountConditionHandler::IsConditionMet() {
-  LibraryDataManager* library = FindLibrary(this);
+  LibraryDataManager* library = AFCLibrary::Find(this);
   if (!library) return false;
   const Shared<const std::vector<int>> installed = library->GetInstalledGames();
   const size_t count = installed ? installed->size() : 0;
@@ -33,7 +24,7 @@ bool AFCInstalledGamesConditionHandler::IsConditionMet() {
     Utils::LogNoCaseFound("testType", _testType, this);
     return false;
   }
-  LibraryDataManager* library = FindLibrary(this);
+  LibraryDataManager* library = AFCLibrary::Find(this);
   if (!library || _gameIds.empty()) return false;
   // And stops at the first game that is missing, Or at the first that is there; the last answer counts.
   const bool stopAt = _testType == TestType::Or;

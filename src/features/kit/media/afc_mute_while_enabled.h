@@ -4,6 +4,7 @@
 
 namespace mivo {
 
+class LibraryVideoComponent;
 class VideoComponent;
 
 /// Keeps the game's music and sounds quiet while its object is shown, all but the feature screens' own channel.
@@ -15,7 +16,8 @@ class AFCMuteGameSoundWhileEnabled : public Component {
   void OnDeactivate() override;
 };
 
-/// Keeps the other videos quiet while its object is shown. It gives back the sound only of those that it muted.
+/// Keeps the other videos, the library's trailers among them, quiet while its object is shown. It gives back the sound
+/// only of those that it muted.
 class AFCMuteVideoComponentsWhileEnabled : public Component {
   ENGINE_TYPE(AFCMuteVideoComponentsWhileEnabled);
 
@@ -27,6 +29,7 @@ class AFCMuteVideoComponentsWhileEnabled : public Component {
   Ref<VideoComponent> _exclude;
 
   std::vector<Ref<VideoComponent>> _mutedVideoComponents;
+  std::vector<Ref<LibraryVideoComponent>> _mutedLibraryVideoComponents;
 };
 
 }  // namespace mivo

@@ -18,6 +18,10 @@ REGISTER_COMPONENT(AFCTextureComponentFromLibrary, AFCTextureComponentBase, _gam
 
 void AFCTextureComponentBase::LoadTextureFromUrl(std::string url) {
   _url = std::move(url);
+  if (!_textureComponent) {
+    Utils::SystemLogError("_textureComponent is null!");
+    return _onLoadFailed();
+  }
   _textureComponent->LoadTexture(_url, _fadeInDuration, {this, [this](bool isSuccess) {
                                                            if (!isSuccess) return _onLoadFailed();
                                                            if (_image) _image->SetEnabled(true);

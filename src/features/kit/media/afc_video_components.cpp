@@ -9,7 +9,7 @@
 #include "features/library/data/library_game.h"
 #include "features/media/video_component.h"
 #include "framework/utils/logging.h"
-#include "framework/utils/screen_type.h"
+#include "framework/utils/screen_type_choice.h"
 
 namespace mivo {
 
@@ -22,6 +22,10 @@ REGISTER_COMPONENT(AFCVideoComponentFromLibrary, AFCVideoComponentBase, _gameId)
 
 void AFCVideoComponentBase::LoadVideoFromUrl(std::string url) {
   _url = std::move(url);
+  if (!_videoComponent) {
+    Utils::SystemLogError("_videoComponent is null!");
+    return _onLoadFailed();
+  }
   if (!_videoPlayer) _videoPlayer = _videoComponent->GetMyVideoPlayer();
   if (!_didSetEndPointReachedEvent && _videoPlayer) {
     _didSetEndPointReachedEvent = true;
@@ -43,15 +47,10 @@ Routine AFCVideoComponentBase::PlayWhenPrepared() {
 }
 
 void AFCVideoComponentForScreen::LoadVideo() {
-  std::string url;
-  switch (const UScreenType type = Utils::GetUScreenType()) {
-    case UScreenType::Tablet: url = _tableUrl; break;
-    case UScreenType::Long: url = _longUrl; break;
-    case UScreenType::VeryLong: url = _veryLongUrl; break;
-    default: return Utils::LogNoCaseFound("uScreenType", type);
-  }
-  if (Trim(url).empty()) return Utils::SystemLogError("url is null or white space!");
-  LoadVideoFromUrl(std::move(url));
+  std::optional<std::string> url = Utils::ForUScreenType(_tableUrl, _longUrl, _veryLongUrl, this);
+  if (!url) return;
+  if (Trim(*url).empty()) return Utils::SystemLogError("url is null or white space!");
+  LoadVideoFromUrl(std::move(*url));
 }
 
 void AFCVideoComponentFromKey::LoadVideo() {

@@ -1,7 +1,7 @@
 #include "features/kit/motion/afc_itween_move_to_position_by_drawing_graphics.h"
 
 #include "framework/utils/logging.h"
-#include "framework/utils/screen_type.h"
+#include "framework/utils/screen_type_choice.h"
 
 namespace mivo {
 
@@ -11,21 +11,10 @@ REGISTER_COMPONENT(AFCItweenMoveToPositionByDrawingGraphics, Component, _tabletI
                    _isLowerDelay, _isLocal, _onTargetReach, IsGreater);
 
 void AFCItweenMoveToPositionByDrawingGraphics::OnStart() {
-  switch (const UScreenType type = Utils::GetUScreenType()) {
-    case UScreenType::Tablet:
-      _greater = _tabletIsGreater;
-      _lower = _tabletIsLower;
-      break;
-    case UScreenType::Long:
-      _greater = _longIsGreater;
-      _lower = _longIsLower;
-      break;
-    case UScreenType::VeryLong:
-      _greater = _veryLongIsGreater;
-      _lower = _veryLongIsLower;
-      break;
-    default: Utils::LogNoCaseFound("uScreenType", type);
-  }
+  using Heights = std::pair<float, float>;
+  const std::optional<Heights> heights = Utils::ForUScreenType<Heights>(
+      {_tabletIsGreater, _tabletIsLower}, {_longIsGreater, _longIsLower}, {_veryLongIsGreater, _veryLongIsLower}, this);
+  if (heights) std::tie(_greater, _lower) = *heights;
 }
 
 void AFCItweenMoveToPositionByDrawingGraphics::IsGreater(bool isGreater) {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/controls/scroll_view.h"
 #include "framework/utils/logging.h"
-#include "framework/utils/screen_type.h"
+#include "framework/utils/screen_type_choice.h"
 
 namespace mivo {
 
@@ -10,12 +10,7 @@ REGISTER_COMPONENT(AFCScrollRectPosition, Component, _scrollState, _durationType
                    _tablet, _long, _verLong, _onReachedTarget, GoToVerticalPosition, UpdateScrollerPos);
 
 void AFCScrollRectPosition::OnCreate() {
-  switch (const UScreenType type = Utils::GetUScreenType()) {
-    case UScreenType::Tablet: _goToPostion = _tablet; break;
-    case UScreenType::Long: _goToPostion = _long; break;
-    case UScreenType::VeryLong: _goToPostion = _verLong; break;
-    default: Utils::LogNoCaseFound("uScreenType", type);
-  }
+  _goToPostion = Utils::ForUScreenType(_tablet, _long, _verLong, this).value_or(_goToPostion);
 }
 
 std::optional<UiAxis> AFCScrollRectPosition::GetAxis() const {
@@ -28,6 +23,7 @@ std::optional<UiAxis> AFCScrollRectPosition::GetAxis() const {
 }
 
 void AFCScrollRectPosition::GoToVerticalPosition() {
+  if (!_scrollRect) return Utils::SystemLogError("_scrollRect is null!");
   const std::optional<UiAxis> axis = GetAxis();
   if (!axis) return;
   const std::optional<TweenTime> time = GetAFCTweenTime(_durationType, _time, _speed);
@@ -41,6 +37,7 @@ void AFCScrollRectPosition::GoToVerticalPosition() {
 }
 
 void AFCScrollRectPosition::UpdateScrollerPos(float position) {
+  if (!_scrollRect) return;
   if (const std::optional<UiAxis> axis = GetAxis()) _scrollRect->SetNormalizedPosition(*axis, position);
 }
 

@@ -10,12 +10,16 @@ REGISTER_COMPONENT(AFCSpineSkeletonPlayerBase, Component, _idleAniamtion, PlayAn
 REGISTER_COMPONENT(AFCSpineSkeletonAnimationPlayer, AFCSpineSkeletonPlayerBase, _skeletonAnimation);
 REGISTER_COMPONENT(AFCSpineSkeletonGraphicPlayer, AFCSpineSkeletonPlayerBase, _skeletonGraphic);
 
-bool AFCSpineSkeletonPlayerBase::HasAnimation(const Skeleton& skeleton, const std::string& animationName) const {
+bool AFCSpineSkeletonPlayerBase::HasAnimation(const Skeleton* skeleton, const std::string& animationName) const {
+  if (!skeleton) {
+    Utils::SystemLogError("skeleton is null!");
+    return false;
+  }
   if (animationName.empty()) {
     Utils::SystemLogError("animationName is null or empty!");
     return false;
   }
-  if (!skeleton.FindAnimation(animationName)) {
+  if (!skeleton->FindAnimation(animationName)) {
     Utils::SystemLogError(fmt::format("animation is null! animationName[{}]", animationName));
     return false;
   }
@@ -24,19 +28,19 @@ bool AFCSpineSkeletonPlayerBase::HasAnimation(const Skeleton& skeleton, const st
 
 void AFCSpineSkeletonPlayerBase::PlayAnimation(std::string animationName) {
   Skeleton* skeleton = GetSkeleton();
-  if (!skeleton || !HasAnimation(*skeleton, animationName)) return;
+  if (!HasAnimation(skeleton, animationName)) return;
   skeleton->SetAnimation(0, animationName, false);
   PlayIdleLoopAnimation();
 }
 
 void AFCSpineSkeletonPlayerBase::PlayIdleLoopAnimation() {
   Skeleton* skeleton = GetSkeleton();
-  if (!skeleton || !HasAnimation(*skeleton, _idleAniamtion)) return;
+  if (!HasAnimation(skeleton, _idleAniamtion)) return;
   skeleton->QueueAnimation(0, _idleAniamtion, true);
 }
 
-Skeleton* AFCSpineSkeletonAnimationPlayer::GetSkeleton() const { return &*_skeletonAnimation; }
+Skeleton* AFCSpineSkeletonAnimationPlayer::GetSkeleton() const { return _skeletonAnimation.Get(); }
 
-Skeleton* AFCSpineSkeletonGraphicPlayer::GetSkeleton() const { return &*_skeletonGraphic; }
+Skeleton* AFCSpineSkeletonGraphicPlayer::GetSkeleton() const { return _skeletonGraphic.Get(); }
 
 }  // namespace mivo

@@ -23,7 +23,7 @@ class AFCSpineSkeletonPlayerBase : public Component {
 
  private:
   /// Logs a name that is empty or that the skeleton lacks.
-  bool HasAnimation(const Skeleton& skeleton, const std::string& animationName) const;
+  bool HasAnimation(const Skeleton* skeleton, const std::string& animationName) const;
 
   // Settings
   std::string _idleAniamtion;

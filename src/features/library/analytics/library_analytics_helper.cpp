@@ -39,10 +39,7 @@ Context::Items LibraryAnalyticsHelper::CreateContext(const Shared<LibraryGame>& 
   std::string appearance = ToString(LibraryGame::AppearanceType::Regular);
   if (!isFeatured) {
     gamePlace = sectionPlace = "0";
-    const Shared<LibraryData> catalogue = manager ? manager->CurrentLibraryData : nullptr;
-    const LibraryStructureBase* structure =
-        catalogue ? catalogue->GetStructure(*LibraryManager::CurrentLibraryType) : nullptr;
-    if (structure) {
+    if (const LibraryStructureBase* structure = LibraryManager::GetCurrentStructure()) {
       for (size_t place = 0; place < structure->sections.size(); ++place) {
         const LibrarySection& section = structure->sections[place];
         if (section.id != sectionId) continue;

@@ -98,12 +98,7 @@ std::string LibraryData::GetLocalizationText(std::string_view key,
     Utils::SystemLogError("key is null or empty!");
     return "";
   }
-  if (!_hashedLocalizationTexts) {
-    _hashedLocalizationTexts.emplace();
-    for (const LocalizationText& text : localizationTexts) _hashedLocalizationTexts->try_emplace(text.key, text.value);
-  }
-  if (const auto found = _hashedLocalizationTexts->find(std::string(key)); found != _hashedLocalizationTexts->end())
-    return found->second;
+  if (const std::string* text = FindKeyedText(localizationTexts, _hashedLocalizationTexts, key)) return *text;
   if (fallBackText) return *fallBackText;
   Utils::SystemLogError(fmt::format("No text found for key[{}]", key));
   return std::string(key);

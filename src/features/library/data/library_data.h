@@ -2,6 +2,7 @@
 
 #include "features/library/data/library_game.h"
 #include "features/library/data/library_structure.h"
+#include "framework/localization/keyed_texts.h"
 #include "framework/mivo.h"
 
 namespace mivo {
@@ -66,7 +67,7 @@ struct LibraryData {
   void SetSectionsGames(LibrarySection::Type type, const std::vector<int>& gameIds);
 
   mutable std::optional<std::unordered_map<int, Shared<LibraryGame>>> _hashedGames;
-  mutable std::optional<std::unordered_map<std::string, std::string>> _hashedLocalizationTexts;
+  mutable std::optional<KeyedTextsMap> _hashedLocalizationTexts;
   std::optional<int> _featuredGameId;
   int64_t _lastFeaturedGameChangeTime = 0;
 };

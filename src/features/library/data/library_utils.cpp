@@ -1,5 +1,6 @@
 #include "features/library/data/library_utils.h"
 
+#include "engine/core/named_random.h"
 #include "features/library/data/library_data_manager.h"
 #include "framework/utils/json_access.h"
 #include "framework/utils/logging.h"
@@ -35,8 +36,8 @@ std::vector<int> LibraryUtils::SortGameIds(const std::vector<int>& gameIds, cons
   const auto randomKey = [&](int id) {
     const auto [found, isNew] = randomKeys.try_emplace(id);
     if (isNew) {
-      // Its own stream, seeded by the clock, so that the order of the games leaves the game's own stream alone.
-      if (!random) random.emplace(static_cast<uint64_t>(Clock::GetUtcTicks()));
+      // From a stream of the library's own, so that ordering the games leaves the game's own stream alone.
+      if (!random) random.emplace(Random::GetNamedStream("LibrarySort").Next());
       found->second = random->Range(0, kLast);
     }
     return found->second;

@@ -42,8 +42,7 @@ void LibraryRegularFeaturedSection::Init() {
   LibraryFeaturedSectionBase::Init();
   if (!_textureComponent) _textureComponent = GetComponent<LibraryTextureComponent>();
   if (!_textureComponent) Utils::SystemLogError("_textureItem is null!", this);
-  const Ref<LibraryDataManager>& data = LibraryDataManager::Instance;
-  const Shared<LibraryData> catalogue = data ? data->CurrentLibraryData : nullptr;
+  const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
   _game = catalogue ? catalogue->GetFeaturedGame() : nullptr;
   if (!_game) return Utils::SystemLogError("FeaturedSection: _game is null!", this);
   if (_textureComponent && !_game->coverPhotoUrl.empty()) _textureComponent->SetTexture(_game->coverPhotoUrl);
@@ -63,7 +62,7 @@ void LibraryRegularFeaturedSection::Init() {
 
 void LibraryRegularFeaturedSection::SetButton() {
   const Ref<LibraryDataManager>& data = LibraryDataManager::Instance;
-  const Shared<LibraryData> catalogue = data ? data->CurrentLibraryData : nullptr;
+  const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
   const LibraryRegularStructure* structure = catalogue ? catalogue->regularStructure.get() : nullptr;
   const bool isInstalled = data && data->IsGameInstalled(_game->id);
   std::string textKey;

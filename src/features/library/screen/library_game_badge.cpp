@@ -53,10 +53,7 @@ void LibraryGameBadge::Init(const Shared<LibraryGame>& game) {
       _image->GetRectTransform().SetAnchoredPosition(_image->GetRectTransform().GetAnchoredPosition() +
                                                      CHOICE_IMAGE_SHIFT);
   }
-  const Shared<LibraryData> catalogue =
-      LibraryDataManager::Instance ? LibraryDataManager::Instance->CurrentLibraryData : nullptr;
-  const LibraryStructureBase* structure =
-      catalogue ? catalogue->GetStructure(*LibraryManager::CurrentLibraryType) : nullptr;
+  const LibraryStructureBase* structure = LibraryManager::GetCurrentStructure();
   if (structure && structure->GetGameSectionTypes(game->id).contains(LibrarySection::Type::Top10) && _top10Image) {
     _top10Image->SetSprite(screen->BadgeTop10());
     _top10Image->SetNativeSize();

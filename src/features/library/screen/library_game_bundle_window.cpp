@@ -26,10 +26,6 @@ namespace {
 constexpr float BUTTON_TEXT_MARGIN = 100;
 constexpr float BUTTON_MAX_WIDTH = 650;
 
-Shared<LibraryData> CurrentCatalogue() {
-  return LibraryDataManager::Instance ? LibraryDataManager::Instance->CurrentLibraryData : nullptr;
-}
-
 std::string LibraryTypeError() {
   return "No case found for LibraryType[" + ToString(*LibraryManager::CurrentLibraryType) + "]";
 }
@@ -37,7 +33,7 @@ std::string LibraryTypeError() {
 }  // namespace
 
 void LibraryGameBundleGameItem::SetGame(int gameId) {
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
+  const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
   const Shared<LibraryGame> game = catalogue ? catalogue->GetGame(gameId) : nullptr;
   if (!game || !_textureComponent) return;
   if (game->iconUrl.empty()) {
@@ -59,7 +55,7 @@ void LibraryGameBundleWindow::Show(int gameBundleId, int referrerSectionId, Ref<
     return Utils::SystemLogError("This is not a gameBundleId[" + std::to_string(gameBundleId) + "]", this);
   }
   GetObject().SetActive(true);
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
+  const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
   Shared<LibraryGame> bundle = catalogue ? catalogue->GetGame(gameBundleId) : nullptr;
   if (!bundle) {
     return Utils::SystemLogError("gameBundle is null for gameBundleId[" + std::to_string(gameBundleId) + "]", this);
@@ -137,16 +133,7 @@ void LibraryGameBundleWindow::OnCTAButtonClick() {
                                                          "LibraryGameBundleWindow");
 }
 
-void LibraryGameBundleWindow::Close() {
-  LibraryAnalyticsHelper::WithContext(_analyticsContext, [] { LibraryEventDataFactory::CreateGamePageClose(); });
-  const Ref<LibraryManager>& screen = LibraryManager::Instance;
-  if (screen) {
-    screen->PlaySound("Library_ButtonClick");
-    screen->OnGameWindowClose();
-  }
-  GetObject().SetActive(false);
-  if (_textureItem) _textureItem->StopFade();
-}
+void LibraryGameBundleWindow::Close() { LibraryPageUtils::Close(GetObject(), _analyticsContext, _textureItem.Get()); }
 
 void LibraryGameBundleWindow::PauseVideo() {
   if (_videoItem) _videoItem->PauseVideo();

@@ -27,10 +27,6 @@ constexpr Vector2 DOWNLOAD_ICON_POSITION{154.5f, 2.5f};
 constexpr float BUTTON_TEXT_MARGIN = 100;
 constexpr float BUTTON_MAX_WIDTH = 650;
 
-Shared<LibraryData> CurrentCatalogue() {
-  return LibraryDataManager::Instance ? LibraryDataManager::Instance->CurrentLibraryData : nullptr;
-}
-
 }  // namespace
 
 // Skills
@@ -79,6 +75,17 @@ void LibraryPageUtils::RemoveChildren(SceneObject& parent) {
   }
 }
 
+void LibraryPageUtils::Close(SceneObject& page, const Context::Items& analyticsContext,
+                             LibraryTextureComponent* cover) {
+  LibraryAnalyticsHelper::WithContext(analyticsContext, [] { LibraryEventDataFactory::CreateGamePageClose(); });
+  if (const Ref<LibraryManager>& screen = LibraryManager::Instance) {
+    screen->PlaySound("Library_ButtonClick");
+    screen->OnGameWindowClose();
+  }
+  page.SetActive(false);
+  if (cover) cover->StopFade();
+}
+
 // The game page
 
 void LibraryGameWindow::Show(int gameId, int referrerSectionId, Ref<SceneObject> bgPrefab) {
@@ -87,7 +94,7 @@ void LibraryGameWindow::Show(int gameId, int referrerSectionId, Ref<SceneObject>
     _bg->SetAsFirstSibling();
   }
   GetObject().SetActive(true);
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
+  const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
   Shared<LibraryGame> game = catalogue ? catalogue->GetGame(gameId) : nullptr;
   if (!game) return Utils::SystemLogError("game is null for gameId[" + std::to_string(gameId) + "]", this);
   _game = std::move(game);
@@ -106,7 +113,7 @@ void LibraryGameWindow::Show(int gameId, int referrerSectionId, Ref<SceneObject>
 }
 
 void LibraryGameWindow::SetButton() {
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
+  const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
   const LibraryRegularStructure* structure = catalogue ? catalogue->regularStructure.get() : nullptr;
   const LibraryRegularStructure::GameWindow* texts = structure ? structure->gameWindow.get() : nullptr;
   std::string textKey = texts ? texts->buttonTextKey : "";
@@ -136,9 +143,7 @@ void LibraryGameWindow::SetBadges() {
     if (_game->isNew && _newBadgeText) _newBadgeText->SetText(ToUpper(LibraryManager::GetText("badge_new")));
   }
   if (_top10Badge) {
-    const Shared<LibraryData> catalogue = CurrentCatalogue();
-    const LibraryStructureBase* structure =
-        catalogue ? catalogue->GetStructure(*LibraryManager::CurrentLibraryType) : nullptr;
+    const LibraryStructureBase* structure = LibraryManager::GetCurrentStructure();
     const bool isTop10 = structure && structure->GetGameSectionTypes(_game->id).contains(LibrarySection::Type::Top10);
     _top10Badge->SetActive(isTop10);
     if (isTop10 && _top10BadgeText) _top10BadgeText->SetText("TOP");
@@ -181,16 +186,7 @@ void LibraryGameWindow::OnCTAButtonClick() {
   data->OpenGame(_game->id, true, {}, {this, [previous](bool) { Context::Set(previous); }}, "LibraryGameWindow");
 }
 
-void LibraryGameWindow::Close() {
-  LibraryAnalyticsHelper::WithContext(_analyticsContext, [] { LibraryEventDataFactory::CreateGamePageClose(); });
-  const Ref<LibraryManager>& screen = LibraryManager::Instance;
-  if (screen) {
-    screen->PlaySound("Library_ButtonClick");
-    screen->OnGameWindowClose();
-  }
-  GetObject().SetActive(false);
-  if (_textureItem) _textureItem->StopFade();
-}
+void LibraryGameWindow::Close() { LibraryPageUtils::Close(GetObject(), _analyticsContext, _textureItem.Get()); }
 
 void LibraryGameWindow::PauseVideo() {
   if (_videoItem) _videoItem->PauseVideo();

@@ -84,6 +84,9 @@ void StartTrailer(LibraryVideoComponent* trailer, const Ref<LibraryTextureCompon
                   Component& owner);
 /// Hides, detaches and destroys every object under `parent`.
 void RemoveChildren(SceneObject& parent);
+/// Closes a page: records the close in the page's context, lets the screen play its featured trailer again, hides the
+/// page and stops the cover's fade.
+void Close(SceneObject& page, const Context::Items& analyticsContext, LibraryTextureComponent* cover);
 
 }  // namespace LibraryPageUtils
 

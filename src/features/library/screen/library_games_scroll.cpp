@@ -25,10 +25,6 @@ constexpr float CONTENT_WIDTH_SPARE = 20;
 constexpr std::string_view TOP10_FALLBACK_TITLE = "Top 10";
 constexpr std::string_view PLACEHOLDER = "{0}";
 
-Shared<LibraryData> CurrentCatalogue() {
-  return LibraryDataManager::Instance ? LibraryDataManager::Instance->CurrentLibraryData : nullptr;
-}
-
 }  // namespace
 
 void LibraryGamesScroll::OnCreate() {
@@ -64,7 +60,7 @@ void LibraryGamesScroll::MoveFeaturedGameDown(std::vector<int>& gameIds, const L
 }
 
 void LibraryGamesScroll::AddItems(const LibrarySection& section) {
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
+  const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
   if (!catalogue || !_itemPrefab || !_scrollRect) return;
   const bool isContent = section.GetSectionType() == LibrarySection::Type::Content;
   struct Entry {
@@ -127,7 +123,7 @@ void LibraryGamesScroll::SetIcon(const LibrarySection& section) {
 }
 
 void LibraryGamesScroll::SetTitle(const LibrarySection& section) {
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
+  const Shared<LibraryData> catalogue = LibraryManager::GetCatalogue();
   if (!_title || !catalogue) return;
   std::string title = catalogue->GetLocalizationText(section.titleTextKey);
   if (section.GetSectionType() == LibrarySection::Type::Top10) {

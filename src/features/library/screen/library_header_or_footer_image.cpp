@@ -39,12 +39,13 @@ std::pair<float, float> ListEdgesIn(const SceneObject& object, float extraRightP
   return {left, right + extraRightPadding};
 }
 
-/// Repeats the texture across the image's width, mirrored when asked.
+/// Repeats the texture across the image's width, mirrored when asked. The repeats start whole at the centre picture:
+/// a mirrored image, on the left of it, runs back to the texture's edge at its right end.
 void Repeat(RawImage& image, bool isMirrored) {
   const float pictureWidth = TextureWidth(image);
   if (pictureWidth <= 0) return;
   const float repeats = image.GetRectTransform().GetWidth() / pictureWidth;
-  image.SetUvRect({0, 0, isMirrored ? -repeats : repeats, 1});
+  image.SetUvRect(isMirrored ? Rect{repeats, 0, -repeats, 1} : Rect{0, 0, repeats, 1});
 }
 
 }  // namespace

@@ -62,11 +62,6 @@ void IndentFromLeft(const SceneObject& object, float offset) {
 
 std::string GraphicTypeName(const Graphic& image) { return std::string(image.GetType().GetName()); }
 
-Shared<LibraryData> CurrentCatalogue() {
-  const Ref<LibraryDataManager>& data = LibraryDataManager::Instance;
-  return data ? data->CurrentLibraryData : nullptr;
-}
-
 }  // namespace
 
 // Opening and closing
@@ -181,6 +176,7 @@ void LibraryManager::OnTeardown() {
     Utils::SystemLogError("Please use the method CloseScene to close the Library scene!", this);
     *IsSceneOpen = false;
   }
+  WindowManager::OnBackButtonAction.Remove(this);
   OnSceneClose();
   GlobalEvents::OnCoreSceneClose(std::string(SCENE_NAME));
 }
@@ -188,7 +184,7 @@ void LibraryManager::OnTeardown() {
 // Building
 
 Routine LibraryManager::Build() {
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
+  const Shared<LibraryData> catalogue = GetCatalogue();
   if (catalogue) catalogue->RefreshSectionsIfNeeded();
   InitFeaturedSection();
   InitSections();
@@ -218,10 +214,8 @@ void LibraryManager::InitFeaturedSection() {
 }
 
 void LibraryManager::InitSections() {
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
-  if (!catalogue || !_scrollRect) return;
-  const LibraryStructureBase* structure = catalogue->GetStructure(*CurrentLibraryType);
-  if (!structure) return;
+  const LibraryStructureBase* structure = GetCurrentStructure();
+  if (!structure || !_scrollRect) return;
   const Ref<LibraryDataManager>& data = LibraryDataManager::Instance;
   for (const LibrarySection& section : structure->sections) {
     if (section.games->empty() && section.content.empty()) continue;
@@ -437,6 +431,16 @@ void LibraryManager::ClearTexturesUsage() {
   _textureNameForImageUsages.clear();
 }
 
+Shared<LibraryData> LibraryManager::GetCatalogue() {
+  const Ref<LibraryDataManager>& data = LibraryDataManager::Instance;
+  return data ? data->CurrentLibraryData : nullptr;
+}
+
+const LibraryStructureBase* LibraryManager::GetCurrentStructure() {
+  const Shared<LibraryData> catalogue = GetCatalogue();
+  return catalogue ? catalogue->GetStructure(*CurrentLibraryType) : nullptr;
+}
+
 int LibraryManager::GetTextureUsageCount(const std::string& textureName) const {
   const auto usage = _textureNameForImageUsages.find(textureName);
   return usage == _textureNameForImageUsages.end() ? 0 : static_cast<int>(usage->second.size());
@@ -476,7 +480,7 @@ int LibraryManager::GetTextureOutsideOfSceneRefCount(const std::string& textureN
 }
 
 std::string LibraryManager::GetText(std::string_view key) {
-  const Shared<LibraryData> catalogue = CurrentCatalogue();
+  const Shared<LibraryData> catalogue = GetCatalogue();
   const Ref<LocalizationManager>& localization = LocalizationManager::instance;
   std::optional<std::string> ownText;
   if (localization && localization->GetLocalizedTextDic().Find(std::string(key))) {

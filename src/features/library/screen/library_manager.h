@@ -23,6 +23,7 @@ class LibraryFeaturedSectionBase;
 class LibraryGameBundleWindow;
 class LibraryGamesScroll;
 class LibraryGameWindow;
+struct LibraryData;
 struct LibraryGame;
 
 /// The library screen: a scene of its own, "Library", that shows the catalogue as a featured game above one row per
@@ -93,6 +94,9 @@ class LibraryManager : public Component {
   /// A text of the catalogue. The words that the app itself ships (badges, skills) come from its own texts when the
   /// catalogue has none.
   static std::string GetText(std::string_view key);
+  /// The catalogue that the screen shows, and its structure for the current library type; none before it is read.
+  static Shared<LibraryData> GetCatalogue();
+  static const LibraryStructureBase* GetCurrentStructure();
 
   const Shared<Sprite>& BadgeNew() const { return _badge_new; }
   const Shared<Sprite>& BadgeChoice() const { return _badge_choice; }

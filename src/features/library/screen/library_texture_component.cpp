@@ -31,7 +31,8 @@ void LibraryTextureComponent::SetTexture(const std::string& textureUrl) {
 }
 
 void LibraryTextureComponent::OnItemReady() {
-  if (IsInsideLoadingTextureArea()) {
+  // A picture that its item left without an address, such as a content's round picture, has nothing to load.
+  if (!_textureUrl.empty() && IsInsideLoadingTextureArea()) {
     _isInsideLoadingTexturesArea = true;
     LoadTextureIfNeeded();
   }

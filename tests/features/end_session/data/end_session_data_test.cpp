@@ -110,12 +110,16 @@ TEST_F(EndSessionDataTest, APromotionTakesTurnsAmongItsGamesOncePerInterval) {
   EXPECT_EQ(ExpectError("numOfCards > games.Length! numOfCards[2] games.Length[1]"), 1);
 }
 
-TEST_F(EndSessionDataTest, AStoredTurnWithANegativeIndexIsDroppedNotFollowed) {
+TEST_F(EndSessionDataTest, AStoredTurnWithANegativeIndexIsDroppedAndAHugeOneCountsRound) {
   for (const int64_t setTime : {Now() - 10, Now() - 601}) {
     CrossPromotionData promotion = Promotion(5, 2, CrossPromotionData::State{{-3, 4}, setTime});
     EXPECT_THAT(Shown(promotion), ElementsAre(0, 1));
     EXPECT_THAT(Stored(promotion).lastGamesIndexes, ElementsAre(0, 1));
   }
+  // The largest index there is counts round the games like any other: 2147483647 is 2 of 5, so 3 and 4 follow.
+  CrossPromotionData huge =
+      Promotion(5, 2, CrossPromotionData::State{{1, std::numeric_limits<int>::max()}, Now() - 601});
+  EXPECT_THAT(Shown(huge), ElementsAre(3, 4));
 }
 
 }  // namespace

@@ -104,5 +104,19 @@ TEST_F(KitSwipeTest, TheThresholdItselfAndDiagonalsRaiseNothing) {
   EXPECT_THAT(*KitProbe::Hits, IsEmpty());
 }
 
+TEST_F(KitSwipeTest, APressFromBeforeTheScreenIsNoSwipe) {
+  const Vector2 middle{640, 360};
+  Press(middle);
+  Spawn(R"({"name": "Late", "components": {"KitProbe": {}, "AFCScreenSwipeReceiver": {"_dragThreshold": 50,
+    "_canSwipeLeft": true, "_canSwipeRight": true,
+    "_leftSwipeActions": [{"call": "KitProbe.Hit", "with": "late left"}],
+    "_rightSwipeActions": [{"call": "KitProbe.Hit", "with": "late right"}]}}})");
+  Step();
+  Move(middle + Vector2(-150, 0));
+  Release();
+  Step();
+  EXPECT_THAT(*KitProbe::Hits, ElementsAre("right")) << "only the receiver that saw the press";
+}
+
 }  // namespace
 }  // namespace mivo

@@ -1,10 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "cloud/analytics/analytics_context.h"
 #include "cloud/client/cloud_test.h"
 #include "cloud/client/user.h"
 #include "engine/core/strings.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
+#include "features/kit/analytics/afccr_analytics.h"
 #include "features/kit/cloud_requests/afccr_cloud_request_handler.h"
 #include "features/kit/cloud_requests/afccr_conditions.h"
 #include "features/kit/cloud_requests/afccr_media.h"
@@ -113,6 +115,23 @@ TEST_F(KitCloudRequestTest, ARequesterTakesItsDataAwayUnlessAnotherHasStoredSinc
   Find("Canvas/Keeper")->Destroy();
   Step();
   EXPECT_TRUE(Stored());
+}
+
+TEST_F(KitCloudRequestTest, AContextAskedForBeforeTheReplyIsFilledOnceItComes) {
+  _cloud.SetNextGame(1004);
+  auto& context = *Spawn(R"({"name": "Context", "components": {"AFCCRAnalyticsContextSetter": {"_useCR": true,
+      "_cloudResponseKey": "NextGame", "_parameters": ["NextGame", "[game]"],
+      "_cloudPaths": [{"key": "[game]", "path": ["nextGame", "gameId"]}]}}})")
+                       .GetComponent<AFCCRAnalyticsContextSetter>();
+  context.SetContext();
+  EXPECT_EQ(ExpectError("No data found for key _cloudRequestKey[NextGame]!"), 1);
+  EXPECT_FALSE(*Context::Current);
+
+  SpawnRequester("Requester").SendCloudRequest();
+  AwaitHits(1);
+  context.SetContext();
+  ASSERT_TRUE(*Context::Current);
+  EXPECT_THAT(**Context::Current, ElementsAre("NextGame", "1004")) << "not the placeholder kept from before";
 }
 
 TEST_F(KitCloudRequestTest, ReadersTakeTheirValuesByPath) {

@@ -1,4 +1,4 @@
-#include "cloud//analytics/analytics_manager.h"
+#include "cloud/analytics/analytics_manager.h"
 #include "cloud/client/mivo_game_mode_manager.h"
 #include "cloud/client/user.h"
 #include "engine/storage/stored_settings.h"

@@ -1,5 +1,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/layout/line_layout.h"
+#include "engine/ui/padding.h"
 #include "engine/ui/rect_transform.h"
 #include "features/kit/layout/afc_canvas_scaler_to_screen.h"
 #include "features/kit/layout/afc_screen_fit_adapters.h"
@@ -65,6 +67,27 @@ TEST_F(KitLayoutTest, LayoutGroupsTakeTheirPaddingAndSpacingAtCreation) {
   EXPECT_FLOAT_EQ(column->GetPadding().top, 12);
   EXPECT_FLOAT_EQ(column->GetPadding().bottom, 30);
   EXPECT_FLOAT_EQ(column->GetSpacing(), 9);
+
+  Screen::SetSize(kVeryLong);
+  SceneObject& row = AddToCanvas(R"({"name": "Row", "rect": [300, 100], "row": {},
+    "components": {"AFCLayoutGroupPaddingToScreen": {"_callType": 1, "_tablet": 4,
+                                                     "_veryLong": {"left": 40, "right": 30, "top": 2, "bottom": 1}}}})");
+  EXPECT_EQ(row.GetComponent<LineLayout>()->GetPadding(), (Padding{40, 30, 2, 1}));
+}
+
+TEST_F(KitLayoutTest, ALibrarySectionScalesWithItsViewport) {
+  Screen::SetSize(kLong);
+  SceneObject& section = AddToCanvas(R"({"name": "Section", "rect": [600, 300], "children": [
+    {"name": "View", "rect": [600, 200], "scroll": {"content": "Content"},
+     "children": [{"name": "Content", "rect": [1200, 200]}]}],
+    "components": {"AFCLibrarySectionScaleToScreen": {"_tablet": 1, "_long": 1.5, "_veryLong": 0.8,
+                                                      "_scrollRect": "View"}}})");
+  const Ref<RectTransform> viewport = Find<RectTransform>("Section/View");
+  const Vector2 offsetMin = viewport->GetOffsetMin();
+  section.GetComponent<AFCLibrarySectionScaleToScreen>()->Apply();
+  EXPECT_FLOAT_EQ(viewport->GetObject().GetLocalScale3D().y, 1.5f);
+  EXPECT_THAT(viewport->GetOffsetMin(), IsNear(offsetMin + Vector2(0, 100))) << "raised by 200 x 1.5 - 200";
+  EXPECT_FLOAT_EQ(section.GetComponent<RectTransform>()->GetSizeDelta().y, 450);
 }
 
 TEST_F(KitLayoutTest, FittingCoversTheScreen) {

@@ -148,6 +148,10 @@ TEST_F(KitMediaTest, ShowingAQuietScreenTwiceGivesBackOnlyTheSoundItTook) {
         .GetComponent<VideoPlayer>();
   };
   const Ref<VideoPlayer> trailer = video("Trailer");
+  const Ref<VideoPlayer> libraryTrailer =
+      SpawnUi(R"({"name": "LibraryTrailer", "rect": [40, 20], "components": {"RawImage": {}, "VideoPlayer": {},
+          "LibraryVideoComponent": {"_videoImage": ".", "_videoPlayer": "."}}})")
+          .GetComponent<VideoPlayer>();
   const Ref<VideoPlayer> alreadyQuiet = video("AlreadyQuiet");
   alreadyQuiet->SetMute(true);
   SceneObject& screen = SpawnUi(R"({"name": "Screen", "active": false,
@@ -158,9 +162,11 @@ TEST_F(KitMediaTest, ShowingAQuietScreenTwiceGivesBackOnlyTheSoundItTook) {
   for (int time = 0; time < 2; ++time) {
     screen.SetActive(true);
     EXPECT_TRUE(trailer->IsMuted());
+    EXPECT_TRUE(libraryTrailer->IsMuted());
     EXPECT_FALSE(own->IsMuted());
     screen.SetActive(false);
     EXPECT_FALSE(trailer->IsMuted());
+    EXPECT_FALSE(libraryTrailer->IsMuted());
     EXPECT_TRUE(alreadyQuiet->IsMuted());
   }
 }

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas_group.h"
 #include "features/kit/kit_probe.h"
 #include "features/kit/motion/afc_itween_move_to_position_by_drawing_graphics.h"
+#include "features/kit/motion/afc_scroll_rect_position.h"
+#include "features/kit/motion/afc_spine_skeleton_players.h"
 #include "features/kit/motion/afc_stop_itween.h"
 #include "features/kit/motion/afc_tweens.h"
 
@@ -116,6 +118,15 @@ TEST_F(KitMotionTest, AStripOfPicturesWrapsAround) {
       "children": [{"name": "A", "position": [0, 100]}, {"name": "B", "position": [0, 0]}]})");
   Step();
   EXPECT_NEAR(Find("Column/A")->GetLocalPosition().y, -100, 0.2f);
+}
+
+TEST_F(KitMotionTest, APieceWhoseTemplateNamesNothingToMoveOnlyLogs) {
+  SceneObject& object = Spawn(R"({"name": "Empty", "components": {"AFCScrollRectPosition": {},
+      "AFCSpineSkeletonAnimationPlayer": {"_idleAniamtion": "idle"}}})");
+  object.GetComponent<AFCScrollRectPosition>()->GoToVerticalPosition();
+  object.GetComponent<AFCSpineSkeletonAnimationPlayer>()->PlayAnimation("jump");
+  EXPECT_EQ(ExpectError("_scrollRect is null!"), 1);
+  EXPECT_EQ(ExpectError("skeleton is null!"), 1);
 }
 
 }  // namespace

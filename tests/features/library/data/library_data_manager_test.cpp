@@ -6,6 +6,7 @@
 #include "features/addressables/addressables_manager.h"
 #include "features/library/data/library_test_catalogue.h"
 #include "framework/app/settings_manager.h"
+#include "framework/localization/localization_info.h"
 #include "framework/storage/file_manager.h"
 #include "framework/storage/remote_assets_manager.h"
 #include "framework/utils/store_links.h"
@@ -71,7 +72,9 @@ TEST_F(LibraryDataManagerTest, TheShippedCatalogueNamesOnlyPicturesAndTrailersTh
     pictures.insert(pictures.end(), {game->coverPhotoUrl, game->roundUrl, game->regularUrl, game->iconUrl});
     for (const LibraryGame::Content& item : game->content)
       pictures.insert(pictures.end(), {item.coverPhotoUrl, item.roundUrl, item.regularUrl});
-    if (!game->videoUrl.empty()) EXPECT_TRUE(RemoteAssetsManager::FindShippedVideo(game->videoUrl)) << game->videoUrl;
+    if (!game->videoUrl.empty()) {
+      EXPECT_TRUE(RemoteAssetsManager::FindShippedVideo(game->videoUrl)) << game->videoUrl;
+    }
   }
   for (const LibrarySection& section : catalogue.regularStructure->sections) {
     pictures.insert(pictures.end(), {section.iconUrl, section.headerUrl, section.headerTileUrl, section.footerUrl,
@@ -105,6 +108,8 @@ TEST_F(LibraryDataManagerTest, InstalledGamesAreThoseTheDeviceFindsAndStayKnownU
 }
 
 TEST_F(LibraryDataManagerTest, AnInstalledGameLaunchesAndAnotherOpensItsStorePage) {
+  // The login's state sync empties the installation caches; it must not come in the middle.
+  WaitUntil([] { return User::CanUseCloud(); });
   InstallApp(AppManifest{.package = "land.tavro.garden", .program = "/bin/true"});
   Library().ClearInstalledGamesCache();
   std::vector<bool> finished;
@@ -168,6 +173,24 @@ TEST_F(LibraryDataManagerTest, ADownloadedCatalogueReplacesTheHeldOneAndIsKeptFo
   EXPECT_TRUE(WasLogged("message[ALREADY_UP_TO_DATE]"));
 }
 
+TEST_F(LibraryDataManagerTest, ARequestTellsOfChangedSettingsAndANewCataloguesPicturesGoToTheCleanUp) {
+  const std::string countryKey = LibraryDataManager::GetKey(LibraryDataManager::LAST_COUNTRY_CODE_REQUEST_KEY);
+  _cloud.OfferLibrary(TestCatalogue({101, 555}, {{"dateModified", "d1"}}).dump());
+  ComeOnline();
+  EXPECT_FALSE(LastLibraryRequest().contains("did_user_change_settings")) << "nothing was stored before";
+  EXPECT_TRUE(Library().GetRequiredTextureNames().empty()) << "handed over with the new catalogue";
+  EXPECT_EQ(StoredSettings::GetString(countryKey), LocalizationInfo::GetLanguageCodeAndCountryCode().country);
+
+  StoredSettings::SetString(countryKey, "zz");
+  Relaunch();
+  ComeOnline();
+  EXPECT_EQ(LastLibraryRequest().value("did_user_change_settings", false), true);
+  EXPECT_TRUE(WasLogged("message[ALREADY_UP_TO_DATE]"));
+  EXPECT_EQ(StoredSettings::GetString(countryKey), "zz") << "an answer without a catalogue stores nothing";
+  const std::string picture = RemoteAssetsManager::Instance->GetTextureNameForUrl("https://media.test/555_regular.png");
+  EXPECT_TRUE(Library().GetRequiredTextureNames().contains(picture)) << "marked, and kept while the date stays";
+}
+
 TEST_F(LibraryDataManagerTest, ABadCatalogueIsLoggedAndTheHeldOneStays) {
   _cloud.OfferLibrary(R"({"games": 5, "dateModified": "d2"})");
   const Shared<LibraryData> shipped = Library().CurrentLibraryData;
@@ -177,7 +200,7 @@ TEST_F(LibraryDataManagerTest, ABadCatalogueIsLoggedAndTheHeldOneStays) {
   EXPECT_FALSE(FileManager::instance->TryLoadTextFile(CatalogueFile()));
 }
 
-TEST_F(LibraryDataManagerTest, AResumeSoonAfterTheLastRequestDoesNotAskAgain) {
+TEST_F(LibraryDataManagerTest, AResumeAsksAgainOnlyHalfAnHourAfterTheLastRequest) {
   ComeOnline();
   const int asked = LibraryRequests();
   Pause();
@@ -186,6 +209,21 @@ TEST_F(LibraryDataManagerTest, AResumeSoonAfterTheLastRequestDoesNotAskAgain) {
   Step(5);
   EXPECT_EQ(LibraryRequests(), asked);
   EXPECT_FALSE(Library().IsDownloadEverythingInProgress());
+
+  // The request went out on the first frame. One long frame ends a second short of half an hour after it, and
+  // another reaches it.
+  constexpr double kHalfAnHour = LibraryDataManager::ALLOW_DOWNLOAD_EVENRYTHING_AGAIN_AFTER_DURATION;
+  ASSERT_LT(Time::GetRealTime(), 60);
+  GetApp().Step(kHalfAnHour - 1 - Time::GetRealTime());
+  Pause();
+  Resume();
+  Step(5);
+  EXPECT_EQ(LibraryRequests(), asked);
+  GetApp().Step(1);
+  Pause();
+  Resume();
+  WaitUntil([&] { return LibraryRequests() == asked + 1; });
+  WaitUntil([] { return !Library().IsDownloadEverythingInProgress(); });
 }
 
 TEST_F(LibraryDataManagerTest, TheNumberOfGamesIsExactUpToFiftyAndInTensAbove) {

@@ -198,6 +198,21 @@ TEST_F(LibraryDataTest, SortsAreStableAndEachIdDrawsOneRandomKey) {
   EXPECT_TRUE(LibraryUtils::ParseSortTypes({}).empty());
 }
 
+TEST_F(LibraryDataTest, RandomOrdersRepeatInASeededRunAndLeaveTheGamesStreamAlone) {
+  std::vector<int> ids(20);
+  std::iota(ids.begin(), ids.end(), 1);
+  Random::Seed(5);
+  RandomStream game = Random::GetStream();
+  const std::vector<int> first = LibraryUtils::SortGameIds(ids, {SortType::Random});
+  EXPECT_EQ(Random::GetStream().Next(), game.Next());
+  EXPECT_NE(LibraryUtils::SortGameIds(ids, {SortType::Random}), first) << "each ordering draws new keys";
+
+  Random::Seed(5);
+  EXPECT_EQ(LibraryUtils::SortGameIds(ids, {SortType::Random}), first);
+  Random::Seed(6);
+  EXPECT_NE(LibraryUtils::SortGameIds(ids, {SortType::Random}), first);
+}
+
 TEST_F(LibraryDataTest, PicturesFollowTheAppearanceAndStoreIdsMustBeNumbers) {
   Json document = TestCatalogue({90});
   document["games"][0].update({{"roundUrl", "r"}, {"coverPhotoUrl", "c"}});

@@ -40,16 +40,18 @@ class LibraryScreenTest : public StorageTest {
     const Json store = {{"bundleId", fmt::format("com.example.game{}", id)},
                         {"storeUrl", "https://example.com"},
                         {"urlScheme", fmt::format("examplegame{}", id)}};
-    return {{"id", id},
-            {"displayNameKey", "name"},
-            {"coverPhotoUrl", _picture},
-            {"roundUrl", _picture},
-            {"regularUrl", _picture},
-            {"iconUrl", _picture},
-            {"skills", Json::array({1, 3, 1})},
-            {"description", "A game."},
-            {"games", id == kBundle ? Json::array({1, 2, 3}) : Json::array()},
-            {"platforms", {{"googlePlay", store}, {"amazon", store}, {"appGallery", store}, {"ios", store}}}};
+    return {
+        {"id", id},
+        {"displayNameKey", "name"},
+        {"coverPhotoUrl", _picture},
+        {"roundUrl", _picture},
+        {"regularUrl", _picture},
+        {"iconUrl", _picture},
+        {"skills", Json::array({1, 3, 1})},
+        {"description", "A game."},
+        {"games", id == kBundle ? Json::array({1, 2, 3}) : Json::array()},
+        {"content", Json::array({{{"id", 1}, {"coverPhotoUrl", _picture}}, {{"id", 2}, {"coverPhotoUrl", _picture}}})},
+        {"platforms", {{"googlePlay", store}, {"amazon", store}, {"appGallery", store}, {"ios", store}}}};
   }
 
   /// Opens the screen on a catalogue of these sections, with `featured` as the featured game.
@@ -64,7 +66,7 @@ class LibraryScreenTest : public StorageTest {
                             {"games", std::move(games)},
                             {"top10Games", Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
                             {"localizationTexts", Json::array({{{"key", "title"}, {"value", "Games"}},
-                                                               {{"key", "top"}, {"value", "Best in {0}"}},
+                                                               {{"key", "top"}, {"value", "Best in {0}, {1}{"}},
                                                                {{"key", "play"}, {"value", "Play"}},
                                                                {{"key", "get"}, {"value", "Get it"}}})},
                             {"regularStructure",
@@ -176,9 +178,27 @@ TEST_F(LibraryScreenTest, RowsShowBundlesFirstAndTheirTitlesTakeTheCountryLitera
   const std::vector<Ref<LibraryGamesScroll>> rows = Rows();
   ASSERT_EQ(rows.size(), 3u) << "an empty row is left out";
   EXPECT_THAT(ShownIds(*rows[0]), ElementsAre(kBundle, 1, 2));
-  EXPECT_EQ(Title(*rows[1]), "Best in {0} %s");
+  // Neither the title nor the name is read as a format: a stray brace or a second placeholder stays as it is.
+  EXPECT_EQ(Title(*rows[1]), "Best in {0} %s, {1}{");
   EXPECT_EQ(ShownIds(*rows[1]).size(), 10u);
   EXPECT_EQ(rows[2]->GetObject().GetName(), "CoverGamesScroll");
+}
+
+TEST_F(LibraryScreenTest, AContentRowShowsOneItemPerContentInItsOrder) {
+  const Json content = Json::array({{{"id", 2}, {"gameId", 4}},
+                                    {{"id", 1}, {"gameId", 4}},
+                                    {{"id", 1}, {"gameId", 99}},
+                                    {{"id", 1}, {"gameId", 3}}});
+  Json contentSection = Section(5, "Content", "CoverPhoto", {});
+  contentSection["content"] = content;
+  Json plainSection = Section(6, "None", "Regular", {});
+  plainSection["content"] = content;
+  Open(Json::array({contentSection, plainSection}));
+  ExpectError("No game found for gameId[99]");
+  const std::vector<Ref<LibraryGamesScroll>> rows = Rows();
+  ASSERT_EQ(rows.size(), 1u) << "a row of games without games is left out, whatever content it names";
+  EXPECT_EQ(rows[0]->GetObject().GetName(), "CoverContentGamesScroll");
+  EXPECT_THAT(ShownIds(*rows[0]), ElementsAre(4, 4, 3)) << "a missing game is skipped";
 }
 
 TEST_F(LibraryScreenTest, ATopTenRowWithoutACountryIsTitledTopTen) {

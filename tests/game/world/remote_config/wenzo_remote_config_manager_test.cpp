@@ -53,7 +53,8 @@ class WenzoRemoteConfigManagerTest : public CloudTest {
   /// The cleanup entry of the configuration's pictures, as stored; other features keep entries of their own.
   static std::string GroupFile() {
     const std::string text =
-        FileManager::instance->TryLoadTextFile(Utils::GetKeyForEnvironment("MivoCore_RemoteAssetsGC_Data")).value_or("");
+        FileManager::instance->TryLoadTextFile(Utils::GetKeyForEnvironment("MivoCore_RemoteAssetsGC_Data"))
+            .value_or("");
     const Json stored = Json::parse(text, nullptr, false);
     if (!stored.is_object() || !stored.contains("_items")) return "";
     for (const Json& item : stored.at("_items")) {

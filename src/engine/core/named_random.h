@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/random.h"
+
+namespace engine::Random {
+
+/// A stream of its own for one use, drawn from the game's seed and the name, so that a seeded run repeats it while
+/// the game's own stream does not move. The same name gives the same stream until the next `Seed`, which starts every
+/// named stream again.
+RandomStream& GetNamedStream(std::string_view name);
+
+}  // namespace engine::Random
