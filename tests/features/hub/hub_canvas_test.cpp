@@ -11,6 +11,8 @@
 #include "features/hub/hub_buttons.h"
 #include "features/hub/hub_manager.h"
 #include "features/library/screen/library_manager.h"
+#include "features/my_games/my_games_view.h"
+#include "framework/windows/window_manager.h"
 #include "framework/utils/stored_data.h"
 #include "support/game_test.h"
 
@@ -112,6 +114,23 @@ TEST_F(HubCanvasTest, ATabActsAtTheSwitchingPointOfTheAnimation) {
   Tap("Footer/Tabs/Home");
   ASSERT_TRUE(AdvanceUntil([] { return !Scenes::FindLoaded("Library"); }, 1s));
   EXPECT_EQ(Bar().CurrentViewMode(), ViewMode::Home);
+}
+
+TEST_F(HubCanvasTest, NothingElseTakesATapWhileATabSwitches) {
+  // The home screen's play button and the grown-ups' button, each tapped before my games covers them: neither may leave
+  // the scene that my games opens over.
+  for (const std::string_view other : {"Header/Side/GrownUps", "Play"}) {
+    SCOPED_TRACE(other);
+    GoHome();
+    Tap("Footer/Tabs/MyGames");
+    Tap(other);
+    ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(MyGamesView::Instance); }, 2s));
+    Advance(1s);
+    EXPECT_EQ(Scenes::GetActive().GetName(), "Home");
+    EXPECT_FALSE(WindowManager::instance->GetActiveWindow()) << "no gate opened";
+    Tap("Footer/Tabs/Home");
+    ASSERT_TRUE(AdvanceUntil([] { return !Scenes::FindLoaded("MyGames"); }, 2s));
+  }
 }
 
 TEST_F(HubCanvasTest, TheBackKeyLeadsFromAnotherTabToHome) {
