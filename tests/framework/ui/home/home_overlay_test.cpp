@@ -23,6 +23,17 @@ TEST_F(HomeOverlayTest, TheOverlayWaitsThreeSecondsAtMostForTheLibrary) {
   LibraryDataManager::Instance = library;
 }
 
+TEST_F(HomeOverlayTest, AReadyLibraryLetsTheOverlayComeAtOnce) {
+  User::OnCloudSyncedWithClientChanges();
+  ASSERT_TRUE(AdvanceUntil([] { return LibraryDataManager::Instance->IsReady(); }));
+  Spawn(R"({"components": {"HomeLayout": {"_canvasTemplate": "@MivoCore/Prefabs/HomeButtonsCanvas"}}})");
+  Step();
+  EXPECT_TRUE(Scenes::FindObject("MoreGamesButton", Include::Inactive));
+  EXPECT_FALSE(Scenes::FindObject("ParentsButton", Include::Inactive)) << "the hub has the grown-ups' button";
+  ExpectError("responseText is null or empry!");
+  ExpectError("result[Error]");
+}
+
 TEST_F(HomeOverlayTest, TheFeaturedGameShowsOfflineAndTheButtonOpensTheLibrary) {
   LoadScene("Home");
   // The library is ready once a refresh has ended, here without the network.
