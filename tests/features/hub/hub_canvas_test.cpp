@@ -12,8 +12,8 @@
 #include "features/hub/hub_manager.h"
 #include "features/library/screen/library_manager.h"
 #include "features/my_games/my_games_view.h"
-#include "framework/windows/window_manager.h"
 #include "framework/utils/stored_data.h"
+#include "framework/windows/window_manager.h"
 #include "support/game_test.h"
 
 namespace mivo {
