@@ -55,6 +55,7 @@ class HubCanvas : public AddressablesFeatureViewBase {
   Callback<> _switchTabAction;
   /// The window manager's click blocker is up for the waiting tab change.
   bool _isSwitchingTab = false;
+  RoutineHandle _blockTimer;
   bool _multiTouchEnabledOnAwake = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/tween/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
 #include "features/addressables/addressables_manager.h"
@@ -131,6 +132,16 @@ TEST_F(HubCanvasTest, NothingElseTakesATapWhileATabSwitches) {
     Tap("Footer/Tabs/Home");
     ASSERT_TRUE(AdvanceUntil([] { return !Scenes::FindLoaded("MyGames"); }, 2s));
   }
+}
+
+TEST_F(HubCanvasTest, ASwitchThatNeverEndsHoldsTapsBackForASecondOnly) {
+  GoHome();
+  HubCanvas::Instance->GetComponent<Animator>()->SetEnabled(false);
+  Tap("Footer/Tabs/MyGames");
+  Advance(1.1s);
+  Tap("Play");
+  ASSERT_TRUE(AdvanceUntil([] { return Scenes::GetActive().GetName() != "Home"; }, 2s));
+  EXPECT_FALSE(Scenes::FindLoaded("MyGames"));
 }
 
 TEST_F(HubCanvasTest, TheBackKeyLeadsFromAnotherTabToHome) {
