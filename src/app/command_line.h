@@ -20,6 +20,9 @@ struct Options {
   engine::Vector2Int size{1280, 720};
   std::optional<uint64_t> seed;
   bool isHeadless = false;
+  /// Soaks the first place that opens (see `tools::LevelQAManager`). It plays on a scratch profile, which is new and
+  /// removed at the exit unless `profile` names one.
+  bool isSoak = false;
   /// Empty when a person plays.
   std::filesystem::path script;
   /// No option sets these: they are the content beside the program, unless a test plays its own.

@@ -12,6 +12,7 @@
 #include "platform/gl/gl_device.h"
 #include "platform/gl/offscreen_device.h"
 #include "platform/sdl/window.h"
+#include "tools/soak/level_qa_manager.h"
 
 namespace app {
 
@@ -50,6 +51,7 @@ Program::Program(Options options)
   } else {
     OpenWindow();
   }
+  if (_options.isSoak) tools::LevelQAManager::PlaceInFirstLevel();
   if (!Scenes::GetOrder().empty()) Scenes::Load(0);
 }
 
