@@ -221,8 +221,12 @@ void LevelQAManager::GiveItem(PlacedAvatar& avatar, PDPrefab& prefab) {
   LevelCharacter& character = *avatar.character;
   LevelCharacterInteractionHandler& body = character.GetInteractionHandler();
 
+  // By the template, because a seat or a bed gains animations of its own when it is made: a copy of a chair is sat on,
+  // not carried.
+  const bool offersAnimations =
+      static_cast<bool>(prefab.GetObject().GetComponentInChildren<LevelCAHandlerBase>(Include::Inactive));
   if (const Ref<LevelItem> item = object.GetComponent<LevelItem>()) {
-    if (object.GetComponentInChildren<LevelCAHandlerBase>(Include::Inactive)) {
+    if (offersAnimations) {
       if (item->CanPutInCharacterHand(character)) {
         if (const auto attachment =
                 object.GetComponentInChildren<LevelCharacterAttachmentItemHandler>(Include::Inactive)) {

@@ -4,6 +4,7 @@
 #include "game/animations/level_ca_handler_base.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/persistence/pd_prefab.h"
+#include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/characters/character_test.h"
 
 namespace {
@@ -13,7 +14,7 @@ using testing::StartsWith;
 using tools::LevelQAManager;
 using enum CharacterHandType;
 
-/// Offers nothing, as a handler may where its target is now, and is the one that the menu would show.
+/// Offers nothing, as a handler may where its target is now. When it is relevant, it is the one that the menu shows.
 class SoakSilentHandler : public LevelCAHandlerBase {
   ENGINE_TYPE(SoakSilentHandler);
 
@@ -65,6 +66,12 @@ class LevelQAManagerTest : public CharacterTest {
   static LevelCharacter& Avatar(size_t index) { return *QA().GetPlacedAvatars().at(index); }
   static std::string Playing(const LevelCharacter& avatar) {
     return avatar.GetMySkeletonAnimation().GetCurrent(0)->GetName();
+  }
+
+  /// What either hand holds.
+  static Ref<LevelItem> HeldBy(LevelCharacter& avatar) {
+    const Ref<LevelItem> right = avatar.GetInteractionHandler().TryGetHandItem(RightHand);
+    return right ? right : avatar.GetInteractionHandler().TryGetHandItem(LeftHand);
   }
 
   static int CountCopies(const PDPrefab& prefab) {
@@ -128,7 +135,7 @@ TEST_F(LevelQAManagerTest, TenAvatarsShareFourThings) {
 
   EXPECT_EQ(QA().GetPlacedAvatars().size(), 4);
   for (const Ref<PDPrefab>& prefab : QA().GetChosenTemplates()) EXPECT_EQ(CountCopies(*prefab), 1);
-  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(Avatar(i).GetInteractionHandler().TryGetHandItem(RightHand)) << i;
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(HeldBy(Avatar(i))) << i;
 }
 
 TEST_F(LevelQAManagerTest, ANarrowPlaceHasRoomForTwo) {
@@ -150,33 +157,45 @@ TEST_F(LevelQAManagerTest, EachRoundSwitchesHandsAndPlaysTheNextAnimation) {
   EnterWithKim();
   Soak();
 
-  const Ref<LevelItem> plush = Avatar(0).GetInteractionHandler().TryGetHandItem(RightHand);
+  LevelCharacterInteractionHandler& hands = Avatar(0).GetInteractionHandler();
+  const Ref<LevelItem> plush = HeldBy(Avatar(0));
   ASSERT_TRUE(plush);
+  const bool wasInTheRightHand = hands.TryGetHandItem(RightHand) == plush;
   EXPECT_THAT(Playing(Avatar(0)), StartsWith("CA/"));
   ASSERT_TRUE(Avatar(0).CurrentCAConfig);
   const int first = Avatar(0).CurrentCAConfig->index;
   const size_t animations = Avatar(0).CurrentCAHandler->GetAnimations().size();
 
-  Advance(7.5s);
-  EXPECT_EQ(Avatar(0).GetInteractionHandler().TryGetHandItem(LeftHand), plush);
+  // The round rests for 5 s, stands idle for 1 s, switches hands, and plays the next 1 s later.
+  Advance(6.5s);
+  EXPECT_EQ(hands.TryGetHandItem(wasInTheRightHand ? LeftHand : RightHand), plush);
+  Advance(1s);
+  EXPECT_THAT(Playing(Avatar(0)), StartsWith("CA/"));
   ASSERT_TRUE(Avatar(0).CurrentCAConfig);
   EXPECT_EQ(Avatar(0).CurrentCAConfig->index, (first + 1) % static_cast<int>(animations));
 }
 
 TEST_F(LevelQAManagerTest, AvatarsWithNothingToPlayKeepTheirIdle) {
-  AddTemplates({kHandItems.front(), std::string(kSilentItem)});
+  AddTemplates({kHandItems[0], std::string(kSilentItem), R"({"from": "Camping/CampChair"})"});
   KeepAvatars(3);
   EnterWithKim();
   Soak();
-
   ASSERT_EQ(QA().GetPlacedAvatars().size(), 3);
   EXPECT_THAT(Playing(Avatar(0)), StartsWith("CA/"));
-  // The second holds a thing that offers nothing; the third holds nothing.
+
+  EXPECT_TRUE(Avatar(2).GetInteractionHandler().IsSitting());
+
+  // The second one's thing offers an empty list. The third one, seated, is left with nothing at all to play, not even
+  // the gestures that every avatar has, from the next round on.
+  Avatar(2).CAHandlers.clear();
+  Advance(5.5s);
   for (auto played = 0s; played < kTwoRounds; played += 1s) {
     EXPECT_THAT(Playing(Avatar(1)), testing::Not(StartsWith("CA/")));
     EXPECT_THAT(Playing(Avatar(2)), testing::Not(StartsWith("CA/")));
     Advance(1s);
   }
+  // The contextual-animation menu, open for an avatar, finds the second one's list empty and says so.
+  ExpectError("CA Menu: No valud found");
 }
 
 TEST_F(LevelQAManagerTest, LeavingDuringTheSetupGivesTimeItsPaceBack) {
