@@ -91,13 +91,11 @@ bool LevelQAManager::TryPutInHand(LevelCharacter& character, LevelItem& item, Ch
 
 void LevelQAManager::SwitchHands(LevelCharacter& character) {
   LevelCharacterInteractionHandler& hands = character.GetInteractionHandler();
-  CharacterHandType from = CharacterHandType::RightHand;
-  Ref<LevelItem> item = hands.TryGetHandItem(from);
-  if (!item) item = hands.TryGetHandItem(from = CharacterHandType::LeftHand);
+  const Ref<LevelItem> right = hands.TryGetHandItem(CharacterHandType::RightHand);
+  const Ref<LevelItem> item = right ? right : hands.TryGetHandItem(CharacterHandType::LeftHand);
   if (!item) return;
   item->DetachFromParentIfExists(true);
-  TryPutInHand(character, *item,
-               from == CharacterHandType::RightHand ? CharacterHandType::LeftHand : CharacterHandType::RightHand);
+  TryPutInHand(character, *item, right ? CharacterHandType::LeftHand : CharacterHandType::RightHand);
 }
 
 std::vector<Ref<LevelCharacter>> LevelQAManager::GetPlacedAvatars() const {
