@@ -24,6 +24,19 @@ foreach(play ${plays})
   set_tests_properties(play.${name} PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)error: " TIMEOUT 600)
 endforeach()
 
+# The bot plays each level scene for a minute of game time, on a new profile: every place, and the rooms of the houses.
+file(GLOB levels CONFIGURE_DEPENDS assets/scenes/Level_*.json)
+foreach(level ${levels})
+  cmake_path(GET level STEM scene)
+  set(folder ${CMAKE_BINARY_DIR}/play/auto-play/${scene})
+  file(MAKE_DIRECTORY ${folder})
+  file(CONFIGURE OUTPUT ${folder}/bot.txt CONTENT "until-scene Home\nscene ${scene}\nwait 60\nshot end.png\n")
+  add_test(NAME auto-play.${scene} WORKING_DIRECTORY ${folder}
+           COMMAND sh -ec "rm -rf profile; \"$0\" --headless --profile profile --auto-play --script bot.txt"
+                   $<TARGET_FILE:tavro>)
+  set_tests_properties(auto-play.${scene} PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)error: " TIMEOUT 600)
+endforeach()
+
 # The soak test, in one place that is full of things: its setup and two rounds of its loop, with no error logged.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/play/soak)
 add_test(NAME soak.supermarket WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/play/soak

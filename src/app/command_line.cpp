@@ -55,6 +55,9 @@ std::variant<Options, ExitStatus> ParseCommandLine(int argc, const char* const* 
       ->type_name("WxH");
   parser.add_option("--seed", options.seed, "Makes everything random repeatable")->type_name("N");
   parser.add_flag("--headless", options.isHeadless, "Run with no window and no sound");
+  parser.add_flag(
+      "--auto-play", options.isAutoPlay,
+      "A bot plays in each place: it calls a friend by phone, makes it act and sits it down, again and again");
   parser.add_flag("--soak", options.isSoak,
                   "Fill the first place that opens with avatars and toys, and keep them busy. It wipes saves, so it "
                   "plays on a new profile that is removed at the exit, or on an empty --profile DIR");

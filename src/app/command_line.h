@@ -20,6 +20,8 @@ struct Options {
   engine::Vector2Int size{1280, 720};
   std::optional<uint64_t> seed;
   bool isHeadless = false;
+  /// A bot plays in every level that opens.
+  bool isAutoPlay = false;
   /// Soaks the first place that opens (see `tools::LevelQAManager`). It plays on a scratch profile, which is new and
   /// removed at the exit unless `profile` names one.
   bool isSoak = false;

@@ -12,6 +12,7 @@
 #include "platform/gl/gl_device.h"
 #include "platform/gl/offscreen_device.h"
 #include "platform/sdl/window.h"
+#include "tools/auto_play/qa_auto_play_manager.h"
 #include "tools/soak/level_qa_manager.h"
 
 namespace app {
@@ -53,6 +54,7 @@ Program::Program(Options options)
   }
   if (_options.isSoak) tools::LevelQAManager::PlaceInFirstLevel();
   if (!Scenes::GetOrder().empty()) Scenes::Load(0);
+  if (_options.isAutoPlay) SceneObject::Create("QAAutoPlay").AddComponent<tools::QAAutoPlayManager>();
 }
 
 ExitStatus Program::Run(std::ostream& errors) {
