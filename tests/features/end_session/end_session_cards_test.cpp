@@ -3,6 +3,7 @@
 #include "cloud/analytics/analytics_test.h"
 #include "cloud/client/user.h"
 #include "engine/scene/content.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "features/carousel/list_box.h"
 #include "features/carousel/list_position_ctrl.h"
@@ -77,7 +78,10 @@ class EndSessionCardsTest : public AnalyticsTest {
 
 TEST_F(EndSessionCardsTest, WithoutANextGameItShowsTheDefaultCardAfterThreeSeconds) {
   ShowTheScreen();
-  const float hidden = Controller().GetObject().GetLocalPosition().y;
+  const auto top = [](std::string_view path) { return Find<RectTransform>(path)->GetWorldBounds().GetMax().y; };
+  const float screenBottom = Find<RectTransform>("EndSessionCanvas")->GetWorldBounds().GetMin().y;
+  EXPECT_LT(top("Banner"), screenBottom) << "no empty headline waits on the screen for the cards";
+  EXPECT_LT(top("EndSessionCardsController_Wide/Close"), screenBottom);
   Advance(2.8s);
   EXPECT_EQ(Cards(), 0);
   Advance(0.3s);
@@ -86,7 +90,7 @@ TEST_F(EndSessionCardsTest, WithoutANextGameItShowsTheDefaultCardAfterThreeSecon
   EXPECT_FALSE(Carousel().IsEnabled());
   EXPECT_FALSE(Find("Dots")->IsActiveSelf());
   Advance(2s);
-  EXPECT_FLOAT_EQ(Controller().GetObject().GetLocalPosition().y, hidden + 700) << "it slid in";
+  EXPECT_FLOAT_EQ(Controller().GetObject().GetLocalPosition().y, 0) << "it slid in to its place";
   Controller().InitDefault();
   Step();
   EXPECT_EQ(Cards(), 1) << "only once";
