@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -121,6 +122,17 @@ TEST_F(PlacedThingsTest, ACharacterGivenTheTelescopeLooksThroughIt) {
   Drop("Telescope", Find("Kim")->GetPosition() + Vector2(0, 1.2f));
   EXPECT_EQ(Find<LevelCharacter>("Kim")->GetMySkeletonAnimation().GetCurrent(0)->GetName(),
             "CA/Telescope/Looking_Through_Telescope");
+}
+
+TEST_F(PlacedThingsTest, TheTreetopsFarTrunkFadesIntoTheSkyAndTheNearOneDoesNot) {
+  GoTo("Level_Treetop_Z2B3L1");
+  const Material& far = *Find<SpriteRenderer>("FarTrunk")->GetMaterial();
+  EXPECT_EQ(far.GetShader(), Shader::VrelSprite);
+  EXPECT_TRUE(far.Has(MaterialKeyword::VRELCOLOR_LERP));
+  const Color haze = far.GetColor("_VrelColor");
+  EXPECT_GT(haze.a, 0.2f) << "seen";
+  EXPECT_LT(haze.a, 0.5f) << "still a trunk";
+  EXPECT_NE(Find<SpriteRenderer>("Trunk")->GetMaterial()->GetShader(), Shader::VrelSprite);
 }
 
 TEST_F(PlacedThingsTest, TheTreetopsChickPopsOutOfHerEggCheepingAndTucksBackIn) {
