@@ -59,8 +59,9 @@ std::variant<Options, ExitStatus> ParseCommandLine(int argc, const char* const* 
       "--auto-play", options.isAutoPlay,
       "A bot plays in each place: it calls a friend by phone, makes it act and sits it down, again and again");
   parser.add_flag("--soak", options.isSoak,
-                  "Fill the first place that opens with avatars and toys, and keep them busy. It wipes saves, so it "
-                  "plays on a new profile that is removed at the exit, or on an empty --profile DIR");
+                  "Empty the first place that opens, stand a row of avatars in it, each with a thing to hold, wear, "
+                  "sit or lie on, and keep them acting it out. It wipes saves, so it plays on a new profile that is "
+                  "removed at the exit, or on a --profile DIR that is empty or was a soak's");
   parser.add_option("--script", options.script, "Play the commands in FILE as fast as possible, then quit")
       ->check(CLI::ExistingFile.description(""))
       ->type_name("FILE");

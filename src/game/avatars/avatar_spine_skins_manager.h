@@ -29,6 +29,8 @@ class AvatarSpineSkinsManager : public AvatarSpineMaterialsManager {
   void RemoveSkin(CategoryType category, bool initiateChainEvent = false,
                   bool addSkinToPremadeRestoreListIfNeeded = false);
   void RemoveAllSkins();
+  /// Puts on each skin of the record in its colours, over whatever it wears.
+  void AddSavedSkins(const AvatarSpineData& data);
 
   /// Makeup goes on over the avatar's own skin of its category, which is kept with the record until it is wiped off.
   /// Any other change to that category forgets the covered skin.
@@ -54,7 +56,6 @@ class AvatarSpineSkinsManager : public AvatarSpineMaterialsManager {
  protected:
   /// From its record, or as a new avatar when there is none.
   virtual void SetInitialSkins();
-  void AddSavedSkins(const AvatarSpineData& data);
   int GetCharacterID() const { return _characterID; }
 
  private:

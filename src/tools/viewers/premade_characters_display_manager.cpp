@@ -49,10 +49,7 @@ void PremadeCharactersDisplayManager::InitPremadeCharacter() {
 
   const AvatarSpineData& data = datas[_characterCounter];
   _skinsManager->RemoveAllSkins();
-  for (const SkinData& skin : data.SkinsData) {
-    _skinsManager->AddSkin(skin.CategoryType, skin.SkinName);
-    _skinsManager->ColorSkin(skin.CategoryType, skin.ColorA, skin.ColorB);
-  }
+  _skinsManager->AddSavedSkins(data);
   _characterIDText->SetText(fmt::format("ID: {}", data.ID));
 }
 
