@@ -101,6 +101,10 @@ TEST_F(StandInPlayTest, AnOptionalUpdateAndTheMapsMarks) {
   });
 }
 
+TEST_F(StandInPlayTest, TheNextGameThatTheServiceSuggests) {
+  PlayAtEachSize("next-game.txt", [](CloudStandIn& cloud) { cloud.SetNextGame(103, "Doctor"); });
+}
+
 TEST_F(StandInPlayTest, HomeWithTheHubAndTheFeaturedGame) {
   PlayAtEachSize("home.txt", [](CloudStandIn&) {});
 }

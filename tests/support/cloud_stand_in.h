@@ -75,8 +75,9 @@ class CloudStandIn {
   /// (cloud_stand_in_update.cpp). Gives the cover's address.
   std::string OfferGameUpdate(const std::string& isRequired, std::string cover = {});
   // Feature screens (cloud_stand_in_kit.cpp)
-  /// The game that "next-game" suggests, and the address of its cover, which the stand-in serves.
-  void SetNextGame(int gameId);
+  /// The game that "next-game" suggests, with its title when one is given, and the address of its cover, which the
+  /// stand-in serves.
+  void SetNextGame(int gameId, std::string title = {});
   std::string GetNextGameCoverUrl() const { return _server.GetUrl("/kit/next-game-cover.png"); }
 
   // The library and the end-of-session cards (cloud_stand_in_library.cpp)
@@ -125,6 +126,7 @@ class CloudStandIn {
   std::atomic<int> _eventReplyDelay = 0;
   std::atomic<int> _answeredBatches = 0;
   std::atomic<int> _nextGameId = 0;
+  std::string _nextGameTitle;
   std::string _eventReplyMessage = "OK";
   bool _isEventReplyOk = true;
   LoopbackServer _server;

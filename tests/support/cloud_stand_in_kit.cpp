@@ -6,19 +6,25 @@
 
 namespace testing_support {
 
-void CloudStandIn::SetNextGame(int gameId) { _nextGameId = gameId; }
+void CloudStandIn::SetNextGame(int gameId, std::string title) {
+  std::lock_guard lock(_mutex);
+  _nextGameId = gameId;
+  _nextGameTitle = std::move(title);
+}
 
 void CloudStandIn::AnswerKitOperations() {
   _server.Serve("/kit/next-game-cover.png", kTinyPicture);
-  // The game that the player might like next, with the picture of its page in the library. Without one, the data
-  // says so, and the screens show what they ship.
+  // The game that the player might like next, with the picture of its page in the library. Without one, the page has
+  // no picture, and the screens show what they ship.
   Handle("next-game", [this](const Call& call) {
     using Json = nlohmann::ordered_json;
+    std::lock_guard lock(_mutex);
     const int gameId = _nextGameId;
-    const Json nextGame = gameId == 0 ? Json()
-                                      : Json{{"gameId", gameId},
-                                             {"offerSeconds", 0.5},
-                                             {"libraryPage", {{"coverPhotoUrl", GetNextGameCoverUrl()}}}};
+    Json nextGame = gameId == 0 ? Json{{"libraryPage", {{"coverPhotoUrl", ""}}}}
+                                : Json{{"gameId", gameId},
+                                       {"offerSeconds", 0.5},
+                                       {"libraryPage", {{"coverPhotoUrl", GetNextGameCoverUrl()}}}};
+    if (gameId != 0 && !_nextGameTitle.empty()) nextGame["title"] = _nextGameTitle;
     return AcceptSigned(call, Json{{"nextGame", nextGame}}.dump());
   });
 }

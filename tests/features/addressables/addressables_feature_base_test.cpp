@@ -103,6 +103,7 @@ TEST_F(FeatureBaseTest, OfflineTheShippedScreenOpensFromTheShippedData) {
       Interactions(),
       ::testing::ElementsAre(
           R"(["AF_ActionBar","ActionBar","0","Failed_to_instantiate_from_addressables","No_Url"])",
+          R"(["Screen_Enabled","Hub"])",
           R"(["AF_ActionBar","ActionBar","Fallback_HubCanvas_Landscape","Addressables_Instantiated","Fallback"])",
           R"(["AF_ActionBar","ActionBar","Fallback_HubCanvas_Landscape","Close"])"));
 }

@@ -17,10 +17,12 @@
 #include "features/end_session/end_session_cards_dots.h"
 #include "features/end_session/end_session_layout.h"
 #include "features/kit/cloud_requests/afccr_cloud_request_handler.h"
+#include "features/media/texture_component.h"
 
 namespace mivo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 /// The end-of-session screen on an empty scene, against the stand-in, on a 1280 × 720 screen.
@@ -40,10 +42,10 @@ class EndSessionCardsTest : public AnalyticsTest {
         R"({"name": "Layout", "components": {"EndSessionLayout": {"_canvasTemplate": "@MivoCore/EndSession/EndSessionCanvas"}}})");
     Step(2);
   }
-  /// Once the wait for a next game is over, so that the default card gives way to these.
+  /// Once the default card is up, for want of a next game, so that it gives way to these.
   void ShowTheSnapshot(std::vector<int> games) {
     ShowTheScreen();
-    Advance(3.1s);
+    ASSERT_TRUE(AdvanceUntil([] { return Cards() == 1; }, 3.5s));
     Controller().Init(Snapshot(std::move(games)));
     Step();
   }
@@ -86,6 +88,9 @@ class EndSessionCardsTest : public AnalyticsTest {
 };
 
 TEST_F(EndSessionCardsTest, WithoutANextGameItShowsTheDefaultCardAfterThreeSeconds) {
+  _cloud.Handle("next-game", [](const testing_support::CloudStandIn::Call&) {
+    return testing_support::CloudStandIn::Refuse(500, "DOWN");
+  });
   ShowTheScreen();
   Advance(2.8s);
   EXPECT_EQ(Cards(), 0);
@@ -99,6 +104,20 @@ TEST_F(EndSessionCardsTest, WithoutANextGameItShowsTheDefaultCardAfterThreeSecon
   Controller().InitDefault();
   Step();
   EXPECT_EQ(Cards(), 1) << "only once";
+  ExpectError("op[next-game]");
+  ExpectError("next-game] error[HTTP status 500]");
+}
+
+TEST_F(EndSessionCardsTest, AnAnswerWithoutANextGameShowsTheDefaultCardAtOnce) {
+  WaitUntil([] { return *User::IsReadyForUserSpecificData; });
+  ShowTheScreen();
+  WaitUntil([] {
+    AFCCRCloudRequestHandler::ResponseData data;
+    return AFCCRCloudRequestHandler::TryGetResponseData("NextGame", data);
+  });
+  Advance(0.3s);
+  EXPECT_EQ(Cards(), 1);
+  EXPECT_EQ(Headline(), "Explore Mivo");
 }
 
 TEST_F(EndSessionCardsTest, OnEveryLandscapeScreenTheEmptyBannerWaitsBelowTheEdgeUntilItSlidesIn) {
@@ -147,29 +166,66 @@ TEST_F(EndSessionCardsTest, OneCardStandsStill) {
   EXPECT_FALSE(Find("Dots")->IsActiveSelf());
 }
 
-TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardThatAsksForItsPopup) {
-  _cloud.SetNextGame(1004);
-  WaitUntil([] { return User::CanUseCloud(); });
-  Spawn(
-      R"({"name": "Requester", "components": {"AFCCRCloudRequestHandler": {"_op": "next-game", "_responseKey": "NextGame"}}})")
-      .GetComponent<AFCCRCloudRequestHandler>()
-      ->SendCloudRequest();
+TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardWhosePopupOffersTheGameBehindTheGate) {
+  _cloud.SetNextGame(104, "Trains");
+  WaitUntil([] { return *User::IsReadyForUserSpecificData; });
+  ShowTheScreen();
   WaitUntil([] {
     AFCCRCloudRequestHandler::ResponseData data;
     return AFCCRCloudRequestHandler::TryGetResponseData("NextGame", data);
   });
-  ShowTheScreen();
+  Advance(0.5s);
   ASSERT_EQ(Cards(), 1);
   EXPECT_EQ(Headline(), "Explore Mivo");
   const EndSessionCard& card = *Find<EndSessionCard>("Carousel/EndSessionCard");
   ASSERT_EQ(card.NextGameAnalyticsContext.size(), 5u);
   EXPECT_EQ(card.NextGameAnalyticsContext[0], "NextGame");
-  EXPECT_EQ(card.NextGameAnalyticsContext[3], "1004");
+  EXPECT_EQ(card.NextGameAnalyticsContext[3], "104");
   EXPECT_EQ(card.NextGameAnalyticsContext[4], "Snapshot");
-  // No screen listens for the popup here.
+  const auto calls = _cloud.GetCalls();
+  const auto call = std::ranges::find(calls, "next-game", &testing_support::CloudStandIn::Call::op);
+  ASSERT_NE(call, calls.end());
+  EXPECT_TRUE(Json::parse(call->payload).contains("installed_games"));
+
   Advance(2s);
+  const Ref<SceneObject> popup = Find("NextGamePopup");
+  EXPECT_FALSE(popup->IsActiveSelf());
   Tap("Carousel/EndSessionCard");
-  EXPECT_EQ(ExpectError("No event found!"), 1);
+  Step();
+  ASSERT_TRUE(popup->IsActiveSelf()) << "the card raises the event that the screen listens to";
+  EXPECT_FALSE(Find("NextGamePopup/Panel/Play")->IsActiveSelf()) << "until the pause that the answer names is over";
+  WaitUntil([] { return !Find<TextureComponent>("NextGamePopup/Panel/Cover")->GetTextureName().empty(); });
+  Advance(0.6s);
+  ASSERT_TRUE(Find("NextGamePopup/Panel/Play")->IsActiveSelf());
+  EXPECT_THAT(Interactions(), Contains(R"(["Screen_Enabled","NextGamePopup"])"));
+  ASSERT_TRUE(Find("NextGamePopup/Panel/Title")->IsActiveSelf());
+  EXPECT_EQ(Find<Text>("NextGamePopup/Panel/Title")->GetText(), "Trains");
+
+  Tap("NextGamePopup/Panel/Play");
+  EXPECT_THAT(Interactions(), Contains(R"(["NextGame","PlayClick","104"])"));
+  Advance(0.6s);
+  EXPECT_TRUE(GetShell().addresses.empty()) << "the store page waits for a grown-up";
+  // The gate's sum, answered right.
+  const std::string drill = Find<Text>("ParentalGateMath_Landscape/Panel/Drill")->GetText();
+  const std::string product = std::to_string((drill.at(0) - '0') * (drill.at(2) - '0'));
+  for (int answer = 0; answer < 3; ++answer) {
+    const std::string path = fmt::format("ParentalGateMath_Landscape/Panel/Answers/Answer{}", answer);
+    if (Find<Text>(path + "/Label")->GetText() == product) Tap(path);
+  }
+  Advance(1.2s);
+  EXPECT_EQ(GetShell().addresses.size(), 1u);
+  EXPECT_FALSE(popup->IsActiveSelf()) << "a grown-up's pass puts the cards back";
+
+  Tap("Carousel/EndSessionCard");
+  Step();
+  ASSERT_TRUE(popup->IsActiveSelf());
+  Advance(2s);
+  Tap("NextGamePopup/Panel/Close");
+  Step();
+  EXPECT_FALSE(popup->IsActiveSelf());
+  const std::string closed = Interactions().back();
+  EXPECT_TRUE(closed.starts_with(R"(["NextGame","CloseClick",")")) << closed;
+  EXPECT_NEAR(std::stod(Json::parse(closed)[2].get<std::string>()), 2, 0.2) << "the time it stood open";
 }
 
 TEST_F(EndSessionCardsTest, FiveCardsStepOnByThemselvesUnlessAFingerHoldsOne) {

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/screen.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/line_layout.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
 #include "features/feature_screen_test.h"
@@ -71,6 +73,20 @@ class FeedViewTest : public FeatureScreenTest {
   Json _items = Json::array();
   std::vector<Json> _sent;
 };
+
+TEST_F(FeedViewTest, TheTwoColumnsStandFurtherApartTheWiderTheScreen) {
+  Serve({"{}", "{}"});
+  const std::pair<Vector2Int, float> screens[] = {{{1024, 768}, 24}, {{1280, 720}, 40}, {{1560, 720}, 120}};
+  for (const auto& [size, spacing] : screens) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Screen::SetSize(size);
+    Open();
+    EXPECT_EQ(Find<HorizontalLayout>("List/Columns")->GetSpacing(), spacing);
+    FeedView::Instance->CloseScene();
+    WaitUntil([] { return !FeedView::Instance; });
+  }
+  Screen::SetSize({1280, 720});
+}
 
 TEST_F(FeedViewTest, AnItemTellsItsAgeInSecondsMinutesHoursAndDays) {
   Serve({"{}"});

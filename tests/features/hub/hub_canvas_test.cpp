@@ -11,6 +11,7 @@
 #include "features/hub/game_home_play_button.h"
 #include "features/hub/hub_buttons.h"
 #include "features/hub/hub_manager.h"
+#include "features/kit/analytics/afc_analytics_markers.h"
 #include "features/library/screen/library_manager.h"
 #include "features/my_games/my_games_view.h"
 #include "framework/utils/stored_data.h"
@@ -91,6 +92,37 @@ TEST_F(HubCanvasTest, TheParentsAreaHidesTheHubWithoutTakingItAway) {
   Step(2);
   EXPECT_TRUE(canvas->IsEnabled()) << "once the parents' area is gone";
   EXPECT_EQ(Bar().CurrentViewMode(), ViewMode::Home);
+}
+
+TEST_F(HubCanvasTest, TheTrailOfTheBackgroundReportFollowsTheScreensOfTheTabs) {
+  using ::testing::ElementsAre;
+  const auto trail = [] { return *AFCBreadCrumbHandler::Path; };
+  GoHome();
+  EXPECT_THAT(trail(), ElementsAre("Hub"));
+  const std::pair<std::string_view, std::string_view> tabs[] = {
+      {"MyGames", "MyGames"}, {"Feed", "Feed"}, {"Library", "Library"}};
+  for (const auto& [tab, scene] : tabs) {
+    SCOPED_TRACE(tab);
+    Tap(fmt::format("Footer/Tabs/{}", tab));
+    ASSERT_TRUE(AdvanceUntil([&] { return trail().size() == 2 && trail().back() == tab; }, 3s));
+    EXPECT_THAT(trail(), ElementsAre("Hub", tab));
+    EXPECT_TRUE(Scenes::FindLoaded(scene));
+  }
+  Tap("Footer/Tabs/Home");
+  ASSERT_TRUE(AdvanceUntil([&] { return trail().size() == 1; }, 3s));
+  EXPECT_THAT(trail(), ElementsAre("Hub"));
+  LoadScene("Elsewhere");
+  Step(2);
+  EXPECT_THAT(trail(), ::testing::IsEmpty());
+}
+
+TEST_F(HubCanvasTest, TheRatingHeartWaitsForTheSecondLaunch) {
+  GoHome();
+  EXPECT_FALSE(Find("Header/Side/RateUs")->IsActiveSelf());
+  EXPECT_TRUE(Find("Header/Side/GrownUps")->IsActiveSelf());
+  Relaunch();
+  GoHome();
+  EXPECT_TRUE(Find("Header/Side/RateUs")->IsActiveSelf());
 }
 
 TEST_F(HubCanvasTest, AnotherSceneOnTopHidesTheWholeBar) {

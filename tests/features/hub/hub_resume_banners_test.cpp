@@ -1,6 +1,7 @@
 #include "features/hub/hub_resume_banners_controller.h"
 
 #include "cloud/analytics/analytics_test.h"
+#include "cloud/parents/for_parents_manager.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/content.h"
@@ -10,6 +11,7 @@
 #include "features/hub/hub_buttons.h"
 #include "features/hub/hub_canvas.h"
 #include "features/hub/hub_resume_game_banner.h"
+#include "features/kit/remote_data/afcrd_handlers.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/library/screen/library_manager.h"
 #include "features/media/texture_component.h"
@@ -149,6 +151,38 @@ TEST_F(HubResumeBannersOnlineTest, TheServersHubOpensOverHomeOnceItsBundleHasCom
   EXPECT_TRUE(HubCanvas::Instance->IsAddressable());
   EXPECT_EQ(HubCanvas::Instance->AnalyticsID(), "HubCanvas");
   EXPECT_EQ(Banner("Slot2").ImageUrl(), RegularPicture(104));
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersGrownUpsButtonAsksForABirthYearAndOpensThePageTheServerNames) {
+  _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(), R"({ "ActionBar": {
+    "label": "ActionBar",
+    "afcrd_data": "{\"openForParentsDataList\": [{\"id\": \"hub_grown_ups\", \"path\": \"/news\"}]}" } })");
+  Register();
+  User::OnCloudSyncedWithClientChanges();
+  ASSERT_TRUE(WaitUntil([] { return AddressablesManager::Instance->IsReady(); }));
+  WaitForNetwork();
+  GoHome();
+  ASSERT_TRUE(HubCanvas::Instance->IsAddressable());
+  EXPECT_EQ(Find<AFCRDOpenForParentsHandler>("Header/Side/GrownUps")->GetPath(), "/news");
+
+  const Ref<SceneObject> gate = Find("GrownUpsGate");
+  EXPECT_FALSE(gate->IsActiveSelf());
+  Tap("Header/Side/GrownUps");
+  Step();
+  ASSERT_TRUE(gate->IsActiveSelf());
+  EXPECT_LT(Find("GrownUpsGate/Panel")->GetLocalPosition().y, -50) << "it rises into place";
+  Advance(0.5s);
+  EXPECT_EQ(Find("GrownUpsGate/Panel")->GetLocalPosition().y, 0);
+  const auto enter = [this](std::string_view year) {
+    for (const char digit : year) Tap(fmt::format("Keypad/Keys/Key{}", digit));
+    Advance(1s);
+  };
+  enter("2019");
+  EXPECT_FALSE(*ForParentsManager::IsSceneOpen) << "a child's year";
+  EXPECT_TRUE(gate->IsActiveSelf());
+  enter("1980");
+  EXPECT_TRUE(*ForParentsManager::IsSceneOpen);
+  EXPECT_FALSE(gate->IsActiveSelf());
 }
 
 /// A device that the service has never heard of, with the service out of reach, as on a first run offline.

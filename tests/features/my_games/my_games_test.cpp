@@ -153,6 +153,7 @@ TEST_F(MyGamesTest, TheScreenShowsABoxPerInstalledGameAndTheSuggestionsOfTheOneI
   const std::vector<Ref<ListBox>>& boxes = screen.GetListPositionCtrl()->GetListBoxes();
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_THAT(*screen.GamesIdOnDevice(), ElementsAre(12, 30, 100));
+  EXPECT_FALSE(Find("FirstGames")->IsActiveSelf()) << "the line for a device with no other of the maker's games";
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(boxes[i]->GetComponent<GameOnDevice>()->GameId, screen.GamesIdOnDevice()->at(i));
   }

@@ -32,6 +32,7 @@ class AFCRDOpenForParentsHandler : public AFCRDHandlerBase {
 
  public:
   void SetData(const OpenForParentsData& data);
+  const std::string& GetPath() const { return _path; }
 
  protected:
   void ExecuteImplement() override;

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/record.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
@@ -11,6 +12,7 @@
 #include "features/library/screen/library_game_window.h"
 #include "features/library/screen/library_games_scroll.h"
 #include "features/library/screen/library_manager.h"
+#include "framework/sound/background_music.h"
 #include "framework/storage/storage_test.h"
 #include "support/loopback_server.h"
 
@@ -222,6 +224,18 @@ TEST_F(LibraryScreenTest, ABundlesPageAndAGamesPageAreMadeOnceEach) {
   EXPECT_EQ(screen.GameBundleWindow(), bundlePage);
   EXPECT_EQ(screen.GetObject().GetComponentsInChildren<LibraryGameBundleWindow>(Include::Inactive).size(), 1u);
   EXPECT_EQ(screen.GetObject().GetComponentsInChildren<LibraryGameWindow>(Include::Inactive).size(), 1u);
+}
+
+TEST_F(LibraryScreenTest, TheGamesMusicKeepsQuietWhileAPageWithItsTrailerIsOpen) {
+  Open(Json::array({Section(1, "None", "Regular", {1, 2})}));
+  const AudioSource& music = *BackgroundMusic::instance->GetComponent<AudioSource>();
+  ASSERT_FALSE(music.IsMuted());
+  LibraryManager::Instance->ShowGameWindow(1, 1);
+  Step();
+  EXPECT_TRUE(music.IsMuted());
+  LibraryManager::Instance->GameWindow()->Close();
+  ASSERT_TRUE(AdvanceUntil([] { return !LibraryManager::Instance->GameWindow()->GetObject().IsActiveSelf(); }, 2s));
+  EXPECT_FALSE(music.IsMuted());
 }
 
 TEST_F(LibraryScreenTest, AGamesPageListsItsSkillsWithDotsBetweenDifferentOnes) {
