@@ -29,15 +29,20 @@ constexpr Milliseconds kFrameLimit{16};
 constexpr int kGamesPerRow = 10;
 constexpr std::string_view kLooks[] = {"Regular", "Round", "RegularBig", "CoverPhoto", "Numbered"};
 
-/// The shipped catalogue, its plain games copied under new ids until there are a hundred, in rows of ten.
+/// The shipped catalogue, its plain games copied under new ids until there are a hundred, in rows of ten. A new one
+/// rather than a copy, which would keep the shipped one's lookups; the home screen has used them by now.
 void FillCatalogue() {
   const Shared<LibraryData> shipped = LibraryDataManager::Instance->CurrentLibraryData;
-  auto catalogue = MakeShared<LibraryData>(*shipped);
+  auto catalogue = MakeShared<LibraryData>();
+  catalogue->localizationTexts = shipped->localizationTexts;
+  catalogue->dateModified = shipped->dateModified;
+  catalogue->regularStructure = MakeShared<LibraryRegularStructure>(*shipped->regularStructure);
+  catalogue->regularStructure->featured =
+      MakeShared<LibraryRegularStructure::Featured>(*shipped->regularStructure->featured);
   std::vector<Shared<LibraryGame>> plain;
   for (const Shared<LibraryGame>& game : shipped->games) {
     if (!game->IsGameBundle()) plain.push_back(game);
   }
-  catalogue->games.clear();
   auto& sections = catalogue->regularStructure->sections;
   const LibrarySection first = sections.front();
   sections.clear();

@@ -30,6 +30,7 @@ const Image& Surface::GetImage() {
 
 Image& Surface::Edit(const PixelRect& block) {
   GetImage();
+  _premultiplied.reset();
   _changes = _changes.Union(block.Intersection(_image.GetRect()));
   return _image;
 }

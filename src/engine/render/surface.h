@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/image.h"
@@ -37,11 +38,16 @@ class Surface : public std::enable_shared_from_this<Surface> {
   PixelRect TakeChanges();
   /// From now on the device's copy is the newer one.
   void MarkDrawnInto() { _isDrawnInto = true; }
+  /// The image with its colours multiplied by their alpha, made away from the main thread, for the device's first copy.
+  /// An edit drops it.
+  void SetPremultiplied(Image image) { _premultiplied = std::move(image); }
+  std::optional<Image> TakePremultiplied() { return std::exchange(_premultiplied, std::nullopt); }
 
  private:
   std::string _file;
   Vector2Int _size;
   Image _image;
+  std::optional<Image> _premultiplied;
   PixelRect _changes;
   bool _isDrawnInto = false;
 };

@@ -13,6 +13,8 @@
 #include "engine/core/services.h"
 #include "engine/core/time.h"
 #include "engine/render/image.h"
+#include "engine/render/premultiply.h"
+#include "engine/render/surface.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -22,6 +24,8 @@ struct detail::TextureDecodeJob {
   std::string name;
   ImageCodec* codec = nullptr;
   std::optional<Image> image;
+  /// The same with its colours multiplied by their alpha, so that the first upload need not do it on the main thread.
+  std::optional<Image> premultiplied;
   std::string error;
   std::atomic<bool> isFinished = false;
 };
@@ -33,20 +37,29 @@ using Job = detail::TextureDecodeJob;
 /// Two, so that one large picture does not hold up the small ones behind it, and the frame keeps the other cores.
 constexpr int kWorkers = 2;
 
-/// Started with the first decode of a run; the end of the run waits for the pictures in hand and drops the rest,
+/// Started with the first decode of a run. The end of the run waits for the pictures in hand and gives up the rest,
 /// before the codec goes.
 class DecodeWorkers {
  public:
   DecodeWorkers() = default;
   DecodeWorkers(const DecodeWorkers&) = delete;
   ~DecodeWorkers() {
+    std::deque<std::weak_ptr<Job>> queued;
+    {
+      const std::scoped_lock lock(_mutex);
+      queued.swap(_queue);
+    }
     for (std::jthread& worker : _workers) worker.request_stop();
     _workers.clear();
+    // A decode that outlives the run must not wait for a worker that is gone.
+    for (const std::weak_ptr<Job>& given : queued) {
+      if (const std::shared_ptr<Job> job = given.lock()) Finish(*job, "the run ended before it was decoded");
+    }
   }
 
   void Add(const std::shared_ptr<Job>& job) {
     {
-      std::scoped_lock lock(_mutex);
+      const std::scoped_lock lock(_mutex);
       _queue.push_back(job);
     }
     if (_workers.empty()) {
@@ -61,7 +74,9 @@ class DecodeWorkers {
       std::shared_ptr<Job> job;
       {
         std::unique_lock lock(_mutex);
-        if (!_changed.wait(lock, stop, [this] { return !_queue.empty(); })) return;
+        // A stop ends the wait even with pictures queued: they are given up, not decoded.
+        _changed.wait(lock, stop, [this] { return !_queue.empty(); });
+        if (stop.stop_requested()) return;
         job = _queue.front().lock();
         _queue.pop_front();
       }
@@ -70,12 +85,22 @@ class DecodeWorkers {
   }
 
   static void Decode(Job& job) {
+    std::string error;
     try {
       job.image = job.codec->Decode(job.bytes);
-    } catch (const std::exception& error) {
-      job.error = error.what();
+      job.premultiplied = *job.image;
+      Premultiply(*job.premultiplied);
+    } catch (const std::exception& failure) {
+      job.image.reset();
+      job.premultiplied.reset();
+      error = failure.what();
     }
-    job.bytes.clear();
+    job.bytes = {};
+    Finish(job, std::move(error));
+  }
+
+  static void Finish(Job& job, std::string error) {
+    job.error = std::move(error);
     job.isFinished.store(true, std::memory_order_release);
     job.isFinished.notify_all();
   }
@@ -127,6 +152,7 @@ bool TextureDecode::IsDone() {
   if (_job->image) {
     _texture = MakeShared<Texture>(std::move(*_job->image));
     _texture->SetName(std::move(_job->name));
+    _texture->GetWholeSurface().SetPremultiplied(std::move(*_job->premultiplied));
   } else {
     Log::Warning("Cannot read the picture \"{}\": {}", _job->name, _job->error);
   }

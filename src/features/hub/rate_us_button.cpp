@@ -26,6 +26,8 @@ REGISTER_COMPONENT(RateUsButton, Selectable, _shine, _heart, HideRateUsButton);
 
 void RateUsButton::OnCreate() {
   Selectable::OnCreate();
+  // After a poor rating it stays away in later runs too, as the home overlay's cat does.
+  if (!Utils::ShouldRateUsButtonBeVisible()) return HideRateUsButton();
   RateUs::HideRateUsForeverHandler.Add(this, &RateUsButton::HideRateUsButton);
 }
 

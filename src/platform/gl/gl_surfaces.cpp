@@ -69,7 +69,9 @@ GlSurfaces::Copy& GlSurfaces::Update(Surface& surface, int level) {
   const PixelRect changes = surface.TakeChanges();
   if (!copy.texture) {
     copy.original = surface.weak_from_this();
-    copy.texture = CreateTexture(surface.GetSize(), Premultiplied(surface.GetImage()));
+    std::optional<Image> premultiplied = surface.TakePremultiplied();
+    if (!premultiplied) premultiplied = Premultiplied(surface.GetImage());
+    copy.texture = CreateTexture(surface.GetSize(), *premultiplied);
     return copy;
   }
   glBindTexture(GL_TEXTURE_2D, copy.texture);

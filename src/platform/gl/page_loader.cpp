@@ -1,10 +1,7 @@
 #include "platform/gl/page_loader.h"
 
-#include <SDL_surface.h>
-
-#include <bit>
-
 #include "engine/core/services.h"
+#include "engine/render/premultiply.h"
 #include "engine/render/surface.h"
 #include "engine/scene/content.h"
 
@@ -40,12 +37,7 @@ Image Halved(const Image& image) {
 }  // namespace
 
 Image Premultiplied(Image image) {
-  if (image.pixels.empty()) return image;
-  // SDL offers this for one format only, but all that matters of it is that alpha comes last in memory.
-  static_assert(std::endian::native == std::endian::little);
-  const int pitch = image.width * static_cast<int>(sizeof(Color32));
-  SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch,
-                       SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch);
+  Premultiply(image);
   return image;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/texture_decode.h"
 
+#include "engine/render/surface.h"
 #include "engine/render/texture.h"
 #include "support/app_test.h"
 
@@ -37,6 +38,23 @@ TEST_F(TextureDecodeTest, ComesBackInALaterFrameWithItsPixelsAndName) {
   EXPECT_TRUE((texture->GetImage().At(2, 1) == Color32{0, 0, 255, 128}));
 }
 
+TEST_F(TextureDecodeTest, TheWorkerMakesTheCopyForTheDeviceUntilAnEditSpoilsIt) {
+  TextureDecode decode(MakePng({2, 2}, {255, 100, 0, 128}));
+  Step();
+  ASSERT_TRUE(decode.IsDone());
+  Surface& surface = decode.GetTexture()->GetWholeSurface();
+  const std::optional<Image> premultiplied = surface.TakePremultiplied();
+  ASSERT_TRUE(premultiplied);
+  EXPECT_TRUE((premultiplied->At(1, 1) == Color32{128, 50, 0, 128}));
+  EXPECT_TRUE((decode.GetTexture()->GetImage().At(1, 1) == Color32{255, 100, 0, 128})) << "the game sees it straight";
+
+  TextureDecode edited(MakePng({2, 2}));
+  Step();
+  ASSERT_TRUE(edited.IsDone());
+  edited.GetTexture()->SetPixel(0, 0, Color::Clear());
+  EXPECT_FALSE(edited.GetTexture()->GetWholeSurface().TakePremultiplied());
+}
+
 TEST_F(TextureDecodeTest, WithoutASteadyScriptTheFramesGoOnWhileTheWorkerDecodes) {
   TextureDecode::IsSteady = false;
   TextureDecode decode(MakePng({900, 900}));
@@ -69,6 +87,20 @@ TEST_F(TextureDecodeTest, ACorruptPictureComesBackEmptyWithAWarning) {
   ASSERT_TRUE(decode.IsDone());
   EXPECT_FALSE(decode.GetTexture());
   EXPECT_TRUE(WasLogged("Cannot read the picture \"broken\""));
+}
+
+TEST_F(TextureDecodeTest, TheEndOfTheRunGivesUpWhatIsQueuedAndLeavesNothingWaiting) {
+  TextureDecode::IsSteady = false;
+  const std::string png = MakePng({1500, 1500});
+  std::vector<std::unique_ptr<TextureDecode>> decodes;
+  for (int i = 0; i < 8; ++i) decodes.push_back(std::make_unique<TextureDecode>(png));
+  Relaunch();
+  // A steady script waits for each one; none that was given up may keep it waiting.
+  TextureDecode::IsSteady = true;
+  EXPECT_EQ(CountBack(decodes, *this).back(), 8);
+  const auto givenUp = std::ranges::count_if(decodes, [](const auto& decode) { return !decode->GetTexture(); });
+  EXPECT_GE(givenUp, 8 - 2) << "only what the two workers had in hand is decoded";
+  EXPECT_TRUE(WasLogged("the run ended before it was decoded"));
 }
 
 TEST_F(TextureDecodeTest, OneThatIsDroppedOrLeftAtTheEndOfTheRunIsGivenUp) {

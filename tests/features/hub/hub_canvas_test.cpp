@@ -14,7 +14,9 @@
 #include "features/kit/analytics/afc_analytics_markers.h"
 #include "features/library/screen/library_manager.h"
 #include "features/my_games/my_games_view.h"
+#include "framework/utils/rating.h"
 #include "framework/utils/stored_data.h"
+#include "framework/windows/rate_us.h"
 #include "framework/windows/window_manager.h"
 #include "support/game_test.h"
 
@@ -230,6 +232,25 @@ TEST_F(HubCanvasTest, ThePlayButtonTellsOfOneClickUntilItIsShownAgain) {
   Step();
   Tap("Header/GamePlay");
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(HubCanvasTest, AfterAPoorRatingNeitherRatingButtonComesBack) {
+  GoHome();
+  Advance(4s);
+  EXPECT_TRUE(Scenes::FindObject("Header/Side/RateUs")) << "the hub's heart";
+  EXPECT_TRUE(Scenes::FindObject("RateUsButton")) << "the overlay's cat";
+  // What a rating of two faces or fewer does.
+  StoredSettings::SetInt(Utils::HIDE_RATE_US_FOREVER_KEY, 1);
+  RateUs::HideRateUsForeverHandler();
+  Step();
+  EXPECT_FALSE(Scenes::FindObject("Header/Side/RateUs"));
+  EXPECT_FALSE(Scenes::FindObject("RateUsButton"));
+
+  Relaunch();
+  GoHome();
+  Advance(4s);
+  EXPECT_FALSE(Scenes::FindObject("Header/Side/RateUs"));
+  EXPECT_FALSE(Scenes::FindObject("RateUsButton"));
 }
 
 }  // namespace

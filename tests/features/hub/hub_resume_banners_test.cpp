@@ -41,6 +41,9 @@ class HubResumeBannersTest : public GameTest {
     LoadScene("Home");
     ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(HubCanvas::Instance); }));
     ASSERT_TRUE(WaitUntil([] { return !Picture("Slot1").GetTextureName().empty(); }));
+    // The more-games corner finds no featured game in this catalogue.
+    ASSERT_TRUE(AdvanceUntil([this] { return WasLogged("regularStructure or featured is null!"); }));
+    ExpectError("regularStructure or featured is null!");
   }
 
   static TextureComponent& Picture(std::string_view slot) {

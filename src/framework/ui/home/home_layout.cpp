@@ -1,5 +1,6 @@
 #include "framework/ui/home/home_layout.h"
 
+#include "cloud/client/mivo_cloud_manager.h"
 #include "features/library/data/library_data_manager.h"
 #include "framework/app/loader.h"
 #include "framework/screens/screen_loader.h"
@@ -14,9 +15,15 @@ REGISTER_COMPONENT(HomeLayout, Component, _canvasTemplate);
 namespace {
 /// How long the overlay waits for the library's data once the loading screen is gone.
 constexpr float MAX_TIME_TO_WAIT = 3;
-
-bool IsLibraryReady() { return LibraryDataManager::Instance && LibraryDataManager::Instance->IsReady(); }
 }  // namespace
+
+bool HomeLayout::IsLibraryReady() {
+  const Ref<LibraryDataManager>& library = LibraryDataManager::Instance;
+  if (!library) return false;
+  if (library->IsReady()) return true;
+  const Ref<MivoCloudManager>& cloud = MivoCloudManager::Instance;
+  return library->CurrentLibraryData && (!cloud || cloud->GetHost().empty());
+}
 
 Routine HomeLayout::CreateCanvasWhenReady() {
   if (Utils::IsEditor() && !ScreenLoader::instance) co_await Loader::RunOnTop();

@@ -24,6 +24,10 @@ class HomeLayout : public Component {
   bool IsClearBottomRightCalled() const { return _isClearBottomRightCalled; }
   bool IsClearBottomLeftCalled() const { return _isClearBottomLeftCalled; }
 
+  /// Whether the library has the catalogue that the overlay's buttons show. A build that names no cloud service never
+  /// refreshes the catalogue, so there the one it holds from the start is all there will be.
+  static bool IsLibraryReady();
+
  private:
   void OnCreate() override { Instance = this; }
   void OnStart() override { StartRoutine(CreateCanvasWhenReady()); }

@@ -6,6 +6,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/storage/file_manager.h"
 #include "framework/storage/remote_assets_manager.h"
+#include "framework/ui/home/home_layout.h"
 #include "framework/ui/widgets/texture_loading.h"
 #include "framework/utils/layout.h"
 #include "framework/utils/logging.h"
@@ -28,7 +29,7 @@ void MoreGamesButton::OnTeardown() {
 }
 
 Routine MoreGamesButton::PrepareSlide() {
-  co_await Until([] { return LibraryDataManager::Instance && LibraryDataManager::Instance->IsReady(); });
+  co_await Until(&HomeLayout::IsLibraryReady);
   const Shared<LibraryData> data = LibraryDataManager::Instance->CurrentLibraryData;
   if (!data || !data->regularStructure || !data->regularStructure->featured) {
     Utils::SystemLogError("regularStructure or featured is null!", this);

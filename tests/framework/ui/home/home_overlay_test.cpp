@@ -1,4 +1,7 @@
+#include "cloud/client/cloud_settings.h"
+#include "cloud/client/mivo_cloud_manager.h"
 #include "cloud/client/user.h"
+#include "engine/ui/canvas_group.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/library/screen/library_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -11,7 +14,16 @@
 namespace mivo {
 namespace {
 
-class HomeOverlayTest : public GameTest {};
+class HomeOverlayTest : public GameTest {
+ protected:
+  void SpawnOverlay() {
+    Spawn(R"({"components": {"HomeLayout": {"_canvasTemplate": "@MivoCore/Prefabs/HomeButtonsCanvas"}}})");
+  }
+  static bool IsMoreGamesButtonShown() {
+    const Ref<MoreGamesButton> button = Scenes::FindFirst<MoreGamesButton>();
+    return button && button->GetComponent<CanvasGroup>()->GetAlpha() == 1;
+  }
+};
 
 TEST_F(HomeOverlayTest, TheOverlayWaitsThreeSecondsAtMostForTheLibrary) {
   const Ref<LibraryDataManager> library = std::exchange(LibraryDataManager::Instance, {});
@@ -66,6 +78,32 @@ TEST_F(HomeOverlayTest, TheFeaturedGameShowsOfflineAndTheButtonOpensTheLibrary) 
   // The cloud's requests fail without the network.
   ExpectError("responseText is null or empry!");
   ExpectError("result[Error]");
+}
+
+TEST_F(HomeOverlayTest, WithoutACloudServiceTheShippedCatalogueBringsTheButtonAtOnce) {
+  ASSERT_TRUE(MivoCloudManager::Instance->GetHost().empty());
+  ASSERT_FALSE(LibraryDataManager::Instance->IsReady()) << "no refresh can end without a service";
+  SpawnOverlay();
+  Step();
+  EXPECT_TRUE(Scenes::FindObject("MoreGamesButton", Include::Inactive)) << "no three seconds' wait";
+  Advance(1s);
+  EXPECT_TRUE(IsMoreGamesButtonShown());
+  ASSERT_TRUE(AdvanceUntil([] { return !Scenes::FindFirst<MoreGamesButton>()->GetUsedTextureName().empty(); }));
+  EXPECT_FALSE(WasLogged("HomeLayout: safeTimer > MAX_TIME_TO_WAIT"));
+}
+
+TEST_F(HomeOverlayTest, WithACloudServiceTheButtonWaitsForTheRefreshedCatalogue) {
+  struct Restore {
+    ~Restore() { CloudSettings::Override(std::nullopt); }
+  } restore;
+  CloudSettings::Override(CloudSettings{.apiHost = "http://127.0.0.1:1", .localHostUrl = "http://127.0.0.1:1/"});
+  ASSERT_FALSE(MivoCloudManager::Instance->GetHost().empty());
+  SpawnOverlay();
+  Advance(3.1s);
+  ASSERT_TRUE(Scenes::FindObject("MoreGamesButton", Include::Inactive));
+  EXPECT_TRUE(WasLogged("HomeLayout: safeTimer > MAX_TIME_TO_WAIT"));
+  Advance(2s);
+  EXPECT_FALSE(IsMoreGamesButtonShown()) << "the held catalogue may be replaced";
 }
 
 }  // namespace
