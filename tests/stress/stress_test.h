@@ -31,6 +31,15 @@ class StressTest : public HouseRoomTest {
     return scenes;
   }
 
+  /// The play scenes, and the street and the screens around the game, that a child reaches from the map and from Home.
+  static std::vector<std::string> ListAllScenes() {
+    std::vector<std::string> scenes = ListPlayScenes();
+    for (const char* scene : {"Street", "AvatarMaker", "Feed", "Library", "MyGames", "ForParents"}) {
+      scenes.emplace_back(scene);
+    }
+    return scenes;
+  }
+
   /// The files that hold the scenes' saves and the things on their way between scenes, sorted.
   std::vector<std::filesystem::path> ListSaves() const {
     std::vector<std::filesystem::path> saves;
