@@ -15,6 +15,12 @@ TEST_F(MonkeyStressTest, NothingGoesWrongInAnySceneThroughPausesAndRelaunches) {
 
   for (int visit = 0; visit < visits; ++visit) {
     const std::string& scene = scenes[visit % scenes.size()];
+    if (scene == "Street") {
+      // As a tap on an empty plot of the map opens it: the monkey may build there, and go into the rooms.
+      game::WorldMakerDataManager::SetCurrentMakerHouseData(fmt::format("monkey-{}", visit),
+                                                            game::WorldMakerStreetType::S1);
+      *game::WorldMakerDataManager::IsCurrentlyBuilding = true;
+    }
     GoTo(scene);
     // Somewhere along the scene, or the monkey would seldom see its ends.
     if (const auto camera = game::GameCamera::Current) camera->FocusOnXPosition(_random.Range(-18.0f, 18.0f));
