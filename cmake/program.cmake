@@ -36,3 +36,9 @@ foreach(level ${levels})
                    $<TARGET_FILE:tavro>)
   set_tests_properties(auto-play.${scene} PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)error: " TIMEOUT 600)
 endforeach()
+
+# The soak test, in one place that is full of things: its setup and two rounds of its loop, with no error logged.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/play/soak)
+add_test(NAME soak.supermarket WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/play/soak
+         COMMAND $<TARGET_FILE:tavro> --headless --soak --script ${CMAKE_SOURCE_DIR}/tests/tools/soak/supermarket.txt)
+set_tests_properties(soak.supermarket PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)error: " TIMEOUT 600)

@@ -1,6 +1,7 @@
 // The library screen of the shipped game, at 1280x720 on the software renderer, with a catalogue of 100 games.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "app/backends.h"
 #include "app/command_line.h"
@@ -24,6 +25,7 @@ using namespace mivo;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kGames = 100;
+constexpr Milliseconds kFrameLimit{16};
 constexpr int kGamesPerRow = 10;
 constexpr std::string_view kLooks[] = {"Regular", "Round", "RegularBig", "CoverPhoto", "Numbered"};
 
@@ -57,7 +59,15 @@ void FillCatalogue() {
   LibraryDataManager::Instance->CurrentLibraryData = catalogue;
 }
 
-/// Each iteration is a frame while the list scrolls from its top to its end and back; reports the slowest frame.
+/// The main thread's own time, which other work on the machine hardly changes.
+Milliseconds MainThreadTime() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// Each iteration is a frame while the list scrolls from its top to its end and back; reports the slowest frame, in
+/// wall time and in the main thread's time, and how many frames took longer than the limit.
 void LibraryScroll(benchmark::State& state) {
   bench::ScratchProfile profile("tavro-library-bench");
   App app({.contentFolders = {Content::BesideProgram()}, .seed = 1});
@@ -77,17 +87,25 @@ void LibraryScroll(benchmark::State& state) {
   ScrollView& list = *LibraryManager::Instance->ScrollRect();
   int frame = 0;
   Milliseconds slowest{};
+  Milliseconds slowestOnTheMainThread{};
+  int slowFrames = 0;
   int mostDrawCalls = 0;
   for ([[maybe_unused]] auto _ : state) {
     const float progress = static_cast<float>(frame++) / static_cast<float>(state.max_iterations);
-    // Down and up again, so that pictures leave, are let go and come back.
-    list.SetNormalizedPosition(kVertical, 1 - std::abs(1 - 2 * progress));
+    // From the top, where the list opens, down and up again, so that pictures leave, are let go and come back.
+    list.SetNormalizedPosition(kVertical, std::abs(1 - 2 * progress));
     const auto start = std::chrono::steady_clock::now();
+    const Milliseconds startOnTheMainThread = MainThreadTime();
     step();
-    slowest = std::max<Milliseconds>(slowest, std::chrono::steady_clock::now() - start);
+    const Milliseconds took = std::chrono::steady_clock::now() - start;
+    slowest = std::max(slowest, took);
+    slowestOnTheMainThread = std::max(slowestOnTheMainThread, MainThreadTime() - startOnTheMainThread);
+    slowFrames += took > kFrameLimit ? 1 : 0;
     mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
   }
   state.counters["slowest_ms"] = slowest.count();
+  state.counters["slowest_main_thread_ms"] = slowestOnTheMainThread.count();
+  state.counters["frames_over_16_ms"] = slowFrames;
   state.counters["most_draw_calls"] = mostDrawCalls;
   int pictures = 0;
   for (const Ref<LibraryTextureComponent>& picture : Scenes::FindAll<LibraryTextureComponent>()) {

@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "engine/input/input.h"
 #include "engine/input/input_state.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/surface.h"
 #include "engine/scene/app.h"
@@ -81,10 +82,10 @@ class Game {
     *Houses::CurrentMakerLevelID = 1;
     *GameSceneManager::CurrentSceneSuffix = Houses::GetUniqueMakerLevelSceneIDSuffix("bench", 1);
     GoTo(kMakerRoom);
-    const std::vector<std::string> furniture = Templates::List("LevelMaker/Items");
+    const std::vector<Ref<PDPrefab>> furniture = ListSpawnable("LevelMaker/Items");
     const auto anywhere = [] { return Vector2(Random::Range(-11.0f, 11.0f), Random::Range(-4.5f, 4.5f)); };
     for (int i = 0; Count(*LevelMakerItem::List) < pieces; ++i) {
-      PDUtils::Spawn(Templates::Load<PDPrefab>(furniture[i % furniture.size()]), anywhere());
+      PDUtils::Spawn(furniture[i % furniture.size()], anywhere());
     }
     Step(Time::kFramesPerSecond);
   }
@@ -96,15 +97,24 @@ class Game {
     const int characters = items * LevelManager::MAX_CHARACTERS / LevelManager::MAX_ITEMS;
     for (int i = 0; i < characters; ++i) LevelUtils::SpawnCharacter(AddAvatar(i), anywhere());
 
-    const std::vector<std::string> toys = Templates::List("Toys");
-    for (int i = characters + 1; i < items; ++i)
-      PDUtils::Spawn(Templates::Load<PDPrefab>(toys[i % toys.size()]), anywhere());
+    const std::vector<Ref<PDPrefab>> toys = ListSpawnable("Toys");
+    for (int i = characters + 1; i < items; ++i) PDUtils::Spawn(toys[i % toys.size()], anywhere());
     LevelItem& last = *PDUtils::Spawn(Templates::Load<PDPrefab>("Toys/StarBlock"))->GetComponent<LevelItem>();
     Step(Time::kFramesPerSecond);
     return last;
   }
 
  private:
+  /// What a player can have in a level, of the folder: some templates there are parts of others, such as a camera's
+  /// flash, and cannot stand alone.
+  static std::vector<Ref<PDPrefab>> ListSpawnable(std::string_view folder) {
+    std::vector<Ref<PDPrefab>> spawnable;
+    for (const std::string& path : Templates::List(folder)) {
+      if (Ref<PDPrefab> prefab = Templates::Load<PDPrefab>(path)) spawnable.push_back(std::move(prefab));
+    }
+    return spawnable;
+  }
+
   /// A player's avatar that looks like one of the premade ones.
   static int AddAvatar(int id) {
     const auto keyOf = [](int avatar) { return fmt::format("AvatarSpineData_{}", avatar); };
@@ -123,13 +133,24 @@ double GetResidentMegabytes() {
   return static_cast<double>(resident * getpagesize()) / 1e6;
 }
 
-std::vector<std::string> ListLevels() {
-  std::vector<std::string> levels;
+/// The shipped scenes whose names pass the test, sorted.
+template <typename Test>
+std::vector<std::string> ListScenes(Test test) {
+  std::vector<std::string> scenes;
   for (const auto& file : std::filesystem::directory_iterator(Content::BesideProgram() / "scenes")) {
-    if (file.path().stem().string().starts_with("Level_")) levels.push_back(file.path().stem());
+    if (test(file.path().stem().string())) scenes.push_back(file.path().stem());
   }
-  std::ranges::sort(levels);
-  return levels;
+  std::ranges::sort(scenes);
+  return scenes;
+}
+
+bool IsLevel(std::string_view scene) { return scene.starts_with("Level_"); }
+
+std::vector<std::string> ListLevels() { return ListScenes(IsLevel); }
+
+/// All but the levels and the first, which only starts the managers and leaves itself.
+std::vector<std::string> ListOtherPlaces() {
+  return ListScenes([](std::string_view scene) { return !IsLevel(scene) && scene != "Start"; });
 }
 
 void AtATenthAndFull(benchmark::internal::Benchmark* benchmark) {
@@ -150,6 +171,8 @@ void GameDraggedFrame(benchmark::State& state) {
   frame();
   if (!item.IsDragging()) return state.SkipWithError("the toy was not picked up");
   for ([[maybe_unused]] auto _ : state) frame();
+  // The screens of the screen cameras in view film the level too, each a view of its own.
+  state.counters["views"] = static_cast<double>(Camera::GetAll().size());
 }
 BENCHMARK(GameDraggedFrame)->Apply(AtATenthAndFull);
 
@@ -197,14 +220,14 @@ BENCHMARK(GameSaveText)->Apply(AtATenthAndFull);
 /// Each iteration is a frame, while the view pans from the left end to the right; reports the slowest frame, the most
 /// draw calls and the most memory.
 void PanAcross(benchmark::State& state, Game& game) {
-  GameCamera& camera = *GameCamera::Current;
+  GameCamera* camera = GameCamera::Current.Get();
   int frame = 0;
   int mostDrawCalls = 0;
   double mostMegabytes = 0;
   Milliseconds slowest{};
   for ([[maybe_unused]] auto _ : state) {
     const float progress = static_cast<float>(frame++) / static_cast<float>(state.max_iterations);
-    camera.FocusOnXPosition(Lerp(camera.GetXLeftLimit(), camera.GetXRightLimit(), progress));
+    if (camera) camera->FocusOnXPosition(Lerp(camera->GetXLeftLimit(), camera->GetXRightLimit(), progress));
     const auto start = std::chrono::steady_clock::now();
     game.Step();
     slowest = std::max<Milliseconds>(slowest, std::chrono::steady_clock::now() - start);
@@ -227,11 +250,23 @@ void GameLevelFrame(benchmark::State& state, const std::string& level) {
   PanAcross(state, game);
 }
 
-/// Registers one benchmark a shipped level, named after it, timed in milliseconds.
+/// The frames of a place that is not a level, such as Home, the map or the street: panned from end to end where the
+/// view can pan, and otherwise as it stands.
+void GameSceneFrame(benchmark::State& state, const std::string& scene) {
+  Game game(Game::Drawing::Real);
+  game.GoTo(scene);
+  if (GameCamera* camera = GameCamera::Current.Get()) camera->FocusOnXPosition(camera->GetXLeftLimit());
+  game.Step(2);
+  PanAcross(state, game);
+  if (Scenes::GetActive().GetName() != scene) state.SkipWithError("the scene went on to another");
+}
+
+/// Registers one benchmark a scene, named after it, timed in milliseconds.
 template <typename Function>
-std::vector<benchmark::internal::Benchmark*> RegisterPerLevel(const std::string& name, Function function) {
+std::vector<benchmark::internal::Benchmark*> RegisterPerLevel(const std::string& name, Function function,
+                                                              const std::vector<std::string>& scenes = ListLevels()) {
   std::vector<benchmark::internal::Benchmark*> registered;
-  for (const std::string& level : ListLevels()) {
+  for (const std::string& level : scenes) {
     registered.push_back(
         benchmark::RegisterBenchmark((name + "/" + level).c_str(), function, level)->Unit(benchmark::kMillisecond));
   }
@@ -240,6 +275,9 @@ std::vector<benchmark::internal::Benchmark*> RegisterPerLevel(const std::string&
 
 [[maybe_unused]] const bool kLevelsRegistered = [] {
   for (auto* benchmark : RegisterPerLevel("GameLevelFrame", &GameLevelFrame)) benchmark->UseRealTime()->Iterations(300);
+  for (auto* benchmark : RegisterPerLevel("GameSceneFrame", &GameSceneFrame, ListOtherPlaces())) {
+    benchmark->UseRealTime()->Iterations(300);
+  }
   return true;
 }();
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/scratch_profile.h"
 #include "app/script_player.h"
 #include "app/version.h"
 #include "engine/core/strings.h"
@@ -54,7 +55,12 @@ std::variant<Options, ExitStatus> ParseCommandLine(int argc, const char* const* 
       ->type_name("WxH");
   parser.add_option("--seed", options.seed, "Makes everything random repeatable")->type_name("N");
   parser.add_flag("--headless", options.isHeadless, "Run with no window and no sound");
-  parser.add_flag("--auto-play", options.isAutoPlay, "A bot plays in every place, as a child would");
+  parser.add_flag(
+      "--auto-play", options.isAutoPlay,
+      "A bot plays in each place: it calls a friend by phone, makes it act and sits it down, again and again");
+  parser.add_flag("--soak", options.isSoak,
+                  "Fill the first place that opens with avatars and toys, and keep them busy. It wipes saves, so it "
+                  "plays on a new profile that is removed at the exit, or on an empty --profile DIR");
   parser.add_option("--script", options.script, "Play the commands in FILE as fast as possible, then quit")
       ->check(CLI::ExistingFile.description(""))
       ->type_name("FILE");
@@ -62,7 +68,11 @@ std::variant<Options, ExitStatus> ParseCommandLine(int argc, const char* const* 
 
   try {
     parser.parse(argc, argv);
-    if (options.profile.empty()) options.profile = DefaultProfile();
+    if (options.isSoak && !options.profile.empty() && !ScratchProfile::IsScratch(options.profile)) {
+      throw CLI::ValidationError("--soak",
+                                 "wipes saves, so --profile must name an empty folder or one that a soak used");
+    }
+    if (options.profile.empty() && !options.isSoak) options.profile = DefaultProfile();
   } catch (const CLI::ParseError& error) {
     return parser.exit(error, out, errors) == 0 ? ExitStatus::Success : ExitStatus::BadUsage;
   }

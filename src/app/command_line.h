@@ -22,6 +22,9 @@ struct Options {
   bool isHeadless = false;
   /// A bot plays in every level that opens.
   bool isAutoPlay = false;
+  /// Soaks the first place that opens (see `tools::LevelQAManager`). It plays on a scratch profile, which is new and
+  /// removed at the exit unless `profile` names one.
+  bool isSoak = false;
   /// Empty when a person plays.
   std::filesystem::path script;
   /// No option sets these: they are the content beside the program, unless a test plays its own.

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/program.h"
+#include "app/scratch_profile.h"
 #include "engine/core/services.h"
 #include "platform/ffmpeg/ffmpeg_decoder.h"
 
@@ -9,7 +10,11 @@ namespace {
 app::ExitStatus Launch(int argc, char** argv) {
   const auto parsed = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
   if (const auto* status = std::get_if<app::ExitStatus>(&parsed)) return *status;
-  app::Program program(std::get<app::Options>(parsed));
+  app::Options options = std::get<app::Options>(parsed);
+  // Before the program, so that the folder goes only once the game has quit.
+  std::optional<app::ScratchProfile> scratch;
+  if (options.isSoak) options.profile = scratch.emplace(options.profile).GetPath();
+  app::Program program(std::move(options));
   // Apart from the other backends, which tests link too, because FFmpeg is slow to load.
   engine::Services::Provide<engine::VideoDecoder, platform::FfmpegDecoder>();
   return program.Run(std::cerr);

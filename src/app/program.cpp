@@ -13,6 +13,7 @@
 #include "platform/gl/offscreen_device.h"
 #include "platform/sdl/window.h"
 #include "tools/auto_play/qa_auto_play_manager.h"
+#include "tools/soak/level_qa_manager.h"
 
 namespace app {
 
@@ -51,6 +52,7 @@ Program::Program(Options options)
   } else {
     OpenWindow();
   }
+  if (_options.isSoak) tools::LevelQAManager::PlaceInFirstLevel();
   if (!Scenes::GetOrder().empty()) Scenes::Load(0);
   if (_options.isAutoPlay) SceneObject::Create("QAAutoPlay").AddComponent<tools::QAAutoPlayManager>();
 }

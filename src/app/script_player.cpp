@@ -10,6 +10,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture_decode.h"
 #include "engine/scene/app.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "framework/app/loader.h"
@@ -108,6 +109,7 @@ ScriptPlayer::ScriptPlayer(App& app, std::function<void()> stepFrame, uint64_t s
     : _app(app), _stepFrame(std::move(stepFrame)), _gestures([this] { Step(); }), _monkey([this] { Step(); }, seed) {
   // However long the pictures take to make, the script sees the same frames.
   *game::LoadingScreenManager::PageWaitEachFrame = game::LoadingScreenManager::kMostPageWait;
+  TextureDecode::IsSteady = true;
 }
 
 std::optional<ScriptPlayer::Failure> ScriptPlayer::Play(std::string_view script) {

@@ -101,4 +101,8 @@ TEST_F(StandInPlayTest, AnOptionalUpdateAndTheMapsMarks) {
   });
 }
 
+TEST_F(StandInPlayTest, HomeWithTheHubAndTheFeaturedGame) {
+  PlayAtEachSize("home.txt", [](CloudStandIn&) {});
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/script_player.h"
 #include "engine/core/strings.h"
 #include "engine/input/event_system.h"
+#include "engine/render/texture_decode.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scene_file.h"
 #include "platform/image/sdl_image_codec.h"
@@ -56,6 +57,8 @@ void AppTest::Launch() {
   Clock::Set(_nextLaunchTime);
   for (const auto& [path, bytes] : _files) Content::AddFile(path, bytes);
   ProvideServices();
+  // Pictures come back in the same frames however busy the machine is.
+  TextureDecode::IsSteady = true;
   _gestures.emplace([this] { Step(); });
   OnLaunched();
 }

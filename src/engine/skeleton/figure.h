@@ -45,8 +45,13 @@ class Figure {
   std::vector<PosedSprite> ListPosedSprites() const;
   template <class F>
   void ForEachPosedSprite(F visit) const {
+    ForEachPosedSprite(visit, [](int) { return true; });
+  }
+  /// Of the slots whose indices pass the test: the others are not posed at all.
+  template <class F, class Test>
+  void ForEachPosedSprite(F visit, Test isWanted) const {
     for (int slot = 0; slot < Count(_slots); ++slot) {
-      if (_slots[slot].attachment) visit(GetPosedSprite(slot));
+      if (_slots[slot].attachment && isWanted(slot)) visit(GetPosedSprite(slot));
     }
   }
   /// Every picture that the skin worn and the default one hold, each where its slot's bone is now: all that an

@@ -17,6 +17,8 @@ struct Member {
 PerRun<std::vector<Member>> members;
 /// Where every figure is posed from. Shared, it stays in the nearer caches from one figure to the next.
 PerRun<Pose> scratchPose;
+/// The version of the latest pose of any figure.
+PerRun<uint64_t> lastPoseVersion;
 
 void StepSkeletons() {
   std::erase_if(*members, [](const Member& member) { return !member.skeleton; });
@@ -41,6 +43,7 @@ struct Skeleton::State {
     tracks.Apply(pose);
     figure.SetPose(pose);
     bounds.reset();
+    poseVersion = ++lastPoseVersion;
   }
 
   Bounds MeasureBounds(const std::function<bool(const Attachment&)>& filter = {}) const {
@@ -62,6 +65,7 @@ struct Skeleton::State {
   /// Whether the bounds were asked for since the last step. A figure whose bounds are wanted on every frame has them
   /// measured as it is posed, while its bones and slots are still at hand.
   bool areBoundsWanted = false;
+  uint64_t poseVersion = 0;
 };
 
 Skeleton::~Skeleton() = default;
@@ -183,6 +187,8 @@ Bounds Skeleton::GetPoseBounds(const std::function<bool(const Attachment&)>& fil
   if (!state->bounds) state->bounds = state->MeasureBounds();
   return *state->bounds;
 }
+
+uint64_t Skeleton::GetPoseVersion() const { return GetState()->poseVersion; }
 
 const Figure& Skeleton::GetFigure() const { return GetState()->figure; }
 

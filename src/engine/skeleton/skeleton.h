@@ -79,6 +79,9 @@ class Skeleton {
   std::vector<PosedSprite> ListPosedSprites() const;
   /// Around those pictures, in the space of its own object; with a filter, around those that pass it.
   Bounds GetPoseBounds(const std::function<bool(const Attachment&)>& filter = {}) const;
+  /// Another number each time the figure is posed, never the same for two poses, so that what is measured of a pose
+  /// can be kept until the next.
+  uint64_t GetPoseVersion() const;
 
  protected:
   const Figure& GetFigure() const;

@@ -8,12 +8,14 @@ REGISTER_COMPONENT(SkeletonPart, Renderer, _skeleton, _slots);
 
 Bounds SkeletonPart::GetLocalBounds() const {
   if (!_skeleton) return {};
-  return _skeleton->GetPoseBounds([this](const Attachment& attachment) { return Draws(attachment); });
+  const uint64_t version = _skeleton->GetPoseVersion();
+  if (std::exchange(_boundsPoseVersion, version) != version) {
+    _bounds = _skeleton->GetPoseBounds([this](const Attachment& attachment) { return Draws(attachment); });
+  }
+  return _bounds;
 }
 
-bool SkeletonPart::Draws(const Attachment& attachment) const {
-  return attachment.slot >= 0 && attachment.slot < Count(_drawsSlot) && _drawsSlot[attachment.slot];
-}
+bool SkeletonPart::Draws(const Attachment& attachment) const { return DrawsSlot(attachment.slot); }
 
 void SkeletonPart::OnAuthored(const Origin&) {
   if (!_skeleton || !_skeleton->GetRig()) throw DataError("a SkeletonPart needs a skeleton with a rig");
@@ -38,9 +40,9 @@ void SkeletonPart::OnTeardown() {
 void SkeletonPart::OnDraw(DrawList& list) {
   if (!_skeleton) return;
   const Color tint = _skeleton->GetColor() * GetColor();
-  _skeleton->GetFigure().ForEachPosedSprite([&](const PosedSprite& posed) {
-    if (Draws(*posed.attachment)) _skeleton->DrawPicture(list, posed, GetObject().GetWorldMatrix(), tint);
-  });
+  _skeleton->GetFigure().ForEachPosedSprite(
+      [&](const PosedSprite& posed) { _skeleton->DrawPicture(list, posed, GetObject().GetWorldMatrix(), tint); },
+      [this](int slot) { return DrawsSlot(slot); });
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ class SkeletonPart : public Renderer {
  public:
   Bounds GetLocalBounds() const override;
   bool Draws(const Attachment& attachment) const;
+  bool DrawsSlot(int slot) const { return slot >= 0 && slot < Count(_drawsSlot) && _drawsSlot[slot]; }
 
  private:
   void OnAuthored(const Origin&) override;
@@ -31,6 +32,9 @@ class SkeletonPart : public Renderer {
 
   /// By slot index: asked for every picture of the skeleton in every frame.
   std::vector<bool> _drawsSlot;
+  /// Culling asks for the bounds once for every camera: they are measured once a pose.
+  mutable Bounds _bounds;
+  mutable uint64_t _boundsPoseVersion = 0;
 };
 
 }  // namespace engine

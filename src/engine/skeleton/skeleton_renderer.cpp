@@ -12,9 +12,8 @@ void SkeletonRenderer::OnDraw(DrawList& list) {
     DrawPicture(list, posed, GetObject().GetWorldMatrix(), GetColor());
   };
   if (list.IsSurveying()) return GetFigure().ForEachWearableSprite(draw);
-  GetFigure().ForEachPosedSprite([&](const PosedSprite& posed) {
-    const auto drawsIt = [&](const Ref<SkeletonPart>& part) { return part->Draws(*posed.attachment); };
-    if (std::ranges::none_of(_parts, drawsIt)) draw(posed);
+  GetFigure().ForEachPosedSprite(draw, [&](int slot) {
+    return std::ranges::none_of(_parts, [slot](const Ref<SkeletonPart>& part) { return part->DrawsSlot(slot); });
   });
 }
 

@@ -8,12 +8,17 @@
 #include "features/hub/hub_buttons.h"
 #include "features/hub/hub_manager.h"
 #include "framework/app/settings_manager.h"
+#include "framework/utils/timers.h"
+#include "framework/windows/window_manager.h"
 
 namespace mivo {
 
 namespace {
 
 constexpr std::string_view SWITCH_TRIGGER = "Switch";
+/// The blocker stays unseen for a switch that ends sooner.
+constexpr float CLICK_BLOCKER_DELAY = 0.3f;
+constexpr float LONGEST_SWITCH_SECONDS = 1;
 constexpr std::string_view PARENTS_SCENE = "ForParents";
 /// The feature screens that open on top of the home scene, under the bar.
 constexpr std::array<std::string_view, 3> FEATURE_SCENES = {"Library", "MyGames", "Feed"};
@@ -49,6 +54,7 @@ void HubCanvas::OnTeardown() {
   if (Instance == this) Instance = nullptr;
   Scenes::OnLoaded.Remove(this);
   Scenes::OnUnloaded.Remove(this);
+  StopBlockingClicks();
   Input::SetMultiTouchEnabled(_multiTouchEnabledOnAwake);
 }
 
@@ -79,12 +85,25 @@ void HubCanvas::GoLibrary() {
 
 void HubCanvas::SwitchTab(Callback<> action) {
   _switchTabAction = std::move(action);
+  // Until the new tab has acted, a tap elsewhere could leave the scene that its screen is about to open over.
+  if (WindowManager::instance) WindowManager::instance->ShowClickBlocker(CLICK_BLOCKER_DELAY);
+  _isSwitchingTab = true;
+  // An animation that never reaches its switching point must not leave the screen untouchable.
+  _blockTimer.Stop();
+  _blockTimer = Utils::SetTimer(*this, LONGEST_SWITCH_SECONDS, [this] { StopBlockingClicks(); });
   _animator->SetTrigger(std::string(SWITCH_TRIGGER));
 }
 
 void HubCanvas::InvokeSwitchTabAction() {
   Callback<> action = std::exchange(_switchTabAction, {});
+  StopBlockingClicks();
   action();
+}
+
+void HubCanvas::StopBlockingClicks() {
+  _blockTimer.Stop();
+  if (!std::exchange(_isSwitchingTab, false)) return;
+  if (WindowManager::instance) WindowManager::instance->HideClickBlocker();
 }
 
 Vector3 HubCanvas::GetHeaderTopPosition() const { return GetTopPosition(_hubButtons->HeaderRectTransform()); }

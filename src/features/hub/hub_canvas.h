@@ -44,6 +44,7 @@ class HubCanvas : public AddressablesFeatureViewBase {
   void OnSceneLoaded(Scene& scene, LoadMode mode);
   void OnSceneUnloaded(Scene& scene);
   Vector3 GetTopPosition(const Ref<RectTransform>& rect) const;
+  void StopBlockingClicks();
 
   // Settings
   Ref<HubButtons> _hubButtons;
@@ -52,6 +53,9 @@ class HubCanvas : public AddressablesFeatureViewBase {
   Ref<Canvas> _canvas;
 
   Callback<> _switchTabAction;
+  /// The window manager's click blocker is up for the waiting tab change.
+  bool _isSwitchingTab = false;
+  RoutineHandle _blockTimer;
   bool _multiTouchEnabledOnAwake = true;
 };
 

@@ -76,7 +76,12 @@ Routine AndroidFileManager::GetTexture2DAsync(std::string textureName,
   const std::string fileName = TextureFileOf(textureName);
   std::shared_ptr<Transfer> load = FindRunning(_loadingTexturesQueue, fileName);
   if (!load) load = StartLoad(fileName);
-  co_await Until([&] { return load->isDone; });
+  co_await Until([&] { return load->isDone || (load->decode && load->decode->IsDone()); });
+  if (!load->isDone) {
+    load->texture = load->decode->GetTexture();
+    if (!load->texture) LogFailedTransfer("GetTexture2DAsync", fileName);
+    load->isDone = true;
+  }
   onGetTextureAction(load->texture);
 }
 
@@ -103,8 +108,11 @@ auto AndroidFileManager::StartLoad(const std::string& fileName) -> std::shared_p
   const auto onLoaded = [this, fileName, awaited = std::weak_ptr(started)](const std::optional<std::string>& bytes) {
     const std::shared_ptr<Transfer> load = awaited.lock();
     if (!load) return;
-    if (bytes) load->texture = Texture::Decode(*bytes, fileName);
-    if (!load->texture) LogFailedTransfer("GetTexture2DAsync", fileName);
+    if (bytes) {
+      load->decode.emplace(*bytes, fileName);
+      return;
+    }
+    LogFailedTransfer("GetTexture2DAsync", fileName);
     load->isDone = true;
   };
   Device::Current().ReadSharedFile(_savingFilesAppsPackage, fileName, {this, onLoaded});

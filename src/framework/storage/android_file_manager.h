@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture_decode.h"
 #include "framework/storage/file_store.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ class AndroidFileManager : public Component {
   struct Transfer {
     bool isDone = false;
     Shared<Texture> texture;
+    /// Of what a load read, away from the main thread.
+    std::optional<TextureDecode> decode;
   };
   /// By file name.
   using Queue = std::map<std::string, std::weak_ptr<Transfer>>;

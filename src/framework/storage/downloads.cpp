@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/net/http.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_decode.h"
 #include "framework/storage/file_manager.h"
 #include "framework/utils/logging.h"
 
@@ -26,7 +27,12 @@ Routine FetchTexture(Fetch fetch, std::string uri, Utils::AssignTexture assign, 
   co_await call;
   const HttpResponse& response = call.GetResponse();
   // Decoded even when only the bytes are wanted, so that an error page is never kept as a picture.
-  const Shared<Texture> texture = response.Succeeded() ? Texture::Decode(response.body) : nullptr;
+  Shared<Texture> texture;
+  if (response.Succeeded()) {
+    TextureDecode decode(response.body);
+    co_await decode;
+    texture = decode.GetTexture();
+  }
   if (!texture) co_return LogFailure("DownloadTexture", response, uri);
   assign(texture);
   assignData(response.body);

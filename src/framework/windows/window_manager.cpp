@@ -3,6 +3,7 @@
 #include "cloud/parents/for_parents_manager.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_scaler.h"
+#include "features/library/screen/library_manager.h"
 #include "framework/app/manager.h"
 #include "framework/screens/screen_loader.h"
 #include "framework/sound/sound_manager.h"
@@ -174,7 +175,10 @@ void WindowManager::ShowClickBlocker(float visibleAfterDuration) { clickBlocker-
 void WindowManager::HideClickBlocker() { clickBlocker->Hide(); }
 
 void WindowManager::PlaySound(std::string_view soundName) {
-  if (!soundName.empty()) SoundManager::instance->Play(soundName);
+  if (soundName.empty()) return;
+  // Over the library its own sounds hold the ordinary channel.
+  const int channel = LibraryManager::IsSceneOpen ? std::numeric_limits<int32_t>::max() : 0;
+  SoundManager::instance->Play(soundName, {.volume = 1, .pitch = 1, .channel = channel});
 }
 
 Ref<Component> WindowManager::GetActiveWindow() const {

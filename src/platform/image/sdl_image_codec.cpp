@@ -77,6 +77,16 @@ SdlSurface Load(std::string_view bytes) {
   return Checked(surface);
 }
 
+/// SDL keeps a thread's error text in storage that it frees only for threads of its own, so a worker thread that met a
+/// bad picture would leave it behind.
+struct ThreadStorage {
+  ThreadStorage() = default;
+  ThreadStorage(const ThreadStorage&) = delete;
+  ~ThreadStorage() { SDL_TLSCleanup(); }
+};
+
+void FreeThreadStorageAtTheEnd() { thread_local const ThreadStorage storage; }
+
 /// Files run from the top row down.
 char* GetRow(const SDL_Surface& surface, int y) {
   return static_cast<char*>(surface.pixels) + static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
@@ -85,6 +95,7 @@ char* GetRow(const SDL_Surface& surface, int y) {
 }  // namespace
 
 Image SdlImageCodec::Decode(std::string_view bytes) {
+  if (std::this_thread::get_id() != _creator) FreeThreadStorageAtTheEnd();
   SdlSurface surface = Load(bytes);
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -97,6 +108,7 @@ Image SdlImageCodec::Decode(std::string_view bytes) {
 }
 
 std::string SdlImageCodec::EncodePng(const Image& image) {
+  if (std::this_thread::get_id() != _creator) FreeThreadStorageAtTheEnd();
   const SdlSurface surface =
       Checked(SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32));
   for (int y = 0; y < image.height; ++y) {

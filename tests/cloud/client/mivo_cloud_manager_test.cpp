@@ -62,7 +62,10 @@ TEST_F(MivoCloudManagerTest, AMissingMapAnswersAtOnceAndAFailedConnectionWithNot
   EXPECT_TRUE(answered);
   ExpectError("data is null!");
 
-  WaitUntil([] { return !*User::IsInitInProgress; });
+  // The start-up's last request goes to the stand-in first, so that only the test's own call meets the dead address.
+  WaitUntil([this] {
+    return std::ranges::any_of(_cloud.GetCalls(), [](const Call& call) { return call.op == "registerDownload"; });
+  });
   CloudSettings::Override(CloudSettings{.localHostUrl = "http://127.0.0.1:1/"});
   Json data = Json::object();
   EXPECT_EQ(Send("echo", &data), "");

@@ -133,6 +133,27 @@ TEST_F(SkeletonRendererTest, BoundsReadOnEveryFrameAreThoseOfThePoseOfThatFrameA
   EXPECT_THAT(opening.GetBounds().GetMax(), IsNear({-0.9, 0.1})) << "the new rig's figure, posed in the same step";
 }
 
+TEST_F(SkeletonRendererTest, APartsBoundsAreThoseOfItsSlotsInEachNewPose) {
+  SkeletonRenderer& jar = *Spawn(R"({ "name": "Jar", "components": { "SkeletonRenderer": { "_rig": "Jar" } },
+    "children": [ { "name": "Lid", "components": { "SkeletonPart": { "_skeleton": "..", "_slots": ["Lid"] } } } ] })")
+                               .GetComponent<SkeletonRenderer>();
+  const SkeletonPart& lid = *Find<SkeletonPart>("Lid");
+  const auto exact = [&] { return jar.GetPoseBounds([&](const Attachment& each) { return lid.Draws(each); }); };
+  EXPECT_THAT(lid.GetLocalBounds().GetMin(), IsNear({0.1, -0.1}));
+  EXPECT_THAT(lid.GetLocalBounds().GetMin(), IsNear({0.1, -0.1})) << "asked again in the same pose";
+
+  jar.SetAnimation(0, "Shut");
+  jar.Refresh();
+  EXPECT_THAT(lid.GetLocalBounds().GetMin(), IsNear({-0.1, -0.1})) << "a pose set between frames";
+  jar.SetAnimation(0, "Open");
+  for (int frame = 0; frame < Time::kFramesPerSecond / 2; ++frame) {
+    Step();
+    EXPECT_THAT(lid.GetLocalBounds().GetMin(), IsNear(exact().GetMin()));
+    EXPECT_THAT(lid.GetLocalBounds().GetMax(), IsNear(exact().GetMax()));
+  }
+  EXPECT_GT(lid.GetLocalBounds().GetMax().y, 0.2);
+}
+
 TEST_F(SkeletonRendererTest, AFollowerIsOnItsBoneInTheSameFrameAlsoWhenTheFigureIsFlipped) {
   SceneObject& holder = SceneObject::Create("Holder");
   SkeletonRenderer& jar = SpawnJar();

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/tween/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
 #include "features/addressables/addressables_manager.h"
@@ -11,7 +12,9 @@
 #include "features/hub/hub_buttons.h"
 #include "features/hub/hub_manager.h"
 #include "features/library/screen/library_manager.h"
+#include "features/my_games/my_games_view.h"
 #include "framework/utils/stored_data.h"
+#include "framework/windows/window_manager.h"
 #include "support/game_test.h"
 
 namespace mivo {
@@ -112,6 +115,33 @@ TEST_F(HubCanvasTest, ATabActsAtTheSwitchingPointOfTheAnimation) {
   Tap("Footer/Tabs/Home");
   ASSERT_TRUE(AdvanceUntil([] { return !Scenes::FindLoaded("Library"); }, 1s));
   EXPECT_EQ(Bar().CurrentViewMode(), ViewMode::Home);
+}
+
+TEST_F(HubCanvasTest, NothingElseTakesATapWhileATabSwitches) {
+  // The home screen's play button and the grown-ups' button, each tapped before my games covers them: neither may leave
+  // the scene that my games opens over.
+  for (const std::string_view other : {"Header/Side/GrownUps", "Play"}) {
+    SCOPED_TRACE(other);
+    GoHome();
+    Tap("Footer/Tabs/MyGames");
+    Tap(other);
+    ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(MyGamesView::Instance); }, 2s));
+    Advance(1s);
+    EXPECT_EQ(Scenes::GetActive().GetName(), "Home");
+    EXPECT_FALSE(WindowManager::instance->GetActiveWindow()) << "no gate opened";
+    Tap("Footer/Tabs/Home");
+    ASSERT_TRUE(AdvanceUntil([] { return !Scenes::FindLoaded("MyGames"); }, 2s));
+  }
+}
+
+TEST_F(HubCanvasTest, ASwitchThatNeverEndsHoldsTapsBackForASecondOnly) {
+  GoHome();
+  HubCanvas::Instance->GetComponent<Animator>()->SetEnabled(false);
+  Tap("Footer/Tabs/MyGames");
+  Advance(1.1s);
+  Tap("Play");
+  ASSERT_TRUE(AdvanceUntil([] { return Scenes::GetActive().GetName() != "Home"; }, 2s));
+  EXPECT_FALSE(Scenes::FindLoaded("MyGames"));
 }
 
 TEST_F(HubCanvasTest, TheBackKeyLeadsFromAnotherTabToHome) {

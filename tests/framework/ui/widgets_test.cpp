@@ -63,7 +63,7 @@ TEST_F(WidgetsTest, FittingCoversTheScreenInTheAskedDirections) {
 TEST_F(WidgetsTest, OverlayButtonsMoveOutwardOnAVeryWideScreenAndSlideIn) {
   Screen::SetSize({2400, 1080});
   Spawn(
-      R"({"canvas": {"referenceSize": [1024, 2048]}, "components": {"HomeButtonsCanvas": {"_hasDefaultButtons": false}},
+      R"({"canvas": {"referenceSize": [1024, 2048]}, "components": {"HomeButtonsCanvas": {}},
             "children": [{"name": "Left", "rect": {"position": [-120, 7]}}]})");
   SpawnOnCanvas(R"({"from": "MivoCore/Prefabs/ConnectDevicesButton"})");
   EXPECT_THAT(PlaceOf("Left"), IsNear({-180, 7}));

@@ -216,9 +216,7 @@ class RatingTest : public WindowsTest {
   }
 
   void OpenOverlayWithAllButtons() {
-    AddTemplate("Overlay", R"({"from": "MivoCore/Prefabs/HomeButtonsCanvas",
-                               "components": {"HomeButtonsCanvas": {"_hasDefaultButtons": true}}})");
-    Spawn(R"({"components": {"HomeLayout": {"_canvasTemplate": "@Overlay"}}})");
+    Spawn(R"({"components": {"HomeLayout": {"_canvasTemplate": "@MivoCore/Prefabs/HomeButtonsCanvas"}}})");
   }
   void Rate(int face) {
     OpenOverlayWithAllButtons();

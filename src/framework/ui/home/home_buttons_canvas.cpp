@@ -5,7 +5,7 @@
 
 namespace mivo {
 
-REGISTER_COMPONENT(HomeButtonsCanvas, SceneButtonsCanvasBase, _hasDefaultButtons);
+REGISTER_COMPONENT(HomeButtonsCanvas, SceneButtonsCanvasBase);
 
 void HomeButtonsCanvas::OnCreate() {
   SceneButtonsCanvasBase::OnCreate();
@@ -13,7 +13,7 @@ void HomeButtonsCanvas::OnCreate() {
 }
 
 void HomeButtonsCanvas::OnStart() {
-  if (_hasDefaultButtons) CreateDefaultButtons();
+  CreateDefaultButtons();
   FitButtonsToScreen(Utils::GetScreenType());
   _isReady = true;
 }

@@ -21,10 +21,6 @@ class HomeButtonsCanvas : public SceneButtonsCanvasBase {
   void OnStart() override;
   void CreateDefaultButtons() override;
 
-  // Settings
-  /// The rate and more-games buttons, which need the games library.
-  bool _hasDefaultButtons = true;
-
   Ref<SceneObject> _moreGamesButton;
   Ref<SceneObject> _connectDevicesButton;
   Ref<SceneObject> _rateUsButton;

@@ -29,6 +29,7 @@ void SlidingButton::OnStart() {
 Routine SlidingButton::SlideIn() {
   const Vector2 place = GetObject().GetLocalPosition();
   GetObject().SetLocalPosition(place + _animateInOffset);
+  co_await PrepareSlide();
   Tween::MoveLocal(this, place, kSlideSeconds).Delay(kDelaySeconds);
   co_await NextFrame();
   GetComponent<CanvasGroup>()->SetAlpha(1);

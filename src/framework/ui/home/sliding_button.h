@@ -11,6 +11,8 @@ class SlidingButton : public ButtonBase {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  /// Runs at the offset place before the slide starts.
+  virtual Routine PrepareSlide() { co_return; }
 
  private:
   Routine SlideIn();
