@@ -35,8 +35,8 @@ class CloudMutationStressTest : public StressTest {
     return scenes;
   }
 
-  void Visit(std::string_view scene, float seconds) {
-    GoTo(scene);
+  void Visit(const std::string& scene, float seconds) {
+    Open(scene);
     app::Monkey([this] { Step(); }, _random.Next()).Play(seconds);
     Quit();
   }

@@ -68,10 +68,21 @@ class KillStressTest : public StressTest {
     return {};
   }
 
+  /// The scenes' saves, and the analytics queue's state and records.
   void ExpectWholeSaves() const {
-    for (const fs::path& save : ListSaves()) {
-      const std::string text = ReadFile(save);
-      EXPECT_NO_THROW(ParseJson(text.empty() ? "{}" : text)) << save;
+    std::vector<fs::path> files = ListSaves();
+    for (const auto& entry : fs::recursive_directory_iterator(GetProfile())) {
+      const bool isQueue = entry.path().string().find("MivoCore_Analytics") != std::string::npos;
+      if (isQueue && entry.is_regular_file() && !entry.path().filename().string().starts_with('.')) {
+        files.push_back(entry.path());
+      }
+    }
+    EXPECT_TRUE(std::ranges::any_of(files, [](const fs::path& file) {
+      return file.string().find("MivoCore_Analytics") != std::string::npos;
+    })) << "no analytics queue";
+    for (const fs::path& file : files) {
+      const std::string text = ReadFile(file);
+      EXPECT_NO_THROW(ParseJson(text.empty() ? "{}" : text)) << file;
     }
   }
 
@@ -105,10 +116,7 @@ TEST_F(KillStressTest, AKillAtAnyMomentLeavesWholeFilesAndAGameThatLoads) {
     EndProgram(pid, SIGKILL);
 
     EXPECT_FALSE(ListSaves().empty());
-    for (const fs::path& save : ListSaves()) {
-      const std::string text = ReadFile(save);
-      EXPECT_NO_THROW(ParseJson(text.empty() ? "{}" : text)) << save;
-    }
+    ExpectWholeSaves();
     Relaunch();
     GoTo(kRoom);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
@@ -146,10 +154,7 @@ TEST_F(KillStressTest, TwoFurnishedHousesComeBackWholeAfterKillsDuringTheirEdits
     std::this_thread::sleep_for(_random.Range(0, 1'500'000) * 1us);
     EndProgram(pid, SIGKILL);
 
-    for (const fs::path& save : ListSaves()) {
-      const std::string text = ReadFile(save);
-      EXPECT_NO_THROW(ParseJson(text.empty() ? "{}" : text)) << save;
-    }
+    ExpectWholeSaves();
     Relaunch();
     EXPECT_EQ(Houses::TryLoadMakerStreetData(kStreet).value().MakerHouseIDs, houses);
     for (const std::string& house : houses) {
@@ -221,7 +226,8 @@ TEST_F(KillStressTest, EveryKindOfSaveComesBackWholeAfterKillsDuringItsSaves) {
        }},
       // The package waits for the return to the shop that ordered it, while the game plays in a room.
       {"a package on its way", kRoom,
-       fmt::format("scene {}\nwait 1\ntap PhoneButton\nwait 1\ntap DeliveryIcon\nwait 1\ntap ToyShop\nwait 0.5\n"
+       fmt::format("scene {}\nwait 1\ntap PhoneButton\nuntil ContactsThumb\nwait 2\ntap PhoneBack\nwait 1\n"
+                   "tap DeliveryIcon\nwait 1\ntap ToyShop\nwait 0.5\n"
                    "tap Dinosaur\ntap OrderNow\nwait 0.5\nscene {}\nwait 0.5",
                    kShop, kRoom),
        playAndSave,

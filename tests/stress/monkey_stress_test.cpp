@@ -21,7 +21,7 @@ TEST_F(MonkeyStressTest, NothingGoesWrongInAnySceneThroughPausesAndRelaunches) {
                                                             game::WorldMakerStreetType::S1);
       *game::WorldMakerDataManager::IsCurrentlyBuilding = true;
     }
-    GoTo(scene);
+    Open(scene);
     // Somewhere along the scene, or the monkey would seldom see its ends.
     if (const auto camera = game::GameCamera::Current) camera->FocusOnXPosition(_random.Range(-18.0f, 18.0f));
     app::Monkey monkey([this] { Step(); }, _random.Next());
@@ -38,7 +38,7 @@ TEST_F(MonkeyStressTest, NothingGoesWrongInAnySceneThroughPausesAndRelaunches) {
 TEST_F(MonkeyStressTest, TheBotPlaysEveryLevelThroughPausesAndRelaunches) {
   const std::vector<std::string> scenes = ListPlayScenes();
   const int secondsPerVisit = Rounds(20, 60);
-  const int visits = Rounds(2, 1200 / secondsPerVisit);
+  const int visits = Rounds(2, Count(scenes));
   Quit();
 
   for (int visit = 0; visit < visits; ++visit) {

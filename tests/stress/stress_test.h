@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/scene_route.h"
 #include "engine/scene/content.h"
 #include "support/house_room_test.h"
 
@@ -105,6 +106,15 @@ class StressTest : public HouseRoomTest {
       scenes.emplace_back(scene);
     }
     return scenes;
+  }
+
+  /// Goes to a scene as the game goes there. The framework's screens load over Home, as its tabs open them.
+  void Open(const std::string& scene) {
+    if (!app::IsOverlayScene(scene)) return GoTo(scene);
+    GoTo("Home");
+    app::GoToScene(scene);
+    EXPECT_TRUE(AdvanceUntil([&] { return bool(Scenes::FindLoaded(scene)); })) << scene;
+    Advance(0.5s);
   }
 
   /// The files that hold the scenes' saves and the things on their way between scenes, sorted.
