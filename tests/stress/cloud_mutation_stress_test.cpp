@@ -1,6 +1,5 @@
 #include "app/monkey.h"
 #include "cloud/client/cloud_settings.h"
-#include "features/library/data/library_test_catalogue.h"
 #include "stress/stress_test.h"
 #include "support/cloud_stand_in.h"
 
@@ -23,7 +22,10 @@ class CloudMutationStressTest : public StressTest {
 
   void SetUp() override {
     _cloud.OfferContent(kBundles.string());
-    _cloud.OfferLibrary(mivo::TestCatalogue({101, 102, 103, 104, 105}, {{"dateModified", "stress"}}).dump());
+    // The maker's games that the game ships, as a newer catalogue, so that the library has rows to show.
+    Json catalogue = Json::parse(ReadFile(Content::BesideProgram(kCatalogue)));
+    catalogue["dateModified"] = "stress";
+    _cloud.OfferLibrary(catalogue.dump());
     StressTest::SetUp();
     fs::create_directories(_outside);
     std::ofstream(_bystander) << "untouched";
@@ -46,6 +48,7 @@ class CloudMutationStressTest : public StressTest {
     EXPECT_EQ(std::distance(fs::directory_iterator(_outside), {}), 1);
   }
 
+  static constexpr std::string_view kCatalogue = "content/text/Library/DefaultData/LibraryDefaultJson.json";
   const fs::path kBundles = Content::BesideProgram("remote-content/bundles");
   const fs::path _outside = GetProfile().string() + "-outside";
   const fs::path _bystander = _outside / "bystander";
@@ -54,7 +57,11 @@ class CloudMutationStressTest : public StressTest {
 
 TEST_F(CloudMutationStressTest, DamagedCachesAndRecordsNeverCrashOrHangTheGameOrReachOutsideTheProfile) {
   const std::vector<std::string> scenes = ListCloudScenes();
-  for (const std::string& scene : scenes) Visit(scene, static_cast<float>(Rounds(3, 20)));
+  for (const std::string& scene : scenes) {
+    Visit(scene, static_cast<float>(Rounds(3, 20)));
+    Relaunch();
+  }
+  Quit();
   const fs::path sound = _outside / "sound";
   fs::copy(GetProfile(), sound, fs::copy_options::recursive);
   Mutator mutator(_random, _bystander);

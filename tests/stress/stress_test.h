@@ -113,7 +113,11 @@ class StressTest : public HouseRoomTest {
     if (!app::IsOverlayScene(scene)) return GoTo(scene);
     GoTo("Home");
     app::GoToScene(scene);
-    EXPECT_TRUE(AdvanceUntil([&] { return bool(Scenes::FindLoaded(scene)); })) << scene;
+    if (!AdvanceUntil([&] { return bool(Scenes::FindLoaded(scene)); })) {
+      std::string loaded;
+      for (const Ref<Scene>& open : Scenes::GetLoaded()) loaded += open->GetName() + " ";
+      ADD_FAILURE() << scene << " did not open over " << loaded << testing::PrintToString(TakeErrors());
+    }
     Advance(0.5s);
   }
 
