@@ -15,6 +15,13 @@ class MutationStressTest : public StressTest {
     Quit();
   }
 
+  /// A room of a house on the street, which keeps its save under the house's name.
+  void VisitHouseRoom(float seconds) {
+    EnterHouseRoom();
+    app::Monkey([this] { Step(); }, _random.Next()).Play(seconds);
+    Quit();
+  }
+
   /// The avatars, the characters' whereabouts and all other stored settings.
   void MutateSettings(Mutator& mutator) {
     sqlite3* database = nullptr;
@@ -43,7 +50,7 @@ TEST_F(MutationStressTest, DamagedSavesNeverCrashOrHangTheGameOrReachOutsideTheP
     Visit(scene, static_cast<float>(Rounds(1, 20)));
     Relaunch();
   }
-  Quit();
+  VisitHouseRoom(static_cast<float>(Rounds(1, 20)));
 
   const fs::path outside = GetProfile().string() + "-outside";
   const fs::path sound = outside / "sound";
@@ -53,7 +60,8 @@ TEST_F(MutationStressTest, DamagedSavesNeverCrashOrHangTheGameOrReachOutsideTheP
   std::ofstream(bystander) << "untouched";
   Mutator mutator(_random, bystander);
 
-  for (int round = 0; round < Rounds(Count(scenes), 600); ++round) {
+  // The play scenes in turn, and after them the house's room.
+  for (int round = 0; round < Rounds(Count(scenes) + 1, 600); ++round) {
     fs::remove_all(GetProfile());
     fs::copy(sound, GetProfile(), fs::copy_options::recursive);
     for (const fs::path& save : ListSaves()) {
@@ -62,7 +70,8 @@ TEST_F(MutationStressTest, DamagedSavesNeverCrashOrHangTheGameOrReachOutsideTheP
     }
     MutateSettings(mutator);
     Relaunch();
-    Visit(scenes[round % scenes.size()], 2);
+    const int turn = round % (Count(scenes) + 1);
+    turn < Count(scenes) ? Visit(scenes[turn], 2) : VisitHouseRoom(2);
   }
 
   EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty())) << "the damage went unnoticed";
