@@ -2,10 +2,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <thread>
 
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/maker/items/level_maker_item_with_area.h"
+#include "game/world/deliveries/delivery_system_package.h"
 #include "game/world/street/world_maker_data_manager.h"
 #include "stress/stress_test.h"
 #include "support/full_disk.h"
@@ -13,6 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kShop = "Level_Kawaiishop_L5";
 
 std::string Repeated(std::string_view lines, int times) {
   std::string script;
@@ -55,6 +60,45 @@ class KillStressTest : public StressTest {
     return status;
   }
 
+  /// The one file of that name in the profile, wherever it is kept; empty when there is none.
+  fs::path FindStored(std::string_view name) const {
+    for (const auto& entry : fs::recursive_directory_iterator(GetProfile())) {
+      if (entry.path().filename() == name) return entry.path();
+    }
+    return {};
+  }
+
+  /// The scenes' saves, and the analytics queue's state and records.
+  void ExpectWholeSaves() const {
+    std::vector<fs::path> files = ListSaves();
+    for (const auto& entry : fs::recursive_directory_iterator(GetProfile())) {
+      const bool isQueue = entry.path().string().find("MivoCore_Analytics") != std::string::npos;
+      if (isQueue && entry.is_regular_file() && !entry.path().filename().string().starts_with('.')) {
+        files.push_back(entry.path());
+      }
+    }
+    EXPECT_TRUE(std::ranges::any_of(files, [](const fs::path& file) {
+      return file.string().find("MivoCore_Analytics") != std::string::npos;
+    })) << "no analytics queue";
+    for (const fs::path& file : files) {
+      const std::string text = ReadFile(file);
+      EXPECT_NO_THROW(ParseJson(text.empty() ? "{}" : text)) << file;
+    }
+  }
+
+  /// The room's furniture after a load: each piece once, and none left hanging in the air.
+  static void ExpectSoundFurniture() {
+    std::set<std::string> pieces;
+    for (const Ref<game::LevelMakerItem>& piece : *game::LevelMakerItem::List) {
+      EXPECT_TRUE(pieces.insert(game::PDSceneObject::GuidOf(piece->GetObject())).second) << "twice";
+      const auto withArea = piece.As<game::LevelMakerItemWithArea>();
+      if (withArea) {
+        EXPECT_FALSE(withArea->IsFloatingInABadPosition) << piece->GetObject().GetName();
+      }
+    }
+    EXPECT_FALSE(pieces.empty());
+  }
+
   static Ref<game::LevelItem> FindLooseToy() {
     const std::vector<Ref<game::LevelItem>>& items = game::LevelItem::LevelItemListIncludeInactive;
     return *std::ranges::find_if(
@@ -72,10 +116,7 @@ TEST_F(KillStressTest, AKillAtAnyMomentLeavesWholeFilesAndAGameThatLoads) {
     EndProgram(pid, SIGKILL);
 
     EXPECT_FALSE(ListSaves().empty());
-    for (const fs::path& save : ListSaves()) {
-      const std::string text = ReadFile(save);
-      EXPECT_NO_THROW(ParseJson(text.empty() ? "{}" : text)) << save;
-    }
+    ExpectWholeSaves();
     Relaunch();
     GoTo(kRoom);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
@@ -113,10 +154,7 @@ TEST_F(KillStressTest, TwoFurnishedHousesComeBackWholeAfterKillsDuringTheirEdits
     std::this_thread::sleep_for(_random.Range(0, 1'500'000) * 1us);
     EndProgram(pid, SIGKILL);
 
-    for (const fs::path& save : ListSaves()) {
-      const std::string text = ReadFile(save);
-      EXPECT_NO_THROW(ParseJson(text.empty() ? "{}" : text)) << save;
-    }
+    ExpectWholeSaves();
     Relaunch();
     EXPECT_EQ(Houses::TryLoadMakerStreetData(kStreet).value().MakerHouseIDs, houses);
     for (const std::string& house : houses) {
@@ -132,6 +170,122 @@ TEST_F(KillStressTest, TwoFurnishedHousesComeBackWholeAfterKillsDuringTheirEdits
         }
       }
       EXPECT_FALSE(pieces.empty()) << house;
+    }
+  }
+}
+
+TEST_F(KillStressTest, EveryKindOfSaveComesBackWholeAfterKillsDuringItsSaves) {
+  namespace Houses = game::WorldMakerDataManager;
+  constexpr auto kStreet = game::WorldMakerStreetType::S1;
+  const std::string playAndSave = Repeated("monkey 0.2\npause\nresume\n", 2000);
+
+  struct SaveKind {
+    std::string_view name;
+    /// Where the game plays as it is killed.
+    std::string_view scene;
+    /// Played to its end first, from that scene, and then quit, which saves.
+    std::string setUp;
+    /// What the killed game goes on with.
+    std::string play;
+    /// Learns what the set-up saved.
+    std::function<void()> remember;
+    /// After a kill and a relaunch.
+    std::function<void()> expect;
+  };
+
+  int huntGame = 0;
+  std::optional<game::DeliverySystemPackage> package;
+  std::vector<std::string> houses;
+  const auto readHunt = [this] {
+    const fs::path file = FindStored("ScavengerHunt_Treetop_State");
+    return file.empty() ? Json() : Json::parse(ReadFile(file), nullptr, /*allow_exceptions=*/false);
+  };
+  const auto readPackage = [this]() -> std::optional<game::DeliverySystemPackage> {
+    const fs::path file = FindStored("DeliverySystem_State");
+    const game::DeliverySystemState state = game::DeliverySystemState::FromText(file.empty() ? "" : ReadFile(file));
+    const game::DeliverySystemPackage* found = state.Find(kShop);
+    return found ? std::optional(*found) : std::nullopt;
+  };
+  const auto onPlot = [](int plot) {
+    return fmt::format("show Plot{0}\ntap Plot{0}\nuntil-scene Street\nwait 1.5\n", plot);
+  };
+
+  const std::vector<SaveKind> kinds = {
+      {"a hunt under way", "Level_Treetop_Z2B3L1", "wait 1\nshow HuntTree\ntap StartButton\nwait 2.6", playAndSave,
+       [&] {
+         const Json hunt = readHunt();
+         ASSERT_TRUE(hunt.is_object());
+         ASSERT_TRUE(hunt.at("isGameRunning").get<bool>());
+         huntGame = hunt.at("gameNumber").get<int>();
+       },
+       [&] {
+         const Json hunt = readHunt();
+         ASSERT_TRUE(hunt.is_object()) << "the hunt was forgotten";
+         EXPECT_GE(hunt.at("gameNumber").get<int>(), huntGame);
+         GoTo("Level_Treetop_Z2B3L1");
+       }},
+      // The package waits for the return to the shop that ordered it, while the game plays in a room.
+      {"a package on its way", kRoom,
+       fmt::format("scene {}\nwait 1\ntap PhoneButton\nuntil ContactsThumb\nwait 2\ntap PhoneBack\nwait 1\n"
+                   "tap DeliveryIcon\nwait 1\ntap ToyShop\nwait 0.5\n"
+                   "tap Dinosaur\ntap OrderNow\nwait 0.5\nscene {}\nwait 0.5",
+                   kShop, kRoom),
+       playAndSave,
+       [&] {
+         package = readPackage();
+         ASSERT_TRUE(package);
+       },
+       [&] {
+         EXPECT_EQ(readPackage(), package);
+         GoTo(kRoom);
+       }},
+      // A house stands on one plot, while one is built and pulled down on the other again and again.
+      {"the street", "World", onPlot(1) + "tap B2\nwait 0.6\ntap B2\nwait 3.5",
+       Repeated(onPlot(2) +
+                    "tap B1\nwait 3.5\npause\nresume\ntap Delete\nwait 0.6\ntap Yes\nwait 1.5\nuntil-scene Street\n"
+                    "pause\nresume\nback\nuntil-scene World\nwait 0.5\n",
+                100),
+       [&] {
+         houses = Houses::TryLoadMakerStreetData(kStreet).value().MakerHouseIDs;
+         ASSERT_EQ(houses.size(), 1u);
+       },
+       [&] {
+         const std::vector<std::string> standing = Houses::TryLoadMakerStreetData(kStreet).value().MakerHouseIDs;
+         EXPECT_TRUE(Contains(standing, houses.front()));
+         EXPECT_LE(standing.size(), 2u);
+         for (const std::string& house : standing) {
+           EXPECT_TRUE(Houses::TryLoadMakerHouseData(kStreet, house, true)) << house;
+         }
+         GoTo("World");
+       }},
+      {"a maker room", HouseRoomTest::kLivingRoom,
+       "wait 1\ntap EditButton\nwait 1\ntap CollapseTab\nwait 1\ndrag Table TrashBin\nwait 1\ntap VTab\nwait 2",
+       playAndSave, [] {},
+       [&] {
+         GoTo(HouseRoomTest::kLivingRoom);
+         ExpectSoundFurniture();
+       }},
+  };
+
+  for (const SaveKind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    const pid_t setUp = StartProgram("wait 0.5", kind.setUp, 1, kind.scene);
+    ASSERT_EQ(EndProgram(setUp, 0), 0) << ReadFile(GetProfile() / "log");
+    Relaunch();
+    kind.remember();
+    if (HasFailure()) return;
+
+    for (int round = 0; round < Rounds(3, 100) && !HasFailure(); ++round) {
+      SCOPED_TRACE(round);
+      const pid_t pid = StartProgram("wait 0.5\npause\nresume", kind.play, round + 1, kind.scene);
+      std::this_thread::sleep_for(_random.Range(0, 1'500'000) * 1us);
+      const int status = EndProgram(pid, SIGKILL);
+      ASSERT_TRUE(WIFSIGNALED(status)) << ReadFile(GetProfile() / "log");
+
+      ExpectWholeSaves();
+      Relaunch();
+      kind.expect();
+      EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
   }
 }

@@ -1,7 +1,5 @@
 #include <sqlite3.h>
 
-#include <nlohmann/json.hpp>
-
 #include "app/monkey.h"
 #include "stress/stress_test.h"
 
@@ -9,73 +7,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Damages JSON texts: byte by byte at times, but mostly in ways that still parse, as those reach the game's own code.
-class Mutator {
- public:
-  Mutator(RandomStream& random, const fs::path& outsideFile) : _random(random) {
-    std::string climb;
-    for (int i = 0; i < 12; ++i) climb += "../";
-    _oddValues = {nullptr,
-                  true,
-                  0,
-                  -1,
-                  999,
-                  INT32_MAX,
-                  INT32_MIN,
-                  INT64_MAX,
-                  1e30,
-                  -1e30,
-                  1e-30,
-                  "",
-                  "junk",
-                  Json::array(),
-                  Json::object(),
-                  outsideFile.string(),
-                  climb + outsideFile.string()};
-  }
-
-  std::string Mutate(std::string text) {
-    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_structured() || Chance(0.1f)) return MutateBytes(std::move(text));
-    for (int changes = _random.Range(1, 12); changes > 0; --changes) MutateSomewhereIn(json);
-    return WriteJson(json);
-  }
-
- private:
-  bool Chance(float share) { return _random.Value() < share; }
-
-  std::string MutateBytes(std::string text) {
-    if (text.empty()) return "\xff";
-    const int at = _random.Range(0, Count(text));
-    if (Chance(0.5f)) return text.substr(0, at);
-    text[at] = static_cast<char>(_random.Range(0, 256));
-    return text;
-  }
-
-  void MutateSomewhereIn(Json& json) {
-    if (json.is_string() && json.get_ref<std::string&>().starts_with('{') && Chance(0.95f)) {
-      json = Mutate(json.get<std::string>());
-    } else if (json.is_structured() && !json.empty() && Chance(0.95f)) {
-      const auto part = std::next(json.begin(), _random.Range(0, Count(json)));
-      // Guids are names of members. Seen as values, they tie objects to the wrong parents, and in rings.
-      if (json.is_object() && part.key().size() >= 32) _guids.push_back(part.key());
-      Chance(0.05f) ? void(json.erase(part)) : MutateSomewhereIn(*part);
-    } else if (json.is_string() && !_guids.empty() && Chance(0.5f)) {
-      json = _guids[_random.Range(0, Count(_guids))];
-    } else {
-      json = _oddValues[_random.Range(0, Count(_oddValues))];
-    }
-  }
-
-  RandomStream& _random;
-  std::vector<Json> _oddValues;
-  std::vector<std::string> _guids;
-};
-
 class MutationStressTest : public StressTest {
  protected:
   void Visit(std::string_view scene, float seconds) {
     GoTo(scene);
+    app::Monkey([this] { Step(); }, _random.Next()).Play(seconds);
+    Quit();
+  }
+
+  /// A room of a house on the street, which keeps its save under the house's name.
+  void VisitHouseRoom(float seconds) {
+    EnterHouseRoom();
     app::Monkey([this] { Step(); }, _random.Next()).Play(seconds);
     Quit();
   }
@@ -108,7 +50,7 @@ TEST_F(MutationStressTest, DamagedSavesNeverCrashOrHangTheGameOrReachOutsideTheP
     Visit(scene, static_cast<float>(Rounds(1, 20)));
     Relaunch();
   }
-  Quit();
+  VisitHouseRoom(static_cast<float>(Rounds(1, 20)));
 
   const fs::path outside = GetProfile().string() + "-outside";
   const fs::path sound = outside / "sound";
@@ -118,7 +60,8 @@ TEST_F(MutationStressTest, DamagedSavesNeverCrashOrHangTheGameOrReachOutsideTheP
   std::ofstream(bystander) << "untouched";
   Mutator mutator(_random, bystander);
 
-  for (int round = 0; round < Rounds(Count(scenes), 600); ++round) {
+  // The play scenes in turn, and after them the house's room.
+  for (int round = 0; round < Rounds(Count(scenes) + 1, 600); ++round) {
     fs::remove_all(GetProfile());
     fs::copy(sound, GetProfile(), fs::copy_options::recursive);
     for (const fs::path& save : ListSaves()) {
@@ -127,7 +70,8 @@ TEST_F(MutationStressTest, DamagedSavesNeverCrashOrHangTheGameOrReachOutsideTheP
     }
     MutateSettings(mutator);
     Relaunch();
-    Visit(scenes[round % scenes.size()], 2);
+    const int turn = round % (Count(scenes) + 1);
+    turn < Count(scenes) ? Visit(scenes[turn], 2) : VisitHouseRoom(2);
   }
 
   EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty())) << "the damage went unnoticed";

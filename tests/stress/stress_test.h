@@ -4,10 +4,78 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "app/scene_route.h"
 #include "engine/scene/content.h"
 #include "support/house_room_test.h"
 
 namespace testing_support {
+
+/// Damages JSON texts: byte by byte at times, but mostly in ways that still parse, as those reach the game's own code.
+class Mutator {
+ public:
+  Mutator(RandomStream& random, const std::filesystem::path& outsideFile) : _random(random) {
+    std::string climb;
+    for (int i = 0; i < 12; ++i) climb += "../";
+    _oddValues = {nullptr,
+                  true,
+                  0,
+                  -1,
+                  999,
+                  INT32_MAX,
+                  INT32_MIN,
+                  INT64_MAX,
+                  1e30,
+                  -1e30,
+                  1e-30,
+                  "",
+                  "junk",
+                  Json::array(),
+                  Json::object(),
+                  outsideFile.string(),
+                  climb + outsideFile.string()};
+  }
+
+  /// Changes something, always.
+  std::string Mutate(std::string text) {
+    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_structured() || Chance(0.1f)) return MutateBytes(std::move(text));
+    for (int changes = _random.Range(1, 12); changes > 0; --changes) MutateSomewhereIn(json);
+    return WriteJson(json);
+  }
+
+  /// Cuts the text short, or changes one byte of it.
+  std::string MutateBytes(std::string text) {
+    if (text.empty()) return "\xff";
+    const int at = _random.Range(0, Count(text));
+    if (Chance(0.5f)) return text.substr(0, at);
+    text[at] = static_cast<char>(_random.Range(0, 256));
+    return text;
+  }
+
+ private:
+  bool Chance(float share) { return _random.Value() < share; }
+
+  void MutateSomewhereIn(Json& json) {
+    if (json.is_string() && json.get_ref<std::string&>().starts_with('{') && Chance(0.95f)) {
+      json = Mutate(json.get<std::string>());
+    } else if (json.is_structured() && !json.empty() && Chance(0.95f)) {
+      const auto part = std::next(json.begin(), _random.Range(0, Count(json)));
+      // Guids are names of members. Seen as values, they tie objects to the wrong parents, and in rings.
+      if (json.is_object() && part.key().size() >= 32) _guids.push_back(part.key());
+      Chance(0.05f) ? void(json.erase(part)) : MutateSomewhereIn(*part);
+    } else if (json.is_string() && !_guids.empty() && Chance(0.5f)) {
+      json = _guids[_random.Range(0, Count(_guids))];
+    } else {
+      json = _oddValues[_random.Range(0, Count(_oddValues))];
+    }
+  }
+
+  RandomStream& _random;
+  std::vector<Json> _oddValues;
+  std::vector<std::string> _guids;
+};
 
 /// The shipped game under rough treatment. `./check stress` runs these at length; any other run has a short round.
 class StressTest : public HouseRoomTest {
@@ -29,6 +97,28 @@ class StressTest : public HouseRoomTest {
       return !name.starts_with("Level_") && name != "Home" && name != "World" && name != "AvatarMakerLobby";
     });
     return scenes;
+  }
+
+  /// The play scenes, and the street and the screens around the game, that a child reaches from the map and from Home.
+  static std::vector<std::string> ListAllScenes() {
+    std::vector<std::string> scenes = ListPlayScenes();
+    for (const char* scene : {"Street", "AvatarMaker", "Feed", "Library", "MyGames", "ForParents"}) {
+      scenes.emplace_back(scene);
+    }
+    return scenes;
+  }
+
+  /// Goes to a scene as the game goes there. The framework's screens load over Home, as its tabs open them.
+  void Open(const std::string& scene) {
+    if (!app::IsOverlayScene(scene)) return GoTo(scene);
+    GoTo("Home");
+    app::GoToScene(scene);
+    if (!AdvanceUntil([&] { return bool(Scenes::FindLoaded(scene)); })) {
+      std::string loaded;
+      for (const Ref<Scene>& open : Scenes::GetLoaded()) loaded += open->GetName() + " ";
+      ADD_FAILURE() << scene << " did not open over " << loaded << testing::PrintToString(TakeErrors());
+    }
+    Advance(0.5s);
   }
 
   /// The files that hold the scenes' saves and the things on their way between scenes, sorted.

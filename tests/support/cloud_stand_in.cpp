@@ -161,9 +161,18 @@ std::string CloudStandIn::Sign(const std::string& payload, const std::string& pa
 }
 
 Reply CloudStandIn::AcceptSigned(const Call& call, const std::string& verified) const {
-  return {
-      .body =
-          Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(verified, call.passphrase)}}.dump()};
+  std::string sent = verified;
+  {
+    std::lock_guard lock(_damageMutex);
+    if (_damage) sent = _damage(std::move(sent));
+  }
+  return {.body =
+              Json{{"result", "1"}, {"status", "200"}, {"message", "OK"}, {"jwt", Sign(sent, call.passphrase)}}.dump()};
+}
+
+void CloudStandIn::DamageReplies(std::function<std::string(std::string)> damage) {
+  std::lock_guard lock(_damageMutex);
+  _damage = std::move(damage);
 }
 
 Reply CloudStandIn::Refuse(int status, std::string_view message) {

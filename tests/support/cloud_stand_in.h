@@ -69,6 +69,9 @@ class CloudStandIn {
   int GetAnsweredBatchCount() const { return _answeredBatches; }
   /// An Ok answer to the call whose "jwt" carries `verified`, signed with the passphrase that verified the call.
   LoopbackServer::Reply AcceptSigned(const Call& call, const std::string& verified) const;
+  /// From now on the verified part of each signed answer goes through `damage` first, as a faulty service would send
+  /// it; without a function the answers go as they are. It runs on the server's threads, one call at a time.
+  void DamageReplies(std::function<std::string(std::string)> damage);
   /// A refusal with that status, which the body repeats with the message.
   static LoopbackServer::Reply Refuse(int status, std::string_view message);
   /// From now on "getGameUpdate" answers with an update whose "is_required" is that text, and whose cover it serves
@@ -129,6 +132,8 @@ class CloudStandIn {
   std::string _nextGameTitle;
   std::string _eventReplyMessage = "OK";
   bool _isEventReplyOk = true;
+  mutable std::mutex _damageMutex;
+  std::function<std::string(std::string)> _damage;
   LoopbackServer _server;
 };
 
