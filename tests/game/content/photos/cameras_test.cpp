@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/storage/file_manager.h"
@@ -55,6 +56,22 @@ TEST_F(CamerasTest, TheFirstScreenPhotoZoomsUpAfterLandingAndATouchPutsItBack) {
   ASSERT_EQ(ScreenPhotos().size(), 2u);
   EXPECT_FALSE(ScreenPhotos()[1]->IsZoomedIn());
   EXPECT_NE(ScreenPhotos()[1]->GetTexturePath(), first.GetTexturePath());
+}
+
+TEST_F(CamerasTest, AScreenCameraFilmsOnlyWhileItsScreenIsInView) {
+  const auto filming = [] {
+    return std::ranges::count_if(Camera::GetAll(), [](const Ref<Camera>& camera) { return camera->GetTarget(); });
+  };
+  for (const float x : {-2.0f, 80.0f}) {
+    Enter(fmt::format(R"({{"from": "Toys/ScreenCamera", "position": [{}, -3.5]}})", x));
+    Advance(0.1s);
+    EXPECT_EQ(filming(), x < 0 ? 1 : 0) << "at " << x;
+  }
+  Enter(R"({"from": "Toys/ScreenCamera", "position": [-2, -3.5]})");
+  Advance(0.1s);
+  Find<LevelSpawner>("ScreenCamera")->GetObject().SetPosition({80, -3.5});
+  Advance(0.1s);
+  EXPECT_EQ(filming(), 0);
 }
 
 TEST_F(CamerasTest, APhotoZoomedOffATableGoesBackOntoIt) {
