@@ -60,7 +60,8 @@ TEST_F(CamerasTest, TheFirstScreenPhotoZoomsUpAfterLandingAndATouchPutsItBack) {
 
 TEST_F(CamerasTest, AScreenCameraFilmsOnlyWhileItsScreenIsInView) {
   const auto filming = [] {
-    return std::ranges::count_if(Camera::GetAll(), [](const Ref<Camera>& camera) { return camera->GetTarget(); });
+    return std::ranges::count_if(Camera::GetAll(),
+                                 [](const Ref<Camera>& camera) { return camera->GetTarget() != nullptr; });
   };
   for (const float x : {-2.0f, 80.0f}) {
     Enter(fmt::format(R"({{"from": "Toys/ScreenCamera", "position": [{}, -3.5]}})", x));
