@@ -63,13 +63,10 @@ TEST_F(CamerasTest, AScreenCameraFilmsOnlyWhileItsScreenIsInView) {
     return std::ranges::count_if(Camera::GetAll(),
                                  [](const Ref<Camera>& camera) { return camera->GetTarget() != nullptr; });
   };
-  for (const float x : {-2.0f, 80.0f}) {
-    Enter(fmt::format(R"({{"from": "Toys/ScreenCamera", "position": [{}, -3.5]}})", x));
-    Advance(0.1s);
-    EXPECT_EQ(filming(), x < 0 ? 1 : 0) << "at " << x;
-  }
   Enter(R"({"from": "Toys/ScreenCamera", "position": [-2, -3.5]})");
   Advance(0.1s);
+  EXPECT_EQ(filming(), 1);
+  // Out there its lens still sees its body, but nobody sees its screen.
   Find<LevelSpawner>("ScreenCamera")->GetObject().SetPosition({80, -3.5});
   Advance(0.1s);
   EXPECT_EQ(filming(), 0);
