@@ -76,6 +76,7 @@ void Skeleton::SetRig(Shared<Rig> rig) {
   _initialSkin.clear();
   _initialAnimation.clear();
   _materialOverrides.clear();
+  ++_overridesVersion;
   if (previous) previous->tracks.Clear();
 }
 
@@ -167,6 +168,7 @@ std::vector<Shared<Material>> Skeleton::GetSourceMaterials() const {
 void Skeleton::OverrideTexture(const Shared<Texture>& original, const Shared<Texture>& replacement) {
   for (const Shared<Material>& source : GetSourceMaterials()) {
     if (source->GetTexture() != original) continue;
+    ++_overridesVersion;
     Shared<Material>& copy = _materialOverrides[source];
     if (!copy) copy = source->Clone();
     copy->SetTexture(replacement);
@@ -196,8 +198,14 @@ void Skeleton::DrawPicture(DrawList& list, const PosedSprite& posed, const Matri
   const Attachment& attachment = *posed.attachment;
   const Shared<Sprite>& sprite = attachment.GetSprite();
   if (!sprite) return;
-  const Shared<Material>* replacement = _materialOverrides.Find(attachment.GetMaterial());
-  const Material& material = replacement && *replacement ? **replacement : *attachment.GetMaterial();
+  const Material* source = attachment.GetMaterial().get();
+  if (attachment.slot >= Count(_drawnMaterials)) _drawnMaterials.resize(attachment.slot + 1);
+  DrawnMaterial& drawn = _drawnMaterials[attachment.slot];
+  if (drawn.source != source || drawn.overridesVersion != _overridesVersion) {
+    const Shared<Material>* replacement = _materialOverrides.Find(attachment.GetMaterial());
+    drawn = {source, replacement && *replacement ? replacement->get() : source, _overridesVersion};
+  }
+  const Material& material = *drawn.drawn;
   list.AddSprite(*sprite, toWorld * posed.matrix,
                  {posed.color * tint, &material, material.GetTexture().get(), attachment.isRecolored});
 }

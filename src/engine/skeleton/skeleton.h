@@ -68,7 +68,10 @@ class Skeleton {
   /// The materials of everything it can show in its present skin, before any override.
   std::vector<Shared<Material>> GetSourceMaterials() const;
   /// What this one skeleton draws with, in place of an attachment's material.
-  MaterialMap& GetMaterialOverrides() { return _materialOverrides; }
+  MaterialMap& GetMaterialOverrides() {
+    ++_overridesVersion;
+    return _materialOverrides;
+  }
   const MaterialMap& GetMaterialOverrides() const { return _materialOverrides; }
   /// Overrides the materials that have the one texture with copies that have the other.
   void OverrideTexture(const Shared<Texture>& original, const Shared<Texture>& replacement);
@@ -106,8 +109,19 @@ class Skeleton {
   Shared<State> GetState() const;
   Shared<TrackEntry> MakeEntry(int track, Shared<const Animation> animation, bool loop) const;
 
+  /// What a slot's picture was last drawn with, and under which version of the overrides.
+  struct DrawnMaterial {
+    const Material* source = nullptr;
+    const Material* drawn = nullptr;
+    uint64_t overridesVersion = 0;
+  };
+
   mutable Shared<State> _state;
   MaterialMap _materialOverrides;
+  /// Changes whenever the overrides may have: a figure draws many pictures a frame, and a search in the overrides
+  /// for each would cost more than all the rest of drawing it.
+  uint64_t _overridesVersion = 1;
+  mutable std::vector<DrawnMaterial> _drawnMaterials;
 };
 
 }  // namespace engine

@@ -18,8 +18,8 @@ void LevelScreenCaptureHandler::OnActivate() {
   if (LevelManager::IsManagerPostInit()) OnLevelPostInit();
 }
 
-void LevelScreenCaptureHandler::OnVisible() { _captureCamera->SetEnabled(true); }
-void LevelScreenCaptureHandler::OnInvisible() { _captureCamera->SetEnabled(false); }
+// Its own lens, and the lenses of other screens, see its body but never a screen, so only the screen tells.
+void LevelScreenCaptureHandler::OnFrame() { _captureCamera->SetEnabled(_preview->IsVisible()); }
 
 void LevelScreenCaptureHandler::OnLevelPostInit() {
   InitScreenCameraIfNeeded();
@@ -35,6 +35,7 @@ void LevelScreenCaptureHandler::InitScreenCameraIfNeeded() {
   _captureCamera->SetOrthographicSize(size.y / 2);
   _captureCamera->SetTarget(target);
   _preview->GetMaterial()->SetTexture(target);
+  _captureCamera->SetEnabled(_preview->IsVisible());
   _captureCamera->GetObject().SetActive(true);
 }
 

@@ -11,7 +11,7 @@ class Texture;
 
 namespace game {
 
-/// Shows a rectangle of the level, live, on a screen within it. It films only while its own renderer is in view.
+/// Shows a rectangle of the level, live, on a screen within it. It films only while the screen is in view.
 class LevelScreenCaptureHandler : public Component {
   ENGINE_TYPE(LevelScreenCaptureHandler);
 
@@ -27,8 +27,7 @@ class LevelScreenCaptureHandler : public Component {
  private:
   void OnCreate() override;
   void OnActivate() override;
-  void OnVisible() override;
-  void OnInvisible() override;
+  void OnFrame() override;
   void OnLevelPostInit();
 
   // Settings

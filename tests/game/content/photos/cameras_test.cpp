@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/storage/file_manager.h"
@@ -55,6 +56,20 @@ TEST_F(CamerasTest, TheFirstScreenPhotoZoomsUpAfterLandingAndATouchPutsItBack) {
   ASSERT_EQ(ScreenPhotos().size(), 2u);
   EXPECT_FALSE(ScreenPhotos()[1]->IsZoomedIn());
   EXPECT_NE(ScreenPhotos()[1]->GetTexturePath(), first.GetTexturePath());
+}
+
+TEST_F(CamerasTest, AScreenCameraFilmsOnlyWhileItsScreenIsInView) {
+  const auto filming = [] {
+    return std::ranges::count_if(Camera::GetAll(),
+                                 [](const Ref<Camera>& camera) { return camera->GetTarget() != nullptr; });
+  };
+  Enter(R"({"from": "Toys/ScreenCamera", "position": [-2, -3.5]})");
+  Advance(0.1s);
+  EXPECT_EQ(filming(), 1);
+  // Out there its lens still sees its body, but nobody sees its screen.
+  Find<LevelSpawner>("ScreenCamera")->GetObject().SetPosition({80, -3.5});
+  Advance(0.1s);
+  EXPECT_EQ(filming(), 0);
 }
 
 TEST_F(CamerasTest, APhotoZoomedOffATableGoesBackOntoIt) {
