@@ -33,8 +33,13 @@ std::string DependencyRule(const fs::path& target, const fs::path& assets) {
   return rule + "\n";
 }
 
-void PrintUnusedComponents(const fs::path& content, const fs::path& sources) {
-  const engine::App app({.contentFolders = {content}});
+/// The server's bundles are laid under the content, as the game loads them: they may add templates, built on the
+/// shipped ones, but hide none of the game's own.
+void PrintUnusedComponents(const fs::path& content, const fs::path& remote, const fs::path& sources) {
+  std::vector<fs::path> folders;
+  if (!remote.empty()) folders.push_back(remote);
+  folders.push_back(content);
+  const engine::App app({.contentFolders = folders});
   for (const std::string& name : bake::FindUnusedComponents(sources)) fmt::print("{}\n", name);
 }
 
@@ -42,7 +47,7 @@ void PrintUnusedComponents(const fs::path& content, const fs::path& sources) {
 
 int main(int argc, char** argv) try {
   bake::BakeOptions options;
-  fs::path code, stamp, sources;
+  fs::path code, stamp, sources, remote;
   bool listUnused = false;
   CLI::App command("Turns the game's assets into the content that it loads.");
   command.add_option("assets", options.assets, "The folder of sources")->required()->check(CLI::ExistingDirectory);
@@ -53,6 +58,8 @@ int main(int argc, char** argv) try {
   command.add_flag("--unused", listUnused,
                    "List the components that no scene, template or code of the game puts in it");
   command.add_option("--sources", sources, "The game's code, for --unused: what it adds counts as used")
+      ->check(CLI::ExistingDirectory);
+  command.add_option("--remote", remote, "The server's baked bundles, for --unused: what they hold counts as used")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(command, argc, argv);
 
@@ -65,7 +72,7 @@ int main(int argc, char** argv) try {
     bake::WriteFile(stamp.string() + ".d", DependencyRule(stamp, options.assets));
     bake::WriteFile(stamp, {});
   }
-  if (listUnused) PrintUnusedComponents(options.content, sources);
+  if (listUnused) PrintUnusedComponents(options.content, remote, sources);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "error: {}\n", engine::Log::Explain(error));

@@ -145,6 +145,18 @@ TEST_F(BakeTest, ListsTheComponentsThatNothingUses) {
   EXPECT_THAT(FindUnusedComponents({}), AllOf(Contains("BakedNever"), Each(Not(AnyOf("BakedLamp", "BakedBase")))));
 }
 
+TEST_F(BakeTest, TheServersBundlesCountWithTheShippedTemplatesTheyBuildOn) {
+  Put("templates/Ball.json", R"({"components": {"BakedNever": {}}})");
+  Bake();
+  const std::filesystem::path shipped = _options.content;
+  _options = {.assets = _root / "remote", .content = _root / "remote-content", .base = shipped};
+  Put("templates/Remote/RedBall.json",
+      R"({"from": "Ball", "children": [{"from": "Ball", "components": {"BakedLamp": {}}}]})");
+  Bake();
+  const App app({.contentFolders = {_options.content, shipped}});
+  EXPECT_THAT(FindUnusedComponents({}), Each(Not(AnyOf("BakedLamp", "BakedBase", "BakedNever"))));
+}
+
 TEST_F(BakeTest, ComponentsThatTheCodeAddsAreUsed) {
   Bake();
   const App app({.contentFolders = {_options.content}});

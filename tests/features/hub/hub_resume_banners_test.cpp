@@ -116,6 +116,18 @@ class HubResumeBannersOnlineTest : public AnalyticsTest {
     Step(2);
   }
 
+  /// The hub that the stand-in's content server offers.
+  void GoToServersHub() {
+    _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(),
+                        R"({ "ActionBar": { "label": "ActionBar" } })");
+    Register();
+    User::OnCloudSyncedWithClientChanges();
+    ASSERT_TRUE(WaitUntil([] { return AddressablesManager::Instance->IsReady(); }));
+    WaitForNetwork();
+    GoHome();
+    ASSERT_TRUE(HubCanvas::Instance->IsAddressable());
+  }
+
   static HubResumeGameBanner& Banner(std::string_view slot) {
     return *Find<HubResumeGameBanner>(fmt::format("{}/Banner", slot));
   }
@@ -153,7 +165,28 @@ TEST_F(HubResumeBannersOnlineTest, TheServersHubOpensOverHomeOnceItsBundleHasCom
   GoHome();
   EXPECT_TRUE(HubCanvas::Instance->IsAddressable());
   EXPECT_EQ(HubCanvas::Instance->AnalyticsID(), "HubCanvas");
-  EXPECT_EQ(Banner("Slot2").ImageUrl(), RegularPicture(104));
+  EXPECT_EQ(Banner("Slot1").ImageUrl(), RegularPicture(102));
+  EXPECT_FALSE(Find("Slot2/Banner")->IsActiveSelf()) << "the server's own card takes the second slot";
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersHubOffersAGameThatIsNotInstalledBehindTheGate) {
+  GoToServersHub();
+  ASSERT_TRUE(Find("Slot2")->IsActiveInHierarchy());
+  const TextureComponent& picture = *Find<TextureComponent>("Slot2/Promo/Picture");
+  ASSERT_TRUE(WaitUntil([&] { return !picture.GetTextureName().empty(); }));
+  const std::string round = LibraryDataManager::Instance->CurrentLibraryData->GetGame(108)->roundUrl;
+  EXPECT_EQ(picture.GetTextureName(), RemoteAssetsManager::Instance->GetTextureNameForUrl(round));
+  EXPECT_ANY_THROW(Find("ParentalGateMath_Landscape/Panel/Drill"));
+  Tap("Slot2/Promo");
+  Step(2);
+  EXPECT_NO_THROW(Find("ParentalGateMath_Landscape/Panel/Drill")) << "its store page waits for a grown-up";
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersHubLeavesOutTheCardOfAnInstalledGame) {
+  InstallApp(AppManifest{.package = "land.tavro.ocean"});
+  GoToServersHub();
+  EXPECT_FALSE(Find("Slot2")->IsActiveSelf());
+  EXPECT_TRUE(Find("Slot1")->IsActiveSelf());
 }
 
 TEST_F(HubResumeBannersOnlineTest, TheServersGrownUpsButtonAsksForABirthYearAndOpensThePageTheServerNames) {
