@@ -236,6 +236,8 @@ TEST_F(HubCanvasTest, ThePlayButtonTellsOfOneClickUntilItIsShownAgain) {
 
 TEST_F(HubCanvasTest, AfterAPoorRatingNeitherRatingButtonComesBack) {
   GoHome();
+  Relaunch();  // the heart waits for the second launch
+  GoHome();
   Advance(4s);
   EXPECT_TRUE(Scenes::FindObject("Header/Side/RateUs")) << "the hub's heart";
   EXPECT_TRUE(Scenes::FindObject("RateUsButton")) << "the overlay's cat";
