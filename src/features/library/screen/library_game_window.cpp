@@ -1,5 +1,9 @@
 #include "features/library/screen/library_game_window.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "engine/core/strings.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
@@ -90,10 +94,24 @@ void LibraryGameWindow::SetSkills() {
   RemoveChildren(*_skillsParent);
   if (!_skillItemPrefab) return;
   const std::vector<int>& skills = _game->skills;
+  std::vector<Ref<Text>> labels;
   for (const int skill : skills) {
-    Instantiate(*_skillItemPrefab, {.parent = _skillsParent}).SetSkillType(static_cast<GameSkillType>(skill));
+    LibrarySkillItem& item = Instantiate(*_skillItemPrefab, {.parent = _skillsParent});
+    item.SetSkillType(static_cast<GameSkillType>(skill));
+    if (item.GetText()) labels.push_back(item.GetText());
     // A skill equal to the last one gets no dot after it, so the list never ends with one.
     if (skill != skills.back() && _skillDotPrefab) Instantiate(*_skillDotPrefab, {.parent = _skillsParent});
+  }
+  // Each label would shrink on its own to fit its box; the row shows them all at the size of the smallest, so that no
+  // skill looks less than the others.
+  if (labels.empty()) return;
+  int size = std::numeric_limits<int>::max();
+  for (const Ref<Text>& label : labels) size = std::min(size, label->GetLayout().GetFontSize());
+  for (const Ref<Text>& label : labels) {
+    TextStyle style = label->GetStyle();
+    style.bestFit = false;
+    style.fontSize = size;
+    label->SetStyle(style);
   }
 }
 

@@ -19,6 +19,7 @@ class LibrarySkillItem : public Component {
   /// "skill_" and the skill's name in lower case, words joined by "_": skill_gross_motor.
   static std::string GetTextKey(GameSkillType skill);
   void SetSkillType(GameSkillType skill);
+  const Ref<Text>& GetText() const { return _text; }
 
  private:
   // Settings

@@ -19,6 +19,7 @@
 namespace mivo {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -61,22 +62,26 @@ class LibraryScreenTest : public StorageTest {
     Json games = Json::array();
     for (int id = 1; id <= 12; ++id) games.push_back(Game(id));
     games.push_back(Game(kBundle));
-    const Json catalogue = {{"languageCode", "en"},
-                            {"countryCode", "US"},
-                            {"dateModified", "2026-03-01T00:00:00Z"},
-                            {"countryLocalizedName", std::move(countryName)},
-                            {"games", std::move(games)},
-                            {"top10Games", Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
-                            {"localizationTexts", Json::array({{{"key", "title"}, {"value", "Games"}},
-                                                               {{"key", "top"}, {"value", "Best in {0}, {1}{"}},
-                                                               {{"key", "play"}, {"value", "Play"}},
-                                                               {{"key", "get"}, {"value", "Get it"}}})},
-                            {"regularStructure",
-                             {{"libraryType", 1},
-                              {"featured", {{"games", {featured}}, {"buttonTextKey", "get"}}},
-                              {"gameWindow", {{"buttonTextKey", "get"}, {"buttonPlayTextKey", "play"}}},
-                              {"gameBundleWindow", {{"buttonTextKey", "get"}}},
-                              {"sections", std::move(sections)}}}};
+    const Json catalogue = {
+        {"languageCode", "en"},
+        {"countryCode", "US"},
+        {"dateModified", "2026-03-01T00:00:00Z"},
+        {"countryLocalizedName", std::move(countryName)},
+        {"games", std::move(games)},
+        {"top10Games", Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
+        {"localizationTexts",
+         Json::array({{{"key", "title"}, {"value", "Games"}},
+                      {{"key", "top"}, {"value", "Best in {0}, {1}{"}},
+                      {{"key", "play"}, {"value", "Play"}},
+                      {{"key", "get"}, {"value", "Get it"}},
+                      {{"key", "skill_gross_motor"}, {"value", "Run"}},
+                      {{"key", "skill_coordination"}, {"value", "Eyes and hands working together as one"}}})},
+        {"regularStructure",
+         {{"libraryType", 1},
+          {"featured", {{"games", {featured}}, {"buttonTextKey", "get"}}},
+          {"gameWindow", {{"buttonTextKey", "get"}, {"buttonPlayTextKey", "play"}}},
+          {"gameBundleWindow", {{"buttonTextKey", "get"}}},
+          {"sections", std::move(sections)}}}};
     auto data = MakeShared<LibraryData>(FromJson<LibraryData>(catalogue.dump()));
     data->Init(true);
     LibraryDataManager::Instance->CurrentLibraryData = data;
@@ -241,10 +246,22 @@ TEST_F(LibraryScreenTest, TheGamesMusicKeepsQuietWhileAPageWithItsTrailerIsOpen)
 TEST_F(LibraryScreenTest, AGamesPageListsItsSkillsWithDotsBetweenDifferentOnes) {
   Open(Json::array({Section(1, "None", "Regular", {1, 2})}));
   LibraryManager::Instance->ShowGameWindow(1, 1);
-  const Ref<SceneObject> skills = LibraryManager::Instance->GameWindow()->GetObject().Find("Info/Skills");
+  const Ref<SceneObject> skills = LibraryManager::Instance->GameWindow()->GetObject().Find("Skills");
   std::vector<std::string> names;
   for (const Ref<SceneObject>& child : skills->GetChildren()) names.push_back(child->GetName());
   EXPECT_THAT(names, ElementsAre("SkillItem", "SkillItem", "SkillDot", "SkillItem"));
+
+  // "Run" would fit its box at the largest size and the long label only smaller: the row shows both at the smaller
+  // size.
+  std::vector<int> sizes;
+  int largest = 0;
+  for (const Ref<LibrarySkillItem>& item : skills->GetComponentsInChildren<LibrarySkillItem>()) {
+    sizes.push_back(item->GetText()->GetLayout().GetFontSize());
+    largest = item->GetText()->GetStyle().maxSize;
+  }
+  ASSERT_EQ(sizes.size(), 3u);
+  EXPECT_THAT(sizes, Each(sizes.front()));
+  EXPECT_LT(sizes.front(), largest);
 }
 
 }  // namespace
