@@ -9,6 +9,7 @@
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/maker/items/level_maker_item_with_area.h"
 #include "game/world/deliveries/delivery_system_package.h"
+#include "game/world/phone/contacts/contacts_content.h"
 #include "game/world/street/world_maker_data_manager.h"
 #include "stress/stress_test.h"
 #include "support/full_disk.h"
@@ -226,7 +227,7 @@ TEST_F(KillStressTest, EveryKindOfSaveComesBackWholeAfterKillsDuringItsSaves) {
        }},
       // The package waits for the return to the shop that ordered it, while the game plays in a room.
       {"a package on its way", kRoom,
-       fmt::format("scene {}\nwait 1\ntap PhoneButton\nuntil ContactsThumb\nwait 2\ntap PhoneBack\nwait 1\n"
+       fmt::format("scene {}\nwait 1\ntap PhoneButton\nuntil DeliveryIcon\nwait 1\n"
                    "tap DeliveryIcon\nwait 1\ntap ToyShop\nwait 0.5\n"
                    "tap Dinosaur\ntap OrderNow\nwait 0.5\nscene {}\nwait 0.5",
                    kShop, kRoom),
@@ -267,6 +268,8 @@ TEST_F(KillStressTest, EveryKindOfSaveComesBackWholeAfterKillsDuringItsSaves) {
        }},
   };
 
+  // Whatever the rounds before have tapped, the phone opens on its home screen, not on the contacts' first visit.
+  game::ContactsContent::SetContactsFirstTime();
   for (const SaveKind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     const pid_t setUp = StartProgram("wait 0.5", kind.setUp, 1, kind.scene);
