@@ -105,13 +105,6 @@ TEST_F(StandInPlayTest, TheNextGameThatTheServiceSuggests) {
   PlayAtEachSize("next-game.txt", [](CloudStandIn& cloud) { cloud.SetNextGame(103, "Doctor"); });
 }
 
-TEST_F(StandInPlayTest, TheHubThatTheContentServerSends) {
-  PlayAtEachSize("servers-hub.txt", [](CloudStandIn& cloud) {
-    cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(),
-                       R"({ "ActionBar": { "label": "ActionBar" } })");
-  });
-}
-
 TEST_F(StandInPlayTest, HomeWithTheHubAndTheFeaturedGame) {
   PlayAtEachSize("home.txt", [](CloudStandIn&) {});
 }

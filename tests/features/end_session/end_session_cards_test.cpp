@@ -104,6 +104,7 @@ TEST_F(EndSessionCardsTest, WithoutANextGameItShowsTheDefaultCardAfterThreeSecon
   Controller().InitDefault();
   Step();
   EXPECT_EQ(Cards(), 1) << "only once";
+  ASSERT_TRUE(WaitUntil([this] { return WasLogged("next-game] error[HTTP status 500]"); }));
   ExpectError("op[next-game]");
   ExpectError("next-game] error[HTTP status 500]");
 }
