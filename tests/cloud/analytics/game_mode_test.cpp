@@ -24,6 +24,10 @@ TEST_F(GameModeTest, ItStartsInReviewWithoutSendingAndKeepsWhatTheServiceSaysFor
   EXPECT_TRUE(GameMode().ShouldSendAnalyticsEvents);
   EXPECT_TRUE(WasLogged("GameInfo: Remote\nR: False\nA: True\n"));
 
+  // The next start keeps what was stored while the service does not answer.
+  _cloud.Handle("gameConfig", [](const testing_support::CloudStandIn::Call&) {
+    return testing_support::CloudStandIn::Refuse(500, "DOWN");
+  });
   Relaunch();
   EXPECT_FALSE(GameMode().IsGameInReview);
   EXPECT_TRUE(GameMode().ShouldSendAnalyticsEvents);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/strings.h"
@@ -23,6 +24,16 @@ std::string PositionOf(const std::string& window) {
   if (start == std::string::npos) return output;
   const size_t from = start + std::string_view("Position: ").size();
   return output.substr(from, output.find(' ', from) - from);
+}
+
+/// The first line of xdotool's output that is a window's number: it may also print warnings.
+std::string FirstWindowId(const std::string& output) {
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    line = std::string(engine::Trim(line));
+    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) return line;
+  }
+  return {};
 }
 
 std::string WaitForPosition(const std::string& window, std::string_view wanted) {
@@ -47,7 +58,7 @@ TEST(WebPageProcessTest, APageOverTheGamesScreenFollowsItWhenTheWindowMoves) {
   page->SetVisible(true);
   std::string window;
   for (int tries = 0; tries < 200 && window.empty(); ++tries) {
-    window = engine::Trim(RunShell("xdotool search --onlyvisible --name 'Tavro Land'").output);
+    window = FirstWindowId(RunShell("xdotool search --onlyvisible --name 'Tavro Land'").output);
     if (window.empty()) std::this_thread::sleep_for(50ms);
   }
   ASSERT_FALSE(window.empty());
