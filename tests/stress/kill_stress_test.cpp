@@ -162,15 +162,8 @@ TEST_F(KillStressTest, TwoFurnishedHousesComeBackWholeAfterKillsDuringTheirEdits
       const game::MakerHouseData data = Houses::TryLoadMakerHouseData(kStreet, house, true).value();
       EnterHouseRoom(kLivingRoom, house, data.BuildingType, 1);
       EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-      std::set<std::string> pieces;
-      for (const Ref<game::LevelMakerItem>& piece : *game::LevelMakerItem::List) {
-        EXPECT_TRUE(pieces.insert(game::PDSceneObject::GuidOf(piece->GetObject())).second) << "twice";
-        const auto withArea = piece.As<game::LevelMakerItemWithArea>();
-        if (withArea) {
-          EXPECT_FALSE(withArea->IsFloatingInABadPosition) << piece->GetObject().GetName();
-        }
-      }
-      EXPECT_FALSE(pieces.empty()) << house;
+      SCOPED_TRACE(house);
+      ExpectSoundFurniture();
     }
   }
 }

@@ -117,9 +117,8 @@ class HubResumeBannersOnlineTest : public AnalyticsTest {
   }
 
   /// The hub that the stand-in's content server offers.
-  void GoToServersHub() {
-    _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(),
-                        R"({ "ActionBar": { "label": "ActionBar" } })");
+  void GoToServersHub(std::string_view keys = R"({ "ActionBar": { "label": "ActionBar" } })") {
+    _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(), std::string(keys));
     Register();
     User::OnCloudSyncedWithClientChanges();
     ASSERT_TRUE(WaitUntil([] { return AddressablesManager::Instance->IsReady(); }));
@@ -155,15 +154,8 @@ TEST_F(HubResumeBannersOnlineTest, OneSuggestedGameTakesTheFirstBannerAndTheDefa
 }
 
 TEST_F(HubResumeBannersOnlineTest, TheServersHubOpensOverHomeOnceItsBundleHasCome) {
-  _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(),
-                      R"({ "ActionBar": { "label": "ActionBar" } })");
   _cloud.SetSnapshot({102, 104}, 2);
-  Register();
-  User::OnCloudSyncedWithClientChanges();
-  ASSERT_TRUE(WaitUntil([] { return AddressablesManager::Instance->IsReady(); }));
-  WaitForNetwork();
-  GoHome();
-  EXPECT_TRUE(HubCanvas::Instance->IsAddressable());
+  GoToServersHub();
   EXPECT_EQ(HubCanvas::Instance->AnalyticsID(), "HubCanvas");
   EXPECT_EQ(Banner("Slot1").ImageUrl(), RegularPicture(102));
   EXPECT_FALSE(Find("Slot2/Banner")->IsActiveSelf()) << "the server's own card takes the second slot";
@@ -190,14 +182,9 @@ TEST_F(HubResumeBannersOnlineTest, TheServersHubLeavesOutTheCardOfAnInstalledGam
 }
 
 TEST_F(HubResumeBannersOnlineTest, TheServersGrownUpsButtonAsksForABirthYearAndOpensThePageTheServerNames) {
-  _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(), R"({ "ActionBar": {
+  GoToServersHub(R"({ "ActionBar": {
     "label": "ActionBar",
     "afcrd_data": "{\"openForParentsDataList\": [{\"id\": \"hub_grown_ups\", \"path\": \"/news\"}]}" } })");
-  Register();
-  User::OnCloudSyncedWithClientChanges();
-  ASSERT_TRUE(WaitUntil([] { return AddressablesManager::Instance->IsReady(); }));
-  WaitForNetwork();
-  GoHome();
   ASSERT_TRUE(HubCanvas::Instance->IsAddressable());
   EXPECT_EQ(Find<AFCRDOpenForParentsHandler>("Header/Side/GrownUps")->GetPath(), "/news");
 
