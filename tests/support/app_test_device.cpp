@@ -66,13 +66,18 @@ void AppTest::AddSound(std::string_view path, float seconds) {
 }
 
 bool AppTest::WaitUntil(const std::function<bool()>& condition) {
-  const auto limit = std::chrono::steady_clock::now() + kRealTimeLimit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) {
+  // The game's clock never runs ahead of real time here, as on a device: the game's own time-outs for real work,
+  // such as a download, would otherwise run out sooner the busier the machine.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point limit = start + kRealTimeLimit;
+  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::kFrameSeconds));
+  for (int frames = 0; !condition(); ++frames) {
+    if (Clock::now() > limit) {
       ADD_FAILURE() << "The condition did not come true in " << kRealTimeLimit.count() << " s of real time";
       return false;
     }
-    std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_until(start + frames * frame);
     Step();
   }
   return true;

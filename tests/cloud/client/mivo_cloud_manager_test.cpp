@@ -1,6 +1,8 @@
 #include "cloud/client/mivo_cloud_manager.h"
 #include "cloud/client/response.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "cloud/client/cloud_test.h"
@@ -56,16 +58,21 @@ TEST_F(MivoCloudManagerTest, TheCommonKeysJoinTheCallersOwnMapInOrderAndAreSigne
 }
 
 TEST_F(MivoCloudManagerTest, AMissingMapAnswersAtOnceAndAFailedConnectionWithNothing) {
+  static constexpr std::array<std::string_view, 5> kStartUpOps = {"registerDownload", "gameConfig", "getLibrary",
+                                                                  "feed", "getAddressablesV2"};
   bool answered = false;
   MivoCloudManager::Instance->SendOperation("echo", nullptr,
                                             {TheRun(), [&](const std::string& text) { answered = text.empty(); }});
   EXPECT_TRUE(answered);
   ExpectError("data is null!");
 
-  // The start-up's last request goes to the stand-in first, so that only the test's own call meets the dead address.
+  // The start-up's requests go to the stand-in first, so that only the test's own call meets the dead address.
   WaitUntil([this] {
-    return std::ranges::any_of(_cloud.GetCalls(), [](const Call& call) { return call.op == "registerDownload"; });
+    return std::ranges::all_of(kStartUpOps, [&](std::string_view op) {
+      return std::ranges::any_of(_cloud.GetCalls(), [&](const Call& call) { return call.op == op; });
+    });
   });
+  WaitForNetwork();
   CloudSettings::Override(CloudSettings{.localHostUrl = "http://127.0.0.1:1/"});
   Json data = Json::object();
   EXPECT_EQ(Send("echo", &data), "");

@@ -61,12 +61,11 @@ class GameUpdateTest : public AnalyticsTest {
     EXPECT_FALSE(Window()) << "a grown-up answers first";
     AnswerTheGate(isRight);
   }
-  /// The update records sent so far and those still in memory, by their kind.
-  std::vector<int> UpdateRecords() const {
-    std::vector<Json> records = SentEvents();
-    for (const QueueItem& item : Queue().GetQueueItems()) records.push_back(item.CreateObject());
+  /// The update records, by their kind, once all are sent: a batch on its way is both sent and still in memory.
+  std::vector<int> UpdateRecords() {
+    SendAll();
     std::vector<int> kinds;
-    for (const Json& record : records) {
+    for (const Json& record : SentEvents()) {
       if (record.at("type") == static_cast<int>(EventType::Feature_GameUpdate)) {
         kinds.push_back(std::stoi(record.at("data").at(0).get<std::string>()));
       }
