@@ -27,6 +27,8 @@ using namespace engine;
 namespace {
 
 constexpr int kPatienceSeconds = 30;
+/// How long a scene behind the loading screen may take over its pictures, in one frame.
+constexpr std::chrono::milliseconds kMostPictureWait = std::chrono::minutes(1);
 /// A body's animation, and the one that plays over it.
 constexpr int kTracksInUse = 2;
 
@@ -108,7 +110,7 @@ std::string ScriptPlayer::DescribeCommands() {
 ScriptPlayer::ScriptPlayer(App& app, std::function<void()> stepFrame, uint64_t seed)
     : _app(app), _stepFrame(std::move(stepFrame)), _gestures([this] { Step(); }), _monkey([this] { Step(); }, seed) {
   // However long the pictures take to make, the script sees the same frames.
-  *game::LoadingScreenManager::PageWaitEachFrame = game::LoadingScreenManager::kMostPageWait;
+  *game::LoadingScreenManager::PageWaitEachFrame = kMostPictureWait;
   TextureDecode::IsSteady = true;
 }
 

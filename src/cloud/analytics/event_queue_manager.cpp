@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <limits>
 #include <mutex>
 
 #include "cloud/analytics/analytics_manager.h"
@@ -199,7 +200,9 @@ void EventQueueManager::LoadEventFilesNames() {
 
 int EventQueueManager::GetNextEventID() {
   LoadStateIfNeeded();
-  const int id = _gameState->nextEventId++;
+  const int id = _gameState->nextEventId;
+  // A count that has reached the end of its range, as only a damaged state file can hold, starts again at 1.
+  _gameState->nextEventId = id == std::numeric_limits<int>::max() ? 1 : id + 1;
   _files->nextEventId = _gameState->nextEventId;
   BackgroundWork::Run(_files->lane, [files = _files] { files->WriteGameState(); });
   return id;

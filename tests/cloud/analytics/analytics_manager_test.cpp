@@ -25,6 +25,8 @@ std::vector<std::string> OpsNamed(const std::vector<std::string>& ops, std::stri
 class AnalyticsManagerTest : public AnalyticsTest {};
 
 TEST_F(AnalyticsManagerTest, AFreshStartQueuesItsFourRecordsAndSendsNoneBeforeTheGameModeAllows) {
+  // Should the start-up ask the game mode by itself, it hears no.
+  _cloud.SetGameMode(/*isGameInReview=*/false, /*shouldSendAnalyticsEvents=*/false);
   WaitUntil([] { return User::CanUseCloud(); });
   Advance(1s);
   EXPECT_THAT(OpsNamed(_cloud.GetOps(), "clientEvent"), SizeIs(0)) << "the game mode has not said yes";
@@ -34,10 +36,12 @@ TEST_F(AnalyticsManagerTest, AFreshStartQueuesItsFourRecordsAndSendsNoneBeforeTh
   EXPECT_EQ(registration.at("file_test"), true);
   EXPECT_EQ(CloudAltData::TryGetValue(MivoCloudDuplicatedDeviceTracker::REGISTER_DEVICE_CALL_COUNT_KEY), "1");
 
+  // The game mode is asked again when the game comes back.
+  _cloud.SetGameMode(/*isGameInReview=*/false, /*shouldSendAnalyticsEvents=*/true);
   Register();
-  EXPECT_TRUE(MivoGameModeManager::Instance->ShouldSendAnalyticsEvents);
   Pause();
   Resume();
+  WaitUntil([] { return MivoGameModeManager::Instance->ShouldSendAnalyticsEvents; });
   SendAll();
   std::vector<Json> sent = SentEvents();
   // The pause's batch was answered after the resume, so it went again.
@@ -141,6 +145,26 @@ TEST_F(AnalyticsManagerTest, ARecordBothInMemoryAndOnDiskIsSentOnceAndFilesSortB
   }
   for (const auto& [id, count] : times) EXPECT_EQ(count, 1) << id;
   EXPECT_THAT(items.ListFiles(), SizeIs(0));
+}
+
+TEST_F(AnalyticsManagerTest, TheLastIdOfItsRangeIsFollowedByOne) {
+  Register();
+  SendAll();
+  WaitForTheLane();
+  const std::string name = fmt::format("State_Game_{}", SettingsManager::MainSettings().gameId);
+  const Folder state = Queue().GetItemsFolder().GetParent().GetParent();
+  Quit();
+  state.Write(name, R"({"nextEventId":2147483647})");
+  Relaunch();
+  Register();
+  EventDataFactory::CreateGameEvent({"ball"});
+  SendAll();
+  std::vector<int> ids;
+  for (const std::string& text : _cloud.GetSentEvents()) {
+    if (const Json event = Json::parse(text); event.contains("id")) ids.push_back(IdOf(event));
+  }
+  EXPECT_THAT(ids, ::testing::Contains(2147483647));
+  EXPECT_THAT(ids, ::testing::Contains(1).Times(2)) << "once before, once after the end of the range";
 }
 
 TEST_F(AnalyticsManagerTest, WithTheServiceAwayTheQueueStopsAtAThousandFiles) {

@@ -66,7 +66,7 @@ TEST_F(MivoCloudManagerTest, AMissingMapAnswersAtOnceAndAFailedConnectionWithNot
   EXPECT_TRUE(answered);
   ExpectError("data is null!");
 
-  // The start-up's requests go to the stand-in first, so that only the test's own call meets the dead address.
+  // The start-up's requests go to the stand-in first, so that few besides the test's own call meet the dead address.
   WaitUntil([this] {
     return std::ranges::all_of(kStartUpOps, [&](std::string_view op) {
       return std::ranges::any_of(_cloud.GetCalls(), [&](const Call& call) { return call.op == op; });
@@ -76,7 +76,14 @@ TEST_F(MivoCloudManagerTest, AMissingMapAnswersAtOnceAndAFailedConnectionWithNot
   CloudSettings::Override(CloudSettings{.localHostUrl = "http://127.0.0.1:1/"});
   Json data = Json::object();
   EXPECT_EQ(Send("echo", &data), "");
-  ExpectError("SendRequest: url[http://127.0.0.1:1/echo] error[");
+  CloudSettings::Override(std::nullopt);
+  WaitForNetwork();
+  // A batch of records that the game sent meanwhile failed as well, and says so.
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, ::testing::Contains(::testing::HasSubstr("SendRequest: url[http://127.0.0.1:1/echo] error[")));
+  for (const std::string& error : errors) {
+    if (error.starts_with("SendRequest:")) EXPECT_THAT(error, ::testing::HasSubstr("url[http://127.0.0.1:1/"));
+  }
 }
 
 TEST_F(MivoCloudManagerTest, AnUnparsableReplyIsNeverLoggedWhole) {

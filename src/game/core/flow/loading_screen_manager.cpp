@@ -63,10 +63,10 @@ Routine LoadingScreenManager::UncoverWhenDrawable() {
   // By then the scene has also brought out what its save holds.
   co_await NextFrame();
   Graphics::PreparePages();
-  const std::chrono::milliseconds wait = std::min<std::chrono::milliseconds>(PageWaitEachFrame, kMostPageWait);
-  const double giveUpAt = Time::GetRealTime() + std::chrono::duration<double>(kMostPageWait).count();
+  const std::chrono::milliseconds wait = PageWaitEachFrame;
+  const double giveUpAt = Time::GetRealTime() + std::chrono::duration<double>(std::max(wait, kMostPageWait)).count();
   while (!Graphics::UploadPreparedPages(wait)) {
-    if (Time::GetRealTime() >= giveUpAt || wait == kMostPageWait) {
+    if (Time::GetRealTime() >= giveUpAt || wait >= kMostPageWait) {
       Log::Warning("The pictures of the scene were not ready in time");
       Uncover();
       co_return;

@@ -15,8 +15,8 @@ class LoadingScreenManager : public Component {
   /// So that a page that cannot be read keeps nobody waiting. On the unscaled clock, which is the player's.
   static constexpr std::chrono::milliseconds kMostPageWait{3000};
   /// What a frame behind the cover gives to the scene's pictures: little enough that the clock on the cover keeps
-  /// turning. A script, which must play the same however fast the machine is, gives the first frame all of
-  /// `kMostPageWait`.
+  /// turning. A script, which must play the same however fast the machine is, gives the first frame as long as the
+  /// pictures take, however much more than `kMostPageWait` that is; the scene is then uncovered whatever came.
   static inline PerRun<std::chrono::milliseconds> PageWaitEachFrame{std::chrono::milliseconds(6)};
 
   /// Ends all touch in the current scene, and calls back once nothing of it can be seen.
