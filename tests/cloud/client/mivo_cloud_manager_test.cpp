@@ -82,7 +82,9 @@ TEST_F(MivoCloudManagerTest, AMissingMapAnswersAtOnceAndAFailedConnectionWithNot
   const std::vector<std::string> errors = TakeErrors();
   EXPECT_THAT(errors, ::testing::Contains(::testing::HasSubstr("SendRequest: url[http://127.0.0.1:1/echo] error[")));
   for (const std::string& error : errors) {
-    if (error.starts_with("SendRequest:")) EXPECT_THAT(error, ::testing::HasSubstr("url[http://127.0.0.1:1/"));
+    if (error.starts_with("SendRequest:")) {
+      EXPECT_THAT(error, ::testing::HasSubstr("url[http://127.0.0.1:1/"));
+    }
   }
 }
 
