@@ -110,7 +110,8 @@ class HubResumeBannersOnlineTest : public AnalyticsTest {
   void GoHome() {
     Register();
     LoadScene("Home");
-    ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(HubCanvas::Instance); }));
+    // The server's hub comes in real time, within a time-out of the game's clock.
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(HubCanvas::Instance); }));
     ASSERT_TRUE(WaitUntil([this] { return std::ranges::count(_cloud.GetOps(), "getSnapshot") == 1; }));
     WaitForNetwork();
     Step(2);
@@ -222,7 +223,8 @@ TEST_F(HubResumeBannersUnreachableTest, ADeviceThatCannotAskTheServiceShowsTheDe
   EXPECT_FALSE(Find("Slot2")->IsActiveSelf());
   EXPECT_EQ(std::ranges::count(_cloud.GetOps(), "getSnapshot"), 0);
   EXPECT_FALSE(User::CanUseCloud());
-  // The device's registration gives up after its tries.
+  // The device's registration gives up after its tries, each of them a real request.
+  ASSERT_TRUE(WaitUntil([this] { return WasLogged("_initSafeCounter reached max value!"); }));
   EXPECT_EQ(ExpectError("_initSafeCounter reached max value!"), 1);
   EXPECT_EQ(ExpectError("error[HTTP status 503]"), 5);
   EXPECT_EQ(ExpectError("responseText is null or empry!"), 5);
