@@ -5,9 +5,12 @@
 #include "engine/core/screen.h"
 #include "engine/scene/content.h"
 #include "engine/scene/templates.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/video/video_player.h"
 #include "features/carousel/list_box.h"
 #include "features/carousel/list_position_ctrl.h"
 #include "features/end_session/data/end_session_data_manager.h"
@@ -18,6 +21,7 @@
 #include "features/end_session/end_session_layout.h"
 #include "features/kit/cloud_requests/afccr_cloud_request_handler.h"
 #include "features/media/texture_component.h"
+#include "framework/storage/remote_assets_manager.h"
 
 namespace mivo {
 namespace {
@@ -195,12 +199,21 @@ TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardWhosePopupOffersTheGameBe
   Step();
   ASSERT_TRUE(popup->IsActiveSelf()) << "the card raises the event that the screen listens to";
   EXPECT_FALSE(Find("NextGamePopup/Panel/Play")->IsActiveSelf()) << "until the pause that the answer names is over";
+  const SkeletonGraphic& cat = *Find<SkeletonGraphic>("NextGamePopup/Panel/Cat");
+  EXPECT_TRUE(cat.IsPlaying(0, "Enter_Hurray")) << "the cat comes in with the popup";
   WaitUntil([] { return !Find<TextureComponent>("NextGamePopup/Panel/Cover")->GetTextureName().empty(); });
   Advance(0.6s);
   ASSERT_TRUE(Find("NextGamePopup/Panel/Play")->IsActiveSelf());
+  EXPECT_TRUE(cat.IsPlaying(0, "Hurray")) << "and cheers for the play button";
   EXPECT_THAT(Interactions(), Contains(R"(["Screen_Enabled","NextGamePopup"])"));
   ASSERT_TRUE(Find("NextGamePopup/Panel/Title")->IsActiveSelf());
   EXPECT_EQ(Find<Text>("NextGamePopup/Panel/Title")->GetText(), "Trains");
+  // The picture gives way to the game's own trailer once it plays.
+  const VideoPlayer& trailer = *Find<VideoPlayer>("NextGamePopup/Panel/Trailer");
+  ASSERT_TRUE(WaitUntil([&] { return trailer.IsPlaying(); }));
+  EXPECT_EQ(trailer.GetClip(), RemoteAssetsManager::FindShippedVideo("videos/Games/trains"));
+  Advance(0.5s);
+  EXPECT_FLOAT_EQ(Find<RawImage>("NextGamePopup/Panel/Trailer")->GetColor().a, 1);
 
   Tap("NextGamePopup/Panel/Play");
   EXPECT_THAT(Interactions(), Contains(R"(["NextGame","PlayClick","104"])"));

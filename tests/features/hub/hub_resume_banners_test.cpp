@@ -2,6 +2,8 @@
 
 #include "cloud/analytics/analytics_test.h"
 #include "cloud/parents/for_parents_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/content.h"
@@ -15,6 +17,7 @@
 #include "features/library/data/library_data_manager.h"
 #include "features/library/screen/library_manager.h"
 #include "features/media/texture_component.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/storage/remote_assets_manager.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
@@ -179,6 +182,45 @@ TEST_F(HubResumeBannersOnlineTest, TheServersHubLeavesOutTheCardOfAnInstalledGam
   GoToServersHub();
   EXPECT_FALSE(Find("Slot2")->IsActiveSelf());
   EXPECT_TRUE(Find("Slot1")->IsActiveSelf());
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersHubLeavesOutTheCardWhileTheGameIsUnderReview) {
+  _cloud.SetGameMode(true, false);
+  GoToServersHub();
+  EXPECT_FALSE(Find("Slot2")->IsActiveSelf());
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersCardChimesTheSoundThatTheServerNames) {
+  GoToServersHub();
+  const AudioSource& chime = *Find<AudioSource>("Slot2/Promo");
+  ASSERT_TRUE(WaitUntil([&] { return chime.GetClip() != nullptr; }));
+  const std::string local = SoundManager::instance->GetAudioClip("Library_ButtonClick")->GetName();
+  EXPECT_NE(chime.GetClip()->GetName(), local) << "the server's own sound, downloaded";
+  EXPECT_GT(chime.GetClip()->GetLength(), 0.2f);
+  EXPECT_TRUE(chime.IsPlaying() || chime.GetTime() > 0);
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersCardWigglesNowAndThenUnderBubblesThatDriftAboutTheirPlace) {
+  GoToServersHub();
+  const Ref<SceneObject> promo = Find("Slot2/Promo");
+  const Ref<SceneObject> bubble = Find("Slot2/Promo/Bubble");
+  const Vector2 home = bubble->GetLocalPosition();
+  bool drifted = false;
+  int wiggles = 0;
+  bool wiggling = false;
+  for (int step = 0; step < 260; ++step) {
+    Advance(0.05s);
+    const Vector2 at = bubble->GetLocalPosition();
+    drifted = drifted || std::hypot(at.x - home.x, at.y - home.y) > 1;
+    EXPECT_LE(std::abs(at.x - home.x), 16.01f);
+    EXPECT_LE(std::abs(at.y - home.y), 22.01f);
+    const bool tilted = std::abs(promo->GetLocalRotation()) > 0.5f;
+    if (tilted && !wiggling) ++wiggles;
+    wiggling = tilted;
+  }
+  EXPECT_TRUE(drifted);
+  EXPECT_GE(wiggles, 2) << "every six seconds, not once";
+  EXPECT_LE(wiggles, 3);
 }
 
 TEST_F(HubResumeBannersOnlineTest, TheServersGrownUpsButtonAsksForABirthYearAndOpensThePageTheServerNames) {

@@ -86,6 +86,19 @@ TEST_F(ParentalGateKeypadTest, OnlyAnAgeBetween18And120ByYearPasses) {
   EXPECT_EQ(GateRecords().back(), R"(["Parental_Gate","Failed"])");
 }
 
+TEST_F(ParentalGateKeypadTest, AKeysNumberLightsUpWhileItIsHeld) {
+  const Text& label = *Find<Text>("Key5/Label");
+  const Color still = label.GetColor();
+  Press("Key5");
+  Step();
+  EXPECT_NE(label.GetColor(), still);
+  EXPECT_EQ(Find<Text>("Key6/Label")->GetColor(), still) << "only the key that is held";
+  Release();
+  Step();
+  EXPECT_EQ(label.GetColor(), still);
+  EXPECT_EQ(Slots(), "5");
+}
+
 TEST_F(ParentalGateKeypadTest, DeleteStepsBackOneSlotAndNeverBeforeTheFirst) {
   Type("19");
   Tap("Delete");
