@@ -140,6 +140,31 @@ TEST_F(EndSessionCardsTest, OnEveryLandscapeScreenTheEmptyBannerWaitsBelowTheEdg
   Screen::SetSize({1280, 720});
 }
 
+TEST_F(EndSessionCardsTest, OnEveryLandscapeScreenTheNextGamesCatStandsOnTheScreenClearOfTheTrailer) {
+  _cloud.SetNextGame(104, "Trains");
+  // An element's lower left and upper right corners, in pixels.
+  const auto onScreen = [](std::string_view path) {
+    const SceneObject& object = *Find(path);
+    const auto corners = Find<RectTransform>(path)->GetWorldCorners();
+    return std::pair{Canvas::WorldToScreenOf(object, corners[0]), Canvas::WorldToScreenOf(object, corners[2])};
+  };
+  for (const Vector2Int screen : {Vector2Int{1024, 768}, {1280, 720}, {1560, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    Screen::SetSize(screen);
+    ShowTheScreen();
+    Find("NextGamePopup")->SetActive(true);
+    Step();
+    const auto [catLow, catHigh] = onScreen("NextGamePopup/Panel/Cat");
+    EXPECT_GE(catLow.x, 0);
+    EXPECT_GE(catLow.y, 0);
+    const auto [trailerLow, trailerHigh] = onScreen("NextGamePopup/Panel/Trailer");
+    EXPECT_TRUE(catHigh.x <= trailerLow.x || catHigh.y <= trailerLow.y);
+    EndSessionLayout::Instance->HideAndDestroy();
+    Step(2);
+  }
+  Screen::SetSize({1280, 720});
+}
+
 TEST_F(EndSessionCardsTest, TheScreensOfTheHubCoverTheCardsAndTheHubsTrayStaysAboveThem) {
   const int cards = Templates::Load<Canvas>("MivoCore/EndSession/EndSessionCanvas")->GetSortingOrder();
   EXPECT_GT(cards, Templates::Load<Canvas>("MivoCore/Prefabs/HomeButtonsCanvas")->GetSortingOrder());
