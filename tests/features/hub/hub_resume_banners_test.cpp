@@ -1,6 +1,7 @@
 #include "features/hub/hub_resume_banners_controller.h"
 
 #include "cloud/analytics/analytics_test.h"
+#include "cloud/client/user.h"
 #include "cloud/parents/for_parents_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -18,6 +19,7 @@
 #include "features/library/screen/library_manager.h"
 #include "features/media/texture_component.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/storage/keychain_manager.h"
 #include "framework/storage/remote_assets_manager.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
@@ -221,6 +223,18 @@ TEST_F(HubResumeBannersOnlineTest, TheServersCardWigglesNowAndThenUnderBubblesTh
   EXPECT_TRUE(drifted);
   EXPECT_GE(wiggles, 2) << "every six seconds, not once";
   EXPECT_LE(wiggles, 3);
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersGrownUpsButtonIsMarkedWhileAGrownUpIsSignedIn) {
+  GoToServersHub();
+  const Ref<SceneObject> mark = Find("Header/Side/GrownUps/SignedIn");
+  EXPECT_FALSE(mark->IsActiveSelf());
+  KeychainManager::SetString(User::ACCESS_TOKEN_KEY, "parent");
+  User::ForceSyncEvent(User::SyncType::Login);
+  EXPECT_TRUE(mark->IsActiveSelf());
+  User::DeleteUserData();
+  User::ForceSyncEvent(User::SyncType::Signout);
+  EXPECT_FALSE(mark->IsActiveSelf());
 }
 
 TEST_F(HubResumeBannersOnlineTest, TheServersGrownUpsButtonAsksForABirthYearAndOpensThePageTheServerNames) {
