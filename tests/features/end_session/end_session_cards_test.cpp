@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "cloud/analytics/analytics_context.h"
 #include "cloud/analytics/analytics_test.h"
 #include "cloud/client/user.h"
 #include "engine/core/screen.h"
@@ -259,9 +260,12 @@ TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardWhosePopupOffersTheGameBe
   Step();
   ASSERT_TRUE(popup->IsActiveSelf());
   Advance(2s);
+  const auto context = [] { return *Context::Current ? **Context::Current : std::vector<std::string>(); };
+  EXPECT_FALSE(context().empty()) << "the card's context, while its popup stands";
   Tap("NextGamePopup/Panel/Close");
   Step();
   EXPECT_FALSE(popup->IsActiveSelf());
+  EXPECT_TRUE(context().empty()) << "which the popup ends as it closes";
   const std::string closed = Interactions().back();
   EXPECT_TRUE(closed.starts_with(R"(["NextGame","CloseClick",")")) << closed;
   EXPECT_NEAR(std::stod(Json::parse(closed)[2].get<std::string>()), 2, 0.2) << "the time it stood open";
