@@ -21,6 +21,7 @@
 #include "features/end_session/end_session_cards_dots.h"
 #include "features/end_session/end_session_layout.h"
 #include "features/kit/cloud_requests/afccr_cloud_request_handler.h"
+#include "features/library/data/library_data_manager.h"
 #include "features/media/texture_component.h"
 #include "framework/storage/remote_assets_manager.h"
 
@@ -164,6 +165,22 @@ TEST_F(EndSessionCardsTest, OnEveryLandscapeScreenTheNextGamesCatStandsOnTheScre
     Step(2);
   }
   Screen::SetSize({1280, 720});
+}
+
+TEST_F(EndSessionCardsTest, TheMakersGamesDriftLeftAlongTheBottomAndComeBackAtTheRight) {
+  ShowTheScreen();
+  const TextureComponent& icon = *Find<TextureComponent>("Strip/Row/Game100");
+  ASSERT_TRUE(WaitUntil([&] { return !icon.GetTextureName().empty(); }));
+  const std::string url = LibraryDataManager::Instance->CurrentLibraryData->GetGame(100)->iconUrl;
+  EXPECT_EQ(icon.GetTextureName(), RemoteAssetsManager::Instance->GetTextureNameForUrl(url));
+
+  const SceneObject& first = icon.GetObject();
+  const float start = first.GetLocalPosition().x;
+  Advance(1s);
+  EXPECT_NEAR(first.GetLocalPosition().x, start - 35, 1);
+  Advance(10s);
+  EXPECT_GT(first.GetLocalPosition().x, 2000) << "past the left end it comes back beyond the right one";
+  EXPECT_LT(Find("Strip/Row/Game101")->GetLocalPosition().x, first.GetLocalPosition().x);
 }
 
 TEST_F(EndSessionCardsTest, TheScreensOfTheHubCoverTheCardsAndTheHubsTrayStaysAboveThem) {
