@@ -208,8 +208,9 @@ TEST_F(HubResumeBannersOnlineTest, TheServersCardWigglesNowAndThenUnderBubblesTh
   const Ref<SceneObject> bubble = Find("Slot2/Promo/Bubble");
   const Vector2 home = bubble->GetLocalPosition();
   bool drifted = false;
+  // A wiggle swings through upright, so a tilt counts as a new one only after a second and a half of calm.
   int wiggles = 0;
-  bool wiggling = false;
+  int calmSteps = 30;
   for (int step = 0; step < 260; ++step) {
     Advance(0.05s);
     const Vector2 at = bubble->GetLocalPosition();
@@ -217,8 +218,8 @@ TEST_F(HubResumeBannersOnlineTest, TheServersCardWigglesNowAndThenUnderBubblesTh
     EXPECT_LE(std::abs(at.x - home.x), 16.01f);
     EXPECT_LE(std::abs(at.y - home.y), 22.01f);
     const bool tilted = std::abs(promo->GetLocalRotation()) > 0.5f;
-    if (tilted && !wiggling) ++wiggles;
-    wiggling = tilted;
+    if (tilted && calmSteps >= 30) ++wiggles;
+    calmSteps = tilted ? 0 : calmSteps + 1;
   }
   EXPECT_TRUE(drifted);
   EXPECT_GE(wiggles, 2) << "every six seconds, not once";
