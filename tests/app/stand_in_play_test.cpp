@@ -11,12 +11,14 @@
 #include "bake/art/png.h"
 #include "bake/art/svg.h"
 #include "cloud/client/cloud_settings.h"
+#include "engine/core/services.h"
 #include "engine/core/strings.h"
 #include "engine/scene/content.h"
 #include "framework/utils/screen_type.h"
 #include "support/app_test.h"
 #include "support/cloud_stand_in.h"
 #include "support/loopback_server.h"
+#include "support/media.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ class StandInPlayTest : public AppTest {
                             .isHeadless = true,
                             .script = file,
                             .contentFolders = {Content::BesideProgram()}});
+      // The game's program decodes videos with FFmpeg, which only it links; here they are numbered blank pictures.
+      engine::Services::Provide<engine::VideoDecoder, TestVideoDecoder>();
       setUp(cloud);
       std::ostringstream errors;
       const app::ExitStatus played = program.Run(errors);

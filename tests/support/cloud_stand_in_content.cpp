@@ -15,6 +15,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Reply = LoopbackServer::Reply;
 
+constexpr std::string_view kHubChimeFile = "sounds/Remote/Hub/Hub_BannerChime.wav";
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   std::ostringstream bytes;
@@ -40,7 +42,15 @@ void CloudStandIn::OfferContent(const std::string& folder, const std::string& da
   if (!answer.contains("url")) answer["url"] = GetContentUrl();
   if (!answer.contains("last_modified")) answer["last_modified"] = "1";
   if (!answer.contains("localization_texts")) answer["localization_texts"] = Json::object();
-  if (!answer.contains("localization_audios")) answer["localization_audios"] = Json::object();
+  if (!answer.contains("localization_audios")) {
+    // The server's own chime for the card that its hub shows, from the sounds that the bake made beside the bundles.
+    const std::filesystem::path chime = std::filesystem::path(folder).parent_path() / kHubChimeFile;
+    answer["localization_audios"] = Json::object();
+    if (std::filesystem::exists(chime)) {
+      _server.Serve("/kit/hub-promo-chime.wav", ReadFile(chime));
+      answer["localization_audios"]["hub_promo_chime"] = _server.GetUrl("/kit/hub-promo-chime.wav");
+    }
+  }
   std::lock_guard lock(_mutex);
   _contentData = answer.dump();
 }

@@ -6,6 +6,18 @@
 
 namespace testing_support {
 
+namespace {
+
+// The shipped trailer of one of the maker's games, as the library's catalogue names it.
+std::string TrailerOf(int gameId) {
+  static constexpr std::string_view kTrailers[] = {"bakery", "garden", "doctor", "trains",
+                                                   "space",  "farm",   "music",  "ocean"};
+  if (gameId < 101 || gameId > 108) return {};
+  return "videos/Games/" + std::string(kTrailers[gameId - 101]);
+}
+
+}  // namespace
+
 void CloudStandIn::SetNextGame(int gameId, std::string title) {
   std::lock_guard lock(_mutex);
   _nextGameId = gameId;
@@ -14,8 +26,8 @@ void CloudStandIn::SetNextGame(int gameId, std::string title) {
 
 void CloudStandIn::AnswerKitOperations() {
   _server.Serve("/kit/next-game-cover.png", kTinyPicture);
-  // The game that the player might like next, with the picture of its page in the library. Without one, the page has
-  // no picture, and the screens show what they ship.
+  // The game that the player might like next, with the picture of its page in the library and its trailer. Without one,
+  // the page has no picture, and the screens show what they ship.
   Handle("next-game", [this](const Call& call) {
     using Json = nlohmann::ordered_json;
     std::lock_guard lock(_mutex);
@@ -24,6 +36,7 @@ void CloudStandIn::AnswerKitOperations() {
                                 : Json{{"gameId", gameId},
                                        {"offerSeconds", 0.5},
                                        {"libraryPage", {{"coverPhotoUrl", GetNextGameCoverUrl()}}}};
+    if (const std::string trailer = TrailerOf(gameId); !trailer.empty()) nextGame["libraryPage"]["videoUrl"] = trailer;
     if (gameId != 0 && !_nextGameTitle.empty()) nextGame["title"] = _nextGameTitle;
     return AcceptSigned(call, Json{{"nextGame", nextGame}}.dump());
   });

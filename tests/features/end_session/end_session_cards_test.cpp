@@ -1,13 +1,17 @@
 #include <nlohmann/json.hpp>
 
+#include "cloud/analytics/analytics_context.h"
 #include "cloud/analytics/analytics_test.h"
 #include "cloud/client/user.h"
 #include "engine/core/screen.h"
 #include "engine/scene/content.h"
 #include "engine/scene/templates.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/video/video_player.h"
 #include "features/carousel/list_box.h"
 #include "features/carousel/list_position_ctrl.h"
 #include "features/end_session/data/end_session_data_manager.h"
@@ -17,7 +21,9 @@
 #include "features/end_session/end_session_cards_dots.h"
 #include "features/end_session/end_session_layout.h"
 #include "features/kit/cloud_requests/afccr_cloud_request_handler.h"
+#include "features/library/data/library_data_manager.h"
 #include "features/media/texture_component.h"
+#include "framework/storage/remote_assets_manager.h"
 
 namespace mivo {
 namespace {
@@ -136,6 +142,47 @@ TEST_F(EndSessionCardsTest, OnEveryLandscapeScreenTheEmptyBannerWaitsBelowTheEdg
   Screen::SetSize({1280, 720});
 }
 
+TEST_F(EndSessionCardsTest, OnEveryLandscapeScreenTheNextGamesCatStandsOnTheScreenClearOfTheTrailer) {
+  _cloud.SetNextGame(104, "Trains");
+  // An element's lower left and upper right corners, in pixels.
+  const auto onScreen = [](std::string_view path) {
+    const SceneObject& object = *Find(path);
+    const auto corners = Find<RectTransform>(path)->GetWorldCorners();
+    return std::pair{Canvas::WorldToScreenOf(object, corners[0]), Canvas::WorldToScreenOf(object, corners[2])};
+  };
+  for (const Vector2Int screen : {Vector2Int{1024, 768}, {1280, 720}, {1560, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    Screen::SetSize(screen);
+    ShowTheScreen();
+    Find("NextGamePopup")->SetActive(true);
+    Step();
+    const auto [catLow, catHigh] = onScreen("NextGamePopup/Panel/Cat");
+    EXPECT_GE(catLow.x, 0);
+    EXPECT_GE(catLow.y, 0);
+    const auto [trailerLow, trailerHigh] = onScreen("NextGamePopup/Panel/Trailer");
+    EXPECT_TRUE(catHigh.x <= trailerLow.x || catHigh.y <= trailerLow.y);
+    EndSessionLayout::Instance->HideAndDestroy();
+    Step(2);
+  }
+  Screen::SetSize({1280, 720});
+}
+
+TEST_F(EndSessionCardsTest, TheMakersGamesDriftLeftAlongTheBottomAndComeBackAtTheRight) {
+  ShowTheScreen();
+  const TextureComponent& icon = *Find<TextureComponent>("Strip/Row/Game100");
+  ASSERT_TRUE(WaitUntil([&] { return !icon.GetTextureName().empty(); }));
+  const std::string url = LibraryDataManager::Instance->CurrentLibraryData->GetGame(100)->iconUrl;
+  EXPECT_EQ(icon.GetTextureName(), RemoteAssetsManager::Instance->GetTextureNameForUrl(url));
+
+  const SceneObject& first = icon.GetObject();
+  const float start = first.GetLocalPosition().x;
+  Advance(1s);
+  EXPECT_NEAR(first.GetLocalPosition().x, start - 35, 1);
+  Advance(10s);
+  EXPECT_GT(first.GetLocalPosition().x, 2000) << "past the left end it comes back beyond the right one";
+  EXPECT_LT(Find("Strip/Row/Game101")->GetLocalPosition().x, first.GetLocalPosition().x);
+}
+
 TEST_F(EndSessionCardsTest, TheScreensOfTheHubCoverTheCardsAndTheHubsTrayStaysAboveThem) {
   const int cards = Templates::Load<Canvas>("MivoCore/EndSession/EndSessionCanvas")->GetSortingOrder();
   EXPECT_GT(cards, Templates::Load<Canvas>("MivoCore/Prefabs/HomeButtonsCanvas")->GetSortingOrder());
@@ -195,12 +242,21 @@ TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardWhosePopupOffersTheGameBe
   Step();
   ASSERT_TRUE(popup->IsActiveSelf()) << "the card raises the event that the screen listens to";
   EXPECT_FALSE(Find("NextGamePopup/Panel/Play")->IsActiveSelf()) << "until the pause that the answer names is over";
+  const SkeletonGraphic& cat = *Find<SkeletonGraphic>("NextGamePopup/Panel/Cat");
+  EXPECT_TRUE(cat.IsPlaying(0, "Enter_Hurray")) << "the cat comes in with the popup";
   WaitUntil([] { return !Find<TextureComponent>("NextGamePopup/Panel/Cover")->GetTextureName().empty(); });
   Advance(0.6s);
   ASSERT_TRUE(Find("NextGamePopup/Panel/Play")->IsActiveSelf());
+  EXPECT_TRUE(cat.IsPlaying(0, "Hurray")) << "and cheers for the play button";
   EXPECT_THAT(Interactions(), Contains(R"(["Screen_Enabled","NextGamePopup"])"));
   ASSERT_TRUE(Find("NextGamePopup/Panel/Title")->IsActiveSelf());
   EXPECT_EQ(Find<Text>("NextGamePopup/Panel/Title")->GetText(), "Trains");
+  // The picture gives way to the game's own trailer once it plays.
+  const VideoPlayer& trailer = *Find<VideoPlayer>("NextGamePopup/Panel/Trailer");
+  ASSERT_TRUE(WaitUntil([&] { return trailer.IsPlaying(); }));
+  EXPECT_EQ(trailer.GetClip(), RemoteAssetsManager::FindShippedVideo("videos/Games/trains"));
+  Advance(0.5s);
+  EXPECT_FLOAT_EQ(Find<RawImage>("NextGamePopup/Panel/Trailer")->GetColor().a, 1);
 
   Tap("NextGamePopup/Panel/Play");
   EXPECT_THAT(Interactions(), Contains(R"(["NextGame","PlayClick","104"])"));
@@ -221,9 +277,12 @@ TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardWhosePopupOffersTheGameBe
   Step();
   ASSERT_TRUE(popup->IsActiveSelf());
   Advance(2s);
+  const auto context = [] { return *Context::Current ? **Context::Current : std::vector<std::string>(); };
+  EXPECT_FALSE(context().empty()) << "the card's context, while its popup stands";
   Tap("NextGamePopup/Panel/Close");
   Step();
   EXPECT_FALSE(popup->IsActiveSelf());
+  EXPECT_TRUE(context().empty()) << "which the popup ends as it closes";
   const std::string closed = Interactions().back();
   EXPECT_TRUE(closed.starts_with(R"(["NextGame","CloseClick",")")) << closed;
   EXPECT_NEAR(std::stod(Json::parse(closed)[2].get<std::string>()), 2, 0.2) << "the time it stood open";

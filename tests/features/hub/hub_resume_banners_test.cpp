@@ -1,7 +1,10 @@
 #include "features/hub/hub_resume_banners_controller.h"
 
 #include "cloud/analytics/analytics_test.h"
+#include "cloud/client/user.h"
 #include "cloud/parents/for_parents_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/content.h"
@@ -15,6 +18,8 @@
 #include "features/library/data/library_data_manager.h"
 #include "features/library/screen/library_manager.h"
 #include "features/media/texture_component.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/storage/keychain_manager.h"
 #include "framework/storage/remote_assets_manager.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
@@ -180,6 +185,58 @@ TEST_F(HubResumeBannersOnlineTest, TheServersHubLeavesOutTheCardOfAnInstalledGam
   GoToServersHub();
   EXPECT_FALSE(Find("Slot2")->IsActiveSelf());
   EXPECT_TRUE(Find("Slot1")->IsActiveSelf());
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersHubLeavesOutTheCardWhileTheGameIsUnderReview) {
+  _cloud.SetGameMode(true, false);
+  GoToServersHub();
+  EXPECT_FALSE(Find("Slot2")->IsActiveSelf());
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersCardChimesTheSoundThatTheServerNames) {
+  GoToServersHub();
+  const AudioSource& chime = *Find<AudioSource>("Slot2/Promo");
+  ASSERT_TRUE(WaitUntil([&] { return chime.GetClip() != nullptr; }));
+  const std::string local = SoundManager::instance->GetAudioClip("Library_ButtonClick")->GetName();
+  EXPECT_NE(chime.GetClip()->GetName(), local) << "the server's own sound, downloaded";
+  EXPECT_GT(chime.GetClip()->GetLength(), 0.2f);
+  EXPECT_TRUE(chime.IsPlaying() || chime.GetTime() > 0);
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersCardWigglesNowAndThenUnderBubblesThatDriftAboutTheirPlace) {
+  GoToServersHub();
+  const Ref<SceneObject> promo = Find("Slot2/Promo");
+  const Ref<SceneObject> bubble = Find("Slot2/Promo/Bubble");
+  const Vector2 home = bubble->GetLocalPosition();
+  bool drifted = false;
+  // A wiggle swings through upright, so a tilt counts as a new one only after a second and a half of calm.
+  int wiggles = 0;
+  int calmSteps = 30;
+  for (int step = 0; step < 260; ++step) {
+    Advance(0.05s);
+    const Vector2 at = bubble->GetLocalPosition();
+    drifted = drifted || std::hypot(at.x - home.x, at.y - home.y) > 1;
+    EXPECT_LE(std::abs(at.x - home.x), 16.01f);
+    EXPECT_LE(std::abs(at.y - home.y), 22.01f);
+    const bool tilted = std::abs(promo->GetLocalRotation()) > 0.5f;
+    if (tilted && calmSteps >= 30) ++wiggles;
+    calmSteps = tilted ? 0 : calmSteps + 1;
+  }
+  EXPECT_TRUE(drifted);
+  EXPECT_GE(wiggles, 2) << "every six seconds, not once";
+  EXPECT_LE(wiggles, 3);
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersGrownUpsButtonIsMarkedWhileAGrownUpIsSignedIn) {
+  GoToServersHub();
+  const Ref<SceneObject> mark = Find("Header/Side/GrownUps/SignedIn");
+  EXPECT_FALSE(mark->IsActiveSelf());
+  KeychainManager::SetString(User::ACCESS_TOKEN_KEY, "parent");
+  User::ForceSyncEvent(User::SyncType::Login);
+  EXPECT_TRUE(mark->IsActiveSelf());
+  User::DeleteUserData();
+  User::ForceSyncEvent(User::SyncType::Signout);
+  EXPECT_FALSE(mark->IsActiveSelf());
 }
 
 TEST_F(HubResumeBannersOnlineTest, TheServersGrownUpsButtonAsksForABirthYearAndOpensThePageTheServerNames) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cloud/analytics/analytics_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "support/game_test.h"
 
@@ -84,6 +85,28 @@ TEST_F(ParentalGateKeypadTest, OnlyAnAgeBetween18And120ByYearPasses) {
   EXPECT_EQ(GateRecords().size(), 5u);
   EXPECT_EQ(GateRecords().front(), R"(["Parental_Gate","Passed"])");
   EXPECT_EQ(GateRecords().back(), R"(["Parental_Gate","Failed"])");
+}
+
+TEST_F(ParentalGateKeypadTest, EveryKeyStandsInsideTheKeypad) {
+  const auto keypad = Find<RectTransform>("Keypad")->GetWorldCorners();
+  for (const Ref<SceneObject>& key : Find("Keypad/Keys")->GetChildren()) {
+    const auto corners = key->GetComponent<RectTransform>()->GetWorldCorners();
+    EXPECT_GE(corners[0].y, keypad[0].y - 0.01f) << key->GetName();
+    EXPECT_LE(corners[2].y, keypad[2].y + 0.01f) << key->GetName();
+  }
+}
+
+TEST_F(ParentalGateKeypadTest, AKeysNumberLightsUpWhileItIsHeld) {
+  const Text& label = *Find<Text>("Key5/Label");
+  const Color still = label.GetColor();
+  Press("Key5");
+  Step();
+  EXPECT_NE(label.GetColor(), still);
+  EXPECT_EQ(Find<Text>("Key6/Label")->GetColor(), still) << "only the key that is held";
+  Release();
+  Step();
+  EXPECT_EQ(label.GetColor(), still);
+  EXPECT_EQ(Slots(), "5");
 }
 
 TEST_F(ParentalGateKeypadTest, DeleteStepsBackOneSlotAndNeverBeforeTheFirst) {
