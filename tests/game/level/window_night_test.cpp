@@ -3,6 +3,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/day_night/background_planet.h"
+#include "game/core/light/light_area.h"
+#include "game/core/light/light_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -33,7 +35,8 @@ constexpr std::string_view kPlaces[] = {
     "Level_MiniBarbershop_Z1B5L1",
 };
 
-// A window is lit by the room, which stays bright at night: only its night view darkens the land behind the glass.
+// A window is lit by the room, which its lamps keep lit at night: only its night view darkens the land behind the
+// glass.
 TEST_F(WindowNightTest, EveryWindowWithANightViewShowsItAtNightOnly) {
   for (const bool isDay : {true, false}) {
     BackgroundPlanet::SetIsDay(isDay);
@@ -64,6 +67,25 @@ TEST_F(WindowNightTest, EveryWindowWithANightViewShowsItAtNightOnly) {
         }
       }
       EXPECT_GT(windows, 0) << where;
+    }
+  }
+}
+
+// As bright as four ceiling lamps make a room at night.
+constexpr float kEveningLight = 0.8001f;
+
+// By night a room is as bright as its lamps make it: dimmer than by day, so that it reads as evening, but never as
+// dark as outdoors without them.
+TEST_F(WindowNightTest, EveryRoomIsDimmerAtNightThanByDay) {
+  BackgroundPlanet::SetIsDay(false);
+  for (const std::string_view place : kPlaces) {
+    LoadScene(place);
+    Advance(1s);
+    for (const Ref<LightArea>& area : *LightArea::List) {
+      const float light = area->GetCurrentSceneLightIntensity();
+      EXPECT_GT(light, LightManager::LOWEST_LIGHT_INTENSITY)
+          << place << ": no lamp lights " << area->GetObject().GetName();
+      EXPECT_LE(light, kEveningLight) << place << ": " << area->GetObject().GetName() << " looks as bright as by day";
     }
   }
 }
