@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <thread>
 
 #include "cloud/analytics/analytics_manager.h"
@@ -61,14 +62,20 @@ class AnalyticsTest : public CloudTest {
     return events;
   }
 
-  /// The items of the user-interaction records in memory, each as one JSON array.
-  static std::vector<std::string> Interactions() {
-    std::vector<std::string> found;
-    for (const QueueItem& item : Queue().GetQueueItems()) {
-      const Json record = item.CreateObject();
-      if (record.at("type") == static_cast<int>(EventType::UserInteraction)) found.push_back(record.at("data").dump());
-    }
-    return found;
+  /// The items of the user-interaction records, sent or still in memory, each as one JSON array, by their ids. The
+  /// device may register and send a batch at any time, and a batch on its way is both sent and in memory.
+  std::vector<std::string> Interactions() const {
+    std::map<int, std::string> found;
+    const auto add = [&](const Json& record) {
+      if (record.value("type", 0) == static_cast<int>(EventType::UserInteraction)) {
+        found.emplace(record.at("id").get<int>(), record.at("data").dump());
+      }
+    };
+    for (const Json& record : SentEvents()) add(record);
+    for (const QueueItem& item : Queue().GetQueueItems()) add(item.CreateObject());
+    std::vector<std::string> items;
+    for (auto& [id, data] : found) items.push_back(std::move(data));
+    return items;
   }
 
   /// The records in memory, by type.

@@ -32,6 +32,8 @@ TEST_F(AnalyticsTrackersTest, AMinuteWithoutATouchIsIdleAndTheNextTouchEndsIt) {
   // The first batch, which waits for the catalogue of the maker's games, goes before the minute starts.
   WaitUntil([] { return LibraryDataManager::Instance->IsReady(); });
   SendAll();
+  // From here on the records stay in memory, where the test counts them.
+  MivoGameModeManager::Instance->ShouldSendAnalyticsEvents = false;
   Tap(Vector2{100, 100});
   size_t before = QueuedTypes().size();
   const double active = AnalyticsManager::GetActiveTime();
