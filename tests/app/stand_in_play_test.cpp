@@ -17,6 +17,7 @@
 #include "support/app_test.h"
 #include "support/cloud_stand_in.h"
 #include "support/loopback_server.h"
+#include "support/screen_texts.h"
 
 namespace {
 
@@ -103,6 +104,23 @@ TEST_F(StandInPlayTest, AnOptionalUpdateAndTheMapsMarks) {
 
 TEST_F(StandInPlayTest, TheNextGameThatTheServiceSuggests) {
   PlayAtEachSize("next-game.txt", [](CloudStandIn& cloud) { cloud.SetNextGame(103, "Doctor"); });
+}
+
+/// The content server's bundles, under the labels that the features ask for by default, and the screens' words.
+void OfferTheServersScreens(CloudStandIn& cloud) {
+  const std::string texts = ReadScreenTexts(Content::BesideProgram("content").string());
+  cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(),
+                     fmt::format(R"({{"localization_texts": {}}})", texts));
+}
+
+TEST_F(StandInPlayTest, TheHubThatTheContentServerSends) { PlayAtEachSize("servers-hub.txt", OfferTheServersScreens); }
+
+TEST_F(StandInPlayTest, MyGamesThatTheContentServerSends) {
+  PlayAtEachSize("servers-my-games.txt", OfferTheServersScreens);
+}
+
+TEST_F(StandInPlayTest, TheFeedThatTheContentServerSends) {
+  PlayAtEachSize("servers-feed.txt", OfferTheServersScreens);
 }
 
 TEST_F(StandInPlayTest, HomeWithTheHubAndTheFeaturedGame) {
