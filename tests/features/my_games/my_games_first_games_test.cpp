@@ -22,6 +22,15 @@ class MyGamesFirstGamesTest : public AnalyticsTest {
     WaitUntil([] { return bool(MyGamesSuggestions::Instance); });
     Advance(0.5s);
   }
+  /// The user-interaction items, sent or still queued: the device may register and send a batch while the screen
+  /// opens.
+  std::vector<std::string> SeenInteractions() const {
+    std::vector<std::string> found = Interactions();
+    for (const Json& record : SentEvents()) {
+      if (record.at("type") == static_cast<int>(EventType::UserInteraction)) found.push_back(record.at("data").dump());
+    }
+    return found;
+  }
 };
 
 TEST_F(MyGamesFirstGamesTest, WithOnlyThisGameTheScreenSaysWhereTheOthersWillGoAndCountsIt) {
@@ -29,8 +38,8 @@ TEST_F(MyGamesFirstGamesTest, WithOnlyThisGameTheScreenSaysWhereTheOthersWillGoA
   ASSERT_TRUE(Find("FirstGames")->IsActiveInHierarchy());
   EXPECT_EQ(Find<Text>("FirstGames/Text")->GetText(), "Your Tavro games live here. Find a new one below!")
       << "the app's own text for the screens";
-  EXPECT_THAT(Interactions(), Contains(R"(["Number_Of_Install_Games_On_Device","1","User_Games","[100]"])"));
-  EXPECT_THAT(Interactions(), Contains(R"(["Screen_Enabled","MyGames"])"));
+  EXPECT_THAT(SeenInteractions(), Contains(R"(["Number_Of_Install_Games_On_Device","1","User_Games","[100]"])"));
+  EXPECT_THAT(SeenInteractions(), Contains(R"(["Screen_Enabled","MyGames"])"));
   EXPECT_EQ(Find<RectTransform>("FirstGames/Text")->GetSizeDelta().x, 1100);
 }
 
