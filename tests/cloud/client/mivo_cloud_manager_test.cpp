@@ -77,6 +77,12 @@ TEST_F(MivoCloudManagerTest, AMissingMapAnswersAtOnceAndAFailedConnectionWithNot
   Json data = Json::object();
   EXPECT_EQ(Send("echo", &data), "");
   ExpectError("SendRequest: url[http://127.0.0.1:1/echo] error[");
+  // On a busy machine a batch of analytics records may go out meanwhile, and meet the dead address too.
+  for (const std::string& error : TakeErrors()) {
+    EXPECT_TRUE(error.starts_with("SendRequest: url[http://127.0.0.1:1/clientEvent]") ||
+                error == "responseText is null or empry!")
+        << error;
+  }
 }
 
 TEST_F(MivoCloudManagerTest, AnUnparsableReplyIsNeverLoggedWhole) {
