@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/backends.h"
+#include "app/real_work_pacer.h"
 #include "app/script_player.h"
 #include "engine/device/device.h"
 #include "engine/device/orientation.h"
@@ -85,9 +86,13 @@ ExitStatus Program::PlayScript(std::ostream& errors) {
   const std::string script = ReadScript(_options.script);
   // From now on the calendar follows the frames, so that waiting also works on timers that read it.
   Clock::Set(Clock::GetUtc(), Clock::GetUtcOffsetSeconds());
-  const auto stepFrame = [this] {
+  // Frames run as fast as they can, but not past real time while the game waits for real work.
+  RealWorkPacer pacer;
+  const auto stepFrame = [this, &pacer] {
     PollEvents();
-    if (!App::IsPaused()) Step(Time::kFrameSeconds);
+    if (App::IsPaused()) return;
+    pacer.BeforeFrame();
+    Step(Time::kFrameSeconds);
   };
   stepFrame();
   const auto failure = ScriptPlayer(_app, stepFrame, *_options.seed).Play(script);

@@ -19,6 +19,7 @@
 #include "support/cloud_stand_in.h"
 #include "support/loopback_server.h"
 #include "support/media.h"
+#include "support/screen_texts.h"
 
 namespace {
 
@@ -36,8 +37,10 @@ class StandInPlayTest : public AppTest {
   void SetUp() override {}
   void TearDown() override { mivo::CloudSettings::Override(std::nullopt); }
 
-  /// Plays the script at each size, each on a new profile, and gives the status of the last one that failed.
-  app::ExitStatus PlayAtEachSize(std::string_view name, const std::function<void(CloudStandIn&)>& setUp) {
+  /// Plays the script at each size, each on a new profile, and gives the status of the last one that failed. An error
+  /// that the game logs fails the test, unless it contains one of `expectedErrors`.
+  app::ExitStatus PlayAtEachSize(std::string_view name, const std::function<void(CloudStandIn&)>& setUp,
+                                 const std::vector<std::string_view>& expectedErrors = {}) {
     // The presets build in build/PRESET/ of the sources.
     const std::filesystem::path source = Content::BesideProgram("../../tests/play/stand-in") / name;
     EXPECT_TRUE(std::filesystem::exists(source)) << source;
@@ -66,6 +69,12 @@ class StandInPlayTest : public AppTest {
       std::ostringstream errors;
       const app::ExitStatus played = program.Run(errors);
       EXPECT_EQ(played, app::ExitStatus::Success) << name << " at " << size.screenType << ": " << errors.str();
+      for (const std::string& error : TakeErrors()) {
+        if (std::ranges::none_of(expectedErrors,
+                                 [&](std::string_view part) { return error.find(part) != std::string::npos; })) {
+          ADD_FAILURE() << name << " at " << size.screenType << " logged the error: " << error;
+        }
+      }
       if (played != app::ExitStatus::Success) status = played;
     }
     return status;
@@ -97,16 +106,36 @@ TEST_F(StandInPlayTest, AnOptionalUpdateAndTheMapsMarks) {
       R"({{"zoneBuildingItems": [{{"id": 7, "iconUrl": "{}", "coverUrl": "{}", "videoUrl": "", "type": 3}},
                                  {{"id": 4, "iconUrl": "", "coverUrl": "{}", "videoUrl": "", "type": 1}}]}})",
       icon, cover, cover);
-  PlayAtEachSize("update-optional.txt", [&](CloudStandIn& cloud) {
-    cloud.OfferGameUpdate("0", Cover());
-    cloud.Handle("tavro-land/remote-config", [&cloud, config](const CloudStandIn::Call& call) {
-      return cloud.AcceptSigned(call, nlohmann::json{{"config_data", config}}.dump());
-    });
-  });
+  // The treetop's update has no video, which the popup's video says.
+  PlayAtEachSize("update-optional.txt",
+                 [&](CloudStandIn& cloud) {
+                   cloud.OfferGameUpdate("0", Cover());
+                   cloud.Handle("tavro-land/remote-config", [&cloud, config](const CloudStandIn::Call& call) {
+                     return cloud.AcceptSigned(call, nlohmann::json{{"config_data", config}}.dump());
+                   });
+                 },
+                 {"videoUrl is null or empty!"});
 }
 
 TEST_F(StandInPlayTest, TheNextGameThatTheServiceSuggests) {
   PlayAtEachSize("next-game.txt", [](CloudStandIn& cloud) { cloud.SetNextGame(103, "Doctor"); });
+}
+
+/// The content server's bundles, under the labels that the features ask for by default, and the screens' words.
+void OfferTheServersScreens(CloudStandIn& cloud) {
+  const std::string texts = ReadScreenTexts(Content::BesideProgram("content").string());
+  cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(),
+                     fmt::format(R"({{"localization_texts": {}}})", texts));
+}
+
+TEST_F(StandInPlayTest, TheHubThatTheContentServerSends) { PlayAtEachSize("servers-hub.txt", OfferTheServersScreens); }
+
+TEST_F(StandInPlayTest, MyGamesThatTheContentServerSends) {
+  PlayAtEachSize("servers-my-games.txt", OfferTheServersScreens);
+}
+
+TEST_F(StandInPlayTest, TheFeedThatTheContentServerSends) {
+  PlayAtEachSize("servers-feed.txt", OfferTheServersScreens);
 }
 
 TEST_F(StandInPlayTest, HomeWithTheHubAndTheFeaturedGame) {

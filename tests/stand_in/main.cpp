@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "support/cloud_stand_in.h"
+#include "support/screen_texts.h"
 
 int main(int argc, char** argv) {
   // The server's threads inherit the mask, so that the stop reaches the wait below.
@@ -22,7 +23,12 @@ int main(int argc, char** argv) {
   testing_support::CloudStandIn standIn(port, argc > 2 ? argv[2] : "");
   // The bundles that the bake made beside it.
   const auto content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "remote-content/bundles";
-  if (std::filesystem::exists(content)) standIn.OfferContent(content.string());
+  // With the words of the screens that the game ships, as a server sends them.
+  const std::string texts =
+      testing_support::ReadScreenTexts((content.parent_path().parent_path() / "content").string());
+  if (std::filesystem::exists(content)) {
+    standIn.OfferContent(content.string(), fmt::format(R"({{"localization_texts": {}}})", texts));
+  }
   // The catalogue of the maker's games that the game ships, as a newer one.
   const auto library = content.parent_path().parent_path() / "content/text/Library/DefaultData/LibraryDefaultJson.json";
   if (std::ifstream file(library); file) standIn.OfferLibrary(std::string(std::istreambuf_iterator<char>(file), {}));

@@ -7,6 +7,7 @@
 #include "engine/ui/layout/line_layout.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
+#include "features/addressables/addressables_manager.h"
 #include "features/feature_screen_test.h"
 #include "features/feed/feed_data.h"
 #include "features/feed/feed_data_manager.h"
@@ -50,10 +51,16 @@ class FeedViewTest : public FeatureScreenTest {
       _items.push_back(item);
     }
   }
-  /// Opens the screen with the feed that the server gives.
-  FeedView& Open() {
+  /// Opens the screen with the feed that the server gives; `warmUp` first loads the screen that the content server
+  /// offers, as the hub's tab does.
+  FeedView& Open(bool warmUp = false) {
     ComeOnline();
     WaitUntil([] { return FeedDataManager::Instance->IsReady(); });
+    if (warmUp) {
+      WaitUntil([] { return AddressablesManager::Instance->IsReady(); });
+      FeedDataManager::Instance->PrepareFeature(false, true);
+      WaitUntil([] { return !FeedDataManager::Instance->IsPreparing(); });
+    }
     FeedView::OpenScene();
     WaitUntil([] { return FeedView::Instance && !FeedView::Instance->FeedItems().empty(); });
     Advance(1s);
@@ -86,6 +93,37 @@ TEST_F(FeedViewTest, TheTwoColumnsStandFurtherApartTheWiderTheScreen) {
     WaitUntil([] { return !FeedView::Instance; });
   }
   Screen::SetSize({1280, 720});
+}
+
+TEST_F(FeedViewTest, TheContentServersScreenShowsTheNewsAndABackToTheTopButtonOnceScrolledDown) {
+  Serve({"{}", "{}", "{}", "{}", "{}"});
+  FeedView& view = Open(true);
+  ASSERT_TRUE(view.IsAddressable());
+  EXPECT_EQ(view.GetObject().GetName(), "FeedView");
+  EXPECT_EQ(view.FeedItems().size(), 5);
+  EXPECT_EQ(Find<SpriteImage>("Wallpaper")->GetSprite()->GetName(), "paper") << "the server's own art";
+  EXPECT_EQ(Find<HorizontalLayout>("List/Columns")->GetPadding().top, 40) << "as wide as a phone";
+
+  ScrollView& list = *Find<ScrollView>("List");
+  const Ref<SceneObject> button = Find("ToTop/Button");
+  EXPECT_FALSE(button->IsActiveSelf()) << "at the top";
+  list.SetNormalizedPosition(kVertical, 0.5f);
+  Step();
+  ASSERT_TRUE(button->IsActiveSelf());
+  Tap("ToTop/Button");
+  Advance(1s);
+  EXPECT_NEAR(list.GetNormalizedPosition().y, 1, 0.01f);
+  EXPECT_FALSE(button->IsActiveSelf()) << "back at the top";
+}
+
+TEST_F(FeedViewTest, WhenTheServerHasNoScreenUnderItsLabelTheShippedOneShows) {
+  _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(), R"({"Feed": {"label": "News"}})");
+  Serve({"{}"});
+  FeedView& view = Open(true);
+  ExpectError("No remote asset has the key [News]");
+  EXPECT_FALSE(view.IsAddressable());
+  EXPECT_EQ(view.GetObject().GetName(), "Fallback_FeedView_Landscape");
+  EXPECT_EQ(view.FeedItems().size(), 1);
 }
 
 TEST_F(FeedViewTest, AnItemTellsItsAgeInSecondsMinutesHoursAndDays) {

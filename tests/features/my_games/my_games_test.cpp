@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
+#include "features/addressables/addressables_manager.h"
 #include "features/carousel/list_box.h"
 #include "features/carousel/list_position_ctrl.h"
 #include "features/feature_screen_test.h"
@@ -60,6 +61,12 @@ class MyGamesTest : public FeatureScreenTest {
     WaitUntil([] { return LibraryDataManager::Instance->IsReady(); });
   }
   static MyGamesManager& Manager() { return *MyGamesManager::Instance; }
+  /// Loads the screen that the content server offers, as the hub's tab does before it opens the screen.
+  void WarmUp() {
+    WaitUntil([] { return AddressablesManager::Instance->IsReady(); });
+    Manager().PrepareFeature(false, true);
+    WaitUntil([] { return !Manager().IsPreparing(); });
+  }
   void AskAndWait() {
     StartedRoutine(Manager().GetSuggestions({12}));
     WaitUntil([] { return Manager().CurrentSuggestionsData != nullptr; });
@@ -93,6 +100,37 @@ class MyGamesTest : public FeatureScreenTest {
   std::atomic<bool> _refuse = false;
   std::atomic<int> _requests = 0;
 };
+
+TEST_F(MyGamesTest, TheContentServersScreenShowsTheInstalledGamesUnderItsSkyWithCloudsThatDrift) {
+  ComeOnline();
+  WarmUp();
+  MyGamesSuggestions& screen = Open(12);
+  ASSERT_TRUE(MyGamesView::Instance->IsAddressable());
+  EXPECT_EQ(MyGamesView::Instance->GetObject().GetName(), "MyGamesView");
+  EXPECT_EQ(screen.GetListPositionCtrl()->GetListBoxes().size(), 3) << "12, 30 and this game";
+  EXPECT_THAT(ShownBars(), ElementsAre(31, 30));
+  EXPECT_EQ(Find<SpriteImage>("Wallpaper")->GetSprite()->GetName(), "sky");
+
+  const Ref<SceneObject> cloud = Find("Clouds/Cloud0");
+  const Ref<SceneObject> balloon = Find("Wallpaper/Balloon");
+  const float x = cloud->GetLocalPosition().x;
+  const Vector2 lift = balloon->GetLocalPosition();
+  Advance(1s);
+  EXPECT_NEAR(cloud->GetLocalPosition().x, x - 24, 1) << "it drifts left";
+  EXPECT_NE(balloon->GetLocalPosition(), lift) << "it bobs in its corner";
+}
+
+TEST_F(MyGamesTest, WhenTheServerHasNoScreenUnderItsLabelTheShippedOneShows) {
+  _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(),
+                      R"({"MyGames": {"label": "GamesHere"}})");
+  ComeOnline();
+  WarmUp();
+  MyGamesSuggestions& screen = Open(12);
+  ExpectError("No remote asset has the key [GamesHere]");
+  EXPECT_FALSE(MyGamesView::Instance->IsAddressable());
+  EXPECT_EQ(MyGamesView::Instance->GetObject().GetName(), "Fallback_MyGamesView_Landscape");
+  EXPECT_EQ(screen.GetListPositionCtrl()->GetListBoxes().size(), 3);
+}
 
 TEST_F(MyGamesTest, SuggestionsKeepTheCatalogueGamesNotInstalledFirstAndSkipUnknownKeys) {
   ComeOnline();
