@@ -164,7 +164,7 @@ TEST_F(TextureTakeUpTest, ALargePictureComesBackOverSeveralFramesWholeAndTheNext
   // Once the picture is gone its texture serves the next of its size, which must show none of the old pixels.
   Find("Picture")->Destroy();
   first.reset();
-  Step(3);
+  Step(4);
   TextureDecode second(Bands({kBlue, kRed, kGreen}));
   const int secondFrames = FramesUntilBack(second);
   EXPECT_LT(secondFrames, firstFrames);
