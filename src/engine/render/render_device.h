@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,6 +46,14 @@ class RenderDevice {
   virtual bool AwaitPages([[maybe_unused]] std::chrono::milliseconds most) { return true; }
   /// Copies the blocks into the sprite cache and takes up the surfaces now, as it would when it first drew them.
   virtual void MakeReady([[maybe_unused]] const SpriteCache::Ahead& ahead) {}
+  /// Takes up a surface that it has not drawn yet a few rows at a time, so that a large picture can be handed over in
+  /// several frames before it is shown: copies the rows after those of the last call, as many as `texels` allows but
+  /// at least one, and sets `texels` to those copied. True once the whole surface is taken up. One that is drawn
+  /// before then is taken up whole.
+  virtual bool TakeUpRows([[maybe_unused]] Surface& surface, int64_t& texels) {
+    texels = 0;
+    return true;
+  }
 };
 
 }  // namespace engine

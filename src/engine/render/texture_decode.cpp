@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "engine/render/premultiply.h"
+#include "engine/render/render_device.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
 
@@ -23,6 +24,7 @@ struct detail::TextureDecodeJob {
   std::string bytes;
   std::string name;
   ImageCodec* codec = nullptr;
+  bool isForDrawing = true;
   std::optional<Image> image;
   /// The same with its colours multiplied by their alpha, so that the first upload need not do it on the main thread.
   std::optional<Image> premultiplied;
@@ -88,8 +90,10 @@ class DecodeWorkers {
     std::string error;
     try {
       job.image = job.codec->Decode(job.bytes);
-      job.premultiplied = *job.image;
-      Premultiply(*job.premultiplied);
+      if (job.isForDrawing) {
+        job.premultiplied = *job.image;
+        Premultiply(*job.premultiplied);
+      }
     } catch (const std::exception& failure) {
       job.image.reset();
       job.premultiplied.reset();
@@ -120,21 +124,27 @@ struct FrameShare {
 };
 PerRun<FrameShare> share;
 
-bool HasRoomFor(int64_t texels) {
+FrameShare& ShareOfThisFrame() {
   const int now = Time::GetFrame();
   if (share.frame != now) share = FrameShare{now, 0};
-  if (share.texels > 0 && share.texels + texels > TextureDecode::kMostTexelsEachFrame) return false;
-  share.texels += texels;
+  return share;
+}
+
+bool HasRoomFor(int64_t texels) {
+  FrameShare& frame = ShareOfThisFrame();
+  if (frame.texels > 0 && frame.texels + texels > TextureDecode::kMostTexelsEachFrame) return false;
+  frame.texels += texels;
   return true;
 }
 
 }  // namespace
 
-TextureDecode::TextureDecode(std::string bytes, std::string name)
+TextureDecode::TextureDecode(std::string bytes, std::string name, Use use)
     : _job(std::make_shared<Job>()), _askedInFrame(Time::GetFrame()) {
   _job->bytes = std::move(bytes);
   _job->name = std::move(name);
   _job->codec = &Services::Get<ImageCodec>();
+  _job->isForDrawing = use == Use::Draw;
   workers.Add(_job);
 }
 
@@ -143,22 +153,48 @@ TextureDecode::~TextureDecode() = default;
 bool TextureDecode::IsDone() {
   if (_isDone) return true;
   if (Time::GetFrame() == _askedInFrame) return false;
-  if (!_job->isFinished.load(std::memory_order_acquire)) {
-    if (!IsSteady) return false;
-    _job->isFinished.wait(false, std::memory_order_acquire);
+  RenderDevice* device = Services::Find<RenderDevice>();
+  if (_job) {
+    if (!_job->isFinished.load(std::memory_order_acquire)) {
+      if (!IsSteady) return false;
+      _job->isFinished.wait(false, std::memory_order_acquire);
+    }
+    const bool isTakenUp = _job->image && _job->isForDrawing;
+    const int64_t texels = isTakenUp ? int64_t{_job->image->width} * _job->image->height : 0;
+    if (!device && !HasRoomFor(texels)) return false;
+    TakeTexture();
+    if (!device || !_takingUp || !isTakenUp) {
+      _texture = std::move(_takingUp);
+      _isDone = true;
+      return true;
+    }
   }
-  const int64_t texels = _job->image ? int64_t{_job->image->width} * _job->image->height : 0;
-  if (!HasRoomFor(texels)) return false;
+  if (!device) {
+    // The run has ended.
+    _texture = std::move(_takingUp);
+    _isDone = true;
+    return true;
+  }
+  FrameShare& frame = ShareOfThisFrame();
+  int64_t texels = kMostTexelsEachFrame - frame.texels;
+  if (texels <= 0) return false;
+  const bool isWhole = device->TakeUpRows(_takingUp->GetWholeSurface(), texels);
+  frame.texels += texels;
+  if (!isWhole) return false;
+  _texture = std::move(_takingUp);
+  _isDone = true;
+  return true;
+}
+
+void TextureDecode::TakeTexture() {
   if (_job->image) {
-    _texture = MakeShared<Texture>(std::move(*_job->image));
-    _texture->SetName(std::move(_job->name));
-    _texture->GetWholeSurface().SetPremultiplied(std::move(*_job->premultiplied));
+    _takingUp = MakeShared<Texture>(std::move(*_job->image));
+    _takingUp->SetName(std::move(_job->name));
+    if (_job->premultiplied) _takingUp->GetWholeSurface().SetPremultiplied(std::move(*_job->premultiplied));
   } else {
     Log::Warning("Cannot read the picture \"{}\": {}", _job->name, _job->error);
   }
   _job.reset();
-  _isDone = true;
-  return true;
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ Routine FetchTexture(Fetch fetch, std::string uri, Utils::AssignTexture assign, 
   // Decoded even when only the bytes are wanted, so that an error page is never kept as a picture.
   Shared<Texture> texture;
   if (response.Succeeded()) {
-    TextureDecode decode(response.body);
+    TextureDecode decode(response.body, {}, assign ? TextureDecode::Use::Draw : TextureDecode::Use::Check);
     co_await decode;
     texture = decode.GetTexture();
   }

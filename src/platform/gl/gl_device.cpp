@@ -145,4 +145,6 @@ void GlDevice::MakeReady(const SpriteCache::Ahead& ahead) {
   if (failure) std::rethrow_exception(failure);
 }
 
+bool GlDevice::TakeUpRows(Surface& surface, int64_t& texels) { return _surfaces->TakeUpRows(surface, texels); }
+
 }  // namespace platform

@@ -28,6 +28,7 @@ class GlDevice : public engine::RenderDevice {
   void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene) override;
   bool AwaitPages(std::chrono::milliseconds most) override;
   void MakeReady(const engine::SpriteCache::Ahead& ahead) override;
+  bool TakeUpRows(engine::Surface& surface, int64_t& texels) override;
 
  private:
   void Upload(const engine::Batcher& batches);

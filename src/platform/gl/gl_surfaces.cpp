@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace platform {
@@ -43,7 +46,65 @@ GLuint CreateTexture(Vector2Int size, const Image& image) {
   return texture;
 }
 
+/// A picture's texture is kept that many frames after the picture has gone, in case another of its size comes. Not
+/// in the next frames, which the driver may still be drawing.
+constexpr int kSpareRest = 2;
+constexpr int kSpareLife = 180;
+/// The spare textures hold at most that many texels together.
+constexpr int64_t kMostSpareTexels = int64_t{1} << 23;
+
+int64_t TexelsOf(Vector2Int size) { return int64_t{size.x} * size.y; }
+
 }  // namespace
+
+GlSurfaces::~GlSurfaces() {
+  for (const Spare& spare : _spares) glDeleteTextures(1, &spare.texture);
+}
+
+std::vector<GlSurfaces::Spare>::iterator GlSurfaces::FindSpare(Vector2Int size) {
+  return std::ranges::find_if(_spares,
+                              [&](const Spare& spare) { return spare.size == size && spare.idleFrames >= kSpareRest; });
+}
+
+unsigned GlSurfaces::MakeTexture(Vector2Int size, const Image& image) {
+  const auto spare = FindSpare(size);
+  if (spare == _spares.end()) return CreateTexture(size, image);
+  const unsigned texture = spare->texture;
+  _spares.erase(spare);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  SetWrapMode(WrapMode::Clamp);
+  if (!image.pixels.empty()) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  }
+  return texture;
+}
+
+GlSurfaces::Copies::iterator GlSurfaces::Forget(Copies::iterator entry) {
+  Copy& copy = entry->second;
+  const bool canServeAgain = copy.isPicture && copy.texture && !copy.framebuffer && copy.levels == 1 &&
+                             copy.level == 0 && TexelsOf(copy.size) <= kMostSpareTexels / 4;
+  if (canServeAgain) {
+    _spares.push_back({std::exchange(copy.texture, 0), copy.size});
+    int64_t texels = 0;
+    for (const Spare& spare : _spares) texels += TexelsOf(spare.size);
+    // The oldest go first.
+    while (texels > kMostSpareTexels) {
+      texels -= TexelsOf(_spares.front().size);
+      glDeleteTextures(1, &_spares.front().texture);
+      _spares.erase(_spares.begin());
+    }
+  }
+  return _copies.erase(entry);
+}
+
+void GlSurfaces::CopyRowsToCome(Copy& copy) {
+  if (!copy.rowsToCome) return;
+  const Image& image = *copy.rowsToCome;
+  glBindTexture(GL_TEXTURE_2D, copy.texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, copy.rowsDone, image.width, image.height - copy.rowsDone, GL_RGBA,
+                  GL_UNSIGNED_BYTE, image.pixels.data() + static_cast<size_t>(copy.rowsDone) * image.width);
+  copy.rowsToCome.reset();
+}
 
 GlSurfaces::Copy::~Copy() {
   glDeleteFramebuffers(1, &framebuffer);
@@ -54,7 +115,7 @@ GlSurfaces::Copy::~Copy() {
 GlSurfaces::Copy& GlSurfaces::Update(Surface& surface, int level) {
   if (const auto old = _copies.find(&surface); old != _copies.end()) {
     // A new surface may stand at the address of one that is gone.
-    if (old->second.original.expired() || old->second.finestLevel > level) _copies.erase(old);
+    if (old->second.original.expired() || old->second.finestLevel > level) Forget(old);
   }
   if (surface.IsPage() && !_copies.contains(&surface)) {
     // One that a worker has or is making serves, unless it is too coarse.
@@ -69,17 +130,67 @@ GlSurfaces::Copy& GlSurfaces::Update(Surface& surface, int level) {
   const PixelRect changes = surface.TakeChanges();
   if (!copy.texture) {
     copy.original = surface.weak_from_this();
+    copy.isPicture = true;
+    copy.size = surface.GetSize();
     std::optional<Image> premultiplied = surface.TakePremultiplied();
     if (!premultiplied) premultiplied = Premultiplied(surface.GetImage());
-    copy.texture = CreateTexture(surface.GetSize(), *premultiplied);
+    copy.texture = MakeTexture(surface.GetSize(), *premultiplied);
     return copy;
   }
+  // Drawn before all its rows were taken up.
+  CopyRowsToCome(copy);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   if (!changes.IsEmpty()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, changes.x, changes.y, changes.width, changes.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     Premultiplied(surface.GetImage().Cut(changes)).pixels.data());
   }
   return copy;
+}
+
+bool GlSurfaces::TakeUpRows(Surface& surface, int64_t& texels) {
+  auto found = _copies.find(&surface);
+  if (found != _copies.end() && found->second.original.expired()) {
+    Forget(found);
+    found = _copies.end();
+  }
+  if (surface.IsPage() || (found != _copies.end() && !found->second.rowsToCome)) {
+    texels = 0;
+    return true;
+  }
+  int64_t made = 0;
+  if (found == _copies.end()) {
+    std::optional<Image> premultiplied = surface.TakePremultiplied();
+    if (!premultiplied) premultiplied = Premultiplied(surface.GetImage());
+    // One that is only drawn into has no rows to copy.
+    if (premultiplied->pixels.empty()) {
+      Update(surface);
+      texels = 0;
+      return true;
+    }
+    surface.TakeChanges();
+    Copy& copy = _copies[&surface];
+    copy.original = surface.weak_from_this();
+    copy.isPicture = true;
+    copy.size = surface.GetSize();
+    const bool isFresh = FindSpare(copy.size) == _spares.end();
+    copy.texture = MakeTexture(copy.size, {});
+    copy.rowsToCome = std::move(premultiplied);
+    // New memory takes about as long to get as to fill.
+    made = isFresh ? TexelsOf(copy.size) : 0;
+    found = _copies.find(&surface);
+  }
+  Copy& copy = found->second;
+  const Image& image = *copy.rowsToCome;
+  const int rows =
+      static_cast<int>(std::clamp<int64_t>((texels - made) / image.width, 1, image.height - copy.rowsDone));
+  glBindTexture(GL_TEXTURE_2D, copy.texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, copy.rowsDone, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data() + static_cast<size_t>(copy.rowsDone) * image.width);
+  copy.rowsDone += rows;
+  texels = made + int64_t{rows} * image.width;
+  if (copy.rowsDone < image.height) return false;
+  copy.rowsToCome.reset();
+  return true;
 }
 
 GlSurfaces::Copy& GlSurfaces::Upload(Surface& page, PageLoader::Levels levels) {
@@ -90,7 +201,7 @@ GlSurfaces::Copy& GlSurfaces::Upload(Surface& page, PageLoader::Levels levels) {
       glBindTexture(GL_TEXTURE_2D, old->second.texture);
       return old->second;
     }
-    _copies.erase(old);
+    Forget(old);
   }
   Copy& copy = _copies[&page];
   copy.original = page.weak_from_this();
@@ -190,8 +301,14 @@ void GlSurfaces::Sweep() {
     const std::shared_ptr<Surface> original = copy.original.lock();
     const bool isStale =
         !original || (original->IsPage() && !copy.isInScene && ++copy.idleFrames > kPageLifeInNewScene);
-    entry = isStale ? _copies.erase(entry) : std::next(entry);
+    entry = isStale ? Forget(entry) : std::next(entry);
   }
+  for (Spare& spare : _spares) ++spare.idleFrames;
+  std::erase_if(_spares, [](const Spare& spare) {
+    const bool isOld = spare.idleFrames > kSpareLife;
+    if (isOld) glDeleteTextures(1, &spare.texture);
+    return isOld;
+  });
 }
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/render_device.h"
 #include "engine/render/sprite_cache.h"
@@ -15,6 +18,10 @@ namespace platform {
 /// Atlas pages that are prepared are decoded by workers, and uploaded once they are done.
 class GlSurfaces {
  public:
+  GlSurfaces() = default;
+  GlSurfaces(const GlSurfaces&) = delete;
+  ~GlSurfaces();
+
   void BindTexture(engine::Surface& surface, engine::WrapMode wrapMode, int level);
   void BindFramebuffer(engine::Surface& surface);
   /// Leaves no framebuffer bound for reading.
@@ -24,6 +31,8 @@ class GlSurfaces {
   void TakeUp(engine::Surface& surface) {
     if (!surface.IsPage()) Update(surface);
   }
+  /// As `RenderDevice::TakeUpRows`.
+  bool TakeUpRows(engine::Surface& surface, int64_t& texels);
 
   void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene);
   bool AwaitPages(std::chrono::milliseconds most);
@@ -50,14 +59,37 @@ class GlSurfaces {
     /// The scene prepared it or has drawn it.
     bool isInScene = false;
     int idleFrames = 0;
+    /// A picture's texture, which can serve another of its size once the picture is gone.
+    bool isPicture = false;
+    engine::Vector2Int size;
+    /// While a picture is taken up row by row, its premultiplied pixels, and the rows copied so far.
+    std::optional<engine::Image> rowsToCome;
+    int rowsDone = 0;
+  };
+  using Copies = std::unordered_map<const engine::Surface*, Copy>;
+
+  /// The texture of a picture that is gone. Making a texture takes longer than filling one, as the memory that the
+  /// driver gets for it is new to the process.
+  struct Spare {
+    unsigned texture = 0;
+    engine::Vector2Int size;
+    int idleFrames = 0;
   };
 
   /// Leaves its texture bound.
   Copy& Update(engine::Surface& surface, int level = 0);
   Copy& Upload(engine::Surface& page, PageLoader::Levels levels);
   void UploadDone();
+  std::vector<Spare>::iterator FindSpare(engine::Vector2Int size);
+  /// A texture of that size with the image's pixels, or with none for an empty image. Leaves it bound.
+  unsigned MakeTexture(engine::Vector2Int size, const engine::Image& image);
+  /// Drops the copy, keeping a picture's texture for another picture.
+  Copies::iterator Forget(Copies::iterator copy);
+  /// The rows of a picture that are still to come.
+  static void CopyRowsToCome(Copy& copy);
 
-  std::unordered_map<const engine::Surface*, Copy> _copies;
+  Copies _copies;
+  std::vector<Spare> _spares;
   PageLoader _loader;
 };
 

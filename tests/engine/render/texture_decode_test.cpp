@@ -1,8 +1,10 @@
 #include "engine/render/texture_decode.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
 #include "support/app_test.h"
+#include "support/pixel_test.h"
 
 namespace {
 
@@ -62,15 +64,17 @@ TEST_F(TextureDecodeTest, WithoutASteadyScriptTheFramesGoOnWhileTheWorkerDecodes
   EXPECT_EQ(decode.GetTexture()->GetSize(), Vector2Int(900, 900));
 }
 
-TEST_F(TextureDecodeTest, OnlySoManyTexelsComeBackInAFrameButAlwaysOnePicture) {
+TEST_F(TextureDecodeTest, WithoutARenderDeviceOnlySoManyTexelsComeBackInAFrameButAlwaysOnePicture) {
+  constexpr int kWidth = 512;
+  constexpr int kHalfShareHigh = static_cast<int>(TextureDecode::kMostTexelsEachFrame / kWidth / 2);
   const struct {
     std::vector<Vector2Int> sizes;
     std::vector<int> backByFrame;
   } cases[] = {
       // Each is half the share of a frame.
-      {{{1024, 512}, {1024, 512}, {1024, 512}}, {2, 3}},
+      {{{kWidth, kHalfShareHigh}, {kWidth, kHalfShareHigh}, {kWidth, kHalfShareHigh}}, {2, 3}},
       // Larger than a frame's share alone, and a small one after it waits for the next frame.
-      {{{2048, 1024}, {8, 8}}, {1, 2}},
+      {{{kWidth, 4 * kHalfShareHigh}, {8, 8}}, {1, 2}},
       {{{8, 8}, {8, 8}, {8, 8}}, {3}},
   };
   for (const auto& [sizes, backByFrame] : cases) {
@@ -112,6 +116,71 @@ TEST_F(TextureDecodeTest, OneThatIsDroppedOrLeftAtTheEndOfTheRunIsGivenUp) {
   TextureDecode after(MakePng({2, 2}));
   Step();
   EXPECT_TRUE(after.IsDone());
+}
+
+/// Through the real renderer, which takes a large picture up a few rows a frame before it comes back.
+class TextureTakeUpTest : public PixelTest {
+ protected:
+  static constexpr int kWidth = 512;
+  /// As many rows as a frame's share.
+  static constexpr int kBand = static_cast<int>(TextureDecode::kMostTexelsEachFrame / kWidth);
+
+  /// Bands as high as a frame's share, from the bottom up.
+  static std::string Bands(std::initializer_list<Color> colors) {
+    Image image({kWidth, kBand * static_cast<int>(colors.size())});
+    for (int index = 0; const Color color : colors) {
+      image.Paste(Image({kWidth, kBand}, Color32::From(color)), {0, kBand * index++});
+    }
+    return image.EncodePng();
+  }
+  int FramesUntilBack(TextureDecode& decode) {
+    int frames = 0;
+    for (; !decode.IsDone() && frames < 20; ++frames) Step();
+    return frames;
+  }
+  /// As high as the camera's view.
+  void Show(const Shared<Texture>& texture) {
+    const float pixelsPerUnit = static_cast<float>(texture->GetHeight());
+    Spawn(R"({"name": "Picture"})")
+        .AddComponent<SpriteRenderer>()
+        .SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, pixelsPerUnit));
+  }
+  void ExpectBands(Color bottom, Color middle, Color top) {
+    EXPECT_THAT(ColorAt({0, -0.4f}), IsColor(bottom));
+    EXPECT_THAT(ColorAt({0, 0}), IsColor(middle));
+    EXPECT_THAT(ColorAt({0, 0.4f}), IsColor(top));
+  }
+};
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+TEST_F(TextureTakeUpTest, ALargePictureComesBackOverSeveralFramesWholeAndTheNextOfItsSizeSooner) {
+  auto first = std::make_unique<TextureDecode>(Bands({kRed, kGreen, kBlue}));
+  const int firstFrames = FramesUntilBack(*first);
+  EXPECT_GT(firstFrames, 3) << "a frame's share at a time, after the texture is made";
+  Show(first->GetTexture());
+  ExpectBands(kRed, kGreen, kBlue);
+
+  // Once the picture is gone its texture serves the next of its size, which must show none of the old pixels.
+  Find("Picture")->Destroy();
+  first.reset();
+  Step(4);
+  TextureDecode second(Bands({kBlue, kRed, kGreen}));
+  const int secondFrames = FramesUntilBack(second);
+  EXPECT_LT(secondFrames, firstFrames);
+  EXPECT_GE(secondFrames, 3);
+  Show(second.GetTexture());
+  ExpectBands(kBlue, kRed, kGreen);
+}
+
+TEST_F(TextureTakeUpTest, APictureThatIsOnlyCheckedComesBackAtOnceWithNoCopyForTheDevice) {
+  TextureDecode checked(Bands({kRed, kGreen, kBlue, kRed}), "download", TextureDecode::Use::Check);
+  TextureDecode small(Image({8, 8}, Color32{255, 0, 0, 255}).EncodePng());
+  Step();
+  ASSERT_TRUE(checked.IsDone());
+  EXPECT_EQ(checked.GetTexture()->GetHeight(), 4 * kBand);
+  EXPECT_FALSE(checked.GetTexture()->GetWholeSurface().TakePremultiplied());
+  EXPECT_TRUE(small.IsDone()) << "it took nothing of the frame's share";
 }
 
 }  // namespace

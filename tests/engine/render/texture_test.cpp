@@ -52,6 +52,8 @@ TEST_F(TextureTest, ASpritesTextureIsThatSpriteAloneAtTheGamesSize) {
 TEST_F(TextureTest, APageIsNotReadUntilItIsDrawn) {
   AddSprite("sheet/flag", Stripes({kRed}));
   AddFile("atlas/sheet.png", "damaged");
+  // After the scene's first frame, which has the workers read the pages of what is in it already.
+  Step();
   Spawn(R"({"name": "Flag", "sprite": "sheet/flag"})");
   Step();
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
