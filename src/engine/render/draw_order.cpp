@@ -19,9 +19,8 @@ bool IsInView(const Renderer& renderer, std::span<const View> views) {
   const Layer layer = renderer.GetObject().GetLayer();
   if (std::ranges::none_of(views, [&](const View& view) { return view.mask.Contains(layer); })) return false;
   const Bounds bounds = renderer.GetBounds();
-  return std::ranges::any_of(views, [&](const View& view) {
-    return view.mask.Contains(layer) && view.bounds.Intersects(bounds);
-  });
+  return std::ranges::any_of(
+      views, [&](const View& view) { return view.mask.Contains(layer) && view.bounds.Intersects(bounds); });
 }
 
 /// Greater is nearer.
@@ -85,8 +84,7 @@ bool DrawOrder::IsDrawnBy(Node& node, const Camera* camera, const Bounds& view) 
   switch (node.cull) {
     case Cull::Never: return false;
     case Cull::Overlay: return !camera;
-    case Cull::ByBounds:
-      return camera && camera->GetCullingMask().Contains(node.layer) && view.Intersects(node.bounds);
+    case Cull::ByBounds: return camera && camera->GetCullingMask().Contains(node.layer) && view.Intersects(node.bounds);
     case Cull::ByRenderer: return camera && renderer.IsSeenBy(*camera);
   }
   return false;
