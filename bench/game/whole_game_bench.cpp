@@ -9,6 +9,7 @@
 
 #include "app/backends.h"
 #include "app/command_line.h"
+#include "app/scene_route.h"
 #include "engine/input/input.h"
 #include "engine/input/input_state.h"
 #include "engine/render/camera.h"
@@ -39,6 +40,9 @@ using platform::OffscreenDevice;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr std::string_view kBareLevel = "BareLevel";
+/// It goes on to the next scene by itself after 5 seconds.
+constexpr std::string_view kSplash = "CompanySplash";
+constexpr int kSplashFrames = 4 * Time::kFramesPerSecond;
 constexpr std::string_view kMakerRoom = "Level_DEPRECATED_Maker_ModernHouse";
 constexpr int kMakerRoomPieces = 150;
 constexpr int kFirstPremade = 100'000;
@@ -61,7 +65,7 @@ class Game {
     }
     Content::AddFile(fmt::format("scenes/{}.json", kBareLevel), R"({"from": "Level/Place"})");
     Scenes::Load(0);
-    while (Scenes::GetActive().GetName() != "CompanySplash") Step();
+    while (Scenes::GetActive().GetName() != kSplash) Step();
   }
 
   void Step(int frames = 1) {
@@ -251,14 +255,23 @@ void GameLevelFrame(benchmark::State& state, const std::string& level) {
 }
 
 /// The frames of a place that is not a level, such as Home, the map or the street: panned from end to end where the
-/// view can pan, and otherwise as it stands.
+/// view can pan, and otherwise as it stands. The company's splash is timed as the program starts it, and the screens
+/// that open over the current scene are opened over Home, as their tabs there do.
 void GameSceneFrame(benchmark::State& state, const std::string& scene) {
   Game game(Game::Drawing::Real);
-  game.GoTo(scene);
+  const bool isOverlay = app::IsOverlayScene(scene);
+  if (isOverlay) {
+    game.GoTo("Home");
+    app::GoToScene(scene);
+    while (!Scenes::FindLoaded(scene)) game.Step();
+  } else if (scene != kSplash) {
+    game.GoTo(scene);
+  }
   if (GameCamera* camera = GameCamera::Current.Get()) camera->FocusOnXPosition(camera->GetXLeftLimit());
   game.Step(2);
   PanAcross(state, game);
-  if (Scenes::GetActive().GetName() != scene) state.SkipWithError("the scene went on to another");
+  const bool isShown = isOverlay ? bool(Scenes::FindLoaded(scene)) : Scenes::GetActive().GetName() == scene;
+  if (!isShown) state.SkipWithError("the scene went on to another");
 }
 
 /// Registers one benchmark a scene, named after it, timed in milliseconds.
@@ -275,8 +288,11 @@ std::vector<benchmark::internal::Benchmark*> RegisterPerLevel(const std::string&
 
 [[maybe_unused]] const bool kLevelsRegistered = [] {
   for (auto* benchmark : RegisterPerLevel("GameLevelFrame", &GameLevelFrame)) benchmark->UseRealTime()->Iterations(300);
-  for (auto* benchmark : RegisterPerLevel("GameSceneFrame", &GameSceneFrame, ListOtherPlaces())) {
-    benchmark->UseRealTime()->Iterations(300);
+  for (const std::string& scene : ListOtherPlaces()) {
+    benchmark::RegisterBenchmark(("GameSceneFrame/" + scene).c_str(), &GameSceneFrame, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(scene == kSplash ? kSplashFrames : 300);
   }
   return true;
 }();

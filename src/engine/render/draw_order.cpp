@@ -9,14 +9,18 @@ namespace engine {
 
 namespace {
 
-bool IsInView(const Renderer& renderer) {
-  return renderer.IsOverlay() ||
-         std::ranges::any_of(Camera::GetAll(), [&](const Ref<Camera>& camera) { return renderer.IsSeenBy(*camera); });
-}
-
-bool IsDrawnBy(const Renderer& renderer, const Camera* camera) {
-  if (!renderer.IsEnabled() || renderer.IsEmbedded()) return false;
-  return renderer.IsOverlay() ? !camera : camera && renderer.IsSeenBy(*camera);
+/// The bounds of a renderer are measured once for all the cameras.
+template <typename View>
+bool IsInView(const Renderer& renderer, std::span<const View> views) {
+  if (renderer.IsOverlay()) return true;
+  if (!renderer.IsSeenByBounds()) {
+    return std::ranges::any_of(views, [&](const View& view) { return renderer.IsSeenBy(*view.camera); });
+  }
+  const Layer layer = renderer.GetObject().GetLayer();
+  if (std::ranges::none_of(views, [&](const View& view) { return view.mask.Contains(layer); })) return false;
+  const Bounds bounds = renderer.GetBounds();
+  return std::ranges::any_of(
+      views, [&](const View& view) { return view.mask.Contains(layer) && view.bounds.Intersects(bounds); });
 }
 
 /// Greater is nearer.
@@ -56,14 +60,45 @@ bool DrawOrder::IsInFront(const SceneObject& object, const SceneObject& other) {
   return RanksOf(object) > RanksOf(other);
 }
 
+void DrawOrder::BeginViews() {
+  _isInViews = true;
+  ++_viewSerial;
+}
+
+bool DrawOrder::IsDrawnBy(Node& node, const Camera* camera, const Bounds& view) {
+  const Renderer& renderer = *node.renderer;
+  if (!_isInViews || node.measuredIn != _viewSerial) {
+    if (!renderer.IsEnabled() || renderer.IsEmbedded()) {
+      node.cull = Cull::Never;
+    } else if (renderer.IsOverlay()) {
+      node.cull = Cull::Overlay;
+    } else if (renderer.IsSeenByBounds()) {
+      node.cull = Cull::ByBounds;
+      node.layer = renderer.GetObject().GetLayer();
+      node.bounds = renderer.GetBounds();
+    } else {
+      node.cull = Cull::ByRenderer;
+    }
+    node.measuredIn = _isInViews ? _viewSerial : 0;
+  }
+  switch (node.cull) {
+    case Cull::Never: return false;
+    case Cull::Overlay: return !camera;
+    case Cull::ByBounds: return camera && camera->GetCullingMask().Contains(node.layer) && view.Intersects(node.bounds);
+    case Cull::ByRenderer: return camera && renderer.IsSeenBy(*camera);
+  }
+  return false;
+}
+
 std::span<Renderer* const> DrawOrder::Collect(const Camera* camera) {
   Refresh();
   _keys.clear();
   _sorted.clear();
+  const Bounds view = camera ? camera->GetViewBounds() : Bounds{};
   for (int i = 0; i < static_cast<int>(_nodes.size()); ++i) {
     Node& node = _nodes[i];
     node.firstMember = -1;
-    if (!node.renderer || !IsDrawnBy(*node.renderer, camera)) continue;
+    if (!node.renderer || !IsDrawnBy(node, camera, view)) continue;
     node.isMask ? _sorted.push_back(node.renderer) : AddKey(i);
   }
   std::sort(_keys.begin(), _keys.end());
@@ -106,9 +141,13 @@ void DrawOrder::UpdateVisibility() {
     }
   }
   _visible.clear();
+  _cameraViews.clear();
+  for (const Ref<Camera>& camera : Camera::GetAll()) {
+    _cameraViews.push_back({camera.Get(), camera->GetCullingMask(), camera->GetViewBounds()});
+  }
   for (const Node& node : _nodes) {
     if (!node.renderer) continue;
-    const bool isVisible = IsInView(*node.renderer);
+    const bool isVisible = IsInView(*node.renderer, std::span<const CameraView>(_cameraViews));
     if (isVisible) _visible.emplace_back(node.renderer);
     if (isVisible != node.renderer->_isVisible) _changed.emplace_back(node.renderer);
   }

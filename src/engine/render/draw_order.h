@@ -21,6 +21,10 @@ class DrawOrder {
 
   /// Those that the camera sees, back to front; without a camera, the overlays. Good until the next call.
   std::span<Renderer* const> Collect(const Camera* camera);
+  /// While the views of a frame are drawn nothing moves, so each renderer's bounds and state are read once for all of
+  /// them; `EndViews` goes back to reading them in every call.
+  void BeginViews();
+  void EndViews() { _isInViews = false; }
   /// Every renderer of an active object that is drawn in its own place, seen or not, enabled or not, in no order.
   std::vector<Renderer*> ListAll();
   /// Tells the objects whose renderers came into the view of the cameras, or left it.
@@ -28,6 +32,9 @@ class DrawOrder {
 
  private:
   static constexpr int kRoot = 0;
+
+  /// How a renderer is told to be drawn in a view.
+  enum class Cull : uint8_t { Never, Overlay, ByBounds, ByRenderer };
 
   /// A renderer or a group, in the order of the hierarchy.
   struct Node {
@@ -39,6 +46,11 @@ class DrawOrder {
     bool isMask = false;
     /// For a group: where its members start among the sorted keys; -1 while it has none.
     int firstMember = -1;
+    /// What the views since `BeginViews` have read of its renderer, as of `measuredIn`.
+    uint64_t measuredIn = 0;
+    Cull cull = Cull::Never;
+    Layer layer = Layer::Default;
+    Bounds bounds;
   };
   struct Key {
     int group;
@@ -51,11 +63,14 @@ class DrawOrder {
   };
 
   void Refresh();
+  bool IsDrawnBy(Node& node, const Camera* camera, const Bounds& view);
   void AddNodes(const SceneObject& object, int group);
   void AddKey(int node);
   void Emit(int group);
 
   uint64_t _structureVersion = ~uint64_t{0};
+  uint64_t _viewSerial = 0;
+  bool _isInViews = false;
   /// The structure in which the visible renderers were listed.
   uint64_t _visibleVersion = ~uint64_t{0};
   std::vector<Node> _nodes;
@@ -63,6 +78,13 @@ class DrawOrder {
   std::vector<Renderer*> _sorted;
   std::vector<Ref<Renderer>> _visible;
   std::vector<Ref<Renderer>> _changed;
+  /// What each camera takes in, for `UpdateVisibility`.
+  struct CameraView {
+    const Camera* camera;
+    LayerMask mask;
+    Bounds bounds;
+  };
+  std::vector<CameraView> _cameraViews;
 };
 
 }  // namespace engine

@@ -60,8 +60,7 @@ void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::
   statistics.vertices += static_cast<int>(batches.GetVertices().size());
 }
 
-void DrawScreen(RenderDevice& device, Surface* target) {
-  statistics = Graphics::Statistics{};
+void DrawViews(RenderDevice& device, Surface* target) {
   if (const SceneObject* covering = cover.Get()) return DrawView(device, nullptr, target, Color::Black(), covering);
   for (const Ref<Camera>& camera : Camera::GetAll()) Graphics::DrawToTarget(*camera);
 
@@ -74,6 +73,15 @@ void DrawScreen(RenderDevice& device, Surface* target) {
     DrawView(device, camera.Get(), target, background);
   }
   DrawView(device, nullptr, target, isCleared ? std::nullopt : std::optional(Color::Black()));
+}
+
+void DrawScreen(RenderDevice& device, Surface* target) {
+  statistics = Graphics::Statistics{};
+  drawOrder.BeginViews();
+  struct EndViews {
+    ~EndViews() { drawOrder.EndViews(); }
+  } const end;
+  DrawViews(device, target);
 }
 
 void PrepareNewScene() {

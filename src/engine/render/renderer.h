@@ -46,6 +46,8 @@ class Renderer : public Sortable {
   virtual bool IsOverlay() const { return false; }
   /// By default, when the camera takes the object's layer and its view touches the bounds.
   virtual bool IsSeenBy(const Camera& camera) const;
+  /// Whether `IsSeenBy` is the default, so that one measure of the bounds serves every camera.
+  virtual bool IsSeenByBounds() const { return true; }
 
   /// Adds its shapes, and leaves the list's scope as it found it.
   void Draw(DrawList& list);

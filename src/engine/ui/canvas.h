@@ -47,6 +47,7 @@ class Canvas : public Renderer {
   /// Also when its mode asks for a camera and there is none.
   bool IsOverlay() const override { return GetMode() != Mode::World && !GetCamera(); }
   bool IsSeenBy(const Camera& camera) const override;
+  bool IsSeenByBounds() const override { return false; }
 
  private:
   void OnAuthored(const Origin&) override;

@@ -34,13 +34,14 @@ void SetLevel(int level, Vector2Int size, const Image& image) {
   glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
-/// An empty image leaves its pixels unset.
-GLuint CreateTexture(Vector2Int size, const Image& image) {
+/// An empty image leaves its pixels unset. The driver makes room for levels up to `coarsestLevel`, so a texture has
+/// only those that are drawn from: a third more for the halved ones of a page that is never drawn small.
+GLuint CreateTexture(Vector2Int size, const Image& image, int coarsestLevel = 0) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpriteCache::kMaxLevel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coarsestLevel);
   SetWrapMode(WrapMode::Clamp);
   SetLevel(0, size, image);
   return texture;
@@ -208,7 +209,7 @@ GlSurfaces::Copy& GlSurfaces::Upload(Surface& page, PageLoader::Levels levels) {
   copy.isInScene = true;
   copy.finestLevel = levels.finestLevel;
   copy.levels = static_cast<int>(levels.images.size());
-  copy.texture = CreateTexture(levels.images[0].GetSize(), levels.images[0]);
+  copy.texture = CreateTexture(levels.images[0].GetSize(), levels.images[0], copy.levels - 1);
   for (int level = 1; level < copy.levels; ++level) {
     SetLevel(level, levels.images[level].GetSize(), levels.images[level]);
   }
@@ -220,6 +221,7 @@ void GlSurfaces::BindTexture(Surface& surface, WrapMode wrapMode, int level) {
   level -= copy.finestLevel;
   if (std::exchange(copy.wrapMode, wrapMode) != wrapMode) SetWrapMode(wrapMode);
   if (level >= copy.levels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpriteCache::kMaxLevel);
     glGenerateMipmap(GL_TEXTURE_2D);
     // Mesa's software renderer would let a copy read the new levels while they are still blank.
     glFinish();

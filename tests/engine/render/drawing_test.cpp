@@ -236,6 +236,19 @@ TEST_F(DrawingTest, ACameraCapturesItsLayersUpright) {
   EXPECT_FALSE(camera->GetTarget());
 }
 
+TEST_F(DrawingTest, ACaptureSeesWhatMovedSinceTheFrameWasDrawn) {
+  SceneObject& actor = Spawn(R"({"name": "Actor", "sprite": "white/square", "color": "#f00", "position": [5, 0]})");
+  const auto camera = Spawn(R"({"name": "Photo", "position": [5, 0], "components": {"Camera":
+      {"_enabled": false, "_size": 0.2, "_background": "#00f"}}})")
+                          .GetComponent<Camera>();
+  EXPECT_THAT(camera->Capture({10, 20})->GetPixel(5, 10), IsColor(kRed));
+  Step();
+  actor.SetX(7);
+  EXPECT_THAT(camera->Capture({10, 20})->GetPixel(5, 10), IsColor(kBlue));
+  actor.SetX(5);
+  EXPECT_THAT(camera->Capture({10, 20})->GetPixel(5, 10), IsColor(kRed));
+}
+
 TEST_F(DrawingTest, ATargetShowsLiveOnAScreenThatItsOwnCameraSees) {
   const auto picture = MakeShared<Texture>(Vector2Int(20, 20));
   Spawn(R"({"name": "Spy", "components": {"Camera": {"_size": 0.1, "_depth": -1}}})")
