@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "cloud/analytics/analytics_test.h"
@@ -21,6 +23,32 @@ std::vector<int> IdsOf(const Call& call) {
     if (event.contains("id")) ids.push_back(event.at("id").get<int>());
   }
   return ids;
+}
+
+/// Whether the server on that port still holds a connection whose client has closed it, with what it sent perhaps
+/// unread. Those of a killed process are all closed by its end, and each is gone once its request is handled.
+bool HasClosedConnections(int port) {
+  constexpr std::string_view kCloseWait = "08";
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot;
+    std::string local;
+    std::string remote;
+    std::string state;
+    fields >> slot >> local >> remote >> state;
+    const size_t colon = local.find(':');
+    if (colon != std::string::npos && std::stoi(local.substr(colon + 1), nullptr, 16) == port && state == kCloseWait)
+      return true;
+  }
+  return false;
+}
+
+int PortOf(const std::string& url) {
+  const size_t colon = url.rfind(':');
+  return std::stoi(url.substr(colon + 1));
 }
 
 class AnalyticsKillStressTest : public AnalyticsTest {
@@ -87,8 +115,12 @@ TEST_F(AnalyticsKillStressTest, AKilledGameLosesNoWrittenRecordAndRepeatsOnlyThe
     for (int id = 0; read(report[0], &id, sizeof id) == sizeof id;) safe.insert(id);
     close(started[0]);
     close(report[0]);
-    // What was on its way when the game died arrives first.
-    std::this_thread::sleep_for(100ms);
+    // What was on its way when the game died arrives first, however long the busy machine keeps the server from it.
+    const auto limit = std::chrono::steady_clock::now() + 30s;
+    while (HasClosedConnections(PortOf(_cloud.GetUrl())) && std::chrono::steady_clock::now() < limit) {
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_FALSE(HasClosedConnections(PortOf(_cloud.GetUrl()))) << "the server never read what the game sent";
     const std::vector<Call> beforeKill = _cloud.GetCalls();
 
     Relaunch();
