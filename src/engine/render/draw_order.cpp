@@ -9,20 +9,6 @@ namespace engine {
 
 namespace {
 
-/// The bounds of a renderer are measured once for all the cameras.
-template <typename View>
-bool IsInView(const Renderer& renderer, std::span<const View> views) {
-  if (renderer.IsOverlay()) return true;
-  if (!renderer.IsSeenByBounds()) {
-    return std::ranges::any_of(views, [&](const View& view) { return renderer.IsSeenBy(*view.camera); });
-  }
-  const Layer layer = renderer.GetObject().GetLayer();
-  if (std::ranges::none_of(views, [&](const View& view) { return view.mask.Contains(layer); })) return false;
-  const Bounds bounds = renderer.GetBounds();
-  return std::ranges::any_of(
-      views, [&](const View& view) { return view.mask.Contains(layer) && view.bounds.Intersects(bounds); });
-}
-
 /// Greater is nearer.
 float DepthOf(const SceneObject& object, bool isInGroup) {
   const Vector2 position = object.GetPosition();
@@ -60,32 +46,44 @@ bool DrawOrder::IsInFront(const SceneObject& object, const SceneObject& other) {
   return RanksOf(object) > RanksOf(other);
 }
 
-void DrawOrder::BeginViews() {
+void DrawOrder::BeginViews(bool isRightAfterVisibility) {
   _isInViews = true;
-  ++_viewSerial;
+  const bool isKept = std::exchange(_isVisibilityMeasureKept, false) && isRightAfterVisibility &&
+                      _structureVersion == SceneObject::GetStructureVersion();
+  _measure = isKept ? _visibilityMeasure : ++_measureSerial;
+}
+
+void DrawOrder::EndViews() {
+  _isInViews = false;
+  _measure = 0;
+}
+
+void DrawOrder::Measure(Node& node) const {
+  if (_measure != 0 && node.measuredIn == _measure) return;
+  const Renderer& renderer = *node.renderer;
+  node.isDrawn = renderer.IsEnabled() && !renderer.IsEmbedded();
+  if (renderer.IsOverlay()) {
+    node.cull = Cull::Overlay;
+  } else if (renderer.IsSeenByBounds()) {
+    node.cull = Cull::ByBounds;
+    node.layer = renderer.GetObject().GetLayer();
+    node.bounds = renderer.GetBounds();
+  } else {
+    node.cull = Cull::ByRenderer;
+  }
+  node.measuredIn = _measure;
 }
 
 bool DrawOrder::IsDrawnBy(Node& node, const Camera* camera, const Bounds& view) {
-  const Renderer& renderer = *node.renderer;
-  if (!_isInViews || node.measuredIn != _viewSerial) {
-    if (!renderer.IsEnabled() || renderer.IsEmbedded()) {
-      node.cull = Cull::Never;
-    } else if (renderer.IsOverlay()) {
-      node.cull = Cull::Overlay;
-    } else if (renderer.IsSeenByBounds()) {
-      node.cull = Cull::ByBounds;
-      node.layer = renderer.GetObject().GetLayer();
-      node.bounds = renderer.GetBounds();
-    } else {
-      node.cull = Cull::ByRenderer;
-    }
-    node.measuredIn = _isInViews ? _viewSerial : 0;
-  }
+  // The bounds of a renderer that is not drawn are not read for the views.
+  const bool isRead = _measure != 0 && node.measuredIn == _measure;
+  if (!isRead && (!node.renderer->IsEnabled() || node.renderer->IsEmbedded())) return false;
+  Measure(node);
+  if (!node.isDrawn) return false;
   switch (node.cull) {
-    case Cull::Never: return false;
     case Cull::Overlay: return !camera;
     case Cull::ByBounds: return camera && camera->GetCullingMask().Contains(node.layer) && view.Intersects(node.bounds);
-    case Cull::ByRenderer: return camera && renderer.IsSeenBy(*camera);
+    case Cull::ByRenderer: return camera && node.renderer->IsSeenBy(*camera);
   }
   return false;
 }
@@ -145,18 +143,37 @@ void DrawOrder::UpdateVisibility() {
   for (const Ref<Camera>& camera : Camera::GetAll()) {
     _cameraViews.push_back({camera.Get(), camera->GetCullingMask(), camera->GetViewBounds()});
   }
-  for (const Node& node : _nodes) {
+  // What is read here is what the views of this frame would read, enabled or not: they may keep it.
+  const uint64_t outer = std::exchange(_measure, _visibilityMeasure = ++_measureSerial);
+  for (Node& node : _nodes) {
     if (!node.renderer) continue;
-    const bool isVisible = IsInView(*node.renderer, std::span<const CameraView>(_cameraViews));
+    const bool isVisible = IsInView(node);
     if (isVisible) _visible.emplace_back(node.renderer);
     if (isVisible != node.renderer->_isVisible) _changed.emplace_back(node.renderer);
   }
+  _measure = outer;
+  _isVisibilityMeasureKept = _changed.empty();
   _visibleVersion = _structureVersion;
   // The hooks may change the hierarchy, so they run last.
   for (const Ref<Renderer>& renderer : _changed) renderer->_isVisible = !renderer->_isVisible;
   for (const Ref<Renderer>& renderer : _changed) {
     if (renderer) renderer->GetObject().NotifyVisibility(renderer->_isVisible);
   }
+}
+
+bool DrawOrder::IsInView(Node& node) const {
+  Measure(node);
+  switch (node.cull) {
+    case Cull::Overlay: return true;
+    case Cull::ByBounds:
+      return std::ranges::any_of(_cameraViews, [&](const CameraView& view) {
+        return view.mask.Contains(node.layer) && view.bounds.Intersects(node.bounds);
+      });
+    case Cull::ByRenderer:
+      return std::ranges::any_of(_cameraViews,
+                                 [&](const CameraView& view) { return node.renderer->IsSeenBy(*view.camera); });
+  }
+  return false;
 }
 
 void DrawOrder::Refresh() {

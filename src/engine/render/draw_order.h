@@ -22,9 +22,10 @@ class DrawOrder {
   /// Those that the camera sees, back to front; without a camera, the overlays. Good until the next call.
   std::span<Renderer* const> Collect(const Camera* camera);
   /// While the views of a frame are drawn nothing moves, so each renderer's bounds and state are read once for all of
-  /// them; `EndViews` goes back to reading them in every call.
-  void BeginViews();
-  void EndViews() { _isInViews = false; }
+  /// them; `EndViews` goes back to reading them in every call. Right after `UpdateVisibility`, when it told no object
+  /// of a change, what it read still holds and serves the views too.
+  void BeginViews(bool isRightAfterVisibility = false);
+  void EndViews();
   /// Every renderer of an active object that is drawn in its own place, seen or not, enabled or not, in no order.
   std::vector<Renderer*> ListAll();
   /// Tells the objects whose renderers came into the view of the cameras, or left it.
@@ -33,8 +34,8 @@ class DrawOrder {
  private:
   static constexpr int kRoot = 0;
 
-  /// How a renderer is told to be drawn in a view.
-  enum class Cull : uint8_t { Never, Overlay, ByBounds, ByRenderer };
+  /// How a renderer is told to be seen by a camera.
+  enum class Cull : uint8_t { Overlay, ByBounds, ByRenderer };
 
   /// A renderer or a group, in the order of the hierarchy.
   struct Node {
@@ -46,9 +47,11 @@ class DrawOrder {
     bool isMask = false;
     /// For a group: where its members start among the sorted keys; -1 while it has none.
     int firstMember = -1;
-    /// What the views since `BeginViews` have read of its renderer, as of `measuredIn`.
+    /// What was last read of its renderer, as of `measuredIn`.
     uint64_t measuredIn = 0;
-    Cull cull = Cull::Never;
+    /// Enabled, and drawn in its own place.
+    bool isDrawn = false;
+    Cull cull = Cull::Overlay;
     Layer layer = Layer::Default;
     Bounds bounds;
   };
@@ -63,13 +66,23 @@ class DrawOrder {
   };
 
   void Refresh();
+  /// Reads the renderer's state and bounds, unless they were read in this measure already.
+  void Measure(Node& node) const;
   bool IsDrawnBy(Node& node, const Camera* camera, const Bounds& view);
+  /// Whether any camera sees it, be it enabled or not.
+  bool IsInView(Node& node) const;
   void AddNodes(const SceneObject& object, int group);
   void AddKey(int node);
   void Emit(int group);
 
   uint64_t _structureVersion = ~uint64_t{0};
-  uint64_t _viewSerial = 0;
+  /// The measure that the nodes are read in; 0 reads them afresh at every call.
+  uint64_t _measure = 0;
+  uint64_t _measureSerial = 0;
+  /// The measure of the last `UpdateVisibility`, and whether it still holds: it told no object of a change, and no
+  /// views have been drawn since.
+  uint64_t _visibilityMeasure = 0;
+  bool _isVisibilityMeasureKept = false;
   bool _isInViews = false;
   /// The structure in which the visible renderers were listed.
   uint64_t _visibleVersion = ~uint64_t{0};

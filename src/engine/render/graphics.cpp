@@ -75,9 +75,9 @@ void DrawViews(RenderDevice& device, Surface* target) {
   DrawView(device, nullptr, target, isCleared ? std::nullopt : std::optional(Color::Black()));
 }
 
-void DrawScreen(RenderDevice& device, Surface* target) {
+void DrawScreen(RenderDevice& device, Surface* target, bool isRightAfterVisibility = false) {
   statistics = Graphics::Statistics{};
-  drawOrder.BeginViews();
+  drawOrder.BeginViews(isRightAfterVisibility);
   struct EndViews {
     ~EndViews() { drawOrder.EndViews(); }
   } const end;
@@ -88,18 +88,21 @@ void PrepareNewScene() {
   if (preparedScene != Scenes::GetActive().GetId()) Graphics::PreparePages();
 }
 
-const PhaseStep kVisibility(Phase::Visibility, [] { drawOrder.UpdateVisibility(); });
-const PhaseStep kDraw(Phase::Draw, &Graphics::DrawFrame);
-
-}  // namespace
-
-void Graphics::DrawFrame() {
+/// In the frame loop, nothing runs between the visibility and the drawing but what hears of a change in visibility.
+void DrawFrame(bool isRightAfterVisibility) {
   RenderDevice* device = Services::Find<RenderDevice>();
   if (!device) return;
   PrepareNewScene();
-  if (device->DrawsEveryFrame()) DrawScreen(*device, nullptr);
+  if (device->DrawsEveryFrame()) DrawScreen(*device, nullptr, isRightAfterVisibility);
   device->EndFrame();
 }
+
+const PhaseStep kVisibility(Phase::Visibility, [] { drawOrder.UpdateVisibility(); });
+const PhaseStep kDraw(Phase::Draw, [] { DrawFrame(true); });
+
+}  // namespace
+
+void Graphics::DrawFrame() { engine::DrawFrame(false); }
 
 Image Graphics::CaptureScreen() {
   const auto screen = std::make_shared<Surface>(Screen::GetSize());

@@ -3,6 +3,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/blank_render_device.h"
 #include "support/pixel_test.h"
 
 namespace {
@@ -42,11 +43,14 @@ class TestViewWatcher : public Component {
  public:
   std::string seen;
   bool leavesOnSight = false;
+  /// Moved to the middle of the view when this one comes into it.
+  Ref<SceneObject> beckoned;
 
  private:
   void OnVisible() override {
     seen += "+";
     if (leavesOnSight) GetObject().SetActive(false);
+    if (beckoned) beckoned->SetX(0);
   }
   void OnInvisible() override { seen += "-"; }
 };
@@ -295,6 +299,49 @@ TEST_F(DrawingTest, VisibilityIsGeometricAndHoldsForADisabledRenderer) {
   object.SetActive(true);
   Step(2);
   EXPECT_FALSE(object.GetComponent<Renderer>()->IsVisible()) << "it went inactive as it came into view";
+}
+
+/// Counts the corners that each frame draws on the screen.
+class CornerCountingDevice : public testing_support::BlankRenderDevice {
+ public:
+  bool DrawsEveryFrame() const override { return true; }
+  void Draw(const Batcher& batches, Surface* target, std::optional<Color>) override {
+    if (!target) corners += batches.GetVertices().size();
+  }
+
+  size_t corners = 0;
+};
+
+class FrameDrawingTest : public AppTest {
+ protected:
+  void OnLaunched() override {
+    Services::Provide<RenderDevice, CornerCountingDevice>();
+    AddSprite("white/square", PixelTest::Stripes({kWhite}));
+    Spawn(R"({"name": "Camera", "components": {"Camera": {"_size": 0.5}}})");
+  }
+  size_t StepAndCountCorners() {
+    auto& device = static_cast<CornerCountingDevice&>(Services::Get<RenderDevice>());
+    device.corners = 0;
+    Step();
+    return device.corners;
+  }
+};
+
+TEST_F(FrameDrawingTest, AFrameDrawsWhatMovedWhileItsVisibilityWasTold) {
+  SceneObject& scout = Spawn(R"({"name": "Scout", "position": [1.3, 0], "sprite": "white/square",
+      "components": {"TestViewWatcher": {}}})");
+  SceneObject& follower = Spawn(R"({"name": "Follower", "position": [5, 0], "sprite": "white/square"})");
+  scout.GetComponent<TestViewWatcher>()->beckoned = follower;
+  EXPECT_EQ(StepAndCountCorners(), 0u);
+
+  scout.SetX(0.5f);
+  EXPECT_EQ(StepAndCountCorners(), 8u) << "the follower came into view as the scout did";
+  EXPECT_EQ(StepAndCountCorners(), 8u);
+  follower.SetX(5);
+  EXPECT_EQ(StepAndCountCorners(), 4u) << "the follower left between two frames";
+  follower.GetComponent<Renderer>()->SetEnabled(false);
+  follower.SetX(0);
+  EXPECT_EQ(StepAndCountCorners(), 4u) << "a renderer that is not enabled is not drawn";
 }
 
 }  // namespace
