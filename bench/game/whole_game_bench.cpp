@@ -356,7 +356,8 @@ void GameMakerRoomLoad(benchmark::State& state) {
 }
 BENCHMARK(GameMakerRoomLoad)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// Round and round all levels. By the tenth change each has been seen, and the last change ends in the same one.
+/// Round and round all levels. By the tenth change ten of them have been seen; the last change ends in the same one
+/// as the tenth.
 void GameMemoryOverSceneChanges(benchmark::State& state) {
   constexpr int kSettledAfter = 10;
   Game game(Game::Drawing::Real);
