@@ -116,6 +116,18 @@ TEST_F(FeedViewTest, TheContentServersScreenShowsTheNewsAndABackToTheTopButtonOn
   EXPECT_FALSE(button->IsActiveSelf()) << "back at the top";
 }
 
+TEST_F(FeedViewTest, OpenedWithoutTheHubsTabTheScreenStillComesFromTheContentServer) {
+  Serve({"{}", "{}"});
+  ComeOnline();
+  WaitUntil([] { return FeedDataManager::Instance->IsReady() && AddressablesManager::Instance->IsReady(); });
+  ASSERT_FALSE(FeedDataManager::Instance->IsFeatureLoaded());
+  FeedView::OpenScene();
+  WaitUntil([] { return FeedView::Instance && !FeedView::Instance->FeedItems().empty(); });
+  ASSERT_TRUE(FeedView::Instance->IsAddressable());
+  EXPECT_EQ(FeedView::Instance->GetObject().GetName(), "FeedView");
+  EXPECT_EQ(FeedView::Instance->FeedItems().size(), 2);
+}
+
 TEST_F(FeedViewTest, WhenTheServerHasNoScreenUnderItsLabelTheShippedOneShows) {
   _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(), R"({"Feed": {"label": "News"}})");
   Serve({"{}"});
