@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   // The catalogue of the maker's games that the game ships, as a newer one.
   const auto library = content.parent_path().parent_path() / "content/text/Library/DefaultData/LibraryDefaultJson.json";
   if (std::ifstream file(library); file) standIn.OfferLibrary(std::string(std::istreambuf_iterator<char>(file), {}));
+  // The game that the end of a visit suggests, with its shipped trailer.
+  standIn.SetNextGame(103, "Doctor");
   fmt::print("The stand-in answers at {}\nConfigure a build of the game with\n", standIn.GetUrl());
   fmt::print("  -DTAVRO_CLOUD_LOCALHOST_URL={} -DTAVRO_CLOUD_PASSPHRASE={}\n", standIn.GetUrl(),
              standIn.GetDefaultPassphrase());

@@ -78,9 +78,10 @@ class CloudStandIn {
   /// (cloud_stand_in_update.cpp). Gives the cover's address.
   std::string OfferGameUpdate(const std::string& isRequired, std::string cover = {});
   // Feature screens (cloud_stand_in_kit.cpp)
-  /// The game that "next-game" suggests, with its title when one is given, and the address of its cover, which the
-  /// stand-in serves.
+  /// The game that "next-game" suggests, with its title when one is given, and its cover: the shipped one of the
+  /// maker's games, or for any other one that the stand-in serves.
   void SetNextGame(int gameId, std::string title = {});
+  /// The cover of a suggested game that is not one of the maker's own.
   std::string GetNextGameCoverUrl() const { return _server.GetUrl("/kit/next-game-cover.png"); }
 
   // The library and the end-of-session cards (cloud_stand_in_library.cpp)
@@ -106,6 +107,8 @@ class CloudStandIn {
   void AddClientOperations();
   /// The operations that feature screens send from their templates.
   void AnswerKitOperations();
+  /// The picture of a suggested game's page.
+  std::string CoverOf(int gameId) const;
   /// "game-suggestions" and "feed" (cloud_stand_in_my_games.cpp).
   void AnswerMyGamesAndFeed();
 

@@ -34,10 +34,19 @@ void Leave(Component& view, PerRun<bool>& isSceneOpen, std::string_view sceneNam
 /// The box in the world that holds the four corners of an area.
 Bounds WorldBoundsOf(const RectTransform& area);
 
-/// The spawner in the screen's scene: once the feature has prepared its screen, opens it and drops the stand-in.
+/// Starts fetching the feature's screen from the content server, unless it is on its way or here already. The hub's
+/// tabs do so when they are pressed; a scene opened in another way does so as it starts.
+template <class Manager>
+void PrepareIfNeeded(const Ref<Manager>& manager) {
+  if (manager && !manager->IsPreparing() && !manager->IsFeatureLoaded()) manager->PrepareFeature(false, true);
+}
+
+/// The spawner in the screen's scene: once the feature has prepared its screen, opens it and drops the stand-in, so
+/// that the server's screen shows however the scene was opened.
 template <class Manager>
 Routine Spawn(Ref<SceneObject> tempCanvas) {
   ShowHubWithoutHeader();
+  PrepareIfNeeded(Manager::Instance);
   co_await Until([] { return !Manager::Instance || !Manager::Instance->IsPreparing(); });
   if (const Ref<Manager>& manager = Manager::Instance) manager->TryLoadPreparedFeature(true);
   if (tempCanvas) tempCanvas->Destroy();

@@ -5,6 +5,7 @@
 #include "engine/core/screen.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/line_layout.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
 #include "features/addressables/addressables_manager.h"
@@ -116,6 +117,18 @@ TEST_F(FeedViewTest, TheContentServersScreenShowsTheNewsAndABackToTheTopButtonOn
   EXPECT_FALSE(button->IsActiveSelf()) << "back at the top";
 }
 
+TEST_F(FeedViewTest, OpenedWithoutTheHubsTabTheScreenStillComesFromTheContentServer) {
+  Serve({"{}", "{}"});
+  ComeOnline();
+  WaitUntil([] { return FeedDataManager::Instance->IsReady() && AddressablesManager::Instance->IsReady(); });
+  ASSERT_FALSE(FeedDataManager::Instance->IsFeatureLoaded());
+  FeedView::OpenScene();
+  WaitUntil([] { return FeedView::Instance && !FeedView::Instance->FeedItems().empty(); });
+  ASSERT_TRUE(FeedView::Instance->IsAddressable());
+  EXPECT_EQ(FeedView::Instance->GetObject().GetName(), "FeedView");
+  EXPECT_EQ(FeedView::Instance->FeedItems().size(), 2);
+}
+
 TEST_F(FeedViewTest, WhenTheServerHasNoScreenUnderItsLabelTheShippedOneShows) {
   _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(), R"({"Feed": {"label": "News"}})");
   Serve({"{}"});
@@ -146,6 +159,35 @@ TEST_F(FeedViewTest, AnItemTellsItsAgeInSecondsMinutesHoursAndDays) {
   future->timestamp = now + 5;
   item.SetModel(future);
   EXPECT_FALSE(item.TimeAgo()->GetObject().IsActiveSelf());
+}
+
+TEST_F(FeedViewTest, ALongTitleStaysInItsBoxAndClearOfTheAge) {
+  Serve({"{}", R"({ "layout": 2 })"});
+  const FeedView& view = Open();
+  const int64_t now = Clock::GetUnixMilliseconds() / 1000;
+  for (const Ref<FeedItemView>& item : view.FeedItems()) {
+    SCOPED_TRACE(item->GetObject().GetName());
+    const auto model = std::make_shared<FeedItemData>();
+    model->title = "Shells on the sea floor and a whale that sings";
+    model->timestamp = now - 18 * 86400;
+    item->SetModel(model);
+    Step();
+    // Both texts as drawn, in the item's own units.
+    const auto drawn = [&](const Text& text) {
+      const Rect extent = text.GetLayout().GetExtent();
+      return std::pair(item->GetObject().InverseTransformPoint(text.GetObject().TransformPoint(extent.GetMin())).x,
+                       item->GetObject().InverseTransformPoint(text.GetObject().TransformPoint(extent.GetMax())).x);
+    };
+    const Text& title = *item->GetObject().Find("Title")->GetComponent<Text>();
+    const float titleRight = drawn(title).second;
+    const float ageLeft = drawn(*item->TimeAgo()).first;
+    EXPECT_EQ(item->TimeAgo()->GetText(), "18 days ago");
+    EXPECT_GE(title.GetLayout().GetLineCount(), 2) << "it wraps";
+    EXPECT_LE(titleRight + 12, ageLeft) << "a gap before the age";
+    EXPECT_LE(title.GetLayout().GetExtent().GetMax().x,
+              title.GetComponent<RectTransform>()->GetRect().GetMax().x + 0.5f)
+        << "within its own box";
+  }
 }
 
 TEST_F(FeedViewTest, InLandscapeItemsTakeTurnsInTheColumnsAndUnknownLayoutsAreSkipped) {

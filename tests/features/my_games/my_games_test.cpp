@@ -120,6 +120,16 @@ TEST_F(MyGamesTest, TheContentServersScreenShowsTheInstalledGamesUnderItsSkyWith
   EXPECT_NE(balloon->GetLocalPosition(), lift) << "it bobs in its corner";
 }
 
+TEST_F(MyGamesTest, OpenedWithoutTheHubsTabTheScreenStillComesFromTheContentServer) {
+  ComeOnline();
+  WaitUntil([] { return AddressablesManager::Instance->IsReady(); });
+  ASSERT_FALSE(Manager().IsFeatureLoaded());
+  MyGamesSuggestions& screen = Open(12);
+  ASSERT_TRUE(MyGamesView::Instance->IsAddressable());
+  EXPECT_EQ(MyGamesView::Instance->GetObject().GetName(), "MyGamesView");
+  EXPECT_EQ(screen.GetListPositionCtrl()->GetListBoxes().size(), 3);
+}
+
 TEST_F(MyGamesTest, WhenTheServerHasNoScreenUnderItsLabelTheShippedOneShows) {
   _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(),
                       R"({"MyGames": {"label": "GamesHere"}})");
