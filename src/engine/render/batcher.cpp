@@ -43,6 +43,18 @@ void Batcher::Begin(const Rect& view, Vector2Int pixels) {
   _pixels = pixels;
   _vertices.clear();
   _batchCount = 0;
+  _isCovered = false;
+}
+
+void Batcher::Cover() {
+  _isCovered = true;
+  const auto writesStencil = [](const Batch& batch) {
+    return batch.state.stencil.operation != Stencil::Operation::Keep;
+  };
+  if (std::ranges::any_of(GetAll(), writesStencil)) return;
+  _vertices.erase(_vertices.begin(), _vertices.begin() + static_cast<std::ptrdiff_t>(_shapeStart));
+  _shapeStart = 0;
+  _batchCount = 0;
 }
 
 std::span<GpuVertex> Batcher::Reserve(size_t count) {

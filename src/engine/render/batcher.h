@@ -82,6 +82,11 @@ class Batcher {
   /// Without indices, the vertices are quads. `area` is what they cover on the target.
   void Commit(const DrawState& state, const PixelRect& area, std::span<const uint16_t> indices);
   void Discard() { _vertices.resize(_shapeStart); }
+  /// The next shape to be committed hides the whole target: what came before it need not be drawn, and is dropped,
+  /// unless it wrote a stencil that what comes later may read.
+  void Cover();
+  /// Since `Begin`, a shape has hidden all that lay under it.
+  bool IsCovered() const { return _isCovered; }
 
   SpriteCache& GetCache() { return _cache; }
   const SpriteCache& GetCache() const { return _cache; }
@@ -102,6 +107,7 @@ class Batcher {
   /// Those beyond the count keep their memory for later frames.
   std::vector<Batch> _batches;
   size_t _batchCount = 0;
+  bool _isCovered = false;
 };
 
 }  // namespace engine

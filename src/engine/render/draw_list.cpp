@@ -150,11 +150,12 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& area, SpriteDrawMode 
   for (const Strip& row : rows) {
     for (const Strip& column : columns) std::ranges::copy(MakeQuad(column, row), std::back_inserter(_pieces));
   }
-  AddQuads(_pieces, toWorld, WithTexture(paint, sprite));
+  // The borders and tiles meet edge to edge, so together they fill the area.
+  Add(_pieces, {}, toWorld, WithTexture(paint, sprite), &area);
 }
 
 void DrawList::AddQuad(const Rect& area, const Rect& uv, const Matrix& toWorld, const Paint& paint) {
-  AddQuads(MakeQuad(Across(area, uv), Upward(area, uv)), toWorld, paint);
+  Add(MakeQuad(Across(area, uv), Upward(area, uv)), {}, toWorld, paint, &area);
 }
 
 void DrawList::AddQuads(std::span<const MeshVertex> vertices, const Matrix& toWorld, const Paint& paint) {
@@ -171,7 +172,7 @@ void DrawList::AddTriangles(std::span<const MeshVertex> vertices, std::span<cons
 }
 
 void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices, const Matrix& toWorld,
-                   const Paint& paint) {
+                   const Paint& paint, const Rect* fills) {
   if (vertices.size() < 3) return;
   Shape shape{vertices, _batcher.Reserve(vertices.size()), {}};
   for (size_t i = 0; i < vertices.size(); ++i) {
@@ -196,8 +197,22 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
   if (texture) MapTexture(*texture, shape.vertices, shape.state);
   if (_target && shape.state.surface == _target) return _batcher.Discard();
 
-  shape.state.blends = area.width * area.height < kMinUnblendedArea || !HidesWhatIsBehind(shape, texture);
+  const bool hides = HidesWhatIsBehind(shape, texture);
+  shape.state.blends = area.width * area.height < kMinUnblendedArea || !hides;
+  if (hides && fills && FillsTarget(*fills, toWorld, shape.state)) _batcher.Cover();
   _batcher.Commit(shape.state, area, indices);
+}
+
+bool DrawList::FillsTarget(const Rect& area, const Matrix& toWorld, const DrawState& state) const {
+  // Turned, its corners would not be where an upright rectangle's are.
+  if (toWorld.x.y != 0 || toWorld.y.x != 0 || state.stencil.compare != Stencil::Compare::Always) return false;
+  const PixelRect whole{0, 0, _batcher.GetPixels().x, _batcher.GetPixels().y};
+  if (state.clip != whole) return false;
+  const Vector2 a = toWorld.TransformPoint(area.GetMin());
+  const Vector2 b = toWorld.TransformPoint(area.GetMax());
+  // Short of the target's edges by a little, so that a pixel whose centre lies on an edge does not count.
+  constexpr float kInset = -0.01f;
+  return ToPixels(Min(a, b), Max(a, b), _batcher, kInset) == whole;
 }
 
 bool DrawList::NeedsWholeSurface(std::span<const GpuVertex> vertices, const DrawState& state) {

@@ -66,6 +66,9 @@ class DrawList {
                     const Paint& paint = {});
 
   const Batcher& GetBatches() const { return _batcher; }
+  /// Since `Begin`, a shape has hidden the whole view, and what lay under it is not drawn: neither its earlier shapes
+  /// nor the views that come before it.
+  bool IsCovered() const { return _batcher.IsCovered(); }
 
   /// Until the next `Begin`, shapes are not drawn, wherever they lie and however clear they are: the atlas pages that
   /// they would be cut from are noted instead, with the levels that they would be cut at.
@@ -77,9 +80,10 @@ class DrawList {
   void PlaceAhead(SpriteCache::Ahead& ahead) { _ahead = &ahead; }
 
  private:
-  /// Without indices, the vertices are quads.
+  /// Without indices, the vertices are quads. `fills`, where given, is the rectangle that they fill without a gap.
   void Add(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices, const Matrix& toWorld,
-           const Paint& paint);
+           const Paint& paint, const Rect* fills = nullptr);
+  bool FillsTarget(const Rect& area, const Matrix& toWorld, const DrawState& state) const;
   static bool NeedsWholeSurface(std::span<const GpuVertex> vertices, const DrawState& state);
   void MapTexture(const Texture& texture, std::span<GpuVertex> vertices, DrawState& state);
   void NotePage(const Texture& texture, std::span<const GpuVertex> vertices, const DrawState& state);

@@ -41,9 +41,8 @@ void SurveyView(const Camera* camera, std::span<Renderer* const> renderers, std:
   }
 }
 
-/// Without a camera, draws the overlays, or only those of `only`. A null target is the screen.
-void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::optional<Color> background,
-              const SceneObject* only = nullptr) {
+/// Without a camera, lists the overlays, or only those of `only`. A null target is the screen.
+DrawList& ListView(const Camera* camera, const Surface* target, const SceneObject* only = nullptr) {
   const Vector2Int pixels = target ? target->GetSize() : Screen::GetSize();
   const Bounds view = camera ? camera->GetViewBounds() : Bounds::FromMinMax({}, pixels);
   DrawList& list = camera ? drawList : overlayList;
@@ -51,7 +50,10 @@ void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::
   for (Renderer* renderer : drawOrder.Collect(camera)) {
     if (!only || renderer->GetObject().IsChildOf(*only)) Guarded(renderer, [&] { renderer->Draw(list); });
   }
+  return list;
+}
 
+void Submit(RenderDevice& device, const DrawList& list, Surface* target, std::optional<Color> background) {
   const Batcher& batches = list.GetBatches();
   if (batches.GetAll().empty() && !background) return;
   device.Draw(batches, target, background);
@@ -60,19 +62,26 @@ void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::
   statistics.vertices += static_cast<int>(batches.GetVertices().size());
 }
 
+void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::optional<Color> background,
+              const SceneObject* only = nullptr) {
+  Submit(device, ListView(camera, target, only), target, background);
+}
+
 void DrawViews(RenderDevice& device, Surface* target) {
   if (const SceneObject* covering = cover.Get()) return DrawView(device, nullptr, target, Color::Black(), covering);
   for (const Ref<Camera>& camera : Camera::GetAll()) Graphics::DrawToTarget(*camera);
 
+  // The overlays are listed first, as a screen that hides the whole window leaves nothing of the cameras' views to see.
+  const DrawList& overlays = ListView(nullptr, target);
   // The first view always clears, and leaves nothing of the window see-through.
   bool isCleared = false;
   for (const Ref<Camera>& camera : Camera::GetAll()) {
-    if (camera->GetTarget()) continue;
+    if (camera->GetTarget() || overlays.IsCovered()) continue;
     std::optional<Color> background = camera->GetBackground();
     if (!std::exchange(isCleared, true) || background) background = background.value_or(Color::Black()).WithAlpha(1);
     DrawView(device, camera.Get(), target, background);
   }
-  DrawView(device, nullptr, target, isCleared ? std::nullopt : std::optional(Color::Black()));
+  Submit(device, overlays, target, isCleared ? std::nullopt : std::optional(Color::Black()));
 }
 
 void DrawScreen(RenderDevice& device, Surface* target, bool isRightAfterVisibility = false) {

@@ -101,6 +101,8 @@ Surface& Texture::GetWholeSurface() const {
 
 Surface& Texture::GetWritableSurface() {
   if (_surface->IsPage()) SetImage(GetImage());
+  // What is written may let light through.
+  _isOpaque = false;
   return *_surface;
 }
 

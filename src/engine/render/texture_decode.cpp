@@ -28,6 +28,8 @@ struct detail::TextureDecodeJob {
   std::optional<Image> image;
   /// The same with its colours multiplied by their alpha, so that the first upload need not do it on the main thread.
   std::optional<Image> premultiplied;
+  /// No pixel lets anything through, as in every JPEG.
+  bool isOpaque = false;
   std::string error;
   std::atomic<bool> isFinished = false;
 };
@@ -93,6 +95,7 @@ class DecodeWorkers {
       if (job.isForDrawing) {
         job.premultiplied = *job.image;
         Premultiply(*job.premultiplied);
+        job.isOpaque = std::ranges::all_of(job.image->pixels, [](Color32 pixel) { return pixel.a == 255; });
       }
     } catch (const std::exception& failure) {
       job.image.reset();
@@ -188,7 +191,10 @@ bool TextureDecode::IsDone() {
 
 void TextureDecode::TakeTexture() {
   if (_job->image) {
-    _takingUp = MakeShared<Texture>(std::move(*_job->image));
+    // A surface of its own, which it fills from corner to corner.
+    const Vector2Int size = _job->image->GetSize();
+    auto surface = std::make_shared<Surface>(std::move(*_job->image));
+    _takingUp = MakeShared<Texture>(std::move(surface), PixelRect{0, 0, size.x, size.y}, size, _job->isOpaque);
     _takingUp->SetName(std::move(_job->name));
     if (_job->premultiplied) _takingUp->GetWholeSurface().SetPremultiplied(std::move(*_job->premultiplied));
   } else {

@@ -57,6 +57,20 @@ TEST_F(TextureDecodeTest, TheWorkerMakesTheCopyForTheDeviceUntilAnEditSpoilsIt) 
   EXPECT_FALSE(edited.GetTexture()->GetWholeSurface().TakePremultiplied());
 }
 
+TEST_F(TextureDecodeTest, APictureThatLetsNothingThroughIsOpaqueUntilItIsWritten) {
+  Image clearCorner({4, 4}, Color32{0, 200, 0, 255});
+  clearCorner.At(3, 3).a = 254;
+  TextureDecode solid(MakePng({4, 4}));
+  TextureDecode seeThrough(clearCorner.EncodePng());
+  Step();
+  ASSERT_TRUE(solid.IsDone() && seeThrough.IsDone());
+  EXPECT_TRUE(solid.GetTexture()->IsOpaque());
+  EXPECT_FALSE(seeThrough.GetTexture()->IsOpaque());
+
+  solid.GetTexture()->SetPixel(1, 1, Color::Clear());
+  EXPECT_FALSE(solid.GetTexture()->IsOpaque());
+}
+
 TEST_F(TextureDecodeTest, WithoutASteadyScriptTheFramesGoOnWhileTheWorkerDecodes) {
   TextureDecode::IsSteady = false;
   TextureDecode decode(MakePng({900, 900}));

@@ -93,6 +93,57 @@ TEST_F(UiDrawingTest, AnImageThatWritesTheStencilShapesThoseThatTestIt) {
   EXPECT_THAT(At(55), IsColor(kBlack));
 }
 
+TEST_F(UiDrawingTest, AnOpaqueScreenOverTheWholeWindowLeavesWhatItHidesUndrawn) {
+  AddSprite("test/green", Image({20, 20}, Color32::From(kGreen)));
+  AddSprite("tiles/blue", Image({20, 20}, Color32::From(kBlue)), R"({"opaque": true, "tile": true})");
+  SceneObject& world = Spawn(R"({"sprite": "test/green", "scale": 100})");
+  Add(R"({"rect": [100, 100], "image": "#f00"})");
+  const Image before = Graphics::CaptureScreen();
+
+  struct Case {
+    std::string screen;
+    bool hides;
+  };
+  const Case cases[] = {
+      {R"({"rect": [1000, 500], "image": "#00f"})", true},
+      {R"({"rect": "stretch", "image": {"sprite": "tiles/blue", "tiled": true}})", true},
+      {R"({"rect": [999, 500], "image": "#00f"})", false},
+      {R"({"rect": "stretch", "image": "#0000fffe"})", false},
+      {R"({"rect": "stretch", "image": "#00f", "components": {"CanvasGroup": {"_alpha": 0.5}}})", false},
+      {R"({"rect": "stretch", "mask": {}, "children": [{"name": "Sky", "rect": [2000, 1000], "image": "#00f"}]})",
+       true},
+      {R"({"rect": [600, 500], "mask": {}, "children": [{"name": "Sky", "rect": [2000, 1000], "image": "#00f"}]})",
+       false},
+  };
+  for (const auto& [json, hides] : cases) {
+    SceneObject& screen = Spawn(R"({"canvas": {"sortingOrder": 1, "referenceSize": [1000, 500]}})");
+    Spawn(json, {.parent = &screen});
+    Spawn(R"({"rect": [50, 50], "image": "#fff"})", {.parent = &screen});
+    world.SetActive(false);
+    _canvas->SetActive(false);
+    Graphics::CaptureScreen();
+    const Graphics::Statistics alone = Graphics::GetStatistics();
+    world.SetActive(true);
+    _canvas->SetActive(true);
+    EXPECT_THAT(At(0), IsColor(Color::White())) << json;
+    EXPECT_EQ(Graphics::GetStatistics().vertices == alone.vertices, hides) << json;
+    EXPECT_EQ(Graphics::GetStatistics().drawCalls == alone.drawCalls, hides) << json;
+    screen.Destroy();
+    Step();
+    EXPECT_EQ(Graphics::CaptureScreen().pixels, before.pixels) << json;
+  }
+}
+
+TEST_F(UiDrawingTest, AStencilWrittenUnderAScreenStillShapesWhatIsDrawnOnIt) {
+  Add(R"({"rect": [100, 100], "image": {"color": "#f00",
+          "material": {"_values": {"_StencilRef": 130, "_StencilOperation": 2}}}})");
+  Add(R"({"rect": "stretch", "image": "#00f"})");
+  Add(R"({"rect": [400, 20], "image": {"color": "#0f0",
+          "material": {"_values": {"_StencilRef": 130, "_StencilCompare": 3}}}})");
+  EXPECT_THAT(At(45), IsColor(kGreen));
+  EXPECT_THAT(At(55), IsColor(kBlue));
+}
+
 TEST_F(UiDrawingTest, ATextIsInkedWhereItIsAlignedAndFollowsAChange) {
   const auto text = Add(R"({"rect": "stretch", "text": {"text": "Hat", "fontSize": 80, "color": "#f00",
                                                          "alignment": "UpperLeft"}})")
