@@ -4,6 +4,7 @@
 #include "engine/storage/stored_settings.h"
 #include "framework/storage/file_manager.h"
 #include "game/core/camera/game_camera.h"
+#include "game/core/day_night/background_planet.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/level/pictures/level_screenshot_manager.h"
 #include "game/world/street/street_house.h"
@@ -247,7 +248,55 @@ class StreetRoomsTest : public LevelTest {
     }
     return names;
   }
+  static Color RoomColor(std::string_view room) { return Find<SpriteRenderer>(room)->GetColor(); }
+  static bool IsLampLit(std::string_view room) {
+    const Ref<SceneObject> night = Find(std::string(room) + "/Night");
+    return night->IsActiveInHierarchy() &&
+           Find<SpriteRenderer>(std::string(room) + "/Night/Glow")->GetColor().a > 0.99f;
+  }
+  void SwitchTimeOfDay() {
+    Tap("Planet");
+    Advance(2.5s);
+  }
 };
+
+TEST_F(StreetRoomsTest, AtNightTheRoomsReadAsAnEveningByTheirLampsWhateverTheirPictures) {
+  Screen::SetSize({1280, 720});
+  BackgroundPlanet::SetIsDay(false);
+  BuildHouse("b", Building::B2);
+  Houses::SetCurrentMakerHouseData("b", kStreet);
+  GoTo("Street");
+
+  // The layouts' pictures are dimmed as a room at night is, and their lamps glow.
+  const Color evening = RoomColor("B2/Room1");
+  EXPECT_GT(evening.r, 0.7f);
+  EXPECT_LT(evening.b, 0.8f);
+  EXPECT_GE(evening.r, evening.b);
+  EXPECT_TRUE(IsLampLit("B2/Room1"));
+
+  // A picture taken in the room at night shows it lit by its own lamps already.
+  EnterRoom("B2/Room1", kLivingRoom);
+  BackToTheStreet();
+  EXPECT_EQ(RoomColor("B2/Room1"), Color::White());
+  EXPECT_FALSE(IsLampLit("B2/Room1"));
+
+  // One taken by day is dimmed at night, and the change follows the sun and the moon.
+  SwitchTimeOfDay();
+  EXPECT_EQ(RoomColor("B2/Room3"), Color::White());
+  EnterRoom("B2/Room3", kAttic);
+  BackToTheStreet();
+  SwitchTimeOfDay();
+  EXPECT_EQ(RoomColor("B2/Room3"), evening);
+  EXPECT_EQ(RoomColor("B2/Room1"), Color::White());
+
+  const std::string livingRoom = Houses::GetUniqueMakerLevelSceneID(kLivingRoom, "b", 1);
+  EXPECT_TRUE(LevelScreenshotManager::WasTakenAtNight(livingRoom));
+  Tap("Hud/Delete");
+  Advance(0.6s);
+  Tap("Popup/Yes");
+  AdvanceUntil([] { return GameSceneManager::GetCurrentSceneName() == "World"; });
+  EXPECT_FALSE(LevelScreenshotManager::WasTakenAtNight(livingRoom));
+}
 
 TEST_F(StreetRoomsTest, AHouseKeepsItsFurnishedRoomsApartAndTakesThemAlongWhenDeleted) {
   Screen::SetSize({1280, 720});

@@ -1,9 +1,11 @@
 #include "game/level/pictures/level_screenshot_manager.h"
 
 #include "engine/render/camera.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/storage/file_manager.h"
 #include "framework/utils/timers.h"
+#include "game/core/day_night/background_planet.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/level/items/level_item.h"
 
@@ -11,9 +13,18 @@ namespace game {
 
 namespace {
 constexpr float kUnitsPerHundredPixels = 4.171f;
-}
+
+std::string NightKey(std::string_view sceneID) { return fmt::format("LevelScreenshotManager_AtNight_{}", sceneID); }
+
+}  // namespace
 
 REGISTER_COMPONENT(LevelScreenshotManager, Component, _camera, _screenshotArea);
+
+bool LevelScreenshotManager::WasTakenAtNight(std::string_view sceneID) {
+  return StoredSettings::GetInt(NightKey(sceneID)) == 1;
+}
+
+void LevelScreenshotManager::ForgetTimeOfDay(std::string_view sceneID) { StoredSettings::Delete(NightKey(sceneID)); }
 
 void LevelScreenshotManager::OnCreate() {
   GameSceneManager::OnBeforeSceneLoadStage2Action.Add(this, &LevelScreenshotManager::TakeScreenshot);
@@ -30,8 +41,10 @@ void LevelScreenshotManager::TakeScreenshot() {
   }
   const Vector2 pixels = _screenshotArea->GetRect().GetSize() * 100.0f / kUnitsPerHundredPixels;
   const Shared<Texture> picture = _camera->Capture({FloorToInt(pixels.x), FloorToInt(pixels.y)});
-  FileManager::instance->SaveTexture(fmt::format("{}{}", GameSceneManager::GetCurrentSceneId(), TEXTURE_SUFFIX),
-                                     picture, true);
+  const std::string sceneID = GameSceneManager::GetCurrentSceneId();
+  FileManager::instance->SaveTexture(fmt::format("{}{}", sceneID, TEXTURE_SUFFIX), picture, true);
+  // Only night is written down, so that the many levels seen by day leave nothing behind.
+  BackgroundPlanet::IsDay() ? ForgetTimeOfDay(sceneID) : StoredSettings::SetInt(NightKey(sceneID), 1);
 }
 
 }  // namespace game

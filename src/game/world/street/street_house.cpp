@@ -7,19 +7,22 @@
 #include "engine/tween/tween.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/storage/file_manager.h"
+#include "game/core/day_night/background_planet.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/level/pictures/level_screenshot_manager.h"
 #include "game/world/street/street_camera.h"
 
 namespace game {
 
-REGISTER_COMPONENT(StreetHouseLevel, StationaryInteractableItem, _spriteRenderer, _id, _levelType);
+REGISTER_COMPONENT(StreetHouseLevel, StationaryInteractableItem, _spriteRenderer, _id, _levelType, _night);
 REGISTER_COMPONENT(StreetHouse, StationaryInteractableItem, _buildingType, _closed, _levels);
 
 namespace {
 
 constexpr float kCoverSeconds = 0.15f;
 constexpr std::string_view kConstructionAnimation = "Build";
+/// A room by lamplight: as dim as a place indoors at night, and a little warmer.
+constexpr Color kEveningColor = Color32{212, 194, 184, 255}.ToColor();
 
 }  // namespace
 
@@ -35,6 +38,9 @@ void StreetHouseLevel::ShowThumbnail() {
       Resources::Load<Sprite>(fmt::format("Street/DefaultLevelLayouts/{}_{}", _levelType, _house->GetBuildingType()));
   const Shared<Texture> screenshot =
       FileManager::instance->TryLoadTexture(sceneID + std::string(LevelScreenshotManager::TEXTURE_SUFFIX));
+  _isNightPicture = screenshot && LevelScreenshotManager::WasTakenAtNight(sceneID);
+  if (_night) _night->SetActive(!screenshot);
+  SyncTimeOfDay(true);
   if (!screenshot || !picture) return _spriteRenderer->SetSprite(screenshot ? Sprite::Create(screenshot) : picture);
   // The middle of the screenshot, in the shape and the size of the room's own picture, so that it fits its house.
   const Vector2 size(static_cast<float>(screenshot->GetSize().x), static_cast<float>(screenshot->GetHeight()));
@@ -45,9 +51,22 @@ void StreetHouseLevel::ShowThumbnail() {
                                                 cut.y / picture->GetSize().y));
 }
 
+void StreetHouseLevel::SyncTimeOfDay(bool isImmediate) {
+  const Color color = BackgroundPlanet::IsDay() || _isNightPicture ? Color::White() : kEveningColor;
+  Tween::CancelAll(_spriteRenderer);
+  if (isImmediate) return _spriteRenderer->SetColor(color.WithAlpha(_spriteRenderer->GetColor().a));
+  Tween::Tint(_spriteRenderer, color.WithAlpha(_spriteRenderer->GetColor().a), BackgroundPlanet::ANIMATION_DURATION);
+}
+
 void StreetHouseLevel::OnCreate() {
   StationaryInteractableItem::OnCreate();
   GameSceneManager::OnBeforeSceneLoadStage3Action.Add(this, &StreetHouseLevel::OnBeforeSceneLoadStage3);
+  BackgroundPlanet::OnLoadIsDayAction.Add(this, [this] {
+    if (_house) SyncTimeOfDay(true);
+  });
+  BackgroundPlanet::OnBackgroundPlanetClickAction.Add(this, [this] {
+    if (_house) SyncTimeOfDay(false);
+  });
 }
 
 void StreetHouseLevel::OnPointerClick(const PointerEvent& event) {

@@ -13,6 +13,7 @@ namespace game {
 class StreetHouse;
 
 /// A room behind the front of a house. Its picture is the room's last screenshot, and a tap opens the room.
+/// At night it reads as an evening indoors, its lamps lit, however dark the street is.
 class StreetHouseLevel : public StationaryInteractableItem, public IPointerClickHandler {
   ENGINE_TYPE(StreetHouseLevel);
 
@@ -26,6 +27,7 @@ class StreetHouseLevel : public StationaryInteractableItem, public IPointerClick
  private:
   void OnCreate() override;
   void ShowThumbnail();
+  void SyncTimeOfDay(bool isImmediate);
   /// The room becomes the current level only once the street has been left under its own id.
   void OnBeforeSceneLoadStage3();
 
@@ -35,9 +37,14 @@ class StreetHouseLevel : public StationaryInteractableItem, public IPointerClick
   /// The number of the room in its house. Saves are named after it, so it never changes.
   int _id = 0;
   LevelType _levelType = LevelType::None;
+  /// What the default picture shows at night only: the glow of its lamps and the dark in its windows. A screenshot
+  /// shows the room's own.
+  Ref<SceneObject> _night;
 
   Ref<StreetHouse> _house;
   bool _isEntering = false;
+  /// A screenshot taken at night is lit as the evening already.
+  bool _isNightPicture = false;
 };
 
 /// A house of the street. The one that the view rests on is centred: its front opens on its rooms.

@@ -18,6 +18,7 @@ std::string HouseKey(std::string_view houseID) { return fmt::format("WorldMakerH
 
 void DeleteLevelFiles(const std::string& sceneID) {
   FileManager::instance->DeleteTexture(fmt::format("{}{}", sceneID, LevelScreenshotManager::TEXTURE_SUFFIX));
+  LevelScreenshotManager::ForgetTimeOfDay(sceneID);
   try {
     FileManager::instance->GetFolder().Delete(
         fmt::format("{}{}/{}", PersistentDataManager::FOLDER_BASE, kSaveFolder, sceneID));
