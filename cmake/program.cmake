@@ -11,17 +11,30 @@ target_precompile_headers(tavro REUSE_FROM engine)
 target_link_libraries(tavro PRIVATE ${GAME_LAYERS} app video)
 
 # Each whole-game script plays on a new profile, in a folder of its own for its pictures. The scripts in a folder
-# of the same name follow it, as later launches on that profile.
+# of the same name follow it, as later launches on that profile. The first day plays at the other two shapes of screen
+# as well, 4:3 and 20:9, as play.first-day.WxH.
+set(every_size_plays first-day)
+set(other_sizes 1280x960 2400x1080)
 file(GLOB plays CONFIGURE_DEPENDS tests/play/*.txt)
 foreach(play ${plays})
   cmake_path(GET play STEM name)
   file(GLOB later_launches CONFIGURE_DEPENDS tests/play/${name}/*.txt)
-  set(folder ${CMAKE_BINARY_DIR}/play/${name})
-  file(MAKE_DIRECTORY ${folder})
-  add_test(NAME play.${name} WORKING_DIRECTORY ${folder}
-           COMMAND sh -ec "rm -rf profile; for script; do \"$0\" --headless --profile profile --script \"$script\"; done"
-                   $<TARGET_FILE:tavro> ${play} ${later_launches})
-  set_tests_properties(play.${name} PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)error: " TIMEOUT 600)
+  set(sizes 1280x720)
+  if(name IN_LIST every_size_plays)
+    list(APPEND sizes ${other_sizes})
+  endif()
+  foreach(size ${sizes})
+    set(suffix "")
+    if(NOT size STREQUAL 1280x720)
+      set(suffix .${size})
+    endif()
+    set(folder ${CMAKE_BINARY_DIR}/play/${name}${suffix})
+    file(MAKE_DIRECTORY ${folder})
+    add_test(NAME play.${name}${suffix} WORKING_DIRECTORY ${folder}
+             COMMAND sh -ec "rm -rf profile; for script; do \"$0\" --headless --size ${size} --profile profile --script \"$script\"; done"
+                     $<TARGET_FILE:tavro> ${play} ${later_launches})
+    set_tests_properties(play.${name}${suffix} PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)error: " TIMEOUT 600)
+  endforeach()
 endforeach()
 
 # The bot plays each level scene for a minute of game time, on a new profile: every place, and the rooms of the houses.

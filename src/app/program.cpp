@@ -46,6 +46,11 @@ Program::Program(Options options)
     : _options(WithScriptSeed(std::move(options))),
       _app({.contentFolders = _options.contentFolders, .screenSize = _options.size, .seed = _options.seed}),
       _lastFrameTime(std::chrono::steady_clock::now()) {
+  // A program built without its content would open on nothing at all.
+  if (Scenes::GetOrder().empty()) {
+    const std::string folder = _options.contentFolders.empty() ? "" : _options.contentFolders.front().string();
+    throw std::runtime_error(fmt::format("there is no game content in {}; build the content target too", folder));
+  }
   ProvideBackends(_options);
   if (_options.isHeadless) {
     Services::Provide<RenderDevice, platform::OffscreenDevice>();
@@ -54,7 +59,7 @@ Program::Program(Options options)
     OpenWindow();
   }
   if (_options.isSoak) tools::LevelQAManager::PlaceInFirstLevel();
-  if (!Scenes::GetOrder().empty()) Scenes::Load(0);
+  Scenes::Load(0);
   if (_options.isAutoPlay) SceneObject::Create("QAAutoPlay").AddComponent<tools::QAAutoPlayManager>();
 }
 

@@ -7,6 +7,7 @@
 #include "app/scene_route.h"
 #include "app/script_line.h"
 #include "app/scroll_to.h"
+#include "app/target.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
@@ -39,11 +40,11 @@ int FingerAt(std::span<const std::string> arguments, size_t index) {
   return index < arguments.size() ? ParseFinger(arguments[index]) : 0;
 }
 
-bool IsActive(std::string_view path) { return static_cast<bool>(Scenes::FindObject(path)); }
+bool IsActive(std::string_view path) { return static_cast<bool>(FindScriptObject(path)); }
 
 template <class T>
 T& FindFigure(std::string_view path) {
-  const Ref<SceneObject> object = Scenes::FindObject(path);
+  const Ref<SceneObject> object = FindScriptObject(path);
   const Ref<T> figure = object ? object->GetComponentInChildren<T>() : nullptr;
   if (!figure) throw PlayError("no such figure is active");
   return *figure;
@@ -178,7 +179,7 @@ void ScriptPlayer::Expect(Arguments arguments) {
 }
 
 void ScriptPlayer::ExpectNot(Arguments arguments) {
-  if (const auto object = Scenes::FindObject(arguments[0])) {
+  if (const auto object = FindScriptObject(arguments[0])) {
     throw PlayError(fmt::format("\"{}\" is active", object->GetPath()));
   }
 }
@@ -201,7 +202,7 @@ void ScriptPlayer::ExpectPlaying(Arguments arguments) {
 
 void ScriptPlayer::Show(Arguments arguments) {
   Expect(arguments);
-  const Ref<SceneObject> object = Scenes::FindObject(arguments[0]);
+  const Ref<SceneObject> object = FindScriptObject(arguments[0]);
   ScrollTo(*object);
   Step();
   // Fails the command if it is still out of reach.

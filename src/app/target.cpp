@@ -1,6 +1,7 @@
 #include "app/target.h"
 
 #include "app/play_error.h"
+#include "engine/core/strings.h"
 #include "engine/input/collider.h"
 #include "engine/input/touchable.h"
 #include "engine/render/camera.h"
@@ -48,6 +49,24 @@ std::optional<Vector2> DrawnMiddle(const SceneObject& object) {
   return VisibleMiddle(object, renderer->GetBounds());
 }
 
+/// The 1 of "Faces/Face[1]", and the path before it.
+std::pair<std::string_view, int> SplitOrdinal(std::string_view path) {
+  const size_t open = path.rfind('[');
+  if (open == path.npos || !path.ends_with(']')) return {path, 1};
+  const auto ordinal = ParseInt(path.substr(open + 1, path.size() - open - 2));
+  if (!ordinal || *ordinal < 1) throw PlayError(fmt::format("\"{}\" counts from 1", path));
+  return {path.substr(0, open), *ordinal};
+}
+
+/// As the engine matches a path: the names of the object and of its parents, and a leading "/" for a root.
+bool PathEndsWith(const SceneObject& object, std::string_view path) {
+  const size_t slash = path.rfind('/');
+  if (path.substr(slash + 1) != object.GetName()) return false;
+  if (slash == path.npos) return true;
+  const Ref<SceneObject> parent = object.GetParent();
+  return slash == 0 ? !parent : parent && PathEndsWith(*parent, path.substr(0, slash));
+}
+
 Vector2 LocateObject(Ref<SceneObject> object) {
   if (!object) throw PlayError("the object is gone");
   if (!object->IsActiveInHierarchy()) throw PlayError(fmt::format("\"{}\" is not active", object->GetPath()));
@@ -69,10 +88,23 @@ Vector2 Target::Locate() const {
   if (const auto* point = std::get_if<Vector2>(&_what)) return *point;
   if (const auto* object = std::get_if<Ref<SceneObject>>(&_what)) return LocateObject(*object);
   const std::string& path = std::get<std::string>(_what);
-  Ref<SceneObject> object = Scenes::FindObject(path);
-  if (!object) object = Scenes::FindObject(path, Include::Inactive);
+  Ref<SceneObject> object = FindScriptObject(path);
+  if (!object) object = FindScriptObject(path, Include::Inactive);
   if (!object) throw PlayError(fmt::format("there is no object \"{}\"", path));
   return LocateObject(object);
+}
+
+Ref<SceneObject> FindScriptObject(std::string_view path, Include include) {
+  const auto [names, ordinal] = SplitOrdinal(path);
+  if (ordinal == 1) return Scenes::FindObject(names, include);
+  int count = 0;
+  for (const Ref<SceneObject>& root : Scenes::GetAllRoots()) {
+    for (const Ref<SceneObject>& object : root->GetSelfAndDescendants()) {
+      if (include == Include::ActiveOnly && !object->IsActiveInHierarchy()) continue;
+      if (PathEndsWith(*object, names) && ++count == ordinal) return object;
+    }
+  }
+  return nullptr;
 }
 
 std::optional<Vector2> FindScreenPoint(const SceneObject& object) {

@@ -29,6 +29,11 @@ class Target {
   std::variant<std::string, engine::Ref<engine::SceneObject>, engine::Vector2> _what;
 };
 
+/// The first object whose path ends with these names, as `Scenes::FindObject` finds it; or, for "PATH[N]", the Nth
+/// of them from 1, such as the fifth of a grid of faces that all have one name.
+engine::Ref<engine::SceneObject> FindScriptObject(std::string_view path,
+                                                  engine::Include include = engine::Include::ActiveOnly);
+
 /// The middle of what can be touched of the object, or else of what is drawn of it, or else its position. Nothing
 /// when no camera or canvas shows it.
 std::optional<engine::Vector2> FindScreenPoint(const engine::SceneObject& object);

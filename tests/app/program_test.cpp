@@ -20,6 +20,7 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 /// Adds the app's lifecycle and the back key to what the probes have heard.
 class LifeProbe : public Component {
@@ -173,6 +174,14 @@ TEST_F(ProgramTest, TheExitStatusTellsSuccessFailureAndBadUsageApart) {
     EXPECT_EQ(result.status, status) << arguments << "\n" << result.output;
     EXPECT_THAT(result.output, HasSubstr(text));
   }
+}
+
+TEST_F(ProgramTest, WithoutItsContentItDoesNotStart) {
+  _options.isHeadless = true;
+  _options.contentFolders = {GetProfile() / "nothing"};
+  EXPECT_THAT(
+      [&] { app::Program program(_options); },
+      ThrowsMessage<std::runtime_error>(HasSubstr("no game content in " + (GetProfile() / "nothing").string())));
 }
 
 TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {

@@ -39,6 +39,15 @@ TEST_F(ScriptPlayerTest, TargetsAreObjectsPixelsOrWorldPoints) {
   }
 }
 
+TEST_F(ScriptPlayerTest, OfThingsThatShareANameACountPicksOne) {
+  Spawn(R"({"name": "Rack", "position": [3, 0], "children": [
+    {"name": "Ball", "components": {"BoxCollider": {"_size": [0.4, 0.4]}, "PointerProbe": {}}}]})");
+  Play("tap Ball[2]\nexpect Rack/Ball[1]\nexpect-not Ball[3]");
+  EXPECT_EQ(PointerProbe::Take(), "Ball:down Ball:up Ball:click");
+  EXPECT_EQ(Find<PointerProbe>("Shelf/Ball")->last.position, Vector2()) << "the first heard nothing";
+  EXPECT_NE(Find<PointerProbe>("Rack/Ball")->last.position, Vector2());
+}
+
 TEST_F(ScriptPlayerTest, ItAimsAtTheVisibleMiddleOfWhatIsTouchable) {
   Play(R"(tap "Long Rug")");
   EXPECT_THAT(Find<PointerProbe>("Long Rug")->last.position, IsNear({960, 149.06f}, 0.1f));
@@ -80,6 +89,8 @@ TEST_F(ScriptPlayerTest, AFailureNamesItsLineAndItsReason) {
       {"tap Ball 10", "not a finger"},
       {"wheel up", "not a number of notches"},
       {"tap Dragon", "no object \"Dragon\""},
+      {"tap Ball[2]", "no object \"Ball[2]\""},
+      {"tap Ball[0]", "counts from 1"},
       {"tap Hidden", "not active"},
       {"tap FarAway", "off the screen"},
       {"show FarAway", "off the screen"},

@@ -1,4 +1,4 @@
-// Runs the stand-in cloud service until it is stopped, for playing against by hand (docs/cloud.md).
+// Runs the stand-in cloud service until it is stopped, for playing against by hand (docs/framework/cloud.md).
 //
 //     cloud_stand_in [PORT [DEFAULT_PASSPHRASE]]
 #include <fmt/core.h>

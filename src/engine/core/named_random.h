@@ -11,4 +11,9 @@ namespace engine::Random {
 /// named stream again.
 RandomStream& GetNamedStream(std::string_view name);
 
+template <class List>
+void Shuffle(List& list, RandomStream& stream) {
+  for (int i = static_cast<int>(std::size(list)) - 1; i > 0; --i) std::swap(list[i], list[stream.Range(0, i + 1)]);
+}
+
 }  // namespace engine::Random

@@ -128,9 +128,11 @@ TEST_F(UserTest, AnUnknownDeviceIsResetAndRegistersAgainOnTheNextResume) {
   FinishInit();
   SettleFollowUps();
   const std::string first = User::GetDeviceToken();
+  // The service forgets the device while the game is away. Forgotten before the pause, the device would sign the
+  // pause's analytics with it too, and that second refusal may come before or after the loop's.
+  Pause();
   KeychainManager::SetString(User::DEVICE_TOKEN_KEY, "forgotten-by-the-service");
   KeychainManager::SetString(User::ACCESS_TOKEN_KEY, "parent");
-  Pause();
   Resume();
   FinishInit();
   ExpectError("ClientStateResponse: op[clientState]");

@@ -1,6 +1,6 @@
 #include "game/world/hunts/scavenger_hunt_type_state.h"
 
-#include "engine/core/random.h"
+#include "engine/core/named_random.h"
 #include "engine/crypto/crypto.h"
 
 namespace game {
@@ -24,13 +24,15 @@ bool ScavengerHuntTypeState::StartNewGame(int number, int timeLimit, const std::
   gameNumber = number;
   timeLeft = timeLimit;
   useTimeLimit = timeLimit > 0;
+  // Where things hide depends on the seed alone, not on how long the way to the treetop took or what moved meanwhile.
+  RandomStream& random = Random::GetNamedStream("ScavengerHunt");
   std::vector<int> candidates;
   for (const ScavengerHuntTypeData::SceneData& scene : scenes) {
     std::vector<int> ids = scene.spawnerIds;
-    Random::Shuffle(ids);
+    Random::Shuffle(ids, random);
     candidates.insert(candidates.end(), ids.begin(), ids.begin() + std::min(kMaxItemsPerScene, ids.size()));
   }
-  Random::Shuffle(candidates);
+  Random::Shuffle(candidates, random);
   for (size_t i = 0; i < std::min(itemGuids.size(), candidates.size()); ++i) {
     spawnStates.push_back({.spawnerId = candidates[i], .prefabGuid = itemGuids[i]});
   }

@@ -94,7 +94,9 @@ TEST_F(LibraryTexturesTest, APictureHiddenForTwoSecondsIsReleasedAndShowsAgainWh
   ScrollTo(0);
   WaitUntil([&] { return Shows(*_near); });
   EXPECT_EQ(_screen->GetTextureUsageCount(name), 1);
-  EXPECT_EQ(_server.GetRequests().size(), 2u) << "the second time it comes from the disk";
+  // The far picture's own download may still be on its way to the server, so only the near one's are counted.
+  EXPECT_EQ(std::ranges::count(_server.GetRequests(), "/near.png", &LoopbackServer::Request::path), 1)
+      << "the second time it comes from the disk";
 }
 
 TEST_F(LibraryTexturesTest, ASecondAddressReplacesTheFirstPicture) {

@@ -41,6 +41,19 @@ TEST(ScavengerHuntStateTest, AGameHidesAtMostTwoItemsInEachPlace) {
   }
 }
 
+TEST(ScavengerHuntStateTest, WhereThingsHideDependsOnTheSeedAloneNotOnWhatDrewRandomNumbersBefore) {
+  const std::vector<SceneData> scenes = {{"Level_A", {1, 2, 3, 4, 5}}, {"Level_B", {6, 7, 8, 9}}};
+  const auto placesAfter = [&](int earlierDraws) {
+    Random::Seed(3);
+    for (int i = 0; i < earlierDraws; ++i) Random::Value();
+    ScavengerHuntTypeState state;
+    EXPECT_TRUE(state.StartNewGame(1, 65, kItems, 9, scenes));
+    return PlacesOf(state);
+  };
+  const std::map<int, std::string> places = placesAfter(0);
+  for (const int draws : {1, 2, 7, 100}) EXPECT_EQ(placesAfter(draws), places) << draws;
+}
+
 TEST(ScavengerHuntStateTest, ItemsBeyondTheCandidatesGetNoPlace) {
   ScavengerHuntTypeState state;
   ASSERT_TRUE(state.StartNewGame(1, 0, kItems, 3, {{"Level_A", {7, 8, 9}}}));
