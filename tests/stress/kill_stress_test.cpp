@@ -107,6 +107,9 @@ class KillStressTest : public StressTest {
   }
 };
 
+/// One kind of save for each test, so that a long round can be split among runs.
+class SaveKindKillStressTest : public KillStressTest, public testing::WithParamInterface<std::string_view> {};
+
 TEST_F(KillStressTest, AKillAtAnyMomentLeavesWholeFilesAndAGameThatLoads) {
   const std::string playAndSave = Repeated("monkey 0.1\npause\nresume\npause\nresume\n", 2000);
 
@@ -168,12 +171,13 @@ TEST_F(KillStressTest, TwoFurnishedHousesComeBackWholeAfterKillsDuringTheirEdits
   }
 }
 
-TEST_F(KillStressTest, EveryKindOfSaveComesBackWholeAfterKillsDuringItsSaves) {
+TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
   namespace Houses = game::WorldMakerDataManager;
   constexpr auto kStreet = game::WorldMakerStreetType::S1;
   const std::string playAndSave = Repeated("monkey 0.2\npause\nresume\n", 2000);
 
   struct SaveKind {
+    std::string_view test;
     std::string_view name;
     /// Where the game plays as it is killed.
     std::string_view scene;
@@ -205,7 +209,8 @@ TEST_F(KillStressTest, EveryKindOfSaveComesBackWholeAfterKillsDuringItsSaves) {
   };
 
   const std::vector<SaveKind> kinds = {
-      {"a hunt under way", "Level_Treetop_Z2B3L1", "wait 1\nshow HuntTree\ntap StartButton\nwait 2.6", playAndSave,
+      {"Hunt", "a hunt under way", "Level_Treetop_Z2B3L1", "wait 1\nshow HuntTree\ntap StartButton\nwait 2.6",
+       playAndSave,
        [&] {
          const Json hunt = readHunt();
          ASSERT_TRUE(hunt.is_object());
@@ -219,7 +224,7 @@ TEST_F(KillStressTest, EveryKindOfSaveComesBackWholeAfterKillsDuringItsSaves) {
          GoTo("Level_Treetop_Z2B3L1");
        }},
       // The package waits for the return to the shop that ordered it, while the game plays in a room.
-      {"a package on its way", kRoom,
+      {"Delivery", "a package on its way", kRoom,
        fmt::format("scene {}\nwait 1\ntap PhoneButton\nuntil DeliveryIcon\nwait 1\n"
                    "tap DeliveryIcon\nwait 1\ntap ToyShop\nwait 0.5\n"
                    "tap Dinosaur\ntap OrderNow\nwait 0.5\nscene {}\nwait 0.5",
@@ -234,7 +239,7 @@ TEST_F(KillStressTest, EveryKindOfSaveComesBackWholeAfterKillsDuringItsSaves) {
          GoTo(kRoom);
        }},
       // A house stands on one plot, while one is built and pulled down on the other again and again.
-      {"the street", "World", onPlot(1) + "tap B2\nwait 0.6\ntap B2\nwait 3.5",
+      {"Street", "the street", "World", onPlot(1) + "tap B2\nwait 0.6\ntap B2\nwait 3.5",
        Repeated(onPlot(2) +
                     "tap B1\nwait 3.5\npause\nresume\ntap Delete\nwait 0.6\ntap Yes\nwait 1.5\nuntil-scene Street\n"
                     "pause\nresume\nback\nuntil-scene World\nwait 0.5\n",
@@ -252,7 +257,7 @@ TEST_F(KillStressTest, EveryKindOfSaveComesBackWholeAfterKillsDuringItsSaves) {
          }
          GoTo("World");
        }},
-      {"a maker room", HouseRoomTest::kLivingRoom,
+      {"MakerRoom", "a maker room", HouseRoomTest::kLivingRoom,
        "wait 1\ntap EditButton\nwait 1\ntap CollapseTab\nwait 1\ndrag Table TrashBin\nwait 1\ntap VTab\nwait 2",
        playAndSave, [] {},
        [&] {
@@ -263,28 +268,33 @@ TEST_F(KillStressTest, EveryKindOfSaveComesBackWholeAfterKillsDuringItsSaves) {
 
   // Whatever the rounds before have tapped, the phone opens on its home screen, not on the contacts' first visit.
   game::ContactsContent::SetContactsFirstTime();
-  for (const SaveKind& kind : kinds) {
-    SCOPED_TRACE(kind.name);
-    const pid_t setUp = StartProgram("wait 0.5", kind.setUp, 1, kind.scene);
-    ASSERT_EQ(EndProgram(setUp, 0), 0) << ReadFile(GetProfile() / "log");
+  const auto found = std::ranges::find(kinds, GetParam(), &SaveKind::test);
+  ASSERT_NE(found, kinds.end());
+  const SaveKind& kind = *found;
+  SCOPED_TRACE(kind.name);
+  const pid_t setUp = StartProgram("wait 0.5", kind.setUp, 1, kind.scene);
+  ASSERT_EQ(EndProgram(setUp, 0), 0) << ReadFile(GetProfile() / "log");
+  Relaunch();
+  kind.remember();
+  if (HasFailure()) return;
+
+  for (int round = 0; round < Rounds(3, 100) && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    const pid_t pid = StartProgram("wait 0.5\npause\nresume", kind.play, round + 1, kind.scene);
+    std::this_thread::sleep_for(_random.Range(0, 1'500'000) * 1us);
+    const int status = EndProgram(pid, SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(status)) << ReadFile(GetProfile() / "log");
+
+    ExpectWholeSaves();
     Relaunch();
-    kind.remember();
-    if (HasFailure()) return;
-
-    for (int round = 0; round < Rounds(3, 100) && !HasFailure(); ++round) {
-      SCOPED_TRACE(round);
-      const pid_t pid = StartProgram("wait 0.5\npause\nresume", kind.play, round + 1, kind.scene);
-      std::this_thread::sleep_for(_random.Range(0, 1'500'000) * 1us);
-      const int status = EndProgram(pid, SIGKILL);
-      ASSERT_TRUE(WIFSIGNALED(status)) << ReadFile(GetProfile() / "log");
-
-      ExpectWholeSaves();
-      Relaunch();
-      kind.expect();
-      EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-    }
+    kind.expect();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
 }
+
+// Named so that `KillStress*` picks these out with the rest of the kill tests.
+INSTANTIATE_TEST_SUITE_P(KillStress, SaveKindKillStressTest, testing::Values("Hunt", "Delivery", "Street", "MakerRoom"),
+                         [](const auto& kind) { return std::string(kind.param); });
 
 TEST_F(KillStressTest, APoliteSignalSavesFirst) {
   for (const int signal : {SIGTERM, SIGINT}) {

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "app/monkey.h"
+#include "engine/tween/tween.h"
+#include "game/content/laundry/level_washing_machine_inside_drop_area.h"
 #include "game/content/stock/level_spawn_on_level_post_init.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
@@ -24,6 +26,8 @@ struct Standing {
   bool isFlipped;
   bool isMoving;
   bool isHeld;
+  /// Bobbing in a shut washing machine, which sets it back on the drum's floor as the level opens.
+  bool isWashing;
 };
 
 /// By guid.
@@ -36,12 +40,14 @@ Standings ListStandings() {
     const Ref<SceneObject> parent = item->GetObject().GetParent();
     const Ref<PDSceneObject> carrier =
         parent ? parent->GetComponentInParent<PDSceneObject>(Include::Inactive) : nullptr;
-    standings[item->GetPDSceneObjectGuid()] = {item->GetObject().GetPath(),
-                                               carrier ? carrier->GetSceneGuid() : "",
-                                               item->GetObject().GetLocalPosition(),
-                                               item->IsFlipped(),
-                                               item->IsMoving(),
-                                               static_cast<bool>(item->GetInCharacter())};
+    standings[item->GetPDSceneObjectGuid()] = {
+        item->GetObject().GetPath(),
+        carrier ? carrier->GetSceneGuid() : "",
+        item->GetObject().GetLocalPosition(),
+        item->IsFlipped(),
+        item->IsMoving(),
+        static_cast<bool>(item->GetInCharacter()),
+        parent && parent->GetComponent<LevelWashingMachineInsideDropArea>() && Tween::IsAnyRunning(item->GetObject())};
   }
   return standings;
 }
@@ -155,6 +161,12 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
       EXPECT_EQ(now.isFlipped, before.isFlipped);
       // A hand takes its thing by the grip again, however an animation was holding it.
       if (before.isHeld) continue;
+      // Caught mid-bob, and put back down on the drum's floor.
+      if (before.isWashing) {
+        EXPECT_NEAR(now.localPosition.x, before.localPosition.x, kTolerance);
+        EXPECT_LE(now.localPosition.y, before.localPosition.y + kTolerance);
+        continue;
+      }
       EXPECT_THAT(now.localPosition, IsNear(before.localPosition, kTolerance));
     }
   }
