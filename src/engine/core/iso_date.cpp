@@ -29,11 +29,18 @@ bool TryParse(std::string_view text, const std::string& form, Moment& moment) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// Whether the text has whole seconds after its hours and minutes ("2026-03-14T11:00:05"). The date library turns a
-/// second that is not there into a number that is no number, so each text is read with the one form that fits it.
+/// second that is not there into a number that is no number, and reads the seconds of a clock whose hours or minutes
+/// it could not read from memory that was never set; so a clock is read with seconds only when all of "11:00:05" is
+/// there, and with the form that fits it otherwise.
 bool HasSeconds(std::string_view text) {
-  constexpr size_t kSecondsColon = std::string_view("2026-03-14T11:00").size();
-  return text.size() > kSecondsColon + 2 && text[kSecondsColon] == ':' && IsDigit(text[kSecondsColon + 1]) &&
-         IsDigit(text[kSecondsColon + 2]);
+  constexpr size_t kClock = std::string_view("2026-03-14T").size();
+  constexpr std::string_view kShape = "00:00:00";
+  if (text.size() < kClock + kShape.size()) return false;
+  for (size_t i = 0; i < kShape.size(); ++i) {
+    const char c = text[kClock + i];
+    if (kShape[i] == ':' ? c != ':' : !IsDigit(c)) return false;
+  }
+  return true;
 }
 
 int64_t ToMilliseconds(IsoPrecision sinceEpoch) { return chrono::floor<chrono::milliseconds>(sinceEpoch).count(); }

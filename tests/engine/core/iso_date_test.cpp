@@ -39,7 +39,10 @@ TEST_F(IsoDateTest, ATextWithoutAZoneIsInTheClocksLocalTime) {
 TEST_F(IsoDateTest, WhatIsNoWholeDateIsRefused) {
   for (const std::string_view text :
        {"", "yesterday", "2026-02-30T10:00:00Z", "2026-13-01", "2026-03-14T25:00:00Z", "2026-03-14T10:00:00Zulu",
-        " 2026-03-14T10:00:00Z", "2026-03-14T10:00:00+02:00 ", "2026-03-14T", "1773482400"}) {
+        " 2026-03-14T10:00:00Z", "2026-03-14T10:00:00+02:00 ", "2026-03-14T", "1773482400",
+        // Damaged clocks, whose seconds the date library must not be left to read
+        "2026-03-14Tx0:00:05Z", "2026-03-14T10:x0:05Z", "2026-03-14T1:00:05Z", "2026-03-14T10-00:05Z",
+        "2026-03-14T10:00:5Z"}) {
     EXPECT_EQ(ParseIsoDate(text), std::nullopt) << text;
   }
 }
