@@ -229,16 +229,21 @@ void PanAcross(benchmark::State& state, Game& game) {
   int mostDrawCalls = 0;
   double mostMegabytes = 0;
   Milliseconds slowest{};
+  int slowestFrame = 0;
   for ([[maybe_unused]] auto _ : state) {
     const float progress = static_cast<float>(frame++) / static_cast<float>(state.max_iterations);
     if (camera) camera->FocusOnXPosition(Lerp(camera->GetXLeftLimit(), camera->GetXRightLimit(), progress));
     const auto start = std::chrono::steady_clock::now();
     game.Step();
-    slowest = std::max<Milliseconds>(slowest, std::chrono::steady_clock::now() - start);
+    if (const Milliseconds took = std::chrono::steady_clock::now() - start; took > slowest) {
+      slowest = took;
+      slowestFrame = frame;
+    }
     mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
     mostMegabytes = std::max(mostMegabytes, GetResidentMegabytes());
   }
   state.counters["slowest_ms"] = slowest.count();
+  state.counters["slowest_frame"] = slowestFrame;
   state.counters["most_draw_calls"] = mostDrawCalls;
   state.counters["most_resident_MB"] = mostMegabytes;
 }

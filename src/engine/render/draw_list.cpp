@@ -130,6 +130,8 @@ void DrawList::Begin(const Rect& view, Vector2Int pixels, bool isOverlay, const 
   _pixelsPerUnit = pixels.y / view.height;
   _target = target;
   _survey = nullptr;
+  _kinds = nullptr;
+  _isIntoTarget = false;
   _ahead = nullptr;
 }
 
@@ -186,6 +188,7 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
   const Texture* texture = paint.texture || !paint.material ? paint.texture : paint.material->GetTexture().get();
   if (_survey) {
     if (texture) NotePage(*texture, shape.vertices, shape.state);
+    if (_kinds) NoteKinds(texture, shape.vertices, shape.state, HidesWhatIsBehind(shape, texture));
     return _batcher.Discard();
   }
 
@@ -256,6 +259,21 @@ void DrawList::NotePage(const Texture& texture, std::span<const GpuVertex> verti
   }
   noted->finestLevel = std::min(noted->finestLevel, level);
   noted->coarsestLevel = std::max(noted->coarsestLevel, level);
+}
+
+void DrawList::NoteKinds(const Texture* texture, std::span<const GpuVertex> vertices, const DrawState& state,
+                         bool hides) {
+  DrawKind kind{.features = state.features,
+                .isTextured = texture != nullptr,
+                .wrapMode = texture && NeedsWholeSurface(vertices, state) ? texture->GetWrapMode() : WrapMode::Clamp,
+                .stencil = {.compare = state.stencil.compare, .operation = state.stencil.operation},
+                .isIntoTarget = _isIntoTarget};
+  // What hides what is behind it blends only where it is small.
+  for (const bool blends : {true, false}) {
+    kind.blends = blends;
+    if (std::ranges::find(*_kinds, kind) == _kinds->end()) _kinds->push_back(kind);
+    if (!hides) break;
+  }
 }
 
 }  // namespace engine

@@ -71,8 +71,13 @@ class DrawList {
   bool IsCovered() const { return _batcher.IsCovered(); }
 
   /// Until the next `Begin`, shapes are not drawn, wherever they lie and however clear they are: the atlas pages that
-  /// they would be cut from are noted instead, with the levels that they would be cut at.
-  void Survey(std::vector<PageUse>& pages) { _survey = &pages; }
+  /// they would be cut from are noted instead, with the levels that they would be cut at, and where given, the kinds of
+  /// drawing that they would need, each once.
+  void Survey(std::vector<PageUse>& pages, std::vector<DrawKind>* kinds = nullptr, bool isIntoTarget = false) {
+    _survey = &pages;
+    _kinds = kinds;
+    _isIntoTarget = isIntoTarget;
+  }
   bool IsSurveying() const { return _survey != nullptr; }
   /// Drops the sprites that its cache holds, for a new scene.
   void ClearCache() { _batcher.GetCache().Clear(); }
@@ -87,6 +92,7 @@ class DrawList {
   static bool NeedsWholeSurface(std::span<const GpuVertex> vertices, const DrawState& state);
   void MapTexture(const Texture& texture, std::span<GpuVertex> vertices, DrawState& state);
   void NotePage(const Texture& texture, std::span<const GpuVertex> vertices, const DrawState& state);
+  void NoteKinds(const Texture* texture, std::span<const GpuVertex> vertices, const DrawState& state, bool hides);
 
   Batcher _batcher;
   DrawScope _scope;
@@ -95,6 +101,8 @@ class DrawList {
   const Surface* _target = nullptr;
   std::vector<MeshVertex> _pieces;
   std::vector<PageUse>* _survey = nullptr;
+  std::vector<DrawKind>* _kinds = nullptr;
+  bool _isIntoTarget = false;
   SpriteCache::Ahead* _ahead = nullptr;
 };
 

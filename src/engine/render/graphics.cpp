@@ -22,16 +22,19 @@ PerRun<DrawList> drawList;
 PerRun<DrawList> overlayList{DrawList(SpriteCache::kSide / 2)};
 PerRun<Graphics::Statistics> statistics;
 PerRun<ObjectId> preparedScene;
+/// The scenes loaded over the active one, each with the frames drawn since it came, up to 2.
+PerRun<std::vector<std::pair<ObjectId, int>>> scenesOver;
 PerRun<Ref<SceneObject>> cover;
 
 /// Notes the pages of what the camera would draw if it looked everywhere; without a camera, of the overlays.
 /// A camera's view can also place its sprites in its cache ahead.
+/// With `kinds`, notes also the kinds of drawing that they need.
 void SurveyView(const Camera* camera, std::span<Renderer* const> renderers, std::vector<PageUse>& pages,
-                SpriteCache::Ahead* ahead = nullptr) {
+                SpriteCache::Ahead* ahead = nullptr, std::vector<DrawKind>* kinds = nullptr) {
   const Vector2Int pixels = camera && camera->GetTarget() ? camera->GetTarget()->GetSize() : Screen::GetSize();
   const Bounds view = camera ? camera->GetViewBounds() : Bounds::FromMinMax({}, pixels);
   drawList.Begin(Rect::FromMinMax(view.GetMin(), view.GetMax()), pixels, !camera);
-  drawList.Survey(pages);
+  drawList.Survey(pages, kinds, camera && camera->GetTarget());
   if (camera && ahead) drawList.PlaceAhead(*ahead);
   for (Renderer* renderer : renderers) {
     const bool isSeen =
@@ -94,7 +97,21 @@ void DrawScreen(RenderDevice& device, Surface* target, bool isRightAfterVisibili
 }
 
 void PrepareNewScene() {
-  if (preparedScene != Scenes::GetActive().GetId()) Graphics::PreparePages();
+  const ObjectId active = Scenes::GetActive().GetId();
+  bool isDue = preparedScene != active;
+  // A scene loaded over the active one, such as a screen opened over another, has no loading screen: its pages are
+  // prepared as it first shows, and again a frame later, once it has brought out what it starts with.
+  std::vector<std::pair<ObjectId, int>> over;
+  for (const Ref<Scene>& scene : Scenes::GetLoaded()) {
+    const ObjectId id = scene->GetId();
+    if (id == active) continue;
+    const auto known = std::ranges::find(scenesOver, id, &std::pair<ObjectId, int>::first);
+    const int frames = known == scenesOver.end() ? 0 : known->second;
+    if (frames < 2) isDue = true;
+    over.emplace_back(id, std::min(frames + 1, 2));
+  }
+  *scenesOver = std::move(over);
+  if (isDue) Graphics::PreparePages();
 }
 
 /// In the frame loop, nothing runs between the visibility and the drawing but what hears of a change in visibility.
@@ -131,8 +148,11 @@ void Graphics::PreparePages() {
   if (!device) return;
   const std::vector<Renderer*> renderers = drawOrder.ListAll();
   std::vector<PageUse> pages;
-  for (const Ref<Camera>& camera : Camera::GetAll()) SurveyView(camera.Get(), renderers, pages);
-  SurveyView(nullptr, renderers, pages);
+  std::vector<DrawKind> kinds;
+  for (const Ref<Camera>& camera : Camera::GetAll()) SurveyView(camera.Get(), renderers, pages, nullptr, &kinds);
+  SurveyView(nullptr, renderers, pages, nullptr, &kinds);
+  // The driver makes what a kind of drawing needs when it is first drawn, which can take longer than a frame.
+  device->WarmUp(kinds);
   const ObjectId scene = Scenes::GetActive().GetId();
   const bool isNewScene = std::exchange(*preparedScene, scene) != scene;
   // What is copied ahead may take three quarters of the cache, which the scene before must not hold.

@@ -8,6 +8,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite_cache.h"
 
 namespace engine {
@@ -21,6 +22,20 @@ struct PageUse {
   std::shared_ptr<Surface> page;
   int finestLevel = 0;
   int coarsestLevel = 0;
+};
+
+/// A way that a scene draws: the effects, whether from a picture and how that repeats, blending, the stencil, and
+/// whether into a camera's target rather than the screen.
+struct DrawKind {
+  uint8_t features = 0;
+  bool isTextured = false;
+  WrapMode wrapMode = WrapMode::Clamp;
+  bool blends = true;
+  /// Its reference does not count.
+  Stencil stencil;
+  bool isIntoTarget = false;
+
+  bool operator==(const DrawKind&) const = default;
 };
 
 /// The service that turns batches into pixels. A run without one draws nothing, and is otherwise the same.
@@ -44,6 +59,9 @@ class RenderDevice {
   /// Until every page that was prepared can be drawn at once, or until the time runs out. False if it ran out. What is
   /// done by then can be drawn, however short the time.
   virtual bool AwaitPages([[maybe_unused]] std::chrono::milliseconds most) { return true; }
+  /// Makes ready now what the driver needs to draw each of these, so that no frame waits for it when such a shape first
+  /// shows. Draws nothing that can be seen; what was made ready before costs nothing.
+  virtual void WarmUp([[maybe_unused]] std::span<const DrawKind> kinds) {}
   /// Copies the blocks into the sprite cache and takes up the surfaces now, as it would when it first drew them.
   virtual void MakeReady([[maybe_unused]] const SpriteCache::Ahead& ahead) {}
   /// Takes up a surface that it has not drawn yet a few rows at a time, so that a large picture can be handed over in

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/render/batcher.h"
+#include "engine/render/surface.h"
 #include "platform/gl/gl_programs.h"
 #include "platform/gl/gl_surfaces.h"
 
@@ -130,6 +131,36 @@ void GlDevice::PreparePages(std::span<const PageUse> pages, bool isNewScene) {
 }
 
 bool GlDevice::AwaitPages(std::chrono::milliseconds most) { return _surfaces->AwaitPages(most); }
+
+void GlDevice::WarmUp(std::span<const DrawKind> kinds) {
+  // The software renderer compiles for each program, and for the states that it is drawn in, at the first draw of
+  // them: each is drawn once here, as a triangle that lies wholly outside the view.
+  constexpr Rect kView{0, 0, 1, 1};
+  const GpuVertex outside{.position = {-4, -4}};
+  const GpuVertex triangle[] = {outside, outside, outside};
+  bool isDrawn = false;
+  for (const DrawKind& kind : kinds) {
+    if (std::ranges::find(_warmKinds, kind) != _warmKinds.end()) continue;
+    _warmKinds.push_back(kind);
+    if (!std::exchange(isDrawn, true)) {
+      if (!_warmPicture) {
+        _warmPicture = std::make_shared<Surface>(Image(Vector2Int(2, 2)));
+        _warmTarget = std::make_shared<Surface>(Vector2Int(2, 2));
+      }
+      glBindVertexArray(_vertexArray);
+      glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+      glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STREAM_DRAW);
+    }
+    kind.isIntoTarget ? _surfaces->BindFramebuffer(*_warmTarget) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 2, 2);
+    _programs->Use(kind.features, kind.isTextured, kView);
+    if (kind.isTextured) _surfaces->BindTexture(*_warmPicture, kind.wrapMode, 0);
+    SetEnabled(GL_BLEND, kind.blends);
+    SetStencil(kind.stencil);
+    SetClip({0, 0, 2, 2}, {});
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+}
 
 void GlDevice::MakeReady(const SpriteCache::Ahead& ahead) {
   // Each is placed already: a page that cannot be made must not leave the others' places blank.

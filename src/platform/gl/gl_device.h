@@ -27,6 +27,7 @@ class GlDevice : public engine::RenderDevice {
   void EndFrame() override;
   void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene) override;
   bool AwaitPages(std::chrono::milliseconds most) override;
+  void WarmUp(std::span<const engine::DrawKind> kinds) override;
   void MakeReady(const engine::SpriteCache::Ahead& ahead) override;
   bool TakeUpRows(engine::Surface& surface, int64_t& texels) override;
 
@@ -40,6 +41,10 @@ class GlDevice : public engine::RenderDevice {
   unsigned _indexBuffer = 0;
   std::vector<uint32_t> _indices;
   engine::Vector2Int _screenOrigin;
+  std::vector<engine::DrawKind> _warmKinds;
+  /// What the warming draws sample and draw into.
+  std::shared_ptr<engine::Surface> _warmPicture;
+  std::shared_ptr<engine::Surface> _warmTarget;
 };
 
 }  // namespace platform

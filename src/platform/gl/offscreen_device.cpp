@@ -16,6 +16,13 @@ void OffscreenDevice::Draw(const Batcher& batches, Surface* target, std::optiona
   GlDevice::Draw(batches, target ? target : _screen.get(), background);
 }
 
+void OffscreenDevice::WarmUp(std::span<const DrawKind> kinds) {
+  // Its screen is a surface, as a camera's target is.
+  std::vector<DrawKind> intoSurface(kinds.begin(), kinds.end());
+  for (DrawKind& kind : intoSurface) kind.isIntoTarget = true;
+  GlDevice::WarmUp(intoSurface);
+}
+
 void OffscreenDevice::EndFrame() {
   // With no window to wait for, unfinished frames would pile up.
   if (DrawsEveryFrame()) glFinish();

@@ -18,6 +18,7 @@ class OffscreenDevice : private OffscreenContext, public GlDevice {
   bool DrawsEveryFrame() const override { return _frames == Frames::All; }
   void Draw(const engine::Batcher& batches, engine::Surface* target, std::optional<engine::Color> background) override;
   void EndFrame() override;
+  void WarmUp(std::span<const engine::DrawKind> kinds) override;
 
  private:
   Frames _frames;

@@ -65,6 +65,27 @@ class DrawingTest : public PixelTest {
   }
 };
 
+// The driver's work for each kind of drawing is done ahead by drawing it out of sight, which must leave the picture
+// and the states of the drawing after it as they were.
+TEST_F(DrawingTest, MakingKindsOfDrawingReadyAheadChangesNoPixel) {
+  Spawn(R"({"name": "Flag", "sprite": "flag/rgb", "scale": [3, 3]})");
+  const Image before = Graphics::CaptureScreen();
+  std::vector<DrawKind> kinds;
+  for (const bool isIntoTarget : {false, true}) {
+    for (const uint8_t features : {uint8_t{0}, uint8_t{kGrey | kWater}, uint8_t{kCutout}}) {
+      kinds.push_back({.features = features, .isIntoTarget = isIntoTarget});
+      kinds.push_back({.features = features,
+                       .isTextured = true,
+                       .wrapMode = WrapMode::Repeat,
+                       .blends = false,
+                       .stencil = {.compare = Stencil::Compare::NotEqual, .operation = Stencil::Operation::Replace},
+                       .isIntoTarget = isIntoTarget});
+    }
+  }
+  Services::Get<RenderDevice>().WarmUp(kinds);
+  EXPECT_EQ(Graphics::CaptureScreen().pixels, before.pixels);
+}
+
 TEST_F(DrawingTest, SortsByLayerThenOrderThenHeightThenHierarchy) {
   Spawn(R"({"name": "Red", "sprite": "white/square", "color": "#f00"})");
   Spawn(R"({"name": "Blue", "sprite": "white/square", "color": "#00f"})");

@@ -107,6 +107,27 @@ TEST_F(TextureTest, APageThatCannotBeMadeFailsWhereItIsDrawn) {
   EXPECT_THROW(Graphics::CaptureScreen(), std::length_error);
 }
 
+// A scene loaded over another, as a screen is opened over one, comes without a loading screen.
+TEST_F(TextureTest, AScreenOpenedOverASceneHasItsPagesPreparedBeforeItShows) {
+  AddSprite("under/flag", Stripes({kGreen}));
+  AddSprite("over/flag", Stripes({kRed}));
+  AddScene("Under", R"({"children": [{"name": "Camera", "components": {"Camera": {"_size": 0.5}}},
+    {"name": "Flag", "position": [0.5, 0], "sprite": "under/flag"}]})");
+  AddScene("Over", R"({"children": [{"name": "Flag", "sprite": "over/flag"}]})");
+  LoadScene("Under");
+  EXPECT_TRUE(Graphics::AwaitPages(10s));
+  AddFile("atlas/under.png", "damaged");
+
+  Scenes::Load("Over", LoadMode::Additive);
+  Step(2);
+  EXPECT_TRUE(Graphics::UploadPreparedPages(10s));
+  AddFile("atlas/over.png", "damaged");
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+  // The scene under it keeps its pages.
+  EXPECT_THAT(ColorAt({0.5f, 0}), IsColor(kGreen));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(TextureTest, ANewSceneFreesThePagesThatItDoesNotUse) {
   constexpr std::string_view kScene = R"({"children": [{"name": "Camera", "components": {"Camera": {"_size": 0.5}}},
     {"name": "Kept", "position": [0.5, 0], "sprite": "kept/flag"}, {"name": "Left", "sprite": "left/flag"}]})";
