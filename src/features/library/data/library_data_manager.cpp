@@ -77,7 +77,9 @@ void LibraryDataManager::OnTeardown() {
   if (Instance == this) Instance = nullptr;
 }
 
-bool LibraryDataManager::IsFeatureLoaded() const { return _activeHandle.IsValid() && _activeHandle.IsDone(); }
+bool LibraryDataManager::IsFeatureLoaded() const {
+  return _activeHandle.IsValid() && _activeHandle.IsDone() && _activeHandle.GetResult();
+}
 
 void LibraryDataManager::LoadCachedOrDefaultData() {
   const std::string fileName = GetKey(DATA_FILE_NAME_KEY);
