@@ -58,15 +58,6 @@ std::pair<std::string_view, int> SplitOrdinal(std::string_view path) {
   return {path.substr(0, open), *ordinal};
 }
 
-/// As the engine matches a path: the names of the object and of its parents, and a leading "/" for a root.
-bool PathEndsWith(const SceneObject& object, std::string_view path) {
-  const size_t slash = path.rfind('/');
-  if (path.substr(slash + 1) != object.GetName()) return false;
-  if (slash == path.npos) return true;
-  const Ref<SceneObject> parent = object.GetParent();
-  return slash == 0 ? !parent : parent && PathEndsWith(*parent, path.substr(0, slash));
-}
-
 Vector2 LocateObject(Ref<SceneObject> object) {
   if (!object) throw PlayError("the object is gone");
   if (!object->IsActiveInHierarchy()) throw PlayError(fmt::format("\"{}\" is not active", object->GetPath()));
@@ -96,15 +87,7 @@ Vector2 Target::Locate() const {
 
 Ref<SceneObject> FindScriptObject(std::string_view path, Include include) {
   const auto [names, ordinal] = SplitOrdinal(path);
-  if (ordinal == 1) return Scenes::FindObject(names, include);
-  int count = 0;
-  for (const Ref<SceneObject>& root : Scenes::GetAllRoots()) {
-    for (const Ref<SceneObject>& object : root->GetSelfAndDescendants()) {
-      if (include == Include::ActiveOnly && !object->IsActiveInHierarchy()) continue;
-      if (PathEndsWith(*object, names) && ++count == ordinal) return object;
-    }
-  }
-  return nullptr;
+  return Scenes::FindObject(names, include, ordinal);
 }
 
 std::optional<Vector2> FindScreenPoint(const SceneObject& object) {

@@ -163,10 +163,14 @@ std::vector<Ref<SceneObject>> Scenes::GetAllRoots() {
   return roots;
 }
 
-Ref<SceneObject> Scenes::FindObject(std::string_view path, Include include) {
+Ref<SceneObject> Scenes::FindObject(std::string_view path, Include include, int nth) {
+  int count = 0;
   for (const Ref<SceneObject>& root : GetAllRoots()) {
     for (const Ref<SceneObject>& object : root->GetSelfAndDescendants()) {
-      if ((include == Include::Inactive || object->IsActiveInHierarchy()) && PathEndsWith(*object, path)) return object;
+      if ((include == Include::Inactive || object->IsActiveInHierarchy()) && PathEndsWith(*object, path) &&
+          ++count == nth) {
+        return object;
+      }
     }
   }
   return nullptr;

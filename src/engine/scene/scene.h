@@ -84,8 +84,9 @@ std::vector<Ref<Scene>> GetLoaded();
 /// The roots of the persistent scene and then of each loaded one.
 std::vector<Ref<SceneObject>> GetAllRoots();
 
-/// The first object anywhere whose path ends with these names. A leading "/" ties it to a root. Slow.
-Ref<SceneObject> FindObject(std::string_view path, Include include = Include::ActiveOnly);
+/// The first object anywhere whose path ends with these names, or the `nth` of them counting from 1, in the order of
+/// the roots and then depth first. A leading "/" ties it to a root. Slow.
+Ref<SceneObject> FindObject(std::string_view path, Include include = Include::ActiveOnly, int nth = 1);
 
 /// Every such component in any scene. Slow.
 template <class T>
