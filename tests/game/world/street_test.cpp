@@ -249,6 +249,17 @@ class StreetRoomsTest : public LevelTest {
     return names;
   }
   static Color RoomColor(std::string_view room) { return Find<SpriteRenderer>(room)->GetColor(); }
+  /// The mean of the red, green and blue of the room's stored picture.
+  static float PictureBrightness(const std::string& sceneID) {
+    const Shared<Texture> picture =
+        FileManager::instance->TryLoadTexture(sceneID + std::string(LevelScreenshotManager::TEXTURE_SUFFIX));
+    if (!picture) return 0;
+    double sum = 0;
+    for (const Color32 pixel : picture->GetPixels({0, 0, picture->GetWidth(), picture->GetHeight()})) {
+      sum += pixel.r + pixel.g + pixel.b;
+    }
+    return static_cast<float>(sum / (3.0 * 255 * picture->GetWidth() * picture->GetHeight()));
+  }
   static bool IsLampLit(std::string_view room) {
     const Ref<SceneObject> night = Find(std::string(room) + "/Night");
     return night->IsActiveInHierarchy() &&
@@ -274,28 +285,27 @@ TEST_F(StreetRoomsTest, AtNightTheRoomsReadAsAnEveningByTheirLampsWhateverTheirP
   EXPECT_GE(evening.r, evening.b);
   EXPECT_TRUE(IsLampLit("B2/Room1"));
 
-  // A picture taken in the room at night shows it lit by its own lamps already.
+  // A picture taken in the room at night shows it as by day, and the street dims it at night as it dims the layouts'.
+  const std::string livingRoom = Houses::GetUniqueMakerLevelSceneID(kLivingRoom, "b", 1);
   EnterRoom("B2/Room1", kLivingRoom);
   BackToTheStreet();
-  EXPECT_EQ(RoomColor("B2/Room1"), Color::White());
+  EXPECT_EQ(RoomColor("B2/Room1"), evening);
   EXPECT_FALSE(IsLampLit("B2/Room1"));
+  EXPECT_FALSE(LevelScreenshotManager::WasTakenAtNight(livingRoom));
+  const float takenAtNight = PictureBrightness(livingRoom);
 
-  // One taken by day is dimmed at night, and the change follows the sun and the moon.
+  // By day every picture shows its true colours, and the change follows the sun and the moon.
   SwitchTimeOfDay();
+  EXPECT_EQ(RoomColor("B2/Room1"), Color::White());
   EXPECT_EQ(RoomColor("B2/Room3"), Color::White());
+  EnterRoom("B2/Room1", kLivingRoom);
+  BackToTheStreet();
+  EXPECT_NEAR(PictureBrightness(livingRoom), takenAtNight, 0.01f);
   EnterRoom("B2/Room3", kAttic);
   BackToTheStreet();
   SwitchTimeOfDay();
   EXPECT_EQ(RoomColor("B2/Room3"), evening);
-  EXPECT_EQ(RoomColor("B2/Room1"), Color::White());
-
-  const std::string livingRoom = Houses::GetUniqueMakerLevelSceneID(kLivingRoom, "b", 1);
-  EXPECT_TRUE(LevelScreenshotManager::WasTakenAtNight(livingRoom));
-  Tap("Hud/Delete");
-  Advance(0.6s);
-  Tap("Popup/Yes");
-  AdvanceUntil([] { return GameSceneManager::GetCurrentSceneName() == "World"; });
-  EXPECT_FALSE(LevelScreenshotManager::WasTakenAtNight(livingRoom));
+  EXPECT_EQ(RoomColor("B2/Room1"), evening);
 }
 
 TEST_F(StreetRoomsTest, AHouseKeepsItsFurnishedRoomsApartAndTakesThemAlongWhenDeleted) {

@@ -1,11 +1,13 @@
 #include "game/core/day_night/background_planet.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/tween/tween.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/day_night/background_planet_clickable_area.h"
 #include "game/core/day_night/background_sky.h"
+#include "game/core/day_night/night_lights_manager.h"
 #include "game/core/light/light_manager.h"
 #include "game/core/utils/view.h"
 
@@ -63,6 +65,16 @@ void BackgroundPlanet::OnPointerClick(const PointerEvent& event) {
   _sky->Animate(toDay, ANIMATION_DURATION);
   OnClickAction(toDay);
   OnBackgroundPlanetClickAction();
+}
+
+void BackgroundPlanet::ShowAs(bool isDay) {
+  _sun->SetActive(isDay);
+  _moon->SetActive(!isDay);
+  _sky->SnapToAppearance(isDay);
+  UpdateLights(isDay, 1);
+  for (const Ref<NightLightsManager>& lights : Scenes::FindAll<NightLightsManager>(Include::Inactive))
+    lights->ShowAs(isDay);
+  if (LightManager::Instance) LightManager::Instance->ApplyPendingUpdates();
 }
 
 void BackgroundPlanet::SyncAppearance() {

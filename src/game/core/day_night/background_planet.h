@@ -29,6 +29,9 @@ class BackgroundPlanet : public StationaryInteractableItem, public IPointerClick
   /// Called once by the scene's manager: takes its place in the view, and shows the stored time of day.
   void Init();
   void OnPointerClick(const PointerEvent& event) override;
+  /// Shows the scene at once as by day or by night without changing the time of day, for a picture of it: the sun or
+  /// the moon, the sky, the light and what shows at night only. `ShowAs(IsDay())` puts it back.
+  void ShowAs(bool isDay);
 
  private:
   void SyncAppearance();

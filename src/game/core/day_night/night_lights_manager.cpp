@@ -30,6 +30,10 @@ void NightLightsManager::OnCreate() {
   BackgroundPlanet::OnBackgroundPlanetClickAction.Add(this, [this] { SyncLights(false); });
 }
 
+void NightLightsManager::ShowAs(bool isDay) {
+  for (const Ref<SpriteRenderer>& light : _lights) SetLightState(light, isDay, true);
+}
+
 void NightLightsManager::SyncLights(bool isImmediate) {
   for (const Ref<SpriteRenderer>& light : _lights) SetLightState(light, BackgroundPlanet::IsDay(), isImmediate);
 }

@@ -12,6 +12,10 @@ namespace game {
 class NightLightsManager : public Component {
   ENGINE_TYPE(NightLightsManager);
 
+ public:
+  /// Shows its sprites at once as by day or by night, whatever the time of day.
+  void ShowAs(bool isDay);
+
  private:
   void OnCreate() override;
   void SyncLights(bool isImmediate);

@@ -32,7 +32,7 @@ void LightManager::SetCurrentSkyLightIntensity(float intensity) {
   for (const Ref<LightArea>& area : LightArea::List) area->SetSceneIntensityDirty();
 }
 
-void LightManager::OnLateFrame() {
+void LightManager::ApplyPendingUpdates() {
   for (const Ref<LightArea>& area : LightArea::List) area->ApplyPendingUpdates();
 }
 

@@ -26,10 +26,12 @@ class LightManager : public Component {
   float GetCurrentSkyLightIntensity() const { return _currentSkyLightIntensity; }
   /// Shows once the areas are next updated.
   void SetCurrentSkyLightIntensity(float intensity);
+  /// Tints the receivers of the areas that changed now, rather than after the frame.
+  void ApplyPendingUpdates();
 
  private:
   void OnCreate() override { Instance = this; }
-  void OnLateFrame() override;
+  void OnLateFrame() override { ApplyPendingUpdates(); }
 
   // Settings
   float _skyLightIntensity = 0.2f;

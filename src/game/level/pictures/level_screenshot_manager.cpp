@@ -1,6 +1,7 @@
 #include "game/level/pictures/level_screenshot_manager.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/storage/file_manager.h"
@@ -39,12 +40,16 @@ void LevelScreenshotManager::TakeScreenshot() {
     if (!item->IsCharacter() || !item->IsActiveAndEnabled()) continue;
     for (const Ref<SceneObject>& part : item->GetObject().GetSelfAndDescendants()) part->SetLayer(Layer::UI);
   }
+  // The picture shows the level by day, so that where it hangs it is lit as all else there, by day or by night.
+  const Ref<BackgroundPlanet> planet = Scenes::FindFirst<BackgroundPlanet>();
+  if (planet && !BackgroundPlanet::IsDay()) planet->ShowAs(true);
   const Vector2 pixels = _screenshotArea->GetRect().GetSize() * 100.0f / kUnitsPerHundredPixels;
   const Shared<Texture> picture = _camera->Capture({FloorToInt(pixels.x), FloorToInt(pixels.y)});
+  if (planet && !BackgroundPlanet::IsDay()) planet->ShowAs(false);
   const std::string sceneID = GameSceneManager::GetCurrentSceneId();
   FileManager::instance->SaveTexture(fmt::format("{}{}", sceneID, TEXTURE_SUFFIX), picture, true);
-  // Only night is written down, so that the many levels seen by day leave nothing behind.
-  BackgroundPlanet::IsDay() ? ForgetTimeOfDay(sceneID) : StoredSettings::SetInt(NightKey(sceneID), 1);
+  // A picture that an earlier version took at night was marked so; this one replaces it.
+  ForgetTimeOfDay(sceneID);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ class LevelScreenshotManager : public Component {
   /// Follows the scene id in the picture's name.
   static constexpr std::string_view TEXTURE_SUFFIX = "_screenshot";
 
-  /// Whether the level's picture shows it at night, lit by its lamps.
+  /// Whether the level's picture shows it at night, lit by its lamps: one that an earlier version took at night.
   static bool WasTakenAtNight(std::string_view sceneID);
   static void ForgetTimeOfDay(std::string_view sceneID);
 
