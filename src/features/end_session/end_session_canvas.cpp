@@ -8,7 +8,7 @@
 
 namespace mivo {
 
-REGISTER_COMPONENT(EndSessionCanvas, SceneButtonsCanvasBase);
+REGISTER_COMPONENT(EndSessionCanvas, SceneButtonsCanvasBase, ShowCardsClose);
 
 void EndSessionCanvas::OnCreate() {
   _useNewEndSession = SettingsManager::ExtraSettings().useNewEndSession;
@@ -22,6 +22,11 @@ void EndSessionCanvas::InstantiateCardsController() {
   const Ref<EndSessionCardsController> prefab = Templates::Load<EndSessionCardsController>(path);
   if (!prefab) return Utils::detail::LogMissingAsset(typeid(EndSessionCardsController), path);
   MyCardsController = Instantiate(*prefab, {.parent = GetObject()});
+}
+
+void EndSessionCanvas::ShowCardsClose(bool isShown) {
+  if (!MyCardsController) return;
+  if (const Ref<SceneObject> close = MyCardsController->GetObject().Find("Close")) close->SetActive(isShown);
 }
 
 void EndSessionCanvas::OnStart() {

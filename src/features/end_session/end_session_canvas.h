@@ -20,6 +20,8 @@ class EndSessionCanvas : public SceneButtonsCanvasBase {
   void InstantiateCardsController();
   void CreateDefaultButtons() override;
   void ClearBottomLeft() { DestroyButtonIfExists(_moreGamesButton); }
+  /// Hides the cards' close button while a popup over them has a close button of its own.
+  void ShowCardsClose(bool isShown);
 
  private:
   void OnCreate() override;

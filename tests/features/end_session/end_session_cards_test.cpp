@@ -5,6 +5,7 @@
 #include "cloud/client/user.h"
 #include "engine/core/screen.h"
 #include "engine/scene/content.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas.h"
@@ -241,6 +242,9 @@ TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardWhosePopupOffersTheGameBe
   Tap("Carousel/EndSessionCard");
   Step();
   ASSERT_TRUE(popup->IsActiveSelf()) << "the card raises the event that the screen listens to";
+  const Ref<SceneObject> cardsClose =
+      Scenes::FindFirst<EndSessionCanvas>()->MyCardsController->GetObject().Find("Close");
+  EXPECT_FALSE(cardsClose->IsActiveSelf()) << "the popup's own close button stands for the cards' one";
   EXPECT_FALSE(Find("NextGamePopup/Panel/Play")->IsActiveSelf()) << "until the pause that the answer names is over";
   const SkeletonGraphic& cat = *Find<SkeletonGraphic>("NextGamePopup/Panel/Cat");
   EXPECT_TRUE(cat.IsPlaying(0, "Enter_Hurray")) << "the cat comes in with the popup";
@@ -272,6 +276,7 @@ TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardWhosePopupOffersTheGameBe
   Advance(1.2s);
   EXPECT_EQ(GetShell().addresses.size(), 1u);
   EXPECT_FALSE(popup->IsActiveSelf()) << "a grown-up's pass puts the cards back";
+  EXPECT_TRUE(cardsClose->IsActiveSelf());
 
   Tap("Carousel/EndSessionCard");
   Step();
@@ -283,6 +288,7 @@ TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardWhosePopupOffersTheGameBe
   Step();
   EXPECT_FALSE(popup->IsActiveSelf());
   EXPECT_TRUE(context().empty()) << "which the popup ends as it closes";
+  EXPECT_TRUE(cardsClose->IsActiveSelf());
   const std::string closed = Interactions().back();
   EXPECT_TRUE(closed.starts_with(R"(["NextGame","CloseClick",")")) << closed;
   EXPECT_NEAR(std::stod(Json::parse(closed)[2].get<std::string>()), 2, 0.2) << "the time it stood open";
