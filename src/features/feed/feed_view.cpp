@@ -12,7 +12,8 @@
 
 namespace mivo {
 
-REGISTER_COMPONENT(FeedView, AddressablesFeatureViewBase, _portraitItem, _landscapeItem, _scrollRect, OnScroll);
+REGISTER_COMPONENT(FeedView, AddressablesFeatureViewBase, _portraitItem, _landscapeItem, _scrollRect, _emptyNotice,
+                   OnScroll);
 REGISTER_COMPONENT(FeedViewSpawner, Component, _tempCanvas);
 
 void FeedView::OpenScene() { SceneScreen::Open(IsSceneOpen, SCENE_NAME); }
@@ -57,6 +58,7 @@ Routine FeedView::Build() {
   if (started)
     co_await Until([] { return !FeedDataManager::Instance || !FeedDataManager::Instance->IsGettingDataFromServer(); });
   CalculateTexturesLoadingAreaBounds();
+  ShowEmptyNotice(true);
   if (!FeedDataManager::Instance || !FeedDataManager::Instance->CurrentFeedData()) co_return;
   _feedItemModels = FeedDataManager::Instance->CurrentFeedData()->items;
   for (const std::shared_ptr<FeedItemData>& model : _feedItemModels) CreateItem(model);
@@ -86,8 +88,13 @@ Ref<FeedItemView> FeedView::CreateItem(const std::shared_ptr<FeedItemData>& mode
   item.CoverPhotoFeedTexture()->SetTexture(model->assets.coverPhotoUrl);
   item.RoundFeedTexture()->SetTexture(model->assets.roundPhotoUrl);
   _feedItems.push_back(item);
+  ShowEmptyNotice(false);
   if (IsLandscape()) _landscapeRightContent = !_landscapeRightContent;
   return item;
+}
+
+void FeedView::ShowEmptyNotice(bool isShown) {
+  if (_emptyNotice) _emptyNotice->SetActive(isShown && _feedItems.empty());
 }
 
 void FeedView::OnScroll(Vector2 position) {

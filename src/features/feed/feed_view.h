@@ -52,11 +52,14 @@ class FeedView : public AddressablesFeatureViewBase {
   Ref<FeedItemView> CreateItem(const std::shared_ptr<FeedItemData>& model);
   Ref<SceneObject> GetParent() const;
   bool IsLandscape() const;
+  void ShowEmptyNotice(bool isShown);
 
   // Settings
   Ref<FeedItemView> _portraitItem;
   Ref<FeedItemView> _landscapeItem;
   Ref<ScrollView> _scrollRect;
+  /// Shown while the feed has no item: offline, or when there is no news.
+  Ref<SceneObject> _emptyNotice;
 
   Bounds _loadingTexturesAreaBounds;
   bool _isClosedBeforeShown = false;
