@@ -190,12 +190,22 @@ TEST_F(FeedViewTest, ALongTitleStaysInItsBoxAndClearOfTheAge) {
   }
 }
 
+TEST_F(FeedViewTest, WithNoNewsTheScreenSaysThatNothingIsNew) {
+  ComeOnline();
+  WaitUntil([] { return FeedDataManager::Instance->IsReady(); });
+  FeedView::OpenScene();
+  WaitUntil([] { return static_cast<bool>(FeedView::Instance); });
+  Advance(1s);
+  EXPECT_TRUE(FeedView::Instance->GetObject().Find("Empty")->IsActiveSelf());
+}
+
 TEST_F(FeedViewTest, InLandscapeItemsTakeTurnsInTheColumnsAndUnknownLayoutsAreSkipped) {
   Serve({"{}", R"({ "layout": 2 })", "{}", R"({ "layout": 7 })", "{}", "{}"});
   const FeedView& view = Open();
   EXPECT_EQ(ExpectError("No case found for itemModel.layout[7]"), 1);
   EXPECT_THAT(Columns(view), ElementsAre("Left", "Right", "Left", "Right", "Left"));
   EXPECT_EQ(view.FeedItems().at(1)->GetObject().GetName(), "FeedItemPortrait");
+  EXPECT_FALSE(view.GetObject().Find("Empty")->IsActiveSelf()) << "the card that says that nothing is new";
 }
 
 TEST_F(FeedViewTest, ScrollingToTheEndAsksForThePageAfterTheLastItemOnce) {
