@@ -1,7 +1,6 @@
 // The library screen of the shipped game, at 1280x720 on the software renderer, with a catalogue of 100 games.
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include "app/backends.h"
 #include "app/command_line.h"
@@ -64,15 +63,9 @@ void FillCatalogue() {
   LibraryDataManager::Instance->CurrentLibraryData = catalogue;
 }
 
-/// The main thread's own time, which other work on the machine hardly changes.
-Milliseconds MainThreadTime() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
 /// Each iteration is a frame while the list scrolls from its top to its end and back; reports the slowest frame, in
-/// wall time and in the main thread's time, and how many frames took longer than the limit.
+/// wall time and in the main thread's time, and how many frames took longer than the limit. The two seconds after the
+/// library opens are not timed, and their slowest frame is reported apart.
 void LibraryScroll(benchmark::State& state) {
   bench::ScratchProfile profile("tavro-library-bench");
   App app({.contentFolders = {Content::BesideProgram()}, .seed = 1});
@@ -87,7 +80,16 @@ void LibraryScroll(benchmark::State& state) {
   FillCatalogue();
   LibraryManager::OpenScene();
   while (!LibraryManager::Instance || !LibraryManager::Instance->FeaturedSection()) step();
-  step(Time::kFramesPerSecond * 2);
+  Milliseconds slowestOpening{};
+  int slowestOpeningFrame = 0;
+  for (int frame = 1; frame <= Time::kFramesPerSecond * 2; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    if (const Milliseconds took = std::chrono::steady_clock::now() - start; took > slowestOpening) {
+      slowestOpening = took;
+      slowestOpeningFrame = frame;
+    }
+  }
 
   ScrollView& list = *LibraryManager::Instance->ScrollRect();
   int frame = 0;
@@ -100,11 +102,11 @@ void LibraryScroll(benchmark::State& state) {
     // From the top, where the list opens, down and up again, so that pictures leave, are let go and come back.
     list.SetNormalizedPosition(kVertical, std::abs(1 - 2 * progress));
     const auto start = std::chrono::steady_clock::now();
-    const Milliseconds startOnTheMainThread = MainThreadTime();
+    const Milliseconds startOnTheMainThread = bench::ThreadTime();
     step();
     const Milliseconds took = std::chrono::steady_clock::now() - start;
     slowest = std::max(slowest, took);
-    slowestOnTheMainThread = std::max(slowestOnTheMainThread, MainThreadTime() - startOnTheMainThread);
+    slowestOnTheMainThread = std::max(slowestOnTheMainThread, bench::ThreadTime() - startOnTheMainThread);
     slowFrames += took > kFrameLimit ? 1 : 0;
     mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
   }
@@ -112,6 +114,8 @@ void LibraryScroll(benchmark::State& state) {
   state.counters["slowest_main_thread_ms"] = slowestOnTheMainThread.count();
   state.counters["frames_over_16_ms"] = slowFrames;
   state.counters["most_draw_calls"] = mostDrawCalls;
+  state.counters["slowest_opening_ms"] = slowestOpening.count();
+  state.counters["slowest_opening_frame"] = slowestOpeningFrame;
   int pictures = 0;
   for (const Ref<LibraryTextureComponent>& picture : Scenes::FindAll<LibraryTextureComponent>()) {
     pictures += picture->DidLoadTexture() ? 1 : 0;

@@ -230,20 +230,29 @@ void PanAcross(benchmark::State& state, Game& game) {
   double mostMegabytes = 0;
   Milliseconds slowest{};
   int slowestFrame = 0;
+  Milliseconds slowestOnTheMainThread{};
+  Milliseconds mainThreadInSlowest{};
   for ([[maybe_unused]] auto _ : state) {
     const float progress = static_cast<float>(frame++) / static_cast<float>(state.max_iterations);
     if (camera) camera->FocusOnXPosition(Lerp(camera->GetXLeftLimit(), camera->GetXRightLimit(), progress));
     const auto start = std::chrono::steady_clock::now();
+    const Milliseconds startOnTheMainThread = bench::ThreadTime();
     game.Step();
+    const Milliseconds onTheMainThread = bench::ThreadTime() - startOnTheMainThread;
+    slowestOnTheMainThread = std::max(slowestOnTheMainThread, onTheMainThread);
     if (const Milliseconds took = std::chrono::steady_clock::now() - start; took > slowest) {
       slowest = took;
       slowestFrame = frame;
+      mainThreadInSlowest = onTheMainThread;
     }
     mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
     mostMegabytes = std::max(mostMegabytes, GetResidentMegabytes());
   }
   state.counters["slowest_ms"] = slowest.count();
   state.counters["slowest_frame"] = slowestFrame;
+  // Which tells a frame that the main thread held up from one that waited for the driver's threads.
+  state.counters["main_thread_in_slowest_ms"] = mainThreadInSlowest.count();
+  state.counters["slowest_main_thread_ms"] = slowestOnTheMainThread.count();
   state.counters["most_draw_calls"] = mostDrawCalls;
   state.counters["most_resident_MB"] = mostMegabytes;
 }

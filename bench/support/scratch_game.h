@@ -1,13 +1,22 @@
 #pragma once
 
+#include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/render/render_device.h"
 #include "engine/render/surface.h"
 
 namespace bench {
+
+/// The calling thread's own processor time, which other work on the machine hardly changes.
+inline std::chrono::duration<double, std::milli> ThreadTime() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 /// Takes the finished batches and drops them, which leaves all of a frame's work but the driver's.
 class DiscardingDevice : public engine::RenderDevice {

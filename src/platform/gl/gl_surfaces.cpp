@@ -113,17 +113,36 @@ GlSurfaces::Copy::~Copy() {
   glDeleteTextures(1, &texture);
 }
 
+GlSurfaces::Copy& GlSurfaces::UpdatePage(Surface& page, int level) {
+  if (const auto old = _copies.find(&page); old != _copies.end() && !old->second.original.expired()) {
+    Copy& copy = old->second;
+    copy.idleFrames = 0;
+    copy.isInScene = true;
+    // Making the level here would hold up the frame: it is drawn from the level that there is until that one is
+    // uploaded. Only a page that has no copy at all is made on the spot.
+    if (level < copy.finestLevel && level < copy.askedLevel) {
+      copy.askedLevel = level;
+      _loader.Request(page, level, copy.finestLevel + copy.levels - 1);
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    return copy;
+  }
+  // One that a worker has made or is making serves, and one that none has started is made here.
+  std::optional<PageLoader::Levels> made = _loader.Take(page, level);
+  if (!made) made = PageLoader::Make(page, level, level);
+  const int coarsest = made->finestLevel + static_cast<int>(made->images.size()) - 1;
+  Copy& copy = Upload(page, std::move(*made));
+  if (level < copy.finestLevel) {
+    copy.askedLevel = level;
+    _loader.Request(page, level, coarsest);
+  }
+  return copy;
+}
+
 GlSurfaces::Copy& GlSurfaces::Update(Surface& surface, int level) {
-  if (const auto old = _copies.find(&surface); old != _copies.end()) {
-    // A new surface may stand at the address of one that is gone.
-    if (old->second.original.expired() || old->second.finestLevel > level) Forget(old);
-  }
-  if (surface.IsPage() && !_copies.contains(&surface)) {
-    // One that a worker has or is making serves, unless it is too coarse.
-    std::optional<PageLoader::Levels> made = _loader.Take(surface);
-    if (!made || made->finestLevel > level) made = PageLoader::Make(surface, level, level);
-    return Upload(surface, std::move(*made));
-  }
+  if (surface.IsPage()) return UpdatePage(surface, level);
+  // A new surface may stand at the address of one that is gone.
+  if (const auto old = _copies.find(&surface); old != _copies.end() && old->second.original.expired()) Forget(old);
   Copy& copy = _copies[&surface];
   copy.idleFrames = 0;
   copy.isInScene = true;
@@ -199,6 +218,8 @@ GlSurfaces::Copy& GlSurfaces::Upload(Surface& page, PageLoader::Levels levels) {
   if (const auto old = _copies.find(&page); old != _copies.end()) {
     if (!old->second.original.expired() && old->second.finestLevel <= levels.finestLevel) {
       old->second.isInScene = true;
+      // What the workers made was not what was last asked of them, as they had started on it before.
+      old->second.askedLevel = old->second.finestLevel;
       glBindTexture(GL_TEXTURE_2D, old->second.texture);
       return old->second;
     }
@@ -208,6 +229,7 @@ GlSurfaces::Copy& GlSurfaces::Upload(Surface& page, PageLoader::Levels levels) {
   copy.original = page.weak_from_this();
   copy.isInScene = true;
   copy.finestLevel = levels.finestLevel;
+  copy.askedLevel = levels.finestLevel;
   copy.levels = static_cast<int>(levels.images.size());
   copy.texture = CreateTexture(levels.images[0].GetSize(), levels.images[0], copy.levels - 1);
   for (int level = 1; level < copy.levels; ++level) {
@@ -218,7 +240,7 @@ GlSurfaces::Copy& GlSurfaces::Upload(Surface& page, PageLoader::Levels levels) {
 
 void GlSurfaces::BindTexture(Surface& surface, WrapMode wrapMode, int level) {
   Copy& copy = Update(surface, level);
-  level -= copy.finestLevel;
+  level = std::max(level - copy.finestLevel, 0);
   if (std::exchange(copy.wrapMode, wrapMode) != wrapMode) SetWrapMode(wrapMode);
   if (level >= copy.levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpriteCache::kMaxLevel);
@@ -244,16 +266,52 @@ void GlSurfaces::BindFramebuffer(Surface& surface) {
 }
 
 void GlSurfaces::CopyBlock(const SpriteCache::Copy& order) {
+  const PixelRect place{order.corner.x, order.corner.y, order.block.width, order.block.height};
+  // A block that waited for a finer level where this one goes has given up its place.
+  std::erase_if(_coarseBlocks, [&](const CoarseBlock& waiting) {
+    const SpriteCache::Copy& other = waiting.order;
+    return other.destination == order.destination &&
+           !place.Intersection({other.corner.x, other.corner.y, other.block.width, other.block.height}).IsEmpty();
+  });
   BindTexture(*order.page, WrapMode::Clamp, order.level);
   GLuint source = 0;
   glGenFramebuffers(1, &source);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  const Copy& page = _copies[order.page];
+  const Copy& page = _copies.at(order.page);
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, page.level);
-  Update(*order.destination);
+  const int coarser = page.finestLevel + page.level - order.level;
+  const unsigned destination = Update(*order.destination).texture;
   const PixelRect& block = order.block;
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, order.corner.x, order.corner.y, block.x, block.y, block.width, block.height);
+  if (coarser <= 0) {
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, order.corner.x, order.corner.y, block.x, block.y, block.width, block.height);
+  } else {
+    // The level that there is, spread over the block's place until its own level comes.
+    GLuint target = 0;
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, destination, 0);
+    glDisable(GL_SCISSOR_TEST);
+    const int scale = 1 << coarser;
+    const Vector2Int held = order.page->GetSize() >> (page.finestLevel + page.level);
+    glBlitFramebuffer(block.x / scale, block.y / scale,
+                      std::clamp((block.x + block.width + scale - 1) / scale, 1, std::max(held.x, 1)),
+                      std::clamp((block.y + block.height + scale - 1) / scale, 1, std::max(held.y, 1)), place.x,
+                      place.y, place.x + place.width, place.y + place.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glDeleteFramebuffers(1, &target);
+    _coarseBlocks.push_back({order, order.page->weak_from_this(), order.destination->weak_from_this()});
+  }
   glDeleteFramebuffers(1, &source);
+}
+
+void GlSurfaces::CopyCoarseBlocksAgain() {
+  if (_coarseBlocks.empty()) return;
+  std::vector<CoarseBlock> waiting = std::exchange(_coarseBlocks, {});
+  for (CoarseBlock& block : waiting) {
+    if (block.page.expired() || block.destination.expired()) continue;
+    const auto page = _copies.find(block.order.page);
+    const bool isThere = page != _copies.end() && page->second.finestLevel <= block.order.level;
+    isThere ? CopyBlock(block.order) : _coarseBlocks.push_back(std::move(block));
+  }
 }
 
 Image GlSurfaces::ReadBack(Surface& surface) {
@@ -288,6 +346,7 @@ bool GlSurfaces::AwaitPages(std::chrono::milliseconds most) {
     if (!done) break;
     Upload(*done->first, std::move(done->second));
   } while (std::chrono::steady_clock::now() < deadline);
+  CopyCoarseBlocksAgain();
   return _loader.IsIdle();
 }
 
@@ -298,6 +357,7 @@ void GlSurfaces::UploadDone() {
 
 void GlSurfaces::Sweep() {
   UploadDone();
+  CopyCoarseBlocksAgain();
   for (auto entry = _copies.begin(); entry != _copies.end();) {
     Copy& copy = entry->second;
     const std::shared_ptr<Surface> original = copy.original.lock();

@@ -54,6 +54,8 @@ class GlSurfaces {
     engine::WrapMode wrapMode = engine::WrapMode::Clamp;
     /// A page is held only as finely as it has been asked for. `level` and `levels` count from there.
     int finestLevel = 0;
+    /// The finest level of a page that the workers have been asked for, while it is drawn more coarsely.
+    int askedLevel = 0;
     int level = 0;
     int levels = 1;
     /// The scene prepared it or has drawn it.
@@ -76,8 +78,20 @@ class GlSurfaces {
     int idleFrames = 0;
   };
 
-  /// Leaves its texture bound.
+  /// A block of the sprite cache that was copied from a coarser level of its page than it is drawn at, to be copied
+  /// again once that level is there.
+  struct CoarseBlock {
+    engine::SpriteCache::Copy order;
+    std::weak_ptr<engine::Surface> page;
+    std::weak_ptr<engine::Surface> destination;
+  };
+
+  /// Leaves its texture bound. A page that has a copy is drawn from it at a coarser level than asked, if it must be,
+  /// while the workers make the level asked for.
   Copy& Update(engine::Surface& surface, int level = 0);
+  Copy& UpdatePage(engine::Surface& page, int level);
+  /// Those whose level is there now.
+  void CopyCoarseBlocksAgain();
   Copy& Upload(engine::Surface& page, PageLoader::Levels levels);
   void UploadDone();
   std::vector<Spare>::iterator FindSpare(engine::Vector2Int size);
@@ -90,6 +104,7 @@ class GlSurfaces {
 
   Copies _copies;
   std::vector<Spare> _spares;
+  std::vector<CoarseBlock> _coarseBlocks;
   PageLoader _loader;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/gl/page_loader.h"
 
+#include <algorithm>
+
 #include "engine/core/services.h"
 #include "engine/render/premultiply.h"
 #include "engine/render/surface.h"
@@ -83,7 +85,13 @@ PageLoader::Levels PageLoader::Make(ImageCodec& codec, const std::string& bytes,
 
 void PageLoader::Request(const Surface& page, int finestLevel, int coarsestLevel) {
   std::unique_lock lock(_mutex);
-  if (const auto job = _jobs.find(&page); job != _jobs.end() && !job->second.page.expired()) return;
+  if (const auto job = _jobs.find(&page); job != _jobs.end() && !job->second.page.expired()) {
+    if (!job->second.isStarted) {
+      job->second.finestLevel = std::min(job->second.finestLevel, finestLevel);
+      job->second.coarsestLevel = std::max({job->second.coarsestLevel, finestLevel, coarsestLevel});
+    }
+    return;
+  }
   lock.unlock();
   std::string bytes = Content::Read(page.GetFile()).value_or("");
   lock.lock();
@@ -101,7 +109,7 @@ void PageLoader::Request(const Surface& page, int finestLevel, int coarsestLevel
   _changed.notify_one();
 }
 
-std::optional<PageLoader::Levels> PageLoader::Take(const Surface& page) {
+std::optional<PageLoader::Levels> PageLoader::Take(const Surface& page, int finestLevel) {
   std::unique_lock lock(_mutex);
   auto job = _jobs.find(&page);
   if (job == _jobs.end()) return std::nullopt;
@@ -116,7 +124,8 @@ std::optional<PageLoader::Levels> PageLoader::Take(const Surface& page) {
     Job claimed = std::move(job->second);
     _jobs.erase(job);
     lock.unlock();
-    return Make(*claimed.codec, claimed.bytes, claimed.size, claimed.finestLevel, claimed.coarsestLevel);
+    return Make(*claimed.codec, claimed.bytes, claimed.size, std::min(claimed.finestLevel, finestLevel),
+                claimed.coarsestLevel);
   }
   _changed.wait(lock, [&] { return _jobs.at(&page).result.has_value(); });
   job = _jobs.find(&page);

@@ -42,10 +42,12 @@ class PageLoader {
   /// The same work, done at once on the caller's thread.
   static Levels Make(const engine::Surface& page, int finestLevel, int coarsestLevel);
 
-  /// Once for each page, until it is taken.
+  /// Once for each page, until it is taken. A page that no worker has started yet is made with the levels of both
+  /// requests; one that a worker is making is asked again once it is taken.
   void Request(const engine::Surface& page, int finestLevel, int coarsestLevel);
-  /// Waits for a requested page. Nothing for one that was never requested, or that a worker could not make.
-  std::optional<Levels> Take(const engine::Surface& page);
+  /// Waits for a requested page. Nothing for one that was never requested, or that a worker could not make. One that
+  /// no worker has started is made here, from `finestLevel` if that is finer than was requested.
+  std::optional<Levels> Take(const engine::Surface& page, int finestLevel);
   /// A page that is done, and is still alive; nothing when none is. Waits at most until `deadline` for one.
   std::optional<std::pair<std::shared_ptr<engine::Surface>, Levels>> TakeDone(
       std::chrono::steady_clock::time_point deadline = {});

@@ -96,6 +96,45 @@ TEST_F(TextureTest, ASpriteCopiedAheadShowsAsItselfWhenTheViewFirstMeetsIt) {
   EXPECT_THAT(ColorAt({0.1f, 0}), IsColor(kBlue));
 }
 
+// Single texels of red and blue, which the page's halved level shows as purple. Both a sprite that is copied into the
+// shared page and one too large for it, which is drawn from its page.
+TEST_F(TextureTest, APageDrawnFinerThanPreparedIsDrawnCoarseUntilTheWorkersHaveMadeIt) {
+  constexpr Color kPurple{0.5f, 0, 0.5f};
+  for (const int side : {40, 720}) {
+    SCOPED_TRACE(side);
+    Image checks({side, side});
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) checks.At(x, y) = Color32::From((x + y) % 2 ? kRed : kBlue);
+    }
+    const std::string sheet = fmt::format("checks{}", side);
+    AddSprite(sheet + "/checks", checks);
+    SceneObject& shown = Spawn(fmt::format(R"({{"name": "Checks", "scale": 0.25, "sprite": "{}/checks"}})", sheet));
+    EXPECT_TRUE(Graphics::AwaitPages(10s));
+    EXPECT_THAT(ColorAtPixel(100, 50), IsColor(kPurple, 0.05f));
+
+    shown.SetLocalScale(1);
+    // Two frames without an upload between them, neither of which makes the full size.
+    EXPECT_THAT(ColorAtPixel(100, 50), IsColor(kPurple, 0.05f));
+    EXPECT_THAT(ColorAtPixel(101, 50), IsColor(kPurple, 0.05f));
+    const auto isSharp = [] {
+      const Image screen = Graphics::CaptureScreen();
+      const Color left = screen.At(100, 50).ToColor();
+      const Color right = screen.At(101, 50).ToColor();
+      const auto is = [](Color color, Color expected) { return testing::Value(color, IsColor(expected)); };
+      return (is(left, kRed) && is(right, kBlue)) || (is(left, kBlue) && is(right, kRed));
+    };
+    EXPECT_TRUE(WaitUntil(isSharp));
+    // It stays at that level.
+    for (int frame = 0; frame < 5; ++frame) {
+      Step();
+      EXPECT_TRUE(isSharp());
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    shown.Destroy();
+    Step();
+  }
+}
+
 // Its blank stand-in cannot be made. A worker's failure must not end the program: the drawing fails as it would have
 // without a worker, where the engine reports it.
 TEST_F(TextureTest, APageThatCannotBeMadeFailsWhereItIsDrawn) {
