@@ -40,6 +40,27 @@ std::vector<Rank> RanksOf(const SceneObject& object) {
   return ranks;
 }
 
+/// An insertion sort, which costs little when few are out of place; where it would shift too much, a full sort
+/// finishes. The keys are all different, so the outcome is the same either way.
+template <class Keys>
+void SortNearlySorted(Keys& keys) {
+  size_t budget = 4 * keys.size();
+  for (size_t i = 1; i < keys.size(); ++i) {
+    if (!(keys[i] < keys[i - 1])) continue;
+    const auto key = keys[i];
+    size_t j = i;
+    for (; j > 0 && key < keys[j - 1]; --j) {
+      if (budget-- == 0) {
+        keys[j] = key;
+        std::sort(keys.begin(), keys.end());
+        return;
+      }
+      keys[j] = keys[j - 1];
+    }
+    keys[j] = key;
+  }
+}
+
 }  // namespace
 
 bool DrawOrder::IsInFront(const SceneObject& object, const SceneObject& other) {
@@ -90,9 +111,10 @@ bool DrawOrder::IsDrawnBy(Node& node, const Camera* camera, const Bounds& view) 
 
 std::span<Renderer* const> DrawOrder::Collect(const Camera* camera) {
   Refresh();
-  _keys.clear();
   _sorted.clear();
   const Bounds view = camera ? camera->GetViewBounds() : Bounds{};
+  if (_measure != 0) return CollectFromOrder(camera, view);
+  _keys.clear();
   for (int i = 0; i < static_cast<int>(_nodes.size()); ++i) {
     Node& node = _nodes[i];
     node.firstMember = -1;
@@ -101,8 +123,57 @@ std::span<Renderer* const> DrawOrder::Collect(const Camera* camera) {
   }
   std::sort(_keys.begin(), _keys.end());
   for (int i = static_cast<int>(_keys.size()) - 1; i >= 0; --i) _nodes[_keys[i].group].firstMember = i;
-  if (!_keys.empty()) Emit(kRoot);
+  // The order of the views is kept in the same list, and is no more.
+  _orderMeasure = 0;
+  _orderVersion = ~uint64_t{0};
+  _order.clear();
+  if (!_keys.empty()) Emit(kRoot, _order);
+  for (const int node : _order) _sorted.push_back(_nodes[node].renderer);
   return _sorted;
+}
+
+std::span<Renderer* const> DrawOrder::CollectFromOrder(const Camera* camera, const Bounds& view) {
+  if (_orderMeasure != _measure || _orderVersion != _structureVersion) SortDrawn();
+  for (const int i : _order) {
+    if (IsDrawnBy(_nodes[i], camera, view)) _sorted.push_back(_nodes[i].renderer);
+  }
+  return _sorted;
+}
+
+void DrawOrder::SortDrawn() {
+  // With the same structure and the same renderers drawn, the keys of the last sorting are read again in their order:
+  // few have moved past another since, and sorting what is nearly in order costs little.
+  bool isSameSet = _orderVersion == _structureVersion;
+  _orderMeasure = _measure;
+  _orderVersion = _structureVersion;
+  for (Node& node : _nodes) {
+    node.firstMember = -1;
+    if (!node.renderer) continue;
+    // As in a view, a renderer that is not drawn has its bounds left unread.
+    const bool isRead = node.measuredIn == _measure;
+    bool isDrawn = false;
+    if (isRead || (node.renderer->IsEnabled() && !node.renderer->IsEmbedded())) {
+      Measure(node);
+      isDrawn = node.isDrawn;
+    }
+    if (std::exchange(node.isOrdered, isDrawn) != isDrawn) isSameSet = false;
+  }
+  if (isSameSet) {
+    for (Key& key : _keys) key = MakeKey(key.node);
+    SortNearlySorted(_keys);
+  } else {
+    _keys.clear();
+    for (int i = 0; i < static_cast<int>(_nodes.size()); ++i) {
+      if (_nodes[i].isOrdered && !_nodes[i].isMask) AddKey(i);
+    }
+    std::sort(_keys.begin(), _keys.end());
+  }
+  _order.clear();
+  for (int i = 0; i < static_cast<int>(_nodes.size()); ++i) {
+    if (_nodes[i].isOrdered && _nodes[i].isMask) _order.push_back(i);
+  }
+  for (int i = static_cast<int>(_keys.size()) - 1; i >= 0; --i) _nodes[_keys[i].group].firstMember = i;
+  if (!_keys.empty()) Emit(kRoot, _order);
 }
 
 std::vector<Renderer*> DrawOrder::ListAll() {
@@ -114,18 +185,23 @@ std::vector<Renderer*> DrawOrder::ListAll() {
   return all;
 }
 
-void DrawOrder::AddKey(int index) {
+DrawOrder::Key DrawOrder::MakeKey(int index) const {
   const Node& node = _nodes[index];
-  _keys.push_back({node.group, static_cast<int>(node.sortable->GetSortingLayer()), node.sortable->GetSortingOrder(),
-                   DepthOf(node.sortable->GetObject(), node.group != kRoot), index});
-  // A group takes part once it has a member.
-  if (std::exchange(_nodes[node.group].firstMember, 0) < 0 && node.group != kRoot) AddKey(node.group);
+  return {node.group, static_cast<int>(node.sortable->GetSortingLayer()), node.sortable->GetSortingOrder(),
+          DepthOf(node.sortable->GetObject(), node.group != kRoot), index};
 }
 
-void DrawOrder::Emit(int group) {
+void DrawOrder::AddKey(int index) {
+  _keys.push_back(MakeKey(index));
+  // A group takes part once it has a member.
+  const int group = _nodes[index].group;
+  if (std::exchange(_nodes[group].firstMember, 0) < 0 && group != kRoot) AddKey(group);
+}
+
+void DrawOrder::Emit(int group, std::vector<int>& order) const {
   for (size_t i = _nodes[group].firstMember; i < _keys.size() && _keys[i].group == group; ++i) {
-    Renderer* renderer = _nodes[_keys[i].node].renderer;
-    renderer ? _sorted.push_back(renderer) : Emit(_keys[i].node);
+    const int node = _keys[i].node;
+    _nodes[node].renderer ? order.push_back(node) : Emit(node, order);
   }
 }
 

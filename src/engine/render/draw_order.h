@@ -51,6 +51,8 @@ class DrawOrder {
     uint64_t measuredIn = 0;
     /// Enabled, and drawn in its own place.
     bool isDrawn = false;
+    /// Drawn, as of the last sorting of all that is drawn.
+    bool isOrdered = false;
     Cull cull = Cull::Overlay;
     Layer layer = Layer::Default;
     Bounds bounds;
@@ -66,14 +68,20 @@ class DrawOrder {
   };
 
   void Refresh();
+  /// In the views of a frame, all that is drawn is sorted once, in the measure, and each view takes those that it sees
+  /// from that order: leaving out some renderers does not change the order of the rest.
+  std::span<Renderer* const> CollectFromOrder(const Camera* camera, const Bounds& view);
+  void SortDrawn();
   /// Reads the renderer's state and bounds, unless they were read in this measure already.
   void Measure(Node& node) const;
   bool IsDrawnBy(Node& node, const Camera* camera, const Bounds& view);
   /// Whether any camera sees it, be it enabled or not.
   bool IsInView(Node& node) const;
   void AddNodes(const SceneObject& object, int group);
+  Key MakeKey(int node) const;
   void AddKey(int node);
-  void Emit(int group);
+  /// The renderers' nodes of the sorted keys, in their order.
+  void Emit(int group, std::vector<int>& order) const;
 
   uint64_t _structureVersion = ~uint64_t{0};
   /// The measure that the nodes are read in; 0 reads them afresh at every call.
@@ -89,6 +97,11 @@ class DrawOrder {
   std::vector<Node> _nodes;
   std::vector<Key> _keys;
   std::vector<Renderer*> _sorted;
+  std::vector<int> _order;
+  /// The measure and structure in which every drawn renderer was put in `_order`: its masks first, in the hierarchy's
+  /// order, and then the rest back to front.
+  uint64_t _orderMeasure = 0;
+  uint64_t _orderVersion = ~uint64_t{0};
   std::vector<Ref<Renderer>> _visible;
   std::vector<Ref<Renderer>> _changed;
   /// What each camera takes in, for `UpdateVisibility`.

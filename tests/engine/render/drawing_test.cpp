@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
@@ -7,6 +8,8 @@
 #include "support/pixel_test.h"
 
 namespace {
+
+using ::testing::ElementsAre;
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kWhite{1, 1, 1}, kBlack{0, 0, 0};
 
@@ -133,6 +136,66 @@ TEST_F(DrawingTest, AGroupStandsWhereItsOwnObjectDoes) {
       {"name": "Head", "position": [0, 0.42], "sprite": "white/square", "color": "#f00"}]})");
   Spawn(R"({"name": "Blue", "sprite": "white/square", "color": "#00f"})");
   EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+}
+
+// The views of a frame share one sorting of all that is drawn, each taking what it sees; each must still come out as
+// sorting only its own renderers would have it, in and out of groups, with masks first.
+TEST_F(DrawingTest, EveryViewOfAFrameIsInTheOrderOfItsOwnRenderers) {
+  AddSprite("mask/left", Stripes({kWhite, Color::Clear()}));
+  Spawn(R"({"name": "Mask", "position": [-2, 0], "components": {"SpriteMask": {"_sprite": "mask/left"}}})");
+  Spawn(R"({"name": "Near", "sprite": "white/square", "position": [-2.2, -0.3]})");
+  Spawn(R"({"name": "Far", "sprite": "white/square", "position": [1.9, 0.4], "order": 3})");
+  Spawn(R"({"name": "Off", "sprite": "white/square", "position": [2, 0], "components": {"SpriteRenderer":
+      {"_enabled": false}}})");
+  Spawn(R"({"name": "Group", "group": 1, "sprite": "white/square", "position": [0, 0.2], "children": [
+      {"name": "Left", "sprite": "white/square", "position": [-2, -0.4], "order": 2},
+      {"name": "Right", "sprite": "white/square", "position": [2, 0.1], "order": -1},
+      {"name": "Inner", "group": -2, "position": [2.1, 0], "children": [
+          {"name": "Low", "sprite": "white/square", "position": [0, -0.2]},
+          {"name": "High", "sprite": "white/square", "position": [-4.2, 0.3]}]}]})");
+  Spawn(R"({"name": "Ui", "sprite": "white/square", "position": [2, 0], "layer": "UI"})");
+  Spawn(R"({"name": "Back", "sprite": "white/square", "position": [2.3, -0.2]})");
+  Spawn(R"({"name": "Overlay", "components": {"TestOverlay": {}}})");
+  const auto cameraAt = [&](float x, std::string_view mask) {
+    return &*Spawn(fmt::format(R"({{"position": [{}, 0], "components": {{"Camera":
+        {{"_enabled": false, "_size": 0.6, "_cullingMask": [{}]}}}}}})",
+                               x, mask))
+                 .GetComponent<Camera>();
+  };
+  const std::vector<const Camera*> cameras = {Find<Camera>("Camera").Get(), cameraAt(-2, R"("Default")"),
+                                              cameraAt(2, R"("Default", "UI")"), nullptr};
+  const auto names = [](std::span<Renderer* const> renderers) {
+    std::vector<std::string> all;
+    for (const Renderer* renderer : renderers) all.push_back(renderer->GetName());
+    return all;
+  };
+
+  // Each view alone is collected by an order of its own, so that the views' order keeps what it sorted before.
+  DrawOrder order;
+  DrawOrder reference;
+  const auto expectViewsAsAlone = [&](std::string_view when) {
+    std::vector<std::vector<std::string>> alone;
+    for (const Camera* camera : cameras) alone.push_back(names(reference.Collect(camera)));
+    for (const bool isRightAfterVisibility : {false, true}) {
+      order.UpdateVisibility();
+      order.BeginViews(isRightAfterVisibility);
+      for (size_t i = 0; i < cameras.size(); ++i) EXPECT_EQ(names(order.Collect(cameras[i])), alone[i]) << when << i;
+      order.EndViews();
+    }
+    return alone;
+  };
+  const auto first = expectViewsAsAlone("at first, view ");
+  EXPECT_THAT(first[1], ElementsAre("Mask", "Near", "High", "Left"));
+  EXPECT_THAT(first[2], ElementsAre("Ui", "Back", "Low", "Right", "Far"));
+
+  // From one frame to the next, the order of the last is sorted again.
+  Find("Back")->SetY(0.3f);
+  EXPECT_THAT(expectViewsAsAlone("after a move, view ")[2], ElementsAre("Back", "Ui", "Low", "Right", "Far"));
+  Find<Renderer>("Off")->SetEnabled(true);
+  Find<Renderer>("Group/Left")->SetEnabled(false);
+  const auto changed = expectViewsAsAlone("after enabling, view ");
+  EXPECT_THAT(changed[1], ElementsAre("Mask", "Near", "High"));
+  EXPECT_THAT(changed[2], ElementsAre("Back", "Off", "Ui", "Low", "Right", "Far"));
 }
 
 TEST_F(DrawingTest, BatchesAcrossMaterialsAndTexturesWithoutChangingThePicture) {

@@ -81,8 +81,11 @@ std::optional<Spot> GetDropAreaToFallOn(LevelItem& item, Vector2 position, std::
   const Bounds1D base = item.GetBottomXWorldBounds();
   std::optional<Spot> best;
   for (const Ref<LevelDropArea>& area : std::vector(areas.begin(), areas.end())) {
-    if (!area || !area->IsActiveAndEnabled() || area.Is<LevelKillArea>()) continue;
-    if (!PerformBasicTests(*area, item, area->GetWorldXBounds(), base)) continue;
+    if (!area || !area->IsActiveAndEnabled()) continue;
+    // Most areas of a level lie to the side, and telling a kill area apart costs more than seeing that.
+    const Bounds1D areaXBounds = area->GetWorldXBounds();
+    if (!areaXBounds.Intersects(base) || area.Is<LevelKillArea>()) continue;
+    if (!PerformBasicTests(*area, item, areaXBounds, base)) continue;
 
     const auto point = CastDown(position, *area, startInsideAlwaysCounts || area.Is<LevelFloorArea>());
     if (!point || (best && point->y <= best->point.y) || !CanItemFallOnDropArea(*area, item, base, *point, bodies))
