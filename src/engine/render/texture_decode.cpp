@@ -102,7 +102,8 @@ class DecodeWorkers {
       job.premultiplied.reset();
       error = failure.what();
     }
-    job.bytes = {};
+    // A picture that is drawn keeps its file, which is smaller than its pixels and gives them back when they are read.
+    if (!job.isForDrawing || !job.image) job.bytes = {};
     Finish(job, std::move(error));
   }
 
@@ -196,7 +197,13 @@ void TextureDecode::TakeTexture() {
     auto surface = std::make_shared<Surface>(std::move(*_job->image));
     _takingUp = MakeShared<Texture>(std::move(surface), PixelRect{0, 0, size.x, size.y}, size, _job->isOpaque);
     _takingUp->SetName(std::move(_job->name));
-    if (_job->premultiplied) _takingUp->GetWholeSurface().SetPremultiplied(std::move(*_job->premultiplied));
+    Surface& whole = _takingUp->GetWholeSurface();
+    if (_job->premultiplied) whole.SetPremultiplied(std::move(*_job->premultiplied));
+    if (!_job->bytes.empty()) {
+      whole.SetSource([file = std::move(_job->bytes), name = _takingUp->GetName()] {
+        return Image::Decode(file, name).value_or(Image());
+      });
+    }
   } else {
     Log::Warning("Cannot read the picture \"{}\": {}", _job->name, _job->error);
   }
