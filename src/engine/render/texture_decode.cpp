@@ -93,9 +93,14 @@ class DecodeWorkers {
     try {
       job.image = job.codec->Decode(job.bytes);
       if (job.isForDrawing) {
-        job.premultiplied = *job.image;
-        Premultiply(*job.premultiplied);
         job.isOpaque = std::ranges::all_of(job.image->pixels, [](Color32 pixel) { return pixel.a == 255; });
+        // The device takes the premultiplied pixels; the straight ones are decoded again from the file if they are
+        // read, so that a picture is never held three times while it is taken up.
+        Image shape;
+        shape.width = job.image->width;
+        shape.height = job.image->height;
+        job.premultiplied = std::exchange(*job.image, std::move(shape));
+        Premultiply(*job.premultiplied);
       }
     } catch (const std::exception& failure) {
       job.image.reset();
