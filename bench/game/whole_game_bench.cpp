@@ -1,6 +1,7 @@
 // The shipped game, on the services that the program gives it, at 1280x720.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -128,6 +129,17 @@ class Game {
 
   ScratchProfile _profile;
   App _app;
+};
+
+/// What the allocator holds: in blocks that are in use, and free in its heaps, which stays resident.
+struct HeapMegabytes {
+  double inUse = 0;
+  double free = 0;
+
+  static HeapMegabytes Now() {
+    const struct mallinfo2 heap = mallinfo2();
+    return {static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6, static_cast<double>(heap.fordblks) / 1e6};
+  }
 };
 
 double GetResidentMegabytes() {
@@ -379,13 +391,21 @@ void GameMemoryOverSceneChanges(benchmark::State& state) {
   const std::vector<std::string> levels = ListLevels();
   int changes = 0;
   double settled = 0;
+  HeapMegabytes settledHeap;
   for ([[maybe_unused]] auto _ : state) {
     const bool isMeasured = ++changes == kSettledAfter || changes == state.max_iterations;
     game.GoTo(levels[(isMeasured ? kSettledAfter : changes) % levels.size()]);
-    if (changes == kSettledAfter) settled = GetResidentMegabytes();
+    if (changes == kSettledAfter) {
+      settled = GetResidentMegabytes();
+      settledHeap = HeapMegabytes::Now();
+    }
   }
+  const HeapMegabytes heap = HeapMegabytes::Now();
   state.counters["resident_MB"] = GetResidentMegabytes();
   state.counters["growth_percent"] = (GetResidentMegabytes() / settled - 1) * 100;
+  // Where the growth lies: the heap's blocks in use, its free room, and the rest, which is mostly the driver's.
+  state.counters["heap_in_use_growth_MB"] = heap.inUse - settledHeap.inUse;
+  state.counters["heap_free_growth_MB"] = heap.free - settledHeap.free;
 }
 BENCHMARK(GameMemoryOverSceneChanges)->Iterations(200)->Unit(benchmark::kMillisecond);
 

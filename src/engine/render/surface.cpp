@@ -4,6 +4,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/services.h"
 #include "engine/render/render_device.h"
+#include "engine/scene/app.h"
 #include "engine/scene/content.h"
 
 namespace engine {
@@ -15,7 +16,9 @@ struct DecodedPage {
   Image image;
 };
 
+/// Sprites are cut from a page in bursts, as a scene starts; the page is kept for the rest of the frame only.
 PerRun<DecodedPage> lastPage;
+const PhaseStep kForgetLastPage(Phase::Commit, [] { *lastPage = {}; });
 
 }  // namespace
 
@@ -25,11 +28,16 @@ Surface::Surface(std::string file, Vector2Int size) : _file(std::move(file)), _s
 
 const Image& Surface::GetImage() {
   if (std::exchange(_isDrawnInto, false)) _image = Services::Get<RenderDevice>().ReadBack(*this);
+  if (_image.pixels.empty() && _source) {
+    _image = _source();
+    if (_image.GetSize() != _size) _image = Image(_size);
+  }
   return _image;
 }
 
 Image& Surface::Edit(const PixelRect& block) {
   GetImage();
+  _source = nullptr;
   _premultiplied.reset();
   _changes = _changes.Union(block.Intersection(_image.GetRect()));
   return _image;
@@ -45,6 +53,10 @@ Image Surface::ReadPage() const {
   if (page && page->GetSize() == _size) return std::move(*page);
   Log::ErrorOnce(fmt::format("The atlas page \"{}\" is missing or damaged", _file));
   return Image(_size);
+}
+
+void Surface::MarkTakenUp() {
+  if (_source && _changes.IsEmpty() && !_isDrawnInto) _image = {};
 }
 
 PixelRect Surface::TakeChanges() { return std::exchange(_changes, {}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,12 +33,24 @@ class Surface : public std::enable_shared_from_this<Surface> {
   /// The caller changes nothing outside `block`.
   Image& Edit(const PixelRect& block);
 
+  /// Where the pixels can be read again, such as a picture's file or the page that a sprite was cut from. An edit
+  /// forgets it. While it is known, the surface lets go of its pixels once the device holds a copy of all of them, so
+  /// that what is only drawn is held once, not twice, and reads them again if they are asked for.
+  void SetSource(std::function<Image()> read) { _source = std::move(read); }
+  /// False while only the device holds them.
+  bool HoldsPixels() const { return !_image.pixels.empty(); }
+
   // For the render device.
 
   /// What was edited since the last call.
   PixelRect TakeChanges();
   /// From now on the device's copy is the newer one.
-  void MarkDrawnInto() { _isDrawnInto = true; }
+  void MarkDrawnInto() {
+    _isDrawnInto = true;
+    _source = nullptr;
+  }
+  /// Its copy now holds all of the surface, as it stands.
+  void MarkTakenUp();
   /// The image with its colours multiplied by their alpha, made away from the main thread, for the device's first copy.
   /// An edit drops it.
   void SetPremultiplied(Image image) { _premultiplied = std::move(image); }
@@ -47,6 +60,7 @@ class Surface : public std::enable_shared_from_this<Surface> {
   std::string _file;
   Vector2Int _size;
   Image _image;
+  std::function<Image()> _source;
   std::optional<Image> _premultiplied;
   PixelRect _changes;
   bool _isDrawnInto = false;

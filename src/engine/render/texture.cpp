@@ -95,7 +95,10 @@ void Texture::SetPixels(const PixelRect& block, std::span<const Color32> pixels)
 
 Surface& Texture::GetWholeSurface() const {
   if (!_surface->IsPage()) return *_surface;
-  if (!_cutOut) _cutOut = std::make_shared<Surface>(_surface->CutFromPage(_texels));
+  if (!_cutOut) {
+    _cutOut = std::make_shared<Surface>(_surface->CutFromPage(_texels));
+    _cutOut->SetSource([page = _surface, texels = _texels] { return page->CutFromPage(texels); });
+  }
   return *_cutOut;
 }
 

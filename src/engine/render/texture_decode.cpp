@@ -93,16 +93,22 @@ class DecodeWorkers {
     try {
       job.image = job.codec->Decode(job.bytes);
       if (job.isForDrawing) {
-        job.premultiplied = *job.image;
-        Premultiply(*job.premultiplied);
         job.isOpaque = std::ranges::all_of(job.image->pixels, [](Color32 pixel) { return pixel.a == 255; });
+        // The device takes the premultiplied pixels; the straight ones are decoded again from the file if they are
+        // read, so that a picture is never held three times while it is taken up.
+        Image shape;
+        shape.width = job.image->width;
+        shape.height = job.image->height;
+        job.premultiplied = std::exchange(*job.image, std::move(shape));
+        Premultiply(*job.premultiplied);
       }
     } catch (const std::exception& failure) {
       job.image.reset();
       job.premultiplied.reset();
       error = failure.what();
     }
-    job.bytes = {};
+    // A picture that is drawn keeps its file, which is smaller than its pixels and gives them back when they are read.
+    if (!job.isForDrawing || !job.image) job.bytes = {};
     Finish(job, std::move(error));
   }
 
@@ -196,7 +202,13 @@ void TextureDecode::TakeTexture() {
     auto surface = std::make_shared<Surface>(std::move(*_job->image));
     _takingUp = MakeShared<Texture>(std::move(surface), PixelRect{0, 0, size.x, size.y}, size, _job->isOpaque);
     _takingUp->SetName(std::move(_job->name));
-    if (_job->premultiplied) _takingUp->GetWholeSurface().SetPremultiplied(std::move(*_job->premultiplied));
+    Surface& whole = _takingUp->GetWholeSurface();
+    if (_job->premultiplied) whole.SetPremultiplied(std::move(*_job->premultiplied));
+    if (!_job->bytes.empty()) {
+      whole.SetSource([file = std::move(_job->bytes), name = _takingUp->GetName()] {
+        return Image::Decode(file, name).value_or(Image());
+      });
+    }
   } else {
     Log::Warning("Cannot read the picture \"{}\": {}", _job->name, _job->error);
   }

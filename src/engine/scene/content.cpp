@@ -36,7 +36,8 @@ void Content::AddFile(std::string path, std::string bytes) { filesInMemory[std::
 bool Content::Exists(std::string_view path) { return filesInMemory.contains(path) || Locate(path); }
 
 std::optional<fs::path> Content::Locate(std::string_view path) {
-  if (!StaysInside(path)) return std::nullopt;
+  // A file in memory hides the one on disk from those who open it themselves too.
+  if (!StaysInside(path) || filesInMemory.contains(path)) return std::nullopt;
   for (const fs::path& folder : folders) {
     std::error_code ignored;
     if (fs::path file = folder / path; fs::is_regular_file(file, ignored)) return file;

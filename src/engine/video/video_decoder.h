@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ class VideoDecoder {
 
   /// Throws `std::runtime_error` for bytes that are not a video it can play.
   virtual std::unique_ptr<VideoStream> Open(std::string bytes) = 0;
+  /// The same for a file, which one that can reads as it plays rather than holding the whole of it.
+  virtual std::unique_ptr<VideoStream> OpenFile(const std::filesystem::path& file);
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/video/video_player.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/services.h"
 #include "engine/core/time.h"
 #include "engine/net/http.h"
@@ -12,6 +15,14 @@
 #include "engine/video/video_reel.h"
 
 namespace engine {
+
+std::unique_ptr<VideoStream> VideoDecoder::OpenFile(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.is_open()) throw std::runtime_error("The video cannot be read");
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return Open(std::move(bytes).str());
+}
 
 REGISTER_COMPONENT(VideoPlayer, Component, _clip, _url, _screen, _loop, _mute, _playOnActivate, Play, Pause, Stop);
 
@@ -80,9 +91,12 @@ bool VideoPlayer::CanRun() const { return IsEnabled() && GetObject().IsActiveInH
 
 Routine VideoPlayer::Load() {
   HttpResponse source;
+  std::optional<std::filesystem::path> file;
   if (IsPrepared() || _url.empty()) {
     co_await NextFrame();
-    if (!IsPrepared() && _clip) source.body = Content::Read(_clip->file).value_or("");
+    // A clip on disk is read as it plays: a whole video would take as much memory as all of a screen's pictures.
+    if (!IsPrepared() && _clip) file = Content::Locate(_clip->file);
+    if (!IsPrepared() && _clip && !file) source.body = Content::Read(_clip->file).value_or("");
   } else {
     HttpCall call = Http::Get(_url);
     co_await call;
@@ -93,7 +107,11 @@ Routine VideoPlayer::Load() {
   _loading = {};
   try {
     if (!source.error.empty()) throw std::runtime_error(source.error);
-    if (!IsPrepared()) Open(std::move(source.body));
+    if (!IsPrepared()) {
+      VideoDecoder& decoder = Services::Get<VideoDecoder>();
+      if (!file && source.body.empty()) throw std::runtime_error("There is no video");
+      Open(file ? decoder.OpenFile(*file) : decoder.Open(std::move(source.body)));
+    }
   } catch (const std::runtime_error& error) {
     Fail(error.what());
     co_return;
@@ -102,9 +120,8 @@ Routine VideoPlayer::Load() {
   if (IsPrepared() && _playsWhenPrepared) Play();
 }
 
-void VideoPlayer::Open(std::string bytes) {
-  if (bytes.empty()) throw std::runtime_error("There is no video");
-  _reel = std::make_unique<VideoReel>(Services::Get<VideoDecoder>().Open(std::move(bytes)));
+void VideoPlayer::Open(std::unique_ptr<VideoStream> stream) {
+  _reel = std::make_unique<VideoReel>(std::move(stream));
   _texture = _reel->GetTexture();
   if (_screen) ShowOnScreen();
 }

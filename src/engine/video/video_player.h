@@ -12,6 +12,7 @@ namespace engine {
 class SpriteRenderer;
 class Texture;
 class VideoReel;
+class VideoStream;
 
 /// Plays a video, from a clip or from a web address, into a texture. Disabling it stops the video.
 class VideoPlayer : public Component {
@@ -60,7 +61,7 @@ class VideoPlayer : public Component {
 
   bool CanRun() const;
   Routine Load();
-  void Open(std::string bytes);
+  void Open(std::unique_ptr<VideoStream> stream);
   void ShowOnScreen();
   void Start();
   void ReachEnd();

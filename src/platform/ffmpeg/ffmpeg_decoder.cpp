@@ -11,6 +11,7 @@ extern "C" {
 #include <stdexcept>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/ffmpeg/ffmpeg_track.h"
@@ -68,7 +69,8 @@ class SoundGatherer {
 
 class FfmpegStream : public VideoStream {
  public:
-  explicit FfmpegStream(std::string bytes) : _bytes(std::move(bytes)) {
+  /// From bytes in memory, or from a file on disk, which it reads as it plays.
+  explicit FfmpegStream(std::variant<std::string, std::filesystem::path> source) : _source(std::move(source)) {
     Rewind();
     if (!_pictures->Exists()) throw std::runtime_error("It has no pictures");
     _width = _pictures->GetStream().codecpar->width;
@@ -81,10 +83,10 @@ class FfmpegStream : public VideoStream {
   Vector2Int GetSize() const override { return {_width, _height}; }
 
   Samples DecodeSound() override {
-    FfmpegTrack track(_bytes, FfmpegTrack::Kind::Sound);
-    if (!track.Exists()) return {};
+    const std::unique_ptr<FfmpegTrack> track = OpenTrack(FfmpegTrack::Kind::Sound);
+    if (!track->Exists()) return {};
     SoundGatherer sound;
-    while (const AVFrame* frame = track.NextFrame()) sound.Add(*frame);
+    while (const AVFrame* frame = track->NextFrame()) sound.Add(*frame);
     return sound.Take();
   }
 
@@ -124,13 +126,19 @@ class FfmpegStream : public VideoStream {
 
   // Opening again works for every container, also for those that cannot seek.
   void Rewind() override {
-    _pictures = std::make_unique<FfmpegTrack>(_bytes, FfmpegTrack::Kind::Pictures);
+    _pictures = OpenTrack(FfmpegTrack::Kind::Pictures);
     _frame = nullptr;
     _shownUntil = 0;
   }
 
  private:
-  std::string _bytes;
+  std::unique_ptr<FfmpegTrack> OpenTrack(FfmpegTrack::Kind kind) const {
+    if (const auto* file = std::get_if<std::filesystem::path>(&_source))
+      return std::make_unique<FfmpegTrack>(*file, kind);
+    return std::make_unique<FfmpegTrack>(std::string_view(std::get<std::string>(_source)), kind);
+  }
+
+  std::variant<std::string, std::filesystem::path> _source;
   std::unique_ptr<FfmpegTrack> _pictures;
   const AVFrame* _frame = nullptr;
   int _width = 0;
@@ -147,6 +155,10 @@ FfmpegDecoder::FfmpegDecoder() { av_log_set_level(AV_LOG_QUIET); }
 
 std::unique_ptr<VideoStream> FfmpegDecoder::Open(std::string bytes) {
   return std::make_unique<FfmpegStream>(std::move(bytes));
+}
+
+std::unique_ptr<VideoStream> FfmpegDecoder::OpenFile(const std::filesystem::path& file) {
+  return std::make_unique<FfmpegStream>(file);
 }
 
 }  // namespace platform

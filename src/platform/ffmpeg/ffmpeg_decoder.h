@@ -10,6 +10,7 @@ class FfmpegDecoder : public engine::VideoDecoder {
   FfmpegDecoder();
 
   std::unique_ptr<engine::VideoStream> Open(std::string bytes) override;
+  std::unique_ptr<engine::VideoStream> OpenFile(const std::filesystem::path& file) override;
 };
 
 }  // namespace platform

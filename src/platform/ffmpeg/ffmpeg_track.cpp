@@ -35,7 +35,15 @@ int FfmpegTrack::Check(int code) {
 }
 
 FfmpegTrack::FfmpegTrack(std::string_view bytes, Kind kind)
-    : _bytes(bytes), _packet(av_packet_alloc()), _frame(av_frame_alloc()) {
+    : _bytes(bytes), _size(static_cast<int64_t>(bytes.size())), _packet(av_packet_alloc()), _frame(av_frame_alloc()) {
+  OpenContainer();
+  OpenCodec(kind);
+}
+
+FfmpegTrack::FfmpegTrack(const std::filesystem::path& file, Kind kind)
+    : _file(file, std::ios::binary | std::ios::ate), _packet(av_packet_alloc()), _frame(av_frame_alloc()) {
+  if (!_file) throw std::runtime_error("The video cannot be read");
+  _size = _file.tellg();
   OpenContainer();
   OpenCodec(kind);
 }
@@ -85,14 +93,21 @@ void FfmpegTrack::FeedCodec() {
 
 int FfmpegTrack::Read(void* track, uint8_t* target, int count) {
   auto& self = *static_cast<FfmpegTrack*>(track);
-  const auto copied = static_cast<int>(self._bytes.copy(reinterpret_cast<char*>(target), count, self._position));
+  int copied = 0;
+  if (self._file.is_open()) {
+    self._file.clear();
+    self._file.seekg(self._position).read(reinterpret_cast<char*>(target), count);
+    copied = static_cast<int>(self._file.gcount());
+  } else if (self._position < self._size) {
+    copied = static_cast<int>(self._bytes.copy(reinterpret_cast<char*>(target), count, self._position));
+  }
   self._position += copied;
   return copied > 0 ? copied : AVERROR_EOF;
 }
 
 int64_t FfmpegTrack::Seek(void* track, int64_t offset, int from) {
   auto& self = *static_cast<FfmpegTrack*>(track);
-  const auto size = static_cast<int64_t>(self._bytes.size());
+  const int64_t size = self._size;
   from &= ~AVSEEK_FORCE;
   if (from == AVSEEK_SIZE) return size;
   const int64_t base = from == SEEK_SET ? 0 : from == SEEK_CUR ? self._position : size;

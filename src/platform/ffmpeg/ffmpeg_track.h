@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string_view>
 
@@ -13,13 +15,16 @@ struct AVStream;
 
 namespace platform {
 
-/// Decodes the pictures or the sound of a file in memory, frame by frame. Failures throw `std::runtime_error`.
+/// Decodes the pictures or the sound of a file, in memory or on disk, frame by frame. Failures throw
+/// `std::runtime_error`.
 class FfmpegTrack {
  public:
   enum class Kind { Pictures, Sound };
 
   /// The bytes must outlive the track.
   FfmpegTrack(std::string_view bytes, Kind kind);
+  /// Reads the file as it goes.
+  FfmpegTrack(const std::filesystem::path& file, Kind kind);
   FfmpegTrack(const FfmpegTrack&) = delete;
   FfmpegTrack& operator=(const FfmpegTrack&) = delete;
 
@@ -48,6 +53,9 @@ class FfmpegTrack {
   static int64_t Seek(void* track, int64_t offset, int from);
 
   std::string_view _bytes;
+  /// Open when the track reads from disk.
+  std::ifstream _file;
+  int64_t _size = 0;
   int64_t _position = 0;
   std::unique_ptr<AVIOContext, Free> _input;
   std::unique_ptr<AVFormatContext, Free> _format;

@@ -155,10 +155,14 @@ GlSurfaces::Copy& GlSurfaces::Update(Surface& surface, int level) {
     std::optional<Image> premultiplied = surface.TakePremultiplied();
     if (!premultiplied) premultiplied = Premultiplied(surface.GetImage());
     copy.texture = MakeTexture(surface.GetSize(), *premultiplied);
+    surface.MarkTakenUp();
     return copy;
   }
   // Drawn before all its rows were taken up.
-  CopyRowsToCome(copy);
+  if (copy.rowsToCome) {
+    CopyRowsToCome(copy);
+    surface.MarkTakenUp();
+  }
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   if (!changes.IsEmpty()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, changes.x, changes.y, changes.width, changes.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -210,6 +214,7 @@ bool GlSurfaces::TakeUpRows(Surface& surface, int64_t& texels) {
   texels = made + int64_t{rows} * image.width;
   if (copy.rowsDone < image.height) return false;
   copy.rowsToCome.reset();
+  surface.MarkTakenUp();
   return true;
 }
 

@@ -187,6 +187,24 @@ TEST_F(TextureTakeUpTest, ALargePictureComesBackOverSeveralFramesWholeAndTheNext
   ExpectBands(kBlue, kRed, kGreen);
 }
 
+TEST_F(TextureTakeUpTest, APictureHeldByTheRendererAloneIsReadExactlyAndCanStillBeWritten) {
+  Image picture({kWidth, kBand}, Color32{255, 0, 0, 255});
+  picture.At(3, 2) = Color32{200, 100, 50, 3};
+  picture.At(4, 2) = Color32{17, 99, 201, 0};
+  TextureDecode decode(picture.EncodePng());
+  FramesUntilBack(decode);
+  const Shared<Texture>& texture = decode.GetTexture();
+  ASSERT_TRUE(texture);
+  EXPECT_FALSE(texture->GetWholeSurface().HoldsPixels()) << "the renderer's copy is the only one";
+  Show(texture);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kRed));
+
+  EXPECT_EQ(texture->GetImage().pixels, picture.pixels) << "see-through pixels too, to the last bit";
+  texture->SetPixels({0, 0, kWidth, kBand}, Image({kWidth, kBand}, Color32{0, 0, 255, 255}).pixels);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
+  EXPECT_TRUE((texture->GetPixel(3, 2) == Color{0, 0, 1, 1}));
+}
+
 TEST_F(TextureTakeUpTest, APictureThatIsOnlyCheckedComesBackAtOnceWithNoCopyForTheDevice) {
   TextureDecode checked(Bands({kRed, kGreen, kBlue, kRed}), "download", TextureDecode::Use::Check);
   TextureDecode small(Image({8, 8}, Color32{255, 0, 0, 255}).EncodePng());
@@ -194,6 +212,7 @@ TEST_F(TextureTakeUpTest, APictureThatIsOnlyCheckedComesBackAtOnceWithNoCopyForT
   ASSERT_TRUE(checked.IsDone());
   EXPECT_EQ(checked.GetTexture()->GetHeight(), 4 * kBand);
   EXPECT_FALSE(checked.GetTexture()->GetWholeSurface().TakePremultiplied());
+  EXPECT_TRUE(checked.GetTexture()->GetWholeSurface().HoldsPixels());
   EXPECT_TRUE(small.IsDone()) << "it took nothing of the frame's share";
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/surface.h"
 #include "support/pixel_test.h"
 
 namespace {
@@ -47,6 +48,23 @@ TEST_F(TextureTest, ASpritesTextureIsThatSpriteAloneAtTheGamesSize) {
   EXPECT_THAT(ColorAt({-0.03f, 0}), IsColor(kBlue));
   texture->SetPixels({10, 0, 10, 10}, std::vector(100, Color32::From(kGreen)));
   EXPECT_THAT(ColorAt({-0.03f, 0}), IsColor(kGreen));
+}
+
+TEST_F(TextureTest, ASpriteCutFromItsPageToBeRepeatedIsHeldByTheRendererAloneAndCutAgainWhenRead) {
+  AddSprite("sheet/floor", Stripes({kRed, kBlue}), R"({"tile": true})");
+  const Shared<Texture> texture = Resources::Load<Texture>("sheet/floor");
+  // Twice as wide as the texture, so that it is drawn from a copy of the sprite alone, which repeats.
+  const auto twice = MakeShared<Sprite>(texture, Rect{0, 0, 80, 20}, Vector2(0.5f));
+  Spawn(R"({"name": "Floor"})").AddComponent<SpriteRenderer>().SetSprite(twice);
+  EXPECT_THAT(ColorAt({-0.3f, 0}), IsColor(kRed));
+  EXPECT_THAT(ColorAt({0.1f, 0}), IsColor(kRed)) << "the second time";
+  EXPECT_FALSE(texture->GetWholeSurface().HoldsPixels());
+
+  EXPECT_EQ(texture->GetPixel(19, 0), kRed);
+  EXPECT_EQ(texture->GetPixel(20, 0), kBlue);
+  texture->SetPixels({0, 0, 10, 10}, std::vector(100, Color32::From(kGreen)));
+  EXPECT_THAT(ColorAt({-0.35f, -0.05f}), IsColor(kGreen));
+  EXPECT_THAT(ColorAt({0.05f, -0.05f}), IsColor(kGreen)) << "the second time too";
 }
 
 TEST_F(TextureTest, APageIsNotReadUntilItIsDrawn) {

@@ -7,7 +7,11 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace {
@@ -154,6 +158,25 @@ TEST_F(FfmpegDecoderTest, TheSoundTrackKeepsItsLength) {
   const Samples sound = _decoder.Open(Film::Make("matroska", AV_CODEC_ID_MPEG4, true))->DecodeSound();
   ASSERT_NEAR(sound.GetSeconds(), 1, 0.01);
   EXPECT_GT(sound.values[sound.values.size() / 2], 5000);
+}
+
+TEST_F(FfmpegDecoderTest, AFileOnDiskPlaysAsItsBytesDoAndAMissingOneIsRefused) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("film-" + std::to_string(getpid()) + ".mkv");
+  const std::string bytes = Film::Make("matroska", AV_CODEC_ID_MPEG4, true);
+  std::ofstream(file, std::ios::binary) << bytes;
+  const auto fromDisk = _decoder.OpenFile(file);
+  const auto fromMemory = _decoder.Open(bytes);
+  EXPECT_EQ(fromDisk->DecodeSound().values, fromMemory->DecodeSound().values);
+  for (int pass = 0; pass < 2; ++pass, fromDisk->Rewind(), fromMemory->Rewind()) {
+    while (const std::optional<double> until = fromMemory->NextPicture()) {
+      ASSERT_EQ(fromDisk->NextPicture(), until);
+      EXPECT_EQ(fromDisk->ReadPicture().pixels, fromMemory->ReadPicture().pixels);
+    }
+    EXPECT_FALSE(fromDisk->NextPicture());
+  }
+  std::filesystem::remove(file);
+  EXPECT_THROW(_decoder.OpenFile(file), std::runtime_error);
 }
 
 TEST_F(FfmpegDecoderTest, WhatIsNoVideoOrHugeOrNamesOtherFilesIsRefused) {
