@@ -63,7 +63,8 @@ class StandInPlayTest : public AppTest {
                             .isHeadless = true,
                             .script = file,
                             .contentFolders = {Content::BesideProgram()}});
-      // The game's program decodes videos with FFmpeg, which only it links; here they are numbered blank pictures.
+      // The game's program decodes videos with FFmpeg, which only it links; here the shipped trailers show their own
+      // pictures, and any other video numbered blank ones.
       engine::Services::Provide<engine::VideoDecoder, TestVideoDecoder>();
       setUp(cloud);
       std::ostringstream errors;

@@ -16,7 +16,8 @@ std::string MakeWav(float seconds);
 std::string MakeTestVideo(float seconds);
 
 /// Stands in for FFmpeg, which would slow the start of every test program. Besides the files of `MakeTestVideo` it
-/// plays the content's real videos, as one second of such pictures; a file that begins with "broken" is refused.
+/// plays the content's own films (YUV4MPEG2) with their pictures, and anything else as one second of numbered
+/// pictures; a file that begins with "broken" is refused.
 class TestVideoDecoder : public engine::VideoDecoder {
  public:
   std::unique_ptr<engine::VideoStream> Open(std::string bytes) override;
