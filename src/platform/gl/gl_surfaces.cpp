@@ -318,7 +318,7 @@ void GlSurfaces::WarmUpCoarseCopies() {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, destination, 0);
   glDisable(GL_SCISSOR_TEST);
-  for (const Vector2Int size : {Vector2Int(2, 2), Vector2Int(3, 2), Vector2Int(2, 3), Vector2Int(3, 3)}) {
+  for (const Vector2Int& size : {Vector2Int(2, 2), Vector2Int(3, 2), Vector2Int(2, 3), Vector2Int(3, 3)}) {
     const GLuint source = CreateTexture(size, {});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
