@@ -34,6 +34,13 @@ TEST_F(MyGamesFirstGamesTest, WithOnlyThisGameTheScreenSaysWhereTheOthersWillGoA
   EXPECT_EQ(Find<RectTransform>("FirstGames/Text")->GetSizeDelta().x, 1100);
 }
 
+TEST_F(MyGamesFirstGamesTest, OnAHebrewDeviceTheLineIsHebrewReadFromTheRight) {
+  _facts.locale = {"he", "IL"};
+  Relaunch();
+  Open();
+  EXPECT_EQ(Find<Text>("FirstGames/Text")->GetText(), "!הטמל שדח קחשמ ואצמ .ןאכ םירג ךלש ורבאט יקחשמ");
+}
+
 TEST_F(MyGamesFirstGamesTest, OnASquarerScreenTheLineIsNarrowerSoThatItFits) {
   Screen::SetSize({1024, 768});
   Open();

@@ -6,6 +6,7 @@
 #include "features/library/data/library_data.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/library/screen/library_manager.h"
+#include "framework/localization/rtl_utils.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
@@ -66,7 +67,8 @@ void LibraryGameBadge::Init(const Shared<LibraryGame>& game) {
   if (!badge || !_image) return;
   _image->SetSprite(badge);
   _image->SetNativeSize();
-  if (_text) _text->SetText(ToUpper(LibraryManager::GetText(textKey)));
+  // The word is read from the first letter: Hebrew and Arabic are put into drawing order here, once.
+  if (_text) RTLUtils::SetRTLText(ToUpper(LibraryManager::GetText(textKey)), {.lines = false}, *_text);
   _image->GetObject().SetActive(true);
 }
 

@@ -12,6 +12,7 @@
 #include "features/library/screen/library_cta_button.h"
 #include "features/library/screen/library_manager.h"
 #include "features/library/screen/library_texture_component.h"
+#include "framework/localization/rtl_utils.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
@@ -79,7 +80,8 @@ void LibraryGameWindow::SetBadges() {
   if (_gameIcon && !_game->roundUrl.empty()) ShowPicture(*_gameIcon, _game->roundUrl);
   if (_newBadge) {
     _newBadge->SetActive(_game->isNew);
-    if (_game->isNew && _newBadgeText) _newBadgeText->SetText(ToUpper(LibraryManager::GetText("badge_new")));
+    if (_game->isNew && _newBadgeText)
+      RTLUtils::SetRTLText(ToUpper(LibraryManager::GetText("badge_new")), {.lines = false}, *_newBadgeText);
   }
   if (_top10Badge) {
     const LibraryStructureBase* structure = LibraryManager::GetCurrentStructure();

@@ -12,6 +12,7 @@
 #include "features/library/screen/library_game_window.h"
 #include "features/library/screen/library_games_scroll.h"
 #include "features/library/screen/library_manager.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/sound/background_music.h"
 #include "framework/storage/storage_test.h"
 #include "support/loopback_server.h"
@@ -52,6 +53,8 @@ class LibraryScreenTest : public StorageTest {
         {"iconUrl", _picture},
         {"skills", Json::array({1, 3, 1})},
         {"description", "A game."},
+        {"isNew", id == _newGame},
+        {"isEditorChoice", id == _choiceGame},
         {"games", id == kBundle ? Json::array({1, 2, 3}) : Json::array()},
         {"content", Json::array({{{"id", 1}, {"coverPhotoUrl", _picture}}, {{"id", 2}, {"coverPhotoUrl", _picture}}})},
         {"platforms", {{"googlePlay", store}, {"amazon", store}, {"appGallery", store}, {"ios", store}}}};
@@ -123,6 +126,8 @@ class LibraryScreenTest : public StorageTest {
 
   LoopbackServer _server;
   std::string _picture;
+  int _newGame = 0;
+  int _choiceGame = 0;
 };
 
 TEST_F(LibraryScreenTest, OpensOverTheSceneBuildsItsRowsAndPlaysItsVoiceOnce) {
@@ -212,6 +217,38 @@ TEST_F(LibraryScreenTest, ATopTenRowWithoutACountryIsTitledTopTen) {
   Open(Json::array({Section(2, "Top10", "Numbered", {})}), 12, "");
   EXPECT_TRUE(WasLogged("Failed to get native country name! languageCode[en] countryCode[US]"));
   EXPECT_EQ(Title(*Rows()[0]), "Top 10");
+}
+
+TEST_F(LibraryScreenTest, BadgeWordsAreDrawnInReadingOrderInEveryLanguage) {
+  _newGame = 1;
+  _choiceGame = 2;
+  const auto badgeText = [](const LibraryGamesScroll& row, size_t index) {
+    return row.ScrollRect()
+        ->GetContent()
+        .GetObject()
+        .GetChildren()
+        .at(index)
+        ->Find("Badge/Text")
+        ->GetComponent<Text>()
+        ->GetText();
+  };
+  Open(Json::array({Section(1, "None", "Regular", {1, 2})}));
+  EXPECT_EQ(badgeText(*Rows().at(0), 0), "NEW");
+  EXPECT_EQ(badgeText(*Rows().at(0), 1), "OUR PICK");
+  CloseIfOpen();
+
+  LocalizationManager& localization = *LocalizationManager::instance;
+  const LanguageChoice hebrew = localization.GetSupportedLanguage("Israel", SystemLanguage::Hebrew);
+  localization.SetLanguage(hebrew.country, hebrew.language);
+  Open(Json::array({Section(1, "None", "Regular", {1, 2})}));
+  // Drawn from left to right: the letters of each word, and the words, come last first.
+  EXPECT_EQ(badgeText(*Rows().at(0), 0), "שדח");
+  EXPECT_EQ(badgeText(*Rows().at(0), 1), "ונלש הריחבה");
+  LibraryManager::Instance->ShowGameWindow(1, 1);
+  EXPECT_EQ(
+      LibraryManager::Instance->GameWindow()->GetObject().Find("Info/Icon/New/Text")->GetComponent<Text>()->GetText(),
+      "שדח")
+      << "and so on the game's page";
 }
 
 TEST_F(LibraryScreenTest, ABundlesPageAndAGamesPageAreMadeOnceEach) {
