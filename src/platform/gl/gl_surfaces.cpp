@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -56,10 +55,6 @@ constexpr int kSpareLife = 180;
 constexpr int64_t kMostSpareTexels = int64_t{1} << 23;
 
 int64_t TexelsOf(Vector2Int size) { return int64_t{size.x} * size.y; }
-
-/// The finer levels of a page that is held coarser are filled in over frames, at most that many texels in each: all at
-/// once, the driver copies the whole of them into memory that is new to the process.
-constexpr int64_t kFinerTexelsEachFrame = int64_t{1} << 18;
 
 }  // namespace
 
@@ -313,27 +308,6 @@ void GlSurfaces::CopyBlock(const SpriteCache::Copy& order) {
   glDeleteFramebuffers(1, &source);
 }
 
-void GlSurfaces::WarmUpCoarseCopies() {
-  if (std::exchange(_areCoarseCopiesWarm, true)) return;
-  // The software renderer makes that copy with a program of its own for each source whose width and height are each a
-  // power of two or not.
-  GLuint framebuffers[2] = {};
-  glGenFramebuffers(2, framebuffers);
-  const GLuint destination = CreateTexture({3, 3}, {});
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, destination, 0);
-  glDisable(GL_SCISSOR_TEST);
-  for (const Vector2Int& size : {Vector2Int(2, 2), Vector2Int(3, 2), Vector2Int(2, 3), Vector2Int(3, 3)}) {
-    const GLuint source = CreateTexture(size, {});
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
-    glBlitFramebuffer(0, 0, 1, 1, 0, 0, 3, 3, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glDeleteTextures(1, &source);
-  }
-  glDeleteFramebuffers(2, framebuffers);
-  glDeleteTextures(1, &destination);
-}
-
 void GlSurfaces::CopyCoarseBlocksAgain() {
   if (_coarseBlocks.empty()) return;
   std::vector<CoarseBlock> waiting = std::exchange(_coarseBlocks, {});
@@ -377,83 +351,13 @@ bool GlSurfaces::AwaitPages(std::chrono::milliseconds most) {
     if (!done) break;
     Upload(*done->first, std::move(done->second));
   } while (std::chrono::steady_clock::now() < deadline);
-  // Nothing is shown meanwhile.
-  if (_finer && IsFinerStillWanted() && FillFinerLevels(std::numeric_limits<int64_t>::max())) SwapInFinerLevels();
   CopyCoarseBlocksAgain();
   return _loader.IsIdle();
 }
 
-GlSurfaces::FinerLevels::~FinerLevels() { glDeleteTextures(1, &texture); }
-
-bool GlSurfaces::IsFinerStillWanted() {
-  const std::shared_ptr<Surface> page = _finer->page.lock();
-  const auto held = page ? _copies.find(page.get()) : _copies.end();
-  // Gone, or made as finely on the spot meanwhile.
-  const bool isWanted = held != _copies.end() && !held->second.original.expired() &&
-                        _finer->levels.finestLevel < held->second.finestLevel;
-  if (!isWanted) _finer.reset();
-  return isWanted;
-}
-
-bool GlSurfaces::FillFinerLevels(int64_t texels) {
-  FinerLevels& finer = *_finer;
-  glBindTexture(GL_TEXTURE_2D, finer.texture);
-  bool isFirst = true;
-  for (; finer.level < static_cast<int>(finer.levels.images.size()); ++finer.level, finer.rowsDone = 0) {
-    const Image& image = finer.levels.images[finer.level];
-    if (image.width > 0) {
-      // At least a row each time, so that it always comes to an end.
-      const int64_t most = std::max<int64_t>(texels / image.width, std::exchange(isFirst, false) ? 1 : 0);
-      const int rows = static_cast<int>(std::min<int64_t>(most, image.height - finer.rowsDone));
-      if (rows > 0) {
-        glTexSubImage2D(GL_TEXTURE_2D, finer.level, 0, finer.rowsDone, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.pixels.data() + static_cast<size_t>(finer.rowsDone) * image.width);
-      }
-      finer.rowsDone += rows;
-      texels -= int64_t{rows} * image.width;
-      if (finer.rowsDone < image.height) return false;
-    }
-  }
-  return true;
-}
-
-void GlSurfaces::SwapInFinerLevels() {
-  Copy& copy = _copies.at(_finer->page.lock().get());
-  glDeleteTextures(1, &copy.texture);
-  copy.texture = std::exchange(_finer->texture, 0);
-  copy.finestLevel = _finer->levels.finestLevel;
-  // A finer level asked for meanwhile is asked again when it is drawn.
-  copy.askedLevel = copy.finestLevel;
-  copy.levels = static_cast<int>(_finer->levels.images.size());
-  copy.level = 0;
-  copy.wrapMode = WrapMode::Clamp;
-  _finer.reset();
-}
-
 void GlSurfaces::UploadDone() {
-  if (_finer && IsFinerStillWanted()) {
-    if (FillFinerLevels(kFinerTexelsEachFrame)) SwapInFinerLevels();
-    return;
-  }
   // One a frame keeps a frame short; one that is drawn sooner is uploaded then.
-  std::optional done = _loader.TakeDone();
-  if (!done) return;
-  const auto held = _copies.find(done->first.get());
-  const bool isFinerThanHeld = held != _copies.end() && !held->second.original.expired() &&
-                               done->second.finestLevel < held->second.finestLevel && !done->second.isDamaged;
-  if (!isFinerThanHeld) {
-    Upload(*done->first, std::move(done->second));
-    return;
-  }
-  // The page is drawn from its coarse copy until the finer levels are whole.
-  _finer = std::make_unique<FinerLevels>();
-  FinerLevels& finer = *_finer;
-  finer.page = done->first;
-  finer.levels = std::move(done->second);
-  const std::vector<Image>& images = finer.levels.images;
-  finer.texture = CreateTexture(images[0].GetSize(), {}, static_cast<int>(images.size()) - 1);
-  for (int level = 1; level < static_cast<int>(images.size()); ++level) SetLevel(level, images[level].GetSize(), {});
-  if (FillFinerLevels(kFinerTexelsEachFrame)) SwapInFinerLevels();
+  if (std::optional done = _loader.TakeDone()) Upload(*done->first, std::move(done->second));
 }
 
 void GlSurfaces::Sweep() {

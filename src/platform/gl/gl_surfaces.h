@@ -34,15 +34,11 @@ class GlSurfaces {
   /// As `RenderDevice::TakeUpRows`.
   bool TakeUpRows(engine::Surface& surface, int64_t& texels);
 
-  /// Has the driver make ready, once, what it needs to spread a coarser level of a page over a block of the sprite
-  /// cache, which it would otherwise make in the frame that first does so.
-  void WarmUpCoarseCopies();
-
   void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene);
   bool AwaitPages(std::chrono::milliseconds most);
 
-  /// Uploads a page that workers have finished, a finer level of one that is held a few rows a frame, and frees the
-  /// copies of surfaces that are gone and of pages that the scene before used and this one does not. Once a frame.
+  /// Uploads a page that workers have finished, and frees the copies of surfaces that are gone and of pages that the
+  /// scene before used and this one does not. Once a frame.
   void Sweep();
 
  private:
@@ -74,21 +70,6 @@ class GlSurfaces {
   };
   using Copies = std::unordered_map<const engine::Surface*, Copy>;
 
-  /// Finer levels of a page that is held coarser, filled into a texture of their own a few rows each frame while the
-  /// page is drawn from its coarse copy. That copy gives way once they are whole.
-  struct FinerLevels {
-    FinerLevels() = default;
-    FinerLevels(const FinerLevels&) = delete;
-    ~FinerLevels();
-
-    std::weak_ptr<engine::Surface> page;
-    PageLoader::Levels levels;
-    unsigned texture = 0;
-    /// The level being filled, counted from `levels.finestLevel`, and its rows filled so far.
-    int level = 0;
-    int rowsDone = 0;
-  };
-
   /// The texture of a picture that is gone. Making a texture takes longer than filling one, as the memory that the
   /// driver gets for it is new to the process.
   struct Spare {
@@ -113,12 +94,6 @@ class GlSurfaces {
   void CopyCoarseBlocksAgain();
   Copy& Upload(engine::Surface& page, PageLoader::Levels levels);
   void UploadDone();
-  /// Drops `_finer` if its page is gone or is held as finely already.
-  bool IsFinerStillWanted();
-  /// Fills rows of `_finer` for at most `texels`, or all of them; true once they are whole.
-  bool FillFinerLevels(int64_t texels);
-  /// Puts the finer levels in place of the page's coarse copy.
-  void SwapInFinerLevels();
   std::vector<Spare>::iterator FindSpare(engine::Vector2Int size);
   /// A texture of that size with the image's pixels, or with none for an empty image. Leaves it bound.
   unsigned MakeTexture(engine::Vector2Int size, const engine::Image& image);
@@ -130,8 +105,6 @@ class GlSurfaces {
   Copies _copies;
   std::vector<Spare> _spares;
   std::vector<CoarseBlock> _coarseBlocks;
-  std::unique_ptr<FinerLevels> _finer;
-  bool _areCoarseCopiesWarm = false;
   PageLoader _loader;
 };
 
