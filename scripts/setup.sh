@@ -37,8 +37,8 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
 }
 
-# configure PRESET
-configure() { [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING; }
+# configure PRESET. Its warnings and errors go to stderr; what it prints on stdout is only the preset's settings.
+configure() { [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null; }
 
 # build PRESET [TARGET...]
 build() {

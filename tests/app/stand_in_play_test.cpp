@@ -143,4 +143,37 @@ TEST_F(StandInPlayTest, HomeWithTheHubAndTheFeaturedGame) {
   PlayAtEachSize("home.txt", [](CloudStandIn&) {});
 }
 
+// The whole first day and the next launch, as tests/play/ has them, on one profile with the cloud: the one difference
+// is that a game that the cloud does not hold under store review asks for a rating as the new avatar arrives.
+TEST_F(StandInPlayTest, TheFirstDayAndTheNextWithTheCloud) {
+  const std::filesystem::path plays = Content::BesideProgram("../../tests/play");
+  const std::filesystem::path pictures = Content::BesideProgram("play/stand-in/first-day");
+  std::filesystem::create_directories(pictures);
+  CloudStandIn cloud;
+  mivo::CloudSettings::Override(
+      mivo::CloudSettings{.localHostUrl = cloud.GetUrl(), .defaultPassphrase = cloud.GetDefaultPassphrase()});
+  for (const std::string_view name : {"first-day.txt", "first-day/next-day.txt"}) {
+    std::ostringstream text;
+    text << std::ifstream(plays / name).rdbuf();
+    std::string script = ReplaceAll(text.str(), "shot ", fmt::format("shot {}/", pictures.string()));
+    constexpr std::string_view kNoRating = "expect-not RateUs_Landscape";
+    if (name == "first-day.txt") {
+      ASSERT_NE(script.find(kNoRating), std::string::npos) << "where the rating is asked for";
+      script = ReplaceAll(script, kNoRating, "expect RateUs_Landscape\ntap RateUs_Landscape/Panel/Close\nwait 1");
+    }
+    const std::filesystem::path file = GetProfile() / std::filesystem::path(name).filename();
+    std::ofstream(file) << script;
+    app::Program program({.profile = GetProfile() / "profile",
+                          .size = {1280, 720},
+                          .isHeadless = true,
+                          .script = file,
+                          .contentFolders = {Content::BesideProgram()}});
+    engine::Services::Provide<engine::VideoDecoder, TestVideoDecoder>();
+    std::ostringstream errors;
+    EXPECT_EQ(program.Run(errors), app::ExitStatus::Success) << name << ": " << errors.str();
+    for (const std::string& error : TakeErrors()) ADD_FAILURE() << name << " logged the error: " << error;
+  }
+  EXPECT_THAT(cloud.GetOps(), ::testing::IsSupersetOf({"registerDevice", "clientState", "getLibrary", "clientEvent"}));
+}
+
 }  // namespace

@@ -23,6 +23,8 @@ constexpr std::string_view PARENTS_SCENE = "ForParents";
 /// The feature screens that open on top of the home scene, under the bar.
 constexpr std::array<std::string_view, 3> FEATURE_SCENES = {"Library", "MyGames", "Feed"};
 
+bool IsFeatureScene(std::string_view name) { return std::ranges::find(FEATURE_SCENES, name) != FEATURE_SCENES.end(); }
+
 const std::string& HomeSceneName() {
   static const std::string fallback = "Home";
   return HubManager::Instance ? HubManager::Instance->GameHomeSceneName() : fallback;
@@ -64,13 +66,24 @@ void HubCanvas::OnSceneLoaded(Scene& scene, LoadMode) {
     if (_hubButtons->CurrentViewMode() != HubButtons::ViewMode::Home) _hubButtons->ShowHubHomeMode();
   } else if (name == PARENTS_SCENE) {
     if (_canvas) _canvas->SetEnabled(false);
-  } else if (std::ranges::find(FEATURE_SCENES, name) == FEATURE_SCENES.end()) {
+  } else if (!IsFeatureScene(name)) {
     _hubButtons->ShowHubSnapshotMode();
   }
 }
 
 void HubCanvas::OnSceneUnloaded(Scene& scene) {
-  if (scene.GetName() == PARENTS_SCENE && _canvas) _canvas->SetEnabled(true);
+  const std::string& name = scene.GetName();
+  if (name == PARENTS_SCENE) {
+    if (_canvas) _canvas->SetEnabled(true);
+    return;
+  }
+  // A screen that lay over the home scene, such as the languages, gives the bar back as it closes: otherwise the title
+  // screen would stay without its tabs and the grown-ups' button until it is loaded again.
+  if (IsFeatureScene(name) || Scenes::GetActive().GetName() != HomeSceneName()) return;
+  if (_hubButtons->CurrentViewMode() != HubButtons::ViewMode::Snapshot) return;
+  const bool featureScreenOpen = std::ranges::any_of(
+      FEATURE_SCENES, [](std::string_view feature) { return static_cast<bool>(Scenes::FindLoaded(feature)); });
+  featureScreenOpen ? _hubButtons->ShowHubWithoutHeader() : _hubButtons->ShowHubHomeMode();
 }
 
 void HubCanvas::GoHome() {

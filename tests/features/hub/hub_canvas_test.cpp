@@ -127,12 +127,23 @@ TEST_F(HubCanvasTest, TheRatingHeartWaitsForTheSecondLaunch) {
   EXPECT_TRUE(Find("Header/Side/RateUs")->IsActiveSelf());
 }
 
-TEST_F(HubCanvasTest, AnotherSceneOnTopHidesTheWholeBar) {
+TEST_F(HubCanvasTest, AnotherSceneOnTopHidesTheWholeBarUntilItCloses) {
   GoHome();
   LoadOnTop("Elsewhere");
   EXPECT_EQ(Bar().CurrentViewMode(), ViewMode::Snapshot);
   EXPECT_FALSE(Find("Bar/Header")->IsActiveSelf());
   EXPECT_FALSE(Find("Bar/Footer")->IsActiveSelf());
+  Scenes::Unload("Elsewhere");
+  Step(2);
+  EXPECT_EQ(Bar().CurrentViewMode(), ViewMode::Home) << "the title screen has its tabs again";
+  EXPECT_TRUE(Find("Bar/Header/Side/GrownUps")->IsActiveInHierarchy());
+
+  // Over a tab's screen, closing it goes back to that screen's bar.
+  OpenLibrary();
+  LoadOnTop("Elsewhere");
+  Scenes::Unload("Elsewhere");
+  Step(2);
+  EXPECT_EQ(Bar().CurrentViewMode(), ViewMode::WithoutHeader);
 }
 
 TEST_F(HubCanvasTest, ATabActsAtTheSwitchingPointOfTheAnimation) {
