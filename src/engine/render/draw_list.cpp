@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/shading.h"
@@ -238,6 +239,14 @@ void DrawList::MapTexture(const Texture& texture, std::span<GpuVertex> vertices,
   state.surface = region.surface;
   const Rect& uv = region.uv;
   for (GpuVertex& vertex : vertices) vertex.uv = {uv.x + vertex.uv.x * uv.width, uv.y + vertex.uv.y * uv.height};
+}
+
+void DrawList::PlaceAhead(SpriteCache::Ahead& ahead) {
+  _ahead = &ahead;
+  // The device makes its copy of the cache's page then too, whether or not anything is copied ahead: one of that
+  // size takes longer to make than a frame, which the first sprite to come on show would wait for.
+  Surface& cache = _batcher.GetCache().GetSurface();
+  if (std::ranges::find(ahead.surfaces, &cache) == ahead.surfaces.end()) ahead.surfaces.push_back(&cache);
 }
 
 void DrawList::NotePage(const Texture& texture, std::span<const GpuVertex> vertices, const DrawState& state) {

@@ -81,8 +81,9 @@ class DrawList {
   bool IsSurveying() const { return _survey != nullptr; }
   /// Drops the sprites that its cache holds, for a new scene.
   void ClearCache() { _batcher.GetCache().Clear(); }
-  /// While surveying, the sprites that the view would copy into its sprite cache are also placed there now.
-  void PlaceAhead(SpriteCache::Ahead& ahead) { _ahead = &ahead; }
+  /// While surveying, the sprites that the view would copy into its sprite cache are also placed there now, and the
+  /// cache's own page is listed for the device to make.
+  void PlaceAhead(SpriteCache::Ahead& ahead);
 
  private:
   /// Without indices, the vertices are quads. `fills`, where given, is the rectangle that they fill without a gap.

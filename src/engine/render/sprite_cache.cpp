@@ -1,5 +1,8 @@
 #include "engine/render/sprite_cache.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/render/surface.h"
 
 namespace engine {
@@ -17,22 +20,41 @@ constexpr int kRowsLeftBehindAheadDivisor = 4;
 
 void SpriteCache::Begin() {
   _copies.clear();
+  if (_rowsWanted > 0) GiveWayToNewShelves();
   _viewsSinceReset = std::min(_viewsSinceReset + 1, kMinViewsBetweenResets);
-  if (_isFull && _viewsSinceReset >= kMinViewsBetweenResets) Clear();
+  if (_isFull && _viewsSinceReset >= kMinViewsBetweenResets) {
+    std::ranges::move(_shelves, std::back_inserter(_oldShelves));
+    _shelves.clear();
+    _isFull = false;
+    _viewsSinceReset = 0;
+  }
 }
 
 void SpriteCache::Clear() {
   _places.clear();
   _shelves.clear();
+  _oldShelves.clear();
+  _rowsWanted = 0;
   _isFull = false;
   _viewsSinceReset = 0;
+}
+
+void SpriteCache::GiveWayToNewShelves() {
+  std::erase_if(_oldShelves, [&](const Shelf& shelf) {
+    if (shelf.y >= _rowsWanted) return false;
+    for (const auto& [texture, level] : shelf.placed) {
+      if (const auto found = _places.find(texture); found != _places.end()) found->second[level].reset();
+    }
+    return true;
+  });
+  _rowsWanted = 0;
 }
 
 std::optional<Texture::Region> SpriteCache::Place(const Texture& texture, int level) {
   std::optional<Texture::Region>& place = _places[&texture][level];
   if (place) return place;
   bool hasNoRoom = false;
-  if (std::optional<Placement> added = Add(texture.GetRegion(), level, hasNoRoom, _side)) {
+  if (std::optional<Placement> added = Add(texture, level, hasNoRoom, _side)) {
     _copies.push_back(added->copy);
     place = added->region;
   }
@@ -48,8 +70,7 @@ void SpriteCache::PlaceAhead(const Texture& texture, int level, Ahead& ahead) {
     return;
   }
   bool hasNoRoom = false;
-  std::optional<Placement> added =
-      Add(texture.GetRegion(), level, hasNoRoom, _side - _side / kRowsLeftBehindAheadDivisor);
+  std::optional<Placement> added = Add(texture, level, hasNoRoom, _side - _side / kRowsLeftBehindAheadDivisor);
   if (hasNoRoom) ahead.withoutRoom[level].insert(&texture);
   if (!added) return;
   ahead.texels += added->copy.block.width * added->copy.block.height;
@@ -57,8 +78,8 @@ void SpriteCache::PlaceAhead(const Texture& texture, int level, Ahead& ahead) {
   place = added->region;
 }
 
-std::optional<SpriteCache::Placement> SpriteCache::Add(const Texture::Region& source, int level, bool& hasNoRoom,
-                                                       int rows) {
+std::optional<SpriteCache::Placement> SpriteCache::Add(const Texture& texture, int level, bool& hasNoRoom, int rows) {
+  const Texture::Region& source = texture.GetRegion();
   const Vector2Int pageSize = source.surface->GetSize() >> level;
   const Vector2 min = source.uv.GetMin() * Vector2(pageSize);
   const Vector2 max = source.uv.GetMax() * Vector2(pageSize);
@@ -71,30 +92,40 @@ std::optional<SpriteCache::Placement> SpriteCache::Add(const Texture::Region& so
       std::max(block.width, block.height) > _side / 2) {
     return std::nullopt;
   }
-  const std::optional<Vector2Int> corner = Allocate(block.width, block.height, rows);
-  if (!corner) {
-    hasNoRoom = true;
-    return std::nullopt;
-  }
+  Shelf* shelf = Allocate(block.width, block.height, rows, hasNoRoom);
+  if (!shelf) return std::nullopt;
+  const Vector2Int corner(shelf->usedWidth, shelf->y);
+  shelf->usedWidth += block.width;
+  shelf->placed.emplace_back(&texture, level);
 
-  if (!_surface) _surface = std::make_shared<Surface>(Vector2Int(_side));
-  const Vector2 shift = *corner - Vector2Int(block.x, block.y);
-  return Placement{.region = {_surface.get(), Rect::FromMinMax((min + shift) / static_cast<float>(_side),
-                                                               (max + shift) / static_cast<float>(_side))},
-                   .copy = {source.surface, level, block, _surface.get(), *corner}};
+  const Vector2 shift = corner - Vector2Int(block.x, block.y);
+  return Placement{.region = {&GetSurface(), Rect::FromMinMax((min + shift) / static_cast<float>(_side),
+                                                              (max + shift) / static_cast<float>(_side))},
+                   .copy = {source.surface, level, block, &GetSurface(), corner}};
 }
 
-std::optional<Vector2Int> SpriteCache::Allocate(int width, int height, int rows) {
+Surface& SpriteCache::GetSurface() {
+  if (!_surface) _surface = std::make_shared<Surface>(Vector2Int(_side));
+  return *_surface;
+}
+
+SpriteCache::Shelf* SpriteCache::Allocate(int width, int height, int rows, bool& hasNoRoom) {
   for (Shelf& shelf : _shelves) {
     const bool suits = height <= shelf.height && shelf.height <= height * 3 / 2 + kShelfStep;
-    if (!suits || shelf.usedWidth + width > _side || shelf.y + shelf.height > rows) continue;
-    return Vector2Int(std::exchange(shelf.usedWidth, shelf.usedWidth + width), shelf.y);
+    if (suits && shelf.usedWidth + width <= _side && shelf.y + shelf.height <= rows) return &shelf;
   }
   const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  if (y + shelfHeight > rows) return std::nullopt;
-  _shelves.push_back({y, shelfHeight, width});
-  return Vector2Int(0, y);
+  if (y + shelfHeight > rows) {
+    hasNoRoom = true;
+    return nullptr;
+  }
+  const bool isHeld = std::ranges::any_of(_oldShelves, [&](const Shelf& old) { return old.y < y + shelfHeight; });
+  if (isHeld) {
+    _rowsWanted = std::max(_rowsWanted, y + shelfHeight);
+    return nullptr;
+  }
+  return &_shelves.emplace_back(Shelf{.y = y, .height = shelfHeight, .usedWidth = 0});
 }
 
 }  // namespace engine

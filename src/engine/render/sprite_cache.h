@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -32,7 +33,9 @@ class SpriteCache {
     Vector2Int corner;
   };
 
-  /// Before each view. A cache that has run full starts afresh here.
+  /// Before each view. A cache that has run full starts afresh here, a few rows at a time: what it holds keeps its
+  /// place until new shelves want those rows, and gives way before the next view, so that a view never loses what it
+  /// has listed, nor does one frame copy again all that is on show.
   void Begin();
   /// Starts afresh now, as for a new scene, whose sprites would find the room taken by those of the scene before.
   void Clear();
@@ -44,7 +47,7 @@ class SpriteCache {
     int mostTexels = 0;
     int texels = 0;
     std::vector<Copy> copies;
-    /// Of sprites that are drawn alone, for the device to take up before they are shown.
+    /// Of sprites that are drawn alone, and the cache's own page, for the device to take up before they are shown.
     std::vector<Surface*> surfaces;
     /// Some had to wait.
     bool isCut = false;
@@ -58,13 +61,16 @@ class SpriteCache {
   void PlaceAhead(const Texture& texture, int level, Ahead& ahead);
   /// Those since `Begin`.
   const std::vector<Copy>& GetCopies() const { return _copies; }
+  /// The page that it copies into, made now if it is not yet.
+  Surface& GetSurface();
 
  private:
-  /// A row of blocks of about one height.
+  /// A row of blocks of about one height, and the levels of the sprites that lie on it.
   struct Shelf {
     int y;
     int height;
     int usedWidth;
+    std::vector<std::pair<const Texture*, int>> placed;
   };
 
   struct Placement {
@@ -72,14 +78,21 @@ class SpriteCache {
     Copy copy;
   };
 
-  /// Nothing when it is large or, as `hasNoRoom` then tells, there is no room in the first `rows` of the page.
-  std::optional<Placement> Add(const Texture::Region& source, int level, bool& hasNoRoom, int rows);
-  std::optional<Vector2Int> Allocate(int width, int height, int rows);
+  /// Nothing when it is large, when the shelves from before the cache started afresh still hold the rows that it
+  /// needs, or, as `hasNoRoom` then tells, when there is no room in the first `rows` of the page.
+  std::optional<Placement> Add(const Texture& texture, int level, bool& hasNoRoom, int rows);
+  Shelf* Allocate(int width, int height, int rows, bool& hasNoRoom);
+  /// Drops the shelves from before that lie in the rows wanted, and the places on them.
+  void GiveWayToNewShelves();
 
   int _side;
   std::shared_ptr<Surface> _surface;
   std::unordered_map<const Texture*, std::array<std::optional<Texture::Region>, kMaxLevel + 1>> _places;
   std::vector<Shelf> _shelves;
+  /// From before the cache last started afresh.
+  std::vector<Shelf> _oldShelves;
+  /// The rows, from the top, that the new shelves want of the old ones.
+  int _rowsWanted = 0;
   std::vector<Copy> _copies;
   bool _isFull = false;
   int _viewsSinceReset = 0;

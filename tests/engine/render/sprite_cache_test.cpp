@@ -98,12 +98,49 @@ TEST_F(SpriteCacheTest, WhatIsPlacedAheadKeepsOutOfTheQuarterLeftBehindEvenOnASh
   EXPECT_TRUE(cache.Place(Sprite(13), 0));
 }
 
+// As in a pan: the first eight sprites have gone out of sight and four new ones have come on show, which find no room.
+TEST_F(SpriteCacheTest, ACacheThatRanFullStartsAfreshAShelfAtATimeAndWhatIsOnShowKeepsItsPlace) {
+  // Four shelves of four blocks.
+  SpriteCache cache(192);
+  std::vector<Rect> first;
+  for (int i = 0; i < 16; ++i) first.push_back(cache.Place(Sprite(i), 0).value().uv);
+  const auto showPannedOn = [&] {
+    cache.Begin();
+    for (int i = 8; i < 20; ++i) cache.Place(Sprite(i), 0);
+    return cache.GetCopies().size();
+  };
+  const auto keepsItsPlaces = [&] {
+    for (int i = 8; i < 16; ++i) {
+      if (cache.Place(Sprite(i), 0).value().uv != first[i]) return false;
+    }
+    return true;
+  };
+  // It starts afresh at the 120th view after it ran full, and the new ones wait a view for the rows of the first shelf.
+  for (int view = 0; view < 120; ++view) ASSERT_EQ(showPannedOn(), 0u);
+  EXPECT_FALSE(cache.Place(Sprite(16), 0));
+  EXPECT_EQ(showPannedOn(), 4u);
+  EXPECT_TRUE(keepsItsPlaces());
+  EXPECT_EQ(cache.Place(Sprite(16), 0).value().uv.y, first[0].y);
+
+  // One that comes back takes the rows of the next shelf that is out of sight.
+  EXPECT_EQ(showPannedOn(), 0u);
+  EXPECT_FALSE(cache.Place(Sprite(0), 0));
+  EXPECT_EQ(showPannedOn(), 0u);
+  EXPECT_EQ(cache.Place(Sprite(0), 0).value().uv.y, first[4].y);
+  EXPECT_EQ(cache.GetCopies().size(), 1u);
+  EXPECT_TRUE(keepsItsPlaces());
+}
+
 /// Counts the copies that it is asked to make ahead.
 class AheadCountingDevice : public testing_support::BlankRenderDevice {
  public:
-  void MakeReady(const SpriteCache::Ahead& ahead) override { copies += ahead.copies.size(); }
+  void MakeReady(const SpriteCache::Ahead& ahead) override {
+    copies += ahead.copies.size();
+    for (const Surface* surface : ahead.surfaces) takenUp.push_back(surface->GetSize());
+  }
 
   size_t copies = 0;
+  std::vector<Vector2Int> takenUp;
 };
 
 class SpritesAheadTest : public testing_support::AppTest {
@@ -133,6 +170,17 @@ TEST_F(SpritesAheadTest, ANewSceneCopiesItsSpritesAheadWhateverTheSceneBeforeLef
   LoadScene("Den");
   EXPECT_TRUE(Graphics::CopySpritesAhead(1 << 30));
   EXPECT_EQ(TakeCopiesAhead(), 1u);
+}
+
+// Making a texture the size of the cache takes longer than a frame, which the first small sprite to come on show
+// would otherwise wait for.
+TEST_F(SpritesAheadTest, TheCachesOwnPageIsHandedToTheDeviceAheadWithNothingToCopyYet) {
+  AddScene("Empty", R"({"children": [{"name": "Camera", "components": {"Camera": {"_size": 0.5}}}]})");
+  LoadScene("Empty");
+  EXPECT_TRUE(Graphics::CopySpritesAhead(1 << 30));
+  EXPECT_EQ(TakeCopiesAhead(), 0u);
+  const std::vector<Vector2Int>& takenUp = static_cast<AheadCountingDevice&>(Services::Get<RenderDevice>()).takenUp;
+  EXPECT_NE(std::ranges::find(takenUp, Vector2Int(SpriteCache::kSide)), takenUp.end());
 }
 
 }  // namespace
