@@ -5,6 +5,7 @@
 #include "framework/mivo.h"
 
 namespace engine {
+class RectTransform;
 class SpriteImage;
 class Text;
 }  // namespace engine
@@ -28,6 +29,11 @@ Look ForGame(const LibraryGame& game, std::string storeTextKey);
 
 /// The button's background follows the width of its text, with a margin, up to a maximum, never shrinking.
 void FitToText(SpriteImage* background, Text* text);
+
+/// Sets the icon beside the label's text, after it in reading order: on its right, or on its left in a language read
+/// from the right. The label's box moves, keeping its width, so that the text and the icon stand together in the
+/// middle of the button, and a long text never runs under the icon.
+void PlaceIcon(RectTransform& icon, Text& label, float y);
 
 }  // namespace LibraryCTAButton
 

@@ -17,8 +17,8 @@ REGISTER_COMPONENT(LibraryRegularFeaturedSection, LibraryFeaturedSectionBase, _b
 
 namespace {
 
-constexpr Vector2 PLAY_ICON_POSITION{70, 1.5f};
-constexpr Vector2 DOWNLOAD_ICON_POSITION{157, 1.5f};
+/// Over the button's middle; across, the icon follows the text.
+constexpr float ICON_HEIGHT = 1.5f;
 
 }  // namespace
 
@@ -67,11 +67,10 @@ void LibraryRegularFeaturedSection::SetButton() {
     if (const Ref<SpriteImage> icon = _buttonIcon->GetComponent<SpriteImage>()) {
       icon->SetSprite(look.isPlay ? _playIcon : _downloadIcon);
     }
-    if (const Ref<RectTransform> rect = _buttonIcon->GetComponent<RectTransform>()) {
-      rect->SetAnchoredPosition(look.isPlay ? PLAY_ICON_POSITION : DOWNLOAD_ICON_POSITION);
-    }
   }
   LibraryCTAButton::FitToText(_buttonImage.Get(), _buttonText.Get());
+  const Ref<RectTransform> iconRect = _buttonIcon ? _buttonIcon->GetComponent<RectTransform>() : nullptr;
+  if (iconRect && _buttonText) LibraryCTAButton::PlaceIcon(*iconRect, *_buttonText, ICON_HEIGHT);
 }
 
 void LibraryRegularFeaturedSection::OnPlayButtonClick() {

@@ -24,8 +24,8 @@ REGISTER_COMPONENT(LibraryGameWindow, LibraryPageBase, _gameIcon, _newBadge, _ne
 
 namespace {
 
-constexpr Vector2 PLAY_ICON_POSITION{67.5f, 2.5f};
-constexpr Vector2 DOWNLOAD_ICON_POSITION{154.5f, 2.5f};
+/// Over the button's middle; across, the icon follows the text.
+constexpr float ICON_HEIGHT = 2.5f;
 
 }  // namespace
 
@@ -57,6 +57,9 @@ void LibraryGameWindow::Show(int gameId, int referrerSectionId, Ref<SceneObject>
   SetSkills();
   if (_description) _description->SetText(Trim(_game->description).empty() ? "" : _game->description);
   FinishShow(_game, referrerSectionId);
+  // Once the button has taken the width of its text.
+  if (_buttonIcon && _buttonText)
+    LibraryCTAButton::PlaceIcon(_buttonIcon->GetRectTransform(), *_buttonText, ICON_HEIGHT);
 }
 
 void LibraryGameWindow::SetButton() {
@@ -70,10 +73,7 @@ void LibraryGameWindow::SetButton() {
     Utils::SystemLogError("No case found for LibraryType[" + ToString(*LibraryManager::CurrentLibraryType) + "]", this);
   }
   if (_buttonText) _buttonText->SetText(LibraryManager::GetText(look.textKey));
-  if (_buttonIcon) {
-    _buttonIcon->SetSprite(look.isPlay ? _playIcon : _downloadIcon);
-    _buttonIcon->GetRectTransform().SetAnchoredPosition(look.isPlay ? PLAY_ICON_POSITION : DOWNLOAD_ICON_POSITION);
-  }
+  if (_buttonIcon) _buttonIcon->SetSprite(look.isPlay ? _playIcon : _downloadIcon);
 }
 
 void LibraryGameWindow::SetBadges() {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/record.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "features/library/data/library_data.h"
 #include "features/library/data/library_data_manager.h"
@@ -76,7 +77,7 @@ class LibraryScreenTest : public StorageTest {
          Json::array({{{"key", "title"}, {"value", "Games"}},
                       {{"key", "top"}, {"value", "Best in {0}, {1}{"}},
                       {{"key", "play"}, {"value", "Play"}},
-                      {{"key", "get"}, {"value", "Get it"}},
+                      {{"key", "get"}, {"value", _getText}},
                       {{"key", "skill_gross_motor"}, {"value", "Run"}},
                       {{"key", "skill_coordination"}, {"value", "Eyes and hands working together as one"}}})},
         {"regularStructure",
@@ -128,6 +129,7 @@ class LibraryScreenTest : public StorageTest {
   std::string _picture;
   int _newGame = 0;
   int _choiceGame = 0;
+  std::string _getText = "Get it";
 };
 
 TEST_F(LibraryScreenTest, OpensOverTheSceneBuildsItsRowsAndPlaysItsVoiceOnce) {
@@ -249,6 +251,46 @@ TEST_F(LibraryScreenTest, BadgeWordsAreDrawnInReadingOrderInEveryLanguage) {
       LibraryManager::Instance->GameWindow()->GetObject().Find("Info/Icon/New/Text")->GetComponent<Text>()->GetText(),
       "שדח")
       << "and so on the game's page";
+}
+
+// However long its text, the button of a game's page shows it whole, and its icon beside it, after it in the order of
+// reading: on the right, or on the left in Hebrew.
+TEST_F(LibraryScreenTest, TheButtonsIconStandsAfterItsTextInsideTheButton) {
+  const auto check = [](bool rightToLeft, std::string_view where) {
+    LibraryManager::Instance->ShowGameWindow(1, 1);
+    const SceneObject& page = LibraryManager::Instance->GameWindow()->GetObject();
+    const Bounds button = page.Find("Info/Cta")->GetComponent<RectTransform>()->GetWorldBounds();
+    const Bounds icon = page.Find("Info/Cta/Icon")->GetComponent<RectTransform>()->GetWorldBounds();
+    const Ref<Text> label = page.Find("Info/Cta/Text")->GetComponent<Text>();
+    const Rect extent = label->GetLayout().GetExtent();
+    const float textLeft = label->GetObject().TransformPoint(extent.GetMin()).x;
+    const float textRight = label->GetObject().TransformPoint(extent.GetMax()).x;
+    EXPECT_GT(textLeft, button.GetMin().x) << where;
+    EXPECT_LT(textRight, button.GetMax().x) << where;
+    EXPECT_GT(icon.GetMin().x, button.GetMin().x) << where;
+    EXPECT_LT(icon.GetMax().x, button.GetMax().x) << where;
+    if (rightToLeft) {
+      EXPECT_LT(icon.GetMax().x, textLeft) << where;
+      EXPECT_GT(icon.GetMax().x, textLeft - 30) << where << ": beside the text";
+    } else {
+      EXPECT_GT(icon.GetMin().x, textRight) << where;
+      EXPECT_LT(icon.GetMin().x, textRight + 30) << where << ": beside the text";
+    }
+    LibraryManager::Instance->GameWindow()->Close();
+  };
+  LocalizationManager& localization = *LocalizationManager::instance;
+  for (const bool hebrew : {false, true}) {
+    if (hebrew) {
+      const LanguageChoice choice = localization.GetSupportedLanguage("Israel", SystemLanguage::Hebrew);
+      localization.SetLanguage(choice.country, choice.language);
+    }
+    for (const std::string_view text : {"Get it", "Get the game from the store today, all of it"}) {
+      _getText = text;
+      Open(Json::array({Section(1, "None", "Regular", {1, 2})}));
+      check(hebrew, fmt::format("\"{}\"{}", text, hebrew ? " in Hebrew" : ""));
+      CloseIfOpen();
+    }
+  }
 }
 
 TEST_F(LibraryScreenTest, ABundlesPageAndAGamesPageAreMadeOnceEach) {
