@@ -38,6 +38,10 @@ class SpriteCache {
   void Clear();
   /// Where the texture, which is a part of a page, now lies. Nothing when it is large or there is no room.
   std::optional<Texture::Region> Place(const Texture& texture, int level);
+  /// Where a picture made at run time now lies: in a page shared with others of its size, with a texel of its own edge
+  /// around it, so that it is sampled as it would be alone. Nothing when it is large. The copy's block reaches that
+  /// texel beyond the picture on each side, which repeats its edge. It keeps its place while it lasts, across scenes.
+  std::optional<Texture::Region> PlacePicture(Surface& picture);
   /// Sprites placed before any view shows them, and the copies that the device must make before it draws from here.
   struct Ahead {
     /// Once the copies come to as many texels, the rest waits.
@@ -72,9 +76,24 @@ class SpriteCache {
     Copy copy;
   };
 
+  /// A page of pictures of one size, in a grid of slots.
+  struct PicturePage {
+    std::shared_ptr<Surface> surface;
+    Vector2Int pictureSize;
+    Vector2Int slots;
+    std::vector<std::weak_ptr<const Surface>> held;
+  };
+  struct PicturePlace {
+    size_t page;
+    int slot;
+  };
+
   /// Nothing when it is large or, as `hasNoRoom` then tells, there is no room in the first `rows` of the page.
   std::optional<Placement> Add(const Texture::Region& source, int level, bool& hasNoRoom, int rows);
   std::optional<Vector2Int> Allocate(int width, int height, int rows);
+  PicturePlace AllocatePicture(Vector2Int size);
+  /// Lets go of the pages whose pictures are all gone.
+  void DropEmptyPicturePages();
 
   int _side;
   std::shared_ptr<Surface> _surface;
@@ -83,6 +102,10 @@ class SpriteCache {
   std::vector<Copy> _copies;
   bool _isFull = false;
   int _viewsSinceReset = 0;
+  /// Those without a surface are free.
+  std::vector<PicturePage> _picturePages;
+  std::unordered_map<const Surface*, PicturePlace> _pictures;
+  int _viewsSincePictureSweep = 0;
 };
 
 }  // namespace engine

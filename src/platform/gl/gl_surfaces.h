@@ -92,6 +92,10 @@ class GlSurfaces {
   Copy& UpdatePage(engine::Surface& page, int level);
   /// Those whose level is there now.
   void CopyCoarseBlocksAgain();
+  /// Copies a block of the bound source at its level. Where the block reaches beyond the source, its edge repeats.
+  static void CopyRepeatingEdges(const engine::SpriteCache::Copy& order);
+  /// A picture that is only drawn from, and is whole.
+  static bool IsPlainPicture(const Copy& copy);
   Copy& Upload(engine::Surface& page, PageLoader::Levels levels);
   void UploadDone();
   std::vector<Spare>::iterator FindSpare(engine::Vector2Int size);
