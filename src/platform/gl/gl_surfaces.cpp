@@ -341,6 +341,27 @@ void GlSurfaces::CopyRepeatingEdges(const SpriteCache::Copy& order) {
   }
 }
 
+void GlSurfaces::WarmUpCoarseCopies() {
+  if (std::exchange(_areCoarseCopiesWarm, true)) return;
+  // The software renderer makes that copy with a program of its own for each source whose width and height are each a
+  // power of two or not.
+  GLuint framebuffers[2] = {};
+  glGenFramebuffers(2, framebuffers);
+  const GLuint destination = CreateTexture({3, 3}, {});
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, destination, 0);
+  glDisable(GL_SCISSOR_TEST);
+  for (const Vector2Int& size : {Vector2Int(2, 2), Vector2Int(3, 2), Vector2Int(2, 3), Vector2Int(3, 3)}) {
+    const GLuint source = CreateTexture(size, {});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
+    glBlitFramebuffer(0, 0, 1, 1, 0, 0, 3, 3, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glDeleteTextures(1, &source);
+  }
+  glDeleteFramebuffers(2, framebuffers);
+  glDeleteTextures(1, &destination);
+}
+
 void GlSurfaces::CopyCoarseBlocksAgain() {
   if (_coarseBlocks.empty()) return;
   std::vector<CoarseBlock> waiting = std::exchange(_coarseBlocks, {});

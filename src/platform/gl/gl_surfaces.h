@@ -34,6 +34,10 @@ class GlSurfaces {
   /// As `RenderDevice::TakeUpRows`.
   bool TakeUpRows(engine::Surface& surface, int64_t& texels);
 
+  /// Has the driver make ready, once, what it needs to spread a coarser level of a page over a block of the sprite
+  /// cache, which it would otherwise make in the frame that first does so.
+  void WarmUpCoarseCopies();
+
   void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene);
   bool AwaitPages(std::chrono::milliseconds most);
 
@@ -109,6 +113,7 @@ class GlSurfaces {
   Copies _copies;
   std::vector<Spare> _spares;
   std::vector<CoarseBlock> _coarseBlocks;
+  bool _areCoarseCopiesWarm = false;
   PageLoader _loader;
 };
 
