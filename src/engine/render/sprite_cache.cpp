@@ -15,7 +15,8 @@ constexpr int kRowsLeftBehindAheadDivisor = 4;
 /// Around each picture, what bilinear sampling reaches beyond its edge.
 constexpr int kPictureMargin = 1;
 /// A page holds at most that many pictures a side, and is at most that many texels a side unless one alone is wider.
-constexpr int kMostPicturesASide = 3;
+/// Few, as the room of those that do not come is wasted.
+constexpr int kMostPicturesASide = 2;
 constexpr int kMostPicturePageSide = 2048;
 /// How often the pages whose pictures are all gone are looked for.
 constexpr int kViewsBetweenPictureSweeps = 60;
@@ -40,7 +41,14 @@ std::optional<Texture::Region> SpriteCache::PlacePicture(Surface& picture) {
            page.held[place.slot].lock().get() == &picture;
   };
   const bool isPlaced = !isNew && isHeld(entry->second);
-  if (!isPlaced) entry->second = AllocatePicture(size);
+  if (!isPlaced) {
+    std::optional<PicturePlace> place = AllocatePicture(picture);
+    if (!place) {
+      _pictures.erase(entry);
+      return std::nullopt;
+    }
+    entry->second = *place;
+  }
   PicturePage& page = _picturePages[entry->second.page];
   const int slot = entry->second.slot;
   const Vector2Int slotSize = size + Vector2Int(2 * kPictureMargin);
@@ -59,13 +67,26 @@ std::optional<Texture::Region> SpriteCache::PlacePicture(Surface& picture) {
                           size.x / pageSize.x, size.y / pageSize.y}};
 }
 
-SpriteCache::PicturePlace SpriteCache::AllocatePicture(Vector2Int size) {
+std::optional<SpriteCache::PicturePlace> SpriteCache::AllocatePicture(const Surface& picture) {
+  const Vector2Int size = picture.GetSize();
   for (size_t index = 0; index < _picturePages.size(); ++index) {
     const PicturePage& page = _picturePages[index];
     if (!page.surface || page.pictureSize != size) continue;
     const auto free = std::ranges::find_if(page.held, [](const auto& held) { return held.expired(); });
-    if (free != page.held.end()) return {index, static_cast<int>(free - page.held.begin())};
+    if (free != page.held.end()) return PicturePlace{index, static_cast<int>(free - page.held.begin())};
   }
+  // A new page waits for a second picture of the size.
+  std::erase_if(_alone, [](const auto& alone) { return alone.expired(); });
+  const auto other = std::ranges::find_if(_alone, [&](const auto& alone) {
+    const std::shared_ptr<const Surface> shown = alone.lock();
+    return shown->GetSize() == size && shown.get() != &picture;
+  });
+  if (other == _alone.end()) {
+    const auto same = std::ranges::find_if(_alone, [&](const auto& alone) { return alone.lock()->GetSize() == size; });
+    same == _alone.end() ? _alone.push_back(picture.weak_from_this()) : void(*same = picture.weak_from_this());
+    return std::nullopt;
+  }
+  _alone.erase(other);
   auto page = std::ranges::find_if(_picturePages, [](const PicturePage& page) { return !page.surface; });
   if (page == _picturePages.end()) page = _picturePages.insert(page, PicturePage{});
   const Vector2Int slotSize = size + Vector2Int(2 * kPictureMargin);
@@ -74,7 +95,7 @@ SpriteCache::PicturePlace SpriteCache::AllocatePicture(Vector2Int size) {
                  std::clamp(kMostPicturePageSide / slotSize.y, 1, kMostPicturesASide)};
   page->surface = std::make_shared<Surface>(page->slots * slotSize);
   page->held.assign(static_cast<size_t>(page->slots.x * page->slots.y), {});
-  return {static_cast<size_t>(page - _picturePages.begin()), 0};
+  return PicturePlace{static_cast<size_t>(page - _picturePages.begin()), 0};
 }
 
 void SpriteCache::DropEmptyPicturePages() {

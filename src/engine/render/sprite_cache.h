@@ -39,8 +39,9 @@ class SpriteCache {
   /// Where the texture, which is a part of a page, now lies. Nothing when it is large or there is no room.
   std::optional<Texture::Region> Place(const Texture& texture, int level);
   /// Where a picture made at run time now lies: in a page shared with others of its size, with a texel of its own edge
-  /// around it, so that it is sampled as it would be alone. Nothing when it is large. The copy's block reaches that
-  /// texel beyond the picture on each side, which repeats its edge. It keeps its place while it lasts, across scenes.
+  /// around it, so that it is sampled as it would be alone. Nothing when it is large, or while it is the only one of
+  /// its size that has been drawn. The copy's block reaches that texel beyond the picture on each side, which repeats
+  /// its edge. It keeps its place while it lasts, across scenes.
   std::optional<Texture::Region> PlacePicture(Surface& picture);
   /// Sprites placed before any view shows them, and the copies that the device must make before it draws from here.
   struct Ahead {
@@ -91,7 +92,8 @@ class SpriteCache {
   /// Nothing when it is large or, as `hasNoRoom` then tells, there is no room in the first `rows` of the page.
   std::optional<Placement> Add(const Texture::Region& source, int level, bool& hasNoRoom, int rows);
   std::optional<Vector2Int> Allocate(int width, int height, int rows);
-  PicturePlace AllocatePicture(Vector2Int size);
+  /// Nothing while it is the only one of its size.
+  std::optional<PicturePlace> AllocatePicture(const Surface& picture);
   /// Lets go of the pages whose pictures are all gone.
   void DropEmptyPicturePages();
 
@@ -105,6 +107,9 @@ class SpriteCache {
   /// Those without a surface are free.
   std::vector<PicturePage> _picturePages;
   std::unordered_map<const Surface*, PicturePlace> _pictures;
+  /// The last picture of each size that was drawn alone, as no other of its size had been: a page for one would be
+  /// mostly empty.
+  std::vector<std::weak_ptr<const Surface>> _alone;
   int _viewsSincePictureSweep = 0;
 };
 

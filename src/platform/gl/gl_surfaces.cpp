@@ -306,10 +306,13 @@ void GlSurfaces::CopyBlock(const SpriteCache::Copy& order) {
     _coarseBlocks.push_back({order, order.page->weak_from_this(), order.destination->weak_from_this()});
   }
   glDeleteFramebuffers(1, &source);
-  // A picture is drawn from its place in the shared page from now on; its own texture can serve the next of its size.
+  // A picture is drawn from its place in the shared page from now on; its own texture can serve the next of its size,
+  // unless a spare one of that size waits already.
   if (!order.page->IsPage()) {
     if (const auto picture = _copies.find(order.page); picture != _copies.end() && IsPlainPicture(picture->second)) {
-      Forget(picture);
+      const bool isSpareThere =
+          std::ranges::any_of(_spares, [&](const Spare& spare) { return spare.size == picture->second.size; });
+      isSpareThere ? void(_copies.erase(picture)) : void(Forget(picture));
     }
   }
 }

@@ -217,7 +217,10 @@ TEST_F(TextureTakeUpTest, PicturesOfOneSizeShareADrawCallAndEachKeepsItsOwnEdgeW
         .AddComponent<SpriteRenderer>()
         .SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 2.5f));
   }
-  // Their sides meet in the shared page, where nothing of the other may show.
+  // The first frame shows the first alone, as there was no other of its size when it was drawn. Then their sides meet
+  // in the shared page, where nothing of the other may show.
+  EXPECT_THAT(ColorAtPixel(89, 50), IsColor(kRed));
+  EXPECT_EQ(Graphics::GetStatistics().drawCalls, 2);
   EXPECT_THAT(ColorAtPixel(89, 50), IsColor(kRed));
   EXPECT_THAT(ColorAtPixel(10, 10), IsColor(kRed));
   EXPECT_THAT(ColorAtPixel(110, 89), IsColor(kBlue));
