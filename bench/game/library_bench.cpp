@@ -63,9 +63,9 @@ void FillCatalogue() {
   LibraryDataManager::Instance->CurrentLibraryData = catalogue;
 }
 
-/// Each iteration is a frame while the list scrolls from its top to its end and back; reports the slowest frame, in
-/// wall time and in the main thread's time, and how many frames took longer than the limit. The two seconds after the
-/// library opens are not timed, and their slowest frame is reported apart.
+/// Each iteration is a frame while the list scrolls from its top to its end and back; reports the slowest frame, which
+/// it was and the main thread's time in it, the slowest in the main thread's time, and how many frames took longer
+/// than the limit. The two seconds after the library opens are not timed, and their slowest frame is reported apart.
 void LibraryScroll(benchmark::State& state) {
   bench::ScratchProfile profile("tavro-library-bench");
   App app({.contentFolders = {Content::BesideProgram()}, .seed = 1});
@@ -94,6 +94,8 @@ void LibraryScroll(benchmark::State& state) {
   ScrollView& list = *LibraryManager::Instance->ScrollRect();
   int frame = 0;
   Milliseconds slowest{};
+  int slowestFrame = 0;
+  Milliseconds mainThreadInSlowest{};
   Milliseconds slowestOnTheMainThread{};
   int slowFrames = 0;
   int mostDrawCalls = 0;
@@ -105,12 +107,20 @@ void LibraryScroll(benchmark::State& state) {
     const Milliseconds startOnTheMainThread = bench::ThreadTime();
     step();
     const Milliseconds took = std::chrono::steady_clock::now() - start;
-    slowest = std::max(slowest, took);
-    slowestOnTheMainThread = std::max(slowestOnTheMainThread, bench::ThreadTime() - startOnTheMainThread);
+    const Milliseconds onTheMainThread = bench::ThreadTime() - startOnTheMainThread;
+    if (took > slowest) {
+      slowest = took;
+      slowestFrame = frame;
+      mainThreadInSlowest = onTheMainThread;
+    }
+    slowestOnTheMainThread = std::max(slowestOnTheMainThread, onTheMainThread);
     slowFrames += took > kFrameLimit ? 1 : 0;
     mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
   }
   state.counters["slowest_ms"] = slowest.count();
+  state.counters["slowest_frame"] = slowestFrame;
+  // Which tells a frame that the main thread held up from one that waited for the driver's threads.
+  state.counters["main_thread_in_slowest_ms"] = mainThreadInSlowest.count();
   state.counters["slowest_main_thread_ms"] = slowestOnTheMainThread.count();
   state.counters["frames_over_16_ms"] = slowFrames;
   state.counters["most_draw_calls"] = mostDrawCalls;

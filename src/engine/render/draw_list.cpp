@@ -112,6 +112,13 @@ uint8_t ChooseLevel(std::span<const GpuVertex> vertices, const Texture::Region& 
   return level;
 }
 
+/// A decoded picture that nothing has been written into, which is the whole of its surface. One that repeats is drawn
+/// alone, as its edges blend with the opposite ones.
+bool IsSharedPicture(const Texture& texture) {
+  const Texture::Region& region = texture.GetRegion();
+  return region.surface->IsAsItsSource() && texture.GetWrapMode() == WrapMode::Clamp && region.uv == Rect{0, 0, 1, 1};
+}
+
 bool HidesWhatIsBehind(const Shape& shape, const Texture* texture) {
   return (!texture || texture->IsOpaque()) && !(shape.state.features & (kRecolor | kSpotlight | kCircleMask)) &&
          std::ranges::all_of(shape.vertices, [](const GpuVertex& vertex) { return vertex.color.a == 255; });
@@ -235,6 +242,9 @@ void DrawList::MapTexture(const Texture& texture, std::span<GpuVertex> vertices,
     const std::optional<Texture::Region> cached = _batcher.GetCache().Place(texture, level);
     region = cached.value_or(region);
     state.level = cached ? 0 : level;
+  } else if (IsSharedPicture(texture)) {
+    // Pictures made at run time share pages with others of their size, and so share draw calls.
+    region = _batcher.GetCache().PlacePicture(*region.surface).value_or(region);
   }
   state.surface = region.surface;
   const Rect& uv = region.uv;

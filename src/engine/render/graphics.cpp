@@ -114,6 +114,22 @@ void PrepareNewScene() {
   if (isDue) Graphics::PreparePages();
 }
 
+/// A scene loaded over the active one that has not been drawn yet has its pages started once it has brought out what
+/// it starts with, and again once its first routines have, so that the workers decode them while the rest of its first
+/// frame runs rather than its drawing doing so.
+void PrepareScenesJustLoadedOver() {
+  const ObjectId active = Scenes::GetActive().GetId();
+  if (!Services::Find<RenderDevice>() || preparedScene != active) return;
+  const auto isNew = [active](const Ref<Scene>& scene) {
+    return scene->GetId() != active &&
+           std::ranges::find(scenesOver, scene->GetId(), &std::pair<ObjectId, int>::first) == scenesOver.end();
+  };
+  if (std::ranges::any_of(Scenes::GetLoaded(), isNew)) Graphics::PreparePages();
+}
+
+const PhaseStep kPrepareAfterLoads(Phase::SceneLoads, PrepareScenesJustLoadedOver);
+const PhaseStep kPrepareAfterStarts(Phase::LateFrame, PrepareScenesJustLoadedOver);
+
 /// In the frame loop, nothing runs between the visibility and the drawing but what hears of a change in visibility.
 void DrawFrame(bool isRightAfterVisibility) {
   RenderDevice* device = Services::Find<RenderDevice>();

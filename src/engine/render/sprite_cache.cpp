@@ -15,11 +15,20 @@ constexpr int kShelfStep = 16;
 constexpr int kMinViewsBetweenResets = 120;
 /// What is placed ahead leaves this share of the rows to what is shown later, at other sizes or spawned.
 constexpr int kRowsLeftBehindAheadDivisor = 4;
+/// Around each picture, what bilinear sampling reaches beyond its edge.
+constexpr int kPictureMargin = 1;
+/// A page holds at most that many pictures a side, and is at most that many texels a side unless one alone is wider.
+/// Few, as the room of those that do not come is wasted.
+constexpr int kMostPicturesASide = 2;
+constexpr int kMostPicturePageSide = 2048;
+/// How often the pages whose pictures are all gone are looked for.
+constexpr int kViewsBetweenPictureSweeps = 60;
 
 }  // namespace
 
 void SpriteCache::Begin() {
   _copies.clear();
+  if (++_viewsSincePictureSweep >= kViewsBetweenPictureSweeps) DropEmptyPicturePages();
   if (_rowsWanted > 0) GiveWayToNewShelves();
   _viewsSinceReset = std::min(_viewsSinceReset + 1, kMinViewsBetweenResets);
   if (_isFull && _viewsSinceReset >= kMinViewsBetweenResets) {
@@ -28,6 +37,85 @@ void SpriteCache::Begin() {
     _isFull = false;
     _viewsSinceReset = 0;
   }
+}
+
+std::optional<Texture::Region> SpriteCache::PlacePicture(Surface& picture) {
+  const Vector2Int size = picture.GetSize();
+  if (size.x <= 0 || size.y <= 0 || size.x * size.y > kMaxBlockArea) return std::nullopt;
+  const auto [entry, isNew] = _pictures.try_emplace(&picture);
+  // A new picture may stand at the address of one that is gone.
+  const auto isHeld = [&](const PicturePlace& place) {
+    const PicturePage& page = _picturePages[place.page];
+    return page.surface && page.pictureSize == size && place.slot < static_cast<int>(page.held.size()) &&
+           page.held[place.slot].lock().get() == &picture;
+  };
+  const bool isPlaced = !isNew && isHeld(entry->second);
+  if (!isPlaced) {
+    std::optional<PicturePlace> place = AllocatePicture(picture);
+    if (!place) {
+      _pictures.erase(entry);
+      return std::nullopt;
+    }
+    entry->second = *place;
+  }
+  PicturePage& page = _picturePages[entry->second.page];
+  const int slot = entry->second.slot;
+  const Vector2Int slotSize = size + Vector2Int(2 * kPictureMargin);
+  const Vector2Int corner(slot % page.slots.x * slotSize.x, slot / page.slots.x * slotSize.y);
+  if (!isPlaced) {
+    page.held[slot] = picture.weak_from_this();
+    _copies.push_back({.page = &picture,
+                       .level = 0,
+                       .block = {-kPictureMargin, -kPictureMargin, slotSize.x, slotSize.y},
+                       .destination = page.surface.get(),
+                       .corner = corner});
+  }
+  const Vector2 pageSize(page.surface->GetSize());
+  return Texture::Region{page.surface.get(),
+                         {(corner.x + kPictureMargin) / pageSize.x, (corner.y + kPictureMargin) / pageSize.y,
+                          size.x / pageSize.x, size.y / pageSize.y}};
+}
+
+std::optional<SpriteCache::PicturePlace> SpriteCache::AllocatePicture(const Surface& picture) {
+  const Vector2Int size = picture.GetSize();
+  for (size_t index = 0; index < _picturePages.size(); ++index) {
+    const PicturePage& page = _picturePages[index];
+    if (!page.surface || page.pictureSize != size) continue;
+    const auto free = std::ranges::find_if(page.held, [](const auto& held) { return held.expired(); });
+    if (free != page.held.end()) return PicturePlace{index, static_cast<int>(free - page.held.begin())};
+  }
+  // A new page waits for a second picture of the size.
+  std::erase_if(_alone, [](const auto& alone) { return alone.expired(); });
+  const auto other = std::ranges::find_if(_alone, [&](const auto& alone) {
+    const std::shared_ptr<const Surface> shown = alone.lock();
+    return shown->GetSize() == size && shown.get() != &picture;
+  });
+  if (other == _alone.end()) {
+    const auto same = std::ranges::find_if(_alone, [&](const auto& alone) { return alone.lock()->GetSize() == size; });
+    same == _alone.end() ? _alone.push_back(picture.weak_from_this()) : void(*same = picture.weak_from_this());
+    return std::nullopt;
+  }
+  _alone.erase(other);
+  auto page = std::ranges::find_if(_picturePages, [](const PicturePage& page) { return !page.surface; });
+  if (page == _picturePages.end()) page = _picturePages.insert(page, PicturePage{});
+  const Vector2Int slotSize = size + Vector2Int(2 * kPictureMargin);
+  page->pictureSize = size;
+  page->slots = {std::clamp(kMostPicturePageSide / slotSize.x, 1, kMostPicturesASide),
+                 std::clamp(kMostPicturePageSide / slotSize.y, 1, kMostPicturesASide)};
+  page->surface = std::make_shared<Surface>(page->slots * slotSize);
+  page->held.assign(static_cast<size_t>(page->slots.x * page->slots.y), {});
+  return PicturePlace{static_cast<size_t>(page - _picturePages.begin()), 0};
+}
+
+void SpriteCache::DropEmptyPicturePages() {
+  _viewsSincePictureSweep = 0;
+  for (PicturePage& page : _picturePages) {
+    if (page.surface && std::ranges::all_of(page.held, [](const auto& held) { return held.expired(); })) page = {};
+  }
+  std::erase_if(_pictures, [&](const auto& entry) {
+    const PicturePage& page = _picturePages[entry.second.page];
+    return !page.surface || page.held[entry.second.slot].expired();
+  });
 }
 
 void SpriteCache::Clear() {

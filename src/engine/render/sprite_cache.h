@@ -41,6 +41,11 @@ class SpriteCache {
   void Clear();
   /// Where the texture, which is a part of a page, now lies. Nothing when it is large or there is no room.
   std::optional<Texture::Region> Place(const Texture& texture, int level);
+  /// Where a picture made at run time now lies: in a page shared with others of its size, with a texel of its own edge
+  /// around it, so that it is sampled as it would be alone. Nothing when it is large, or while it is the only one of
+  /// its size that has been drawn. The copy's block reaches that texel beyond the picture on each side, which repeats
+  /// its edge. It keeps its place while it lasts, across scenes.
+  std::optional<Texture::Region> PlacePicture(Surface& picture);
   /// Sprites placed before any view shows them, and the copies that the device must make before it draws from here.
   struct Ahead {
     /// Once the copies come to as many texels, the rest waits.
@@ -78,12 +83,28 @@ class SpriteCache {
     Copy copy;
   };
 
+  /// A page of pictures of one size, in a grid of slots.
+  struct PicturePage {
+    std::shared_ptr<Surface> surface;
+    Vector2Int pictureSize;
+    Vector2Int slots;
+    std::vector<std::weak_ptr<const Surface>> held;
+  };
+  struct PicturePlace {
+    size_t page;
+    int slot;
+  };
+
   /// Nothing when it is large, when the shelves from before the cache started afresh still hold the rows that it
   /// needs, or, as `hasNoRoom` then tells, when there is no room in the first `rows` of the page.
   std::optional<Placement> Add(const Texture& texture, int level, bool& hasNoRoom, int rows);
   Shelf* Allocate(int width, int height, int rows, bool& hasNoRoom);
   /// Drops the shelves from before that lie in the rows wanted, and the places on them.
   void GiveWayToNewShelves();
+  /// Nothing while it is the only one of its size.
+  std::optional<PicturePlace> AllocatePicture(const Surface& picture);
+  /// Lets go of the pages whose pictures are all gone.
+  void DropEmptyPicturePages();
 
   int _side;
   std::shared_ptr<Surface> _surface;
@@ -96,6 +117,13 @@ class SpriteCache {
   std::vector<Copy> _copies;
   bool _isFull = false;
   int _viewsSinceReset = 0;
+  /// Those without a surface are free.
+  std::vector<PicturePage> _picturePages;
+  std::unordered_map<const Surface*, PicturePlace> _pictures;
+  /// The last picture of each size that was drawn alone, as no other of its size had been: a page for one would be
+  /// mostly empty.
+  std::vector<std::weak_ptr<const Surface>> _alone;
+  int _viewsSincePictureSweep = 0;
 };
 
 }  // namespace engine

@@ -39,6 +39,8 @@ class Surface : public std::enable_shared_from_this<Surface> {
   void SetSource(std::function<Image()> read) { _source = std::move(read); }
   /// False while only the device holds them.
   bool HoldsPixels() const { return !_image.pixels.empty(); }
+  /// Its pixels are still those that its source gives: nothing has been written or drawn into it.
+  bool IsAsItsSource() const { return static_cast<bool>(_source); }
 
   // For the render device.
 

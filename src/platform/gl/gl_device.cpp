@@ -143,6 +143,7 @@ void GlDevice::WarmUp(std::span<const DrawKind> kinds) {
     if (std::ranges::find(_warmKinds, kind) != _warmKinds.end()) continue;
     _warmKinds.push_back(kind);
     if (!std::exchange(isDrawn, true)) {
+      _surfaces->WarmUpCoarseCopies();
       if (!_warmPicture) {
         _warmPicture = std::make_shared<Surface>(Image(Vector2Int(2, 2)));
         _warmTarget = std::make_shared<Surface>(Vector2Int(2, 2));

@@ -288,7 +288,7 @@ void GlSurfaces::CopyBlock(const SpriteCache::Copy& order) {
   const unsigned destination = Update(*order.destination).texture;
   const PixelRect& block = order.block;
   if (coarser <= 0) {
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, order.corner.x, order.corner.y, block.x, block.y, block.width, block.height);
+    CopyRepeatingEdges(order);
   } else {
     // The level that there is, spread over the block's place until its own level comes.
     GLuint target = 0;
@@ -306,6 +306,63 @@ void GlSurfaces::CopyBlock(const SpriteCache::Copy& order) {
     _coarseBlocks.push_back({order, order.page->weak_from_this(), order.destination->weak_from_this()});
   }
   glDeleteFramebuffers(1, &source);
+  // A picture is drawn from its place in the shared page from now on; its own texture can serve the next of its size,
+  // unless a spare one of that size waits already.
+  if (!order.page->IsPage()) {
+    if (const auto picture = _copies.find(order.page); picture != _copies.end() && IsPlainPicture(picture->second)) {
+      const bool isSpareThere =
+          std::ranges::any_of(_spares, [&](const Spare& spare) { return spare.size == picture->second.size; });
+      isSpareThere ? void(_copies.erase(picture)) : void(Forget(picture));
+    }
+  }
+}
+
+bool GlSurfaces::IsPlainPicture(const Copy& copy) { return copy.isPicture && !copy.framebuffer && !copy.rowsToCome; }
+
+void GlSurfaces::CopyRepeatingEdges(const SpriteCache::Copy& order) {
+  const PixelRect& block = order.block;
+  const PixelRect inner = block.Intersection({0, 0, order.page->GetSize().x, order.page->GetSize().y});
+  if (inner.IsEmpty()) return;
+  const auto copy = [&](int x, int y, int width, int height, int fromX, int fromY) {
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, order.corner.x + x - block.x, order.corner.y + y - block.y, fromX, fromY,
+                        width, height);
+  };
+  copy(inner.x, inner.y, inner.width, inner.height, inner.x, inner.y);
+  // The texels of the block beyond the source repeat its nearest edge, as sampling it alone would.
+  const int right = inner.x + inner.width - 1;
+  const int top = inner.y + inner.height - 1;
+  for (int y = block.y; y < block.y + block.height; ++y) {
+    if (y < inner.y || y > top) copy(inner.x, y, inner.width, 1, inner.x, std::clamp(y, inner.y, top));
+  }
+  for (int x = block.x; x < block.x + block.width; ++x) {
+    if (x >= inner.x && x <= right) continue;
+    const int fromX = std::clamp(x, inner.x, right);
+    copy(x, inner.y, 1, inner.height, fromX, inner.y);
+    for (int y = block.y; y < block.y + block.height; ++y) {
+      if (y < inner.y || y > top) copy(x, y, 1, 1, fromX, std::clamp(y, inner.y, top));
+    }
+  }
+}
+
+void GlSurfaces::WarmUpCoarseCopies() {
+  if (std::exchange(_areCoarseCopiesWarm, true)) return;
+  // The software renderer makes that copy with a program of its own for each source whose width and height are each a
+  // power of two or not.
+  GLuint framebuffers[2] = {};
+  glGenFramebuffers(2, framebuffers);
+  const GLuint destination = CreateTexture({3, 3}, {});
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, destination, 0);
+  glDisable(GL_SCISSOR_TEST);
+  for (const Vector2Int& size : {Vector2Int(2, 2), Vector2Int(3, 2), Vector2Int(2, 3), Vector2Int(3, 3)}) {
+    const GLuint source = CreateTexture(size, {});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
+    glBlitFramebuffer(0, 0, 1, 1, 0, 0, 3, 3, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glDeleteTextures(1, &source);
+  }
+  glDeleteFramebuffers(2, framebuffers);
+  glDeleteTextures(1, &destination);
 }
 
 void GlSurfaces::CopyCoarseBlocksAgain() {

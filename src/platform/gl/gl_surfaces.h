@@ -34,6 +34,10 @@ class GlSurfaces {
   /// As `RenderDevice::TakeUpRows`.
   bool TakeUpRows(engine::Surface& surface, int64_t& texels);
 
+  /// Has the driver make ready, once, what it needs to spread a coarser level of a page over a block of the sprite
+  /// cache, which it would otherwise make in the frame that first does so.
+  void WarmUpCoarseCopies();
+
   void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene);
   bool AwaitPages(std::chrono::milliseconds most);
 
@@ -92,6 +96,10 @@ class GlSurfaces {
   Copy& UpdatePage(engine::Surface& page, int level);
   /// Those whose level is there now.
   void CopyCoarseBlocksAgain();
+  /// Copies a block of the bound source at its level. Where the block reaches beyond the source, its edge repeats.
+  static void CopyRepeatingEdges(const engine::SpriteCache::Copy& order);
+  /// A picture that is only drawn from, and is whole.
+  static bool IsPlainPicture(const Copy& copy);
   Copy& Upload(engine::Surface& page, PageLoader::Levels levels);
   void UploadDone();
   std::vector<Spare>::iterator FindSpare(engine::Vector2Int size);
@@ -105,6 +113,7 @@ class GlSurfaces {
   Copies _copies;
   std::vector<Spare> _spares;
   std::vector<CoarseBlock> _coarseBlocks;
+  bool _areCoarseCopiesWarm = false;
   PageLoader _loader;
 };
 

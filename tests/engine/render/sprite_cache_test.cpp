@@ -51,6 +51,56 @@ TEST_F(SpriteCacheTest, WhatIsPlacedAheadIsCopiedOnceAndTheViewsFindItThere) {
   EXPECT_EQ(cache.GetCopies().size(), 1u);
 }
 
+TEST_F(SpriteCacheTest, PicturesOfOneSizeShareAPageWithTheirEdgeAroundEachWhileTheyLast) {
+  SpriteCache cache;
+  const auto picture = [](Vector2Int size = {100, 50}) { return std::make_shared<Surface>(Image(size)); };
+  std::vector<std::shared_ptr<Surface>> pictures;
+  for (int i = 0; i < 6; ++i) pictures.push_back(picture());
+  EXPECT_FALSE(cache.PlacePicture(*pictures[0])) << "alone of its size, it would leave a page mostly empty";
+  EXPECT_FALSE(cache.PlacePicture(*pictures[0]));
+  std::vector<Texture::Region> places;
+  for (int i : {1, 0, 2, 3}) places.push_back(cache.PlacePicture(*pictures[i]).value());
+  EXPECT_EQ(places[3].surface, places[0].surface) << "four to a page";
+  EXPECT_FALSE(cache.PlacePicture(*pictures[4])) << "the first for a new page";
+  for (int i : {5, 4}) places.push_back(cache.PlacePicture(*pictures[i]).value());
+  EXPECT_NE(places[4].surface, places[0].surface);
+  EXPECT_EQ(places[5].surface, places[4].surface);
+  ASSERT_EQ(places[0].surface->GetSize(), Vector2Int(204, 104));
+  ASSERT_EQ(cache.GetCopies().size(), 6u);
+  const SpriteCache::Copy& second = cache.GetCopies()[1];
+  EXPECT_EQ(second.page, pictures[0].get());
+  EXPECT_EQ(second.block, (PixelRect{-1, -1, 102, 52})) << "a texel beyond each side, which repeats the edge";
+  EXPECT_EQ(second.destination, places[0].surface);
+  EXPECT_EQ(second.corner, Vector2Int(102, 0));
+  EXPECT_FLOAT_EQ(places[1].uv.x * 204, 103);
+  EXPECT_FLOAT_EQ(places[1].uv.width * 204, 100);
+  EXPECT_FLOAT_EQ(places[2].uv.y * 104, 53);
+
+  cache.Begin();
+  cache.Clear();
+  EXPECT_EQ(cache.PlacePicture(*pictures[0])->uv, places[1].uv) << "placed already, whatever the scene";
+  EXPECT_TRUE(cache.GetCopies().empty());
+  const std::shared_ptr<Surface> tall = picture({50, 100}), tallToo = picture({50, 100});
+  cache.PlacePicture(*tall);
+  EXPECT_NE(cache.PlacePicture(*tallToo)->surface, places[0].surface) << "another size";
+  EXPECT_FALSE(cache.PlacePicture(*picture({700, 700}))) << "too large";
+
+  // The place of one that is gone serves the next, which is copied there, and a page whose pictures are all gone is
+  // let go.
+  pictures[0].reset();
+  cache.Begin();
+  const std::shared_ptr<Surface> next = picture();
+  EXPECT_EQ(cache.PlacePicture(*next)->uv, places[1].uv);
+  ASSERT_EQ(cache.GetCopies().size(), 1u);
+  EXPECT_EQ(cache.GetCopies()[0].page, next.get());
+  const std::weak_ptr<Surface> secondPage = places[4].surface->shared_from_this();
+  pictures[4].reset();
+  pictures[5].reset();
+  for (int views = 0; views < 60; ++views) cache.Begin();
+  EXPECT_TRUE(secondPage.expired());
+  EXPECT_EQ(cache.PlacePicture(*pictures[1])->surface, places[0].surface);
+}
+
 TEST_F(SpriteCacheTest, PlacingAheadStopsAtItsTimeAndLeavesRoomForWhatComesLater) {
   SpriteCache cache(192);
   SpriteCache::Ahead brief{.mostTexels = 1000};

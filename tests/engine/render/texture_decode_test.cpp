@@ -1,5 +1,6 @@
 #include "engine/render/texture_decode.h"
 
+#include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
@@ -203,6 +204,34 @@ TEST_F(TextureTakeUpTest, APictureHeldByTheRendererAloneIsReadExactlyAndCanStill
   texture->SetPixels({0, 0, kWidth, kBand}, Image({kWidth, kBand}, Color32{0, 0, 255, 255}).pixels);
   EXPECT_THAT(ColorAt({0, 0}), IsColor(kBlue));
   EXPECT_TRUE((texture->GetPixel(3, 2) == Color{0, 0, 1, 1}));
+}
+
+TEST_F(TextureTakeUpTest, PicturesOfOneSizeShareADrawCallAndEachKeepsItsOwnEdgeWhenEnlarged) {
+  TextureDecode red(Image({2, 2}, Color32{255, 0, 0, 255}).EncodePng());
+  TextureDecode blue(Image({2, 2}, Color32{0, 0, 255, 255}).EncodePng());
+  Step();
+  ASSERT_TRUE(red.IsDone() && blue.IsDone());
+  // Each 80 pixels wide, side by side with a gap of 20.
+  for (const auto& [texture, x] : {std::pair{red.GetTexture(), -0.5f}, std::pair{blue.GetTexture(), 0.5f}}) {
+    Spawn(fmt::format(R"({{"name": "Picture", "position": [{}, 0]}})", x))
+        .AddComponent<SpriteRenderer>()
+        .SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 2.5f));
+  }
+  // The first frame shows the first alone, as there was no other of its size when it was drawn. Then their sides meet
+  // in the shared page, where nothing of the other may show.
+  EXPECT_THAT(ColorAtPixel(89, 50), IsColor(kRed));
+  EXPECT_EQ(Graphics::GetStatistics().drawCalls, 2);
+  EXPECT_THAT(ColorAtPixel(89, 50), IsColor(kRed));
+  EXPECT_THAT(ColorAtPixel(10, 10), IsColor(kRed));
+  EXPECT_THAT(ColorAtPixel(110, 89), IsColor(kBlue));
+  EXPECT_THAT(ColorAtPixel(189, 50), IsColor(kBlue));
+  EXPECT_EQ(Graphics::GetStatistics().drawCalls, 1);
+
+  // Written into, it is drawn alone, as it now is.
+  red.GetTexture()->SetPixel(1, 1, Color{0, 1, 0});
+  EXPECT_THAT(ColorAtPixel(89, 89), IsColor(kGreen));
+  EXPECT_THAT(ColorAtPixel(10, 10), IsColor(kRed));
+  EXPECT_EQ(Graphics::GetStatistics().drawCalls, 2);
 }
 
 TEST_F(TextureTakeUpTest, APictureThatIsOnlyCheckedComesBackAtOnceWithNoCopyForTheDevice) {

@@ -7,13 +7,32 @@ namespace {
 
 using namespace engine;
 
-/// Keeps the kinds of drawing that it is asked to make ready.
+/// Keeps the kinds of drawing that it is asked to make ready, and the pages.
 class WarmUpRecordingDevice : public testing_support::BlankRenderDevice {
  public:
   void WarmUp(std::span<const DrawKind> kinds) override { warmed.insert(warmed.end(), kinds.begin(), kinds.end()); }
+  void PreparePages(std::span<const PageUse> pages, bool) override {
+    for (const PageUse& use : pages) prepared.push_back(use.page->GetFile());
+  }
 
   std::vector<DrawKind> warmed;
+  std::vector<std::string> prepared;
 };
+
+/// Notes, as its scene's routines start, the pages that the device has been asked for by then.
+class PreparedPagesProbe : public Component {
+  ENGINE_TYPE(PreparedPagesProbe);
+
+ public:
+  static inline std::vector<std::string> preparedAtStart;
+
+ private:
+  void OnStart() override {
+    preparedAtStart = static_cast<WarmUpRecordingDevice&>(Services::Get<RenderDevice>()).prepared;
+  }
+};
+
+REGISTER_COMPONENT(PreparedPagesProbe, Component);
 
 class WarmUpTest : public testing_support::AppTest {
  protected:
@@ -41,6 +60,23 @@ TEST_F(WarmUpTest, WhatAScenesRenderersNeedIsMadeReadyBeforeItsFirstFrameOfPlay)
   unblendedGrey.blends = false;
   // A see-through shape always blends.
   EXPECT_THAT(Warmed(), testing::Not(testing::Contains(unblendedGrey)));
+}
+
+// A screen opened over a scene comes without a loading screen: its pages are started as soon as it is loaded, so that
+// the workers decode them while the rest of its first frame runs.
+TEST_F(WarmUpTest, AScreenOpenedOverASceneHasItsPagesStartedBeforeItsRoutinesRun) {
+  AddSprite("under/flag", Image({8, 8}));
+  AddSprite("over/flag", Image({8, 8}));
+  AddScene("Under", R"({"children": [{"name": "Camera", "components": {"Camera": {"_size": 0.5}}},
+    {"name": "Flag", "sprite": "under/flag"}]})");
+  AddScene("Over",
+           R"({"children": [{"name": "Flag", "sprite": "over/flag", "components": {"PreparedPagesProbe": {}}}]})");
+  LoadScene("Under");
+  Step();
+  PreparedPagesProbe::preparedAtStart.clear();
+  Scenes::Load("Over", LoadMode::Additive);
+  Step();
+  EXPECT_THAT(PreparedPagesProbe::preparedAtStart, testing::Contains("atlas/over.png"));
 }
 
 }  // namespace
