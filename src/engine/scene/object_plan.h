@@ -50,6 +50,10 @@ struct ObjectPlan {
   std::vector<ObjectPlan> children;
 };
 
+/// The documents of the templates that others build on stay until a scene change after which nothing read them.
+void MarkBaseDocumentsUnread();
+void ReleaseUnreadBaseDocuments();
+
 }  // namespace detail
 
 }  // namespace engine
