@@ -12,7 +12,9 @@ namespace {
 /// The templates that others build on. Plans point into these documents.
 struct BaseDocument {
   DataDocument document;
+  /// Since the last scene change, and in the scene before.
   bool isRead = true;
+  bool wasRead = false;
 };
 PerRun<std::unordered_map<std::string, BaseDocument>> baseDocuments;
 std::vector<std::string> basesBeingRead;
@@ -162,11 +164,11 @@ void ObjectPlan::Overlay(const DataReader& description, int depthInFile) {
 }
 
 void MarkBaseDocumentsUnread() {
-  for (auto& [path, base] : baseDocuments) base.isRead = false;
+  for (auto& [path, base] : baseDocuments) base.wasRead = std::exchange(base.isRead, false);
 }
 
 void ReleaseUnreadBaseDocuments() {
-  std::erase_if(baseDocuments, [](const auto& entry) { return !entry.second.isRead; });
+  std::erase_if(baseDocuments, [](const auto& entry) { return !entry.second.isRead && !entry.second.wasRead; });
 }
 
 }  // namespace engine::detail

@@ -50,7 +50,8 @@ struct ObjectPlan {
   std::vector<ObjectPlan> children;
 };
 
-/// The documents of the templates that others build on stay until a scene change after which nothing read them.
+/// The documents of the templates that others build on stay until neither the scene that is loaded nor the one before
+/// it has read them.
 void MarkBaseDocumentsUnread();
 void ReleaseUnreadBaseDocuments();
 

@@ -75,7 +75,8 @@ void ReleaseUnusedTemplates() {
   for (auto& [path, use] : uses.byPath) {
     // What stays across scenes may have been made from, or refer to, what was asked for while it was made.
     if (hasPersistentSceneGrown && use.lastAskedIn >= uses.releasedIn) use.isPinned = true;
-    if (use.isPinned || use.lastAskedIn == uses.sceneChange) toKeep.push_back(path);
+    // The scene before may well come back, as a place does after the map, or a scene after a short one between.
+    if (use.isPinned || use.lastAskedIn >= uses.sceneChange - 1) toKeep.push_back(path);
   }
   std::unordered_set<std::string> kept;
   while (!toKeep.empty()) {

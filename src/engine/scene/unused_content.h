@@ -7,8 +7,8 @@ namespace engine::detail {
 /// From here on, the templates that are asked for are in use by the scene that is being loaded.
 void BeginSceneContent();
 /// Once the scenes that were left are gone and the new one has started, lets go of the templates that neither the new
-/// scene nor anything that stays has asked for or refers to, then of the base documents that the new scene did not
-/// read, and then of the assets that nothing but the resource cache holds.
+/// scene, the one before it, nor anything that stays has asked for or refers to, then of the base documents that
+/// neither of the two scenes read, and then of the assets that nothing but the resource cache holds.
 void ReleaseUnusedContent();
 
 /// Only the assets.

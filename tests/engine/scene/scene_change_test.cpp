@@ -40,6 +40,7 @@ class SceneChangeTest : public AppTest {
       {"name": "Drawer", "components": {"Keepsake": {"other": "@Test/Spoon", "note": "Test/Poem"}}}]})");
     AddScene("Hall", R"({"children": [{"name": "Door", "components": {"Keepsake": {"other": "@Test/Coat"}}}]})");
     AddScene("Pantry", R"({"children": [{"name": "Shelf", "components": {"Keepsake": {"other": "@Test/Pot"}}}]})");
+    AddScene("Attic", "{}");
   }
 };
 
@@ -51,12 +52,17 @@ TEST_F(SceneChangeTest, LeavingASceneLetsGoOfWhatOnlyItUsedAndComingBackReadsItA
   const std::weak_ptr<TextAsset> poem = Find<Keepsake>("Drawer")->note;
   ASSERT_TRUE(pot && lid && !recipe.expired() && !poem.expired());
 
+  // The scene before stays for one more change, as it may well come back.
   LoadScene("Hall");
+  EXPECT_TRUE(pot);
+  EXPECT_TRUE(lid);
+  EXPECT_FALSE(recipe.expired());
+  EXPECT_TRUE(poem.expired());
+
+  LoadScene("Attic");
   EXPECT_FALSE(pot);
   EXPECT_FALSE(lid);
   EXPECT_TRUE(recipe.expired());
-  EXPECT_TRUE(poem.expired());
-  EXPECT_TRUE(Find<Keepsake>("Door")->other);
 
   LoadScene("Kitchen");
   const Keepsake& stove = *Find<Keepsake>("Stove");
@@ -93,7 +99,7 @@ TEST_F(SceneChangeTest, WhatTheNextSceneOrAnythingThatStaysUsesIsKept) {
 
   // The umbrella's hat and the list's bowl stay for good, as they may be referred to from anywhere.
   LoadScene("Hall");
-  LoadScene("Kitchen");
+  LoadScene("Attic");
   EXPECT_TRUE(umbrella.GetComponent<Keepsake>()->other);
   EXPECT_TRUE(keepsakes->first);
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
