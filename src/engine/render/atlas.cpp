@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include "engine/core/per_run.h"
 #include "engine/render/surface.h"
 #include "engine/scene/content.h"
 #include "engine/scene/resources.h"
@@ -7,6 +8,20 @@
 namespace engine {
 
 namespace {
+
+/// Pages by file while anything holds them. An atlas that is read again, after it was let go of, shares those that are
+/// still drawn, so that no page is decoded and held twice.
+PerRun<std::unordered_map<std::string, std::weak_ptr<Surface>>> livePages;
+
+std::shared_ptr<Surface> GetPage(const std::string& file, Vector2Int size) {
+  std::weak_ptr<Surface>& known = livePages[file];
+  std::shared_ptr<Surface> page = known.lock();
+  if (!page || page->GetSize() != size) {
+    page = std::make_shared<Surface>(file, size);
+    known = page;
+  }
+  return page;
+}
 
 Atlas::Entry ReadEntry(const DataReader& data, const std::vector<std::shared_ptr<Surface>>& pages) {
   Atlas::Entry entry;
@@ -37,7 +52,7 @@ Shared<Atlas> Atlas::LoadAsset(std::string_view sheet) {
   std::vector<std::shared_ptr<Surface>> pages;
   const DataReader pageList = document.GetRoot()["pages"];
   for (size_t i = 0; i < pageList.GetSize(); ++i) {
-    pages.push_back(std::make_shared<Surface>(pageList[i]["file"].AsText(), pageList[i]["size"].As<Vector2Int>()));
+    pages.push_back(GetPage(pageList[i]["file"].AsText(), pageList[i]["size"].As<Vector2Int>()));
   }
   auto atlas = MakeShared<Atlas>();
   document.GetRoot()["sprites"].ForEachMember(

@@ -171,8 +171,12 @@ void Graphics::PreparePages() {
   device->WarmUp(kinds);
   const ObjectId scene = Scenes::GetActive().GetId();
   const bool isNewScene = std::exchange(*preparedScene, scene) != scene;
-  // What is copied ahead may take three quarters of the cache, which the scene before must not hold.
-  if (isNewScene) drawList.ClearCache();
+  // What is copied ahead may take three quarters of the cache, which the scene before must not hold. The sprites that
+  // the scene before let go of must not be found there either.
+  if (isNewScene) {
+    drawList.ClearCache();
+    overlayList.ClearCache();
+  }
   device->PreparePages(pages, isNewScene);
 }
 

@@ -10,23 +10,31 @@ namespace engine::detail {
 namespace {
 
 /// The templates that others build on. Plans point into these documents.
-PerRun<std::unordered_map<std::string, DataDocument>> baseDocuments;
+struct BaseDocument {
+  DataDocument document;
+  /// Since the last scene change, and in the scene before.
+  bool isRead = true;
+  bool wasRead = false;
+};
+PerRun<std::unordered_map<std::string, BaseDocument>> baseDocuments;
 std::vector<std::string> basesBeingRead;
 
 void OverlayBase(ObjectPlan& plan, const DataReader& from) {
   const std::string& path = from.AsText();
   if (Contains(basesBeingRead, path)) from.Fail(fmt::format("the template \"{}\" builds on itself", path));
-  if (!baseDocuments.contains(path)) {
+  auto base = baseDocuments.find(path);
+  if (base == baseDocuments.end()) {
     if (!Content::Exists(TemplateFileOf(path))) from.Fail(fmt::format("there is no template \"{}\"", path));
-    baseDocuments.emplace(path, Content::ReadDocument(TemplateFileOf(path)));
+    base = baseDocuments.emplace(path, BaseDocument{Content::ReadDocument(TemplateFileOf(path))}).first;
   }
+  base->second.isRead = true;
 
   struct Reading {
     explicit Reading(const std::string& base) { basesBeingRead.push_back(base); }
     ~Reading() { basesBeingRead.pop_back(); }
   } const reading(path);
   plan = {};
-  plan.Overlay(baseDocuments.at(path).GetRoot());
+  plan.Overlay(base->second.document.GetRoot());
   plan.name = path.substr(path.rfind('/') + 1);
   plan.id.clear();
   plan.templatePath = path;
@@ -153,6 +161,14 @@ void ObjectPlan::Overlay(const DataReader& description, int depthInFile) {
   description.ForEachMember([&](const std::string& key, const DataReader& value) {
     if (IsShorthandOfAbstractClass(key, value)) OverlayShorthand(*this, key, value, depthInFile);
   });
+}
+
+void MarkBaseDocumentsUnread() {
+  for (auto& [path, base] : baseDocuments) base.wasRead = std::exchange(base.isRead, false);
+}
+
+void ReleaseUnreadBaseDocuments() {
+  std::erase_if(baseDocuments, [](const auto& entry) { return !entry.second.isRead && !entry.second.wasRead; });
 }
 
 }  // namespace engine::detail

@@ -50,6 +50,11 @@ struct ObjectPlan {
   std::vector<ObjectPlan> children;
 };
 
+/// The documents of the templates that others build on stay until neither the scene that is loaded nor the one before
+/// it has read them.
+void MarkBaseDocumentsUnread();
+void ReleaseUnreadBaseDocuments();
+
 }  // namespace detail
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scene_file.h"
+#include "engine/scene/unused_content.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ Shared<DataAsset> DataAsset::LoadAsset(std::string_view path) {
   if (!Content::Exists(file)) return nullptr;
   DataDocument document = Content::ReadDocument(file);
   document.SetResolver(&detail::GetTemplateResolver());
+  const detail::ReadingData reading;
 
   const DataReader typeName = document.GetRoot()["type"];
   const Type* type = Type::Find(typeName.AsText());
@@ -90,5 +92,17 @@ void detail::FailMissingAsset(const DataReader& data, const std::type_info& type
 }
 
 void detail::UnloadAssets() { assets.clear(); }
+
+void detail::ReleaseUnusedAssets() {
+  // An asset that goes may have held the last hold on others, such as a sprite on its texture.
+  for (bool hasReleased = true; hasReleased;) {
+    hasReleased = false;
+    for (auto entry = assets.begin(); entry != assets.end();) {
+      const bool isUnused = entry->second.use_count() == 1;
+      entry = isUnused ? assets.erase(entry) : std::next(entry);
+      hasReleased |= isUnused;
+    }
+  }
+}
 
 }  // namespace engine

@@ -3,9 +3,11 @@
 #include <deque>
 
 #include "engine/core/collections.h"
+#include "engine/scene/app.h"
 #include "engine/scene/content.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_file.h"
+#include "engine/scene/unused_content.h"
 
 namespace engine {
 
@@ -28,9 +30,20 @@ struct State {
   Ref<Scene> active;
   std::deque<std::unique_ptr<Request>> requests;
   std::optional<std::vector<std::string>> order;
+  /// A scene has replaced the others since the last release.
+  bool isReleaseDue = false;
 };
 
 PerRun<State> state;
+
+/// What only the scenes that were left used goes once the new scene has started, so that what it asks for as it
+/// starts stays too; a second visit reads the rest again.
+const PhaseStep kReleaseUnusedContent(
+    Phase::Start,
+    [] {
+      if (std::exchange(state.isReleaseDue, false)) detail::ReleaseUnusedContent();
+    },
+    1);
 
 Scene& AddScene(std::string name) {
   const int index = name.empty() ? -1 : IndexOf(Scenes::GetOrder(), name);
@@ -60,6 +73,7 @@ std::vector<Ref<Scene>> GetTeardownOrder() {
 }
 
 void LoadNow(const std::string& name, LoadMode mode) {
+  if (mode == LoadMode::Single) detail::BeginSceneContent();
   std::unique_ptr<SceneObject> roots;
   try {
     roots = ReadSceneFile(name);
@@ -71,6 +85,7 @@ void LoadNow(const std::string& name, LoadMode mode) {
   if (mode == LoadMode::Single) {
     Lifecycle::DestroyAllIn(GetTeardownOrder());
     old.swap(state.loaded);
+    state.isReleaseDue = true;
   }
   Scene& scene = AddScene(name);
   if (mode == LoadMode::Single) state.active = scene;

@@ -78,8 +78,9 @@ Shared<const Animation> MakeOneArmedForm(const Rig& rig, const Animation& both, 
 
 bool LevelCharacterAnimator::BringsHandsTogether(const Shared<const Rig>& rig, const Animation& animation) {
   // Every character wears the one rig, and an animation never changes.
-  static PerRun<std::map<std::pair<const Rig*, std::string>, bool>> known;
-  const auto [entry, isNew] = known.try_emplace({rig.get(), animation.GetName()}, false);
+  // By the rig's name, as a rig that nothing holds is let go of at a scene change and read again.
+  static PerRun<std::map<std::pair<std::string, std::string>, bool>> known;
+  const auto [entry, isNew] = known.try_emplace({rig->GetName(), animation.GetName()}, false);
   if (!isNew) return entry->second;
   const std::optional<int> left = rig->FindBone("Hold_Point_L");
   const std::optional<int> right = rig->FindBone("Hold_Point_R");
@@ -103,9 +104,9 @@ Shared<const Animation> LevelCharacterAnimator::GetOneArmedForm(const Shared<con
   if (holding == CharacterHandType::None || drawnBy == CharacterHandType::None) return animation;
   if (!BringsHandsTogether(rig, *animation)) return animation;
   static PerRun<
-      std::map<std::tuple<const Rig*, std::string, CharacterHandType, CharacterHandType>, Shared<const Animation>>>
+      std::map<std::tuple<std::string, std::string, CharacterHandType, CharacterHandType>, Shared<const Animation>>>
       forms;
-  Shared<const Animation>& form = forms[{rig.get(), animation->GetName(), holding, drawnBy}];
+  Shared<const Animation>& form = forms[{rig->GetName(), animation->GetName(), holding, drawnBy}];
   if (!form) form = MakeOneArmedForm(*rig, *animation, holding, drawnBy);
   return form ? form : animation;
 }
