@@ -63,7 +63,8 @@ void UnloadAssets();
 
 }  // namespace detail
 
-/// Assets by type and path. The same path gives the same object for the whole run.
+/// Assets by type and path. The same path gives the same object while something holds it; a scene change lets go of
+/// those that only the cache holds (docs/engine/scenes.md).
 namespace Resources {
 
 /// Null when there is none. Throws when it is broken.

@@ -38,7 +38,8 @@ T& Instantiate(const T& original, const Placement& placement = {}) {
 /// The inert objects under templates/ in the content, named by their path without the ending.
 namespace Templates {
 
-/// The same path gives the same object. Null when there is none; a broken one is also logged.
+/// The same path gives the same object until a scene change lets it go (docs/engine/scenes.md). Null when there is
+/// none; a broken one is also logged.
 Ref<SceneObject> Load(std::string_view path);
 /// The component on its root.
 template <class T>
