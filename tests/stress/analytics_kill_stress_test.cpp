@@ -232,8 +232,8 @@ std::vector<Json> RecordsSent(const std::vector<Call>& calls, size_t from) {
 }
 
 /// The game's own program, its cloud at the stand-in, killed while it plays, pauses, changes scenes and sends what
-/// that records: the queue on disk stays whole, every record written reaches the service, and none arrives twice but
-/// one whose batch was answered as the game died, before its file was gone.
+/// that records: the queue on disk stays whole, every record written reaches the service, a number never goes to two
+/// records, and a record comes again in a later run only from a file that an earlier run left.
 TEST_F(AnalyticsKillStressTest, TheKilledProgramLeavesAWholeQueueThatLosesNoWrittenRecord) {
   static constexpr std::string_view kRoom = "Level_GirlsRoom_Z1B1L2";
   const std::string play = [] {
@@ -251,19 +251,29 @@ TEST_F(AnalyticsKillStressTest, TheKilledProgramLeavesAWholeQueueThatLosesNoWrit
   const std::string gameId = fmt::format("{}", SettingsManager::MainSettings().gameId);
   // Answers come a little late, so that some kills fall between an answer and the deletion of its files.
   _cloud.SetEventReply(5);
-  // Every record that the service was sent.
-  std::map<int, Json> sent;
+  // Every record that the service was sent, and the run of the game that sent it first: 2 × round for the killed
+  // program, and one more for the game relaunched after it.
+  std::map<int, std::pair<Json, int>> sent;
+  // A number goes to one record only. Within a run, a pause sends again what a batch under way holds, and an answer
+  // that comes after a pause deletes nothing; from one run to the next, only a file that was left goes again.
+  const auto expectNewOrAllowed = [&sent](const Json& record, int run, const QueueOnDisk& left) {
+    const int id = record.at("id").get<int>();
+    const auto [known, isNew] = sent.emplace(id, std::pair(record, run));
+    if (isNew) return;
+    const auto& [first, firstRun] = known->second;
+    EXPECT_EQ(first, record) << "the number " << id << " went to two records";
+    const bool isKilledRun = run % 2 == 0;
+    if (firstRun == run && isKilledRun) return;
+    EXPECT_TRUE(firstRun < run && left.records.contains(id))
+        << id << " was sent in run " << firstRun << " and again in run " << run << ", and its file was "
+        << (left.records.contains(id) ? "there" : "not there") << " as the run began";
+  };
   int killsWhileSending = 0;
   for (int round = 0; round < Rounds() && !HasFailure(); ++round) {
     SCOPED_TRACE(round);
     Quit();
     ASSERT_TRUE(ServerHasReadAll()) << "the server never read what the game sent as it quit";
-    // A quit sends what is left at its pause, and does not wait for the answer: those files go out again.
     const QueueOnDisk start = ReadQueue(GetProfile(), gameId);
-    std::set<int> mayComeAgain;
-    for (const auto& [id, record] : start.records) {
-      if (sent.contains(id)) mayComeAgain.insert(id);
-    }
     const size_t callsBefore = _cloud.GetCalls().size();
     const pid_t pid =
         testing_support::StartGame(GetProfile(), "tavro_on_stand_in", kRoom, "wait 0.5", play, round + 1, environment);
@@ -278,20 +288,9 @@ TEST_F(AnalyticsKillStressTest, TheKilledProgramLeavesAWholeQueueThatLosesNoWrit
     const std::vector<Call> beforeKill = _cloud.GetCalls();
     const std::vector<Json> killedSent = RecordsSent(beforeKill, callsBefore);
     killsWhileSending += !killedSent.empty();
-    const auto expectFirstOrAllowed = [&](const Json& record) {
-      const int id = record.at("id").get<int>();
-      const auto [known, isNew] = sent.emplace(id, record);
-      if (isNew) return;
-      EXPECT_TRUE(mayComeAgain.erase(id)) << id << " sent twice";
-      EXPECT_EQ(known->second, record) << "the number " << id << " went to two records";
-    };
     for (const Json& record : killedSent) {
       EXPECT_LT(record.at("id").get<int>(), left.nextEventId) << "sent before its number was stored";
-      expectFirstOrAllowed(record);
-    }
-    // Answered, and not yet deleted.
-    for (const auto& [id, record] : left.records) {
-      if (sent.contains(id)) mayComeAgain.insert(id);
+      expectNewOrAllowed(record, 2 * round, start);
     }
     // Each number went to one record, and the lane writes in order: a record is missing only when it was made after
     // the last one written, and never left memory.
@@ -299,14 +298,17 @@ TEST_F(AnalyticsKillStressTest, TheKilledProgramLeavesAWholeQueueThatLosesNoWrit
     Relaunch();
     Register();
     SendAll();
-    for (const Json& record : RecordsSent(_cloud.GetCalls(), beforeKill.size())) expectFirstOrAllowed(record);
+    for (const Json& record : RecordsSent(_cloud.GetCalls(), beforeKill.size())) {
+      expectNewOrAllowed(record, 2 * round + 1, left);
+    }
     for (const auto& [id, record] : left.records) EXPECT_TRUE(sent.contains(id)) << "lost " << record;
-    for (int id = start.nextEventId; id <= lastWritten; ++id)
+    for (int id = start.nextEventId; id <= lastWritten; ++id) {
       EXPECT_TRUE(sent.contains(id)) << "lost the record " << id;
+    }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
   // Most kills come while the game sends.
-  if (Rounds() > 3) EXPECT_GT(killsWhileSending, Rounds() / 2);
+  if (Rounds() > 3 && !HasFailure()) EXPECT_GT(killsWhileSending, Rounds() / 2);
 }
 
 }  // namespace
