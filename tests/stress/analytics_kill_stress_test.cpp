@@ -308,7 +308,9 @@ TEST_F(AnalyticsKillStressTest, TheKilledProgramLeavesAWholeQueueThatLosesNoWrit
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
   // Most kills come while the game sends.
-  if (Rounds() > 3 && !HasFailure()) EXPECT_GT(killsWhileSending, Rounds() / 2);
+  if (Rounds() > 3 && !HasFailure()) {
+    EXPECT_GT(killsWhileSending, Rounds() / 2);
+  }
 }
 
 }  // namespace
