@@ -10,6 +10,11 @@ add_executable(tavro src/app/main.cpp)
 target_precompile_headers(tavro REUSE_FROM engine)
 target_link_libraries(tavro PRIVATE ${GAME_LAYERS} app video)
 
+# The same program with its cloud at an address of the environment, which tests kill while it talks to the stand-in.
+add_executable(tavro_on_stand_in src/app/main.cpp tests/stand_in/cloud_from_environment.cpp)
+target_precompile_headers(tavro_on_stand_in REUSE_FROM engine)
+target_link_libraries(tavro_on_stand_in PRIVATE ${GAME_LAYERS} app video)
+
 # Each whole-game script plays on a new profile, in a folder of its own for its pictures. The scripts in a folder
 # of the same name follow it, as later launches on that profile. The first day plays at the other two shapes of screen
 # as well, 4:3 and 20:9, as play.first-day.WxH.

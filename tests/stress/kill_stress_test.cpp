@@ -1,10 +1,4 @@
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
-
-#include <thread>
 
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/maker/items/level_maker_item_with_area.h"
@@ -32,34 +26,11 @@ class KillStressTest : public StressTest {
   /// Plays the first script, then the second, and returns as the second begins.
   pid_t StartProgram(std::string_view before, std::string_view after, int seed = 1, std::string_view scene = kRoom) {
     Quit();
-    const fs::path marker = GetProfile() / "reached.json";
-    fs::remove(marker);
-    std::ofstream(GetProfile() / "script.txt")
-        << fmt::format("scene {}\n{}\ndump reached.json\n{}", scene, before, after);
-
-    std::string command =
-        fmt::format("cd '{}' && exec '{}' --headless --size 480x270 --profile . --script script.txt --seed {} 2>log",
-                    GetProfile().string(), Content::BesideProgram("tavro").string(), seed);
-    char shell[] = "sh";
-    char option[] = "-c";
-    char* const arguments[] = {shell, option, command.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, shell, nullptr, nullptr, arguments, environ) != 0)
-      throw std::runtime_error("there is no shell");
-    while (!fs::exists(marker)) {
-      if (waitpid(pid, nullptr, WNOHANG) == pid) throw std::runtime_error(ReadFile(GetProfile() / "log"));
-      std::this_thread::sleep_for(2ms);
-    }
-    return pid;
+    return StartGame(GetProfile(), "tavro", scene, before, after, seed);
   }
 
   /// Gives the status, as `waitpid` has it.
-  static int EndProgram(pid_t pid, int signal) {
-    int status = 0;
-    kill(pid, signal);
-    waitpid(pid, &status, 0);
-    return status;
-  }
+  static int EndProgram(pid_t pid, int signal) { return EndGame(pid, signal); }
 
   /// The one file of that name in the profile, wherever it is kept; empty when there is none.
   fs::path FindStored(std::string_view name) const {
@@ -112,17 +83,21 @@ class SaveKindKillStressTest : public KillStressTest, public testing::WithParamI
 
 TEST_F(KillStressTest, AKillAtAnyMomentLeavesWholeFilesAndAGameThatLoads) {
   const std::string playAndSave = Repeated("monkey 0.1\npause\nresume\npause\nresume\n", 2000);
+  // Every place, of every layout, the rooms of the houses among them; each round kills the game in one of them.
+  std::vector<std::string> places = ListPlayScenes();
+  std::erase_if(places, [](const std::string& scene) { return !scene.starts_with("Level_"); });
 
   for (int round = 0; round < Rounds(3, 500) && !HasFailure(); ++round) {
-    SCOPED_TRACE(round);
-    const pid_t pid = StartProgram("wait 0.5\npause\nresume", playAndSave, round + 1);
+    const std::string& place = places[_random.Range(0, Count(places))];
+    SCOPED_TRACE(fmt::format("round {} in {}", round, place));
+    const pid_t pid = StartProgram("wait 0.5\npause\nresume", playAndSave, round + 1, place);
     std::this_thread::sleep_for(_random.Range(0, 150'000) * 1us);
     EndProgram(pid, SIGKILL);
 
     EXPECT_FALSE(ListSaves().empty());
     ExpectWholeSaves();
     Relaunch();
-    GoTo(kRoom);
+    GoTo(place);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -76,6 +81,41 @@ class Mutator {
   std::vector<Json> _oddValues;
   std::vector<std::string> _guids;
 };
+
+/// Starts a program of the game on the profile, headless, in `scene`: it plays the script `before`, then `after`, and
+/// this returns as `after` begins. `environment` goes before the command, as `NAME='VALUE' ...`.
+inline pid_t StartGame(const std::filesystem::path& profile, std::string_view program, std::string_view scene,
+                       std::string_view before, std::string_view after, int seed, std::string_view environment = "") {
+  const std::filesystem::path marker = profile / "reached.json";
+  std::filesystem::remove(marker);
+  std::ofstream(profile / "script.txt") << fmt::format("scene {}\n{}\ndump reached.json\n{}", scene, before, after);
+  std::string command =
+      fmt::format("cd '{}' && {} exec '{}' --headless --size 480x270 --profile . --script script.txt --seed {} 2>log",
+                  profile.string(), environment, Content::BesideProgram(program).string(), seed);
+  char shell[] = "sh";
+  char option[] = "-c";
+  char* const arguments[] = {shell, option, command.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, shell, nullptr, nullptr, arguments, environ) != 0)
+    throw std::runtime_error("there is no shell");
+  while (!std::filesystem::exists(marker)) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) {
+      std::ostringstream log;
+      log << std::ifstream(profile / "log").rdbuf();
+      throw std::runtime_error(log.str());
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+  return pid;
+}
+
+/// Ends a program from outside, and gives its status as `waitpid` has it.
+inline int EndGame(pid_t pid, int signal) {
+  int status = 0;
+  kill(pid, signal);
+  waitpid(pid, &status, 0);
+  return status;
+}
 
 /// The shipped game under rough treatment. `./check stress` runs these at length; any other run has a short round.
 class StressTest : public HouseRoomTest {
