@@ -5,6 +5,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "features/kit/layout/afc_screen_value_adapters.h"
 #include "features/library/data/library_data.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/library/data/library_utils.h"
@@ -42,6 +43,7 @@ void LibraryGamesScroll::Init(const LibrarySection& section, Ref<SceneObject> he
   SetHedderOrFooter(section.id, headerOrFooterImagePrefab, section.headerUrl, section.headerTileUrl, true);
   SetHedderOrFooter(section.id, headerOrFooterImagePrefab, section.footerUrl, section.footerTileUrl, false);
   if (_title) _title->GetObject().SetActive(true);
+  if (const Ref<AFCLibrarySectionScaleToScreen> scale = GetComponent<AFCLibrarySectionScaleToScreen>()) scale->Apply();
 }
 
 void LibraryGamesScroll::MoveFeaturedGameDown(std::vector<int>& gameIds, const LibrarySection& section) const {

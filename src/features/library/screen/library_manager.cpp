@@ -1,6 +1,7 @@
 #include "features/library/screen/library_manager.h"
 
 #include "engine/audio/audio_listener.h"
+#include "engine/device/orientation.h"
 #include "engine/scene/app.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/sprite_image.h"
 #include "features/hub/hub_canvas.h"
+#include "features/kit/layout/afc_screen_fit_adapters.h"
+#include "features/kit/layout/afc_screen_value_adapters.h"
 #include "features/library/data/library_data.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/library/screen/library_featured_section.h"
@@ -91,6 +94,12 @@ void LibraryManager::OnCreate() {
   }
   WindowManager::OnBackButtonAction.Add(this, &LibraryManager::OnBackKey);
   if (*_currentLoadSceneMode == LoadMode::Single) GetObject().AddComponent<AudioListener>();
+  if (_canvas && Orientation::GetScreen() == ScreenOrientation::LandscapeLeft) {
+    if (const Ref<AFCVeryLongScreenPositionToOrientationChangeDirection> shift =
+            _canvas->GetComponent<AFCVeryLongScreenPositionToOrientationChangeDirection>()) {
+      ExtraHeaderOrFooterRightPadding = shift->GetDifferenceBetweenNormalAndReverse().x;
+    }
+  }
   if (_canvas && _bgPrefab) {
     SceneObject& background = Instantiate(*_bgPrefab, {.parent = &_canvas->GetObject()});
     background.SetAsFirstSibling();
@@ -267,6 +276,11 @@ void LibraryManager::FreeLayouts() {
   }
   const SceneObject& content = _scrollRect->GetContent().GetObject();
   for (const Ref<LayoutGroup>& group : canvas.GetComponentsInChildren<LayoutGroup>(Include::Inactive)) {
+    // Their screen values would move the frozen rows again, or reach for a group that is gone.
+    if (const Ref<AFCLayoutGroupSpacingToScreen> spacing = group->GetComponent<AFCLayoutGroupSpacingToScreen>())
+      spacing->Destroy();
+    if (const Ref<AFCLayoutGroupPaddingToScreen> padding = group->GetComponent<AFCLayoutGroupPaddingToScreen>())
+      padding->Destroy();
     if (&group->GetObject() == &content) continue;
     group->SetEnabled(false);
     group->Destroy();

@@ -1,10 +1,14 @@
 #include <nlohmann/json.hpp>
 
+#include "cloud/analytics/analytics_context.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/record.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/line_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "features/kit/layout/afc_screen_value_adapters.h"
 #include "features/library/data/library_data.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/library/screen/library_featured_section.h"
@@ -13,6 +17,7 @@
 #include "features/library/screen/library_game_window.h"
 #include "features/library/screen/library_games_scroll.h"
 #include "features/library/screen/library_manager.h"
+#include "framework/app/settings_manager.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/sound/background_music.h"
 #include "framework/storage/storage_test.h"
@@ -291,6 +296,46 @@ TEST_F(LibraryScreenTest, TheButtonsIconStandsAfterItsTextInsideTheButton) {
       CloseIfOpen();
     }
   }
+}
+
+TEST_F(LibraryScreenTest, OnceBuiltTheListDropsItsLayoutGroupsAndTheirScreenAdapters) {
+  // Added as the screen is made, before it builds: the list's own column, and a group of a row.
+  LibraryManager::OnSceneOpen.Add(TheRun(), [this] {
+    LibraryManager& screen = *LibraryManager::Instance;
+    screen.ScrollRect()->GetContent().GetObject().AddComponent<AFCLayoutGroupSpacingToScreen>();
+    Spawn(R"({"name": "Group", "rect": [100, 100], "row": {}, "components": {"AFCLayoutGroupPaddingToScreen": {}}})",
+          {.parent = &screen.GetCanvas()->GetObject()});
+  });
+  Open(Json::array({Section(1, "None", "Regular", {1, 2})}));
+  const SceneObject& content = LibraryManager::Instance->ScrollRect()->GetContent().GetObject();
+  EXPECT_TRUE(content.GetComponent<LineLayout>()) << "the list's column stays";
+  EXPECT_FALSE(content.GetComponent<AFCLayoutGroupSpacingToScreen>());
+  const Ref<SceneObject> group = LibraryManager::Instance->GetCanvas()->GetObject().Find("Group");
+  ASSERT_TRUE(group);
+  EXPECT_FALSE(group->GetComponent<LineLayout>());
+  EXPECT_FALSE(group->GetComponent<AFCLayoutGroupPaddingToScreen>());
+}
+
+TEST_F(LibraryScreenTest, ARowScaledForTheScreenIsScaledWhenItIsBuilt) {
+  Open(Json::array({Section(1, "None", "Regular", {1, 2})}));
+  SceneObject& row = Spawn(R"({"name": "Row", "rect": [600, 300], "children": [
+    {"name": "View", "rect": [600, 200], "scroll": {"content": "Content"},
+     "children": [{"name": "Content", "rect": [1200, 200]}]}],
+    "components": {"LibraryGamesScroll": {"_scrollRect": "View"},
+                   "AFCLibrarySectionScaleToScreen": {"_tablet": 1.5, "_long": 1.5, "_veryLong": 1.5, "_scrollRect": "View"}}})",
+                           {.parent = &LibraryManager::Instance->ScrollRect()->GetContent().GetObject()});
+  const LibrarySection& section = LibraryDataManager::Instance->CurrentLibraryData->regularStructure->sections.at(0);
+  row.GetComponent<LibraryGamesScroll>()->Init(section, nullptr);
+  EXPECT_FLOAT_EQ(row.Find("View")->GetLocalScale3D().y, 1.5f);
+}
+
+TEST_F(LibraryScreenTest, TheRunningGamesPageButtonLeavesTheLibraryInsteadOfOpeningAnything) {
+  Open(Json::array({Section(1, "None", "Regular", {1, 2})}));
+  LibraryManager::Instance->ShowGameWindow(SettingsManager::MainSettings().gameId, 1);
+  const Context::Items before = *Context::Current;
+  LibraryManager::Instance->GameWindow()->OnCTAButtonClick();
+  EXPECT_EQ(*Context::Current, before) << "the page's context is let go at once";
+  EXPECT_TRUE(WaitUntil([] { return !LibraryManager::Instance; }));
 }
 
 TEST_F(LibraryScreenTest, ABundlesPageAndAGamesPageAreMadeOnceEach) {
