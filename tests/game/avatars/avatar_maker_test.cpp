@@ -1,3 +1,5 @@
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/canvas.h"
@@ -12,9 +14,11 @@
 #include "game/avatars/maker/menu/avatar_maker_colors_manager.h"
 #include "game/avatars/maker/menu/avatar_maker_thumb.h"
 #include "game/core/flow/game_scene_manager.h"
+#include "game/core/flow/loading_screen_manager.h"
 #include "game/core/hints/ftue_spotlight.h"
 #include "game/core/utils/skin_names.h"
 #include "game/level/characters/level_character_data.h"
+#include "support/blank_render_device.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -71,6 +75,37 @@ TEST_F(AvatarLobbyTest, ANewPlayerCanOnlyTapTheFirstOfTwentyEmptySlots) {
   EXPECT_EQ(GetCurrentSceneName(), "AvatarMaker");
   OpenWith({});
   EXPECT_FALSE(FTUESpotlight::IsOn());
+}
+
+/// Keeps the pages that it was asked to prepare while the loading screen was up.
+class CoveredPagesDevice : public testing_support::BlankRenderDevice {
+ public:
+  void PreparePages(std::span<const PageUse> pages, bool) override {
+    const Ref<LoadingScreenManager>& loading = LoadingScreenManager::Instance;
+    if (!loading || !loading->IsScreenShown()) return;
+    for (const PageUse& use : pages) prepared.push_back(use.page.get());
+  }
+
+  std::vector<const Surface*> prepared;
+};
+
+class LobbyPagesTest : public GameTest {
+ protected:
+  void OnLaunched() override {
+    Services::Provide<RenderDevice, CoveredPagesDevice>();
+    GameTest::OnLaunched();
+  }
+};
+
+// The hint's hand comes out only after the loading screen has lifted; its page is made ready behind it all the same.
+TEST_F(LobbyPagesTest, TheHintsHandIsPreparedBehindTheLoadingScreen) {
+  GameSceneManager::LoadScene("AvatarMakerLobby");
+  ASSERT_TRUE(AdvanceUntil([] { return FTUESpotlight::IsOn(); }, 10s));
+  const Surface* hand = Sprite::LoadAsset("FTUE/hints/hand")->GetTexture()->GetRegion().surface;
+  ASSERT_TRUE(hand && hand->IsPage());
+  EXPECT_TRUE(Contains(static_cast<CoveredPagesDevice&>(Services::Get<RenderDevice>()).prepared, hand));
+  // Shown, it goes by its own name again.
+  EXPECT_TRUE(Find("FTUESpotlight"));
 }
 
 TEST_F(AvatarLobbyTest, TheLastAvatarWavesAndANewOneTakesTheNextId) {

@@ -1,5 +1,6 @@
 #include "game/core/hints/ftue_spotlight.h"
 
+#include "engine/ui/graphic.h"
 #include "framework/ui/widgets/ui_spotlight.h"
 #include "game/core/camera/game_camera.h"
 
@@ -22,10 +23,28 @@ float GetFullRadius() { return std::hypot(Screen::GetAspect(), 1.0f); }
 
 bool FTUESpotlight::IsOn() { return static_cast<bool>(shown); }
 
+void FTUESpotlight::Stow() {
+  if (_shownName) return;
+  _shownName = GetObject().GetName();
+  GetObject().SetName(*_shownName + " (stowed)");
+  // Drawn clear, its pictures still count among those that the scene draws from.
+  Graphic& shade = *GetComponent<Graphic>();
+  Graphic& hand = *_hand->GetComponent<Graphic>();
+  _shadeAlpha = shade.GetColor().a;
+  _handAlpha = hand.GetColor().a;
+  shade.SetAlpha(0);
+  hand.SetAlpha(0);
+}
+
 bool FTUESpotlight::TryAnimateIn(Vector2 position, float minRadius, Callback<> onComplete) {
   if (IsOn()) {
     GetObject().Destroy();
     return false;
+  }
+  if (_shownName) {
+    GetObject().SetName(*std::exchange(_shownName, std::nullopt));
+    GetComponent<Graphic>()->SetAlpha(_shadeAlpha);
+    _hand->GetComponent<Graphic>()->SetAlpha(_handAlpha);
   }
   shown = this;
   GetObject().SetAsLastSibling();

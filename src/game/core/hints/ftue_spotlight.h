@@ -19,6 +19,9 @@ class FTUESpotlight : public Component {
   /// One is shown, here or anywhere else.
   static bool IsOn();
 
+  /// Waits unseen, and by another name, until it is shown: its pictures are then made ready with the rest of the
+  /// scene's behind the loading screen, rather than in the frame that shows it.
+  void Stow();
   /// Closes in on a point of its canvas's world. While another is shown, it destroys itself and gives false.
   bool TryAnimateIn(Vector2 position, float minRadius, Callback<> onComplete = {});
   void AnimateOut(bool destroyOnComplete, float duration);
@@ -39,6 +42,10 @@ class FTUESpotlight : public Component {
 
   Tween _tween;
   Ref<GameCamera> _currentGameCamera;
+  /// While stowed, the name and the opacities that it is shown with.
+  std::optional<std::string> _shownName;
+  float _shadeAlpha = 1;
+  float _handAlpha = 1;
 };
 
 }  // namespace game

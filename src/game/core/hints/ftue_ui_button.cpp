@@ -16,6 +16,7 @@ constexpr float kWiggleDegrees = 15;
 constexpr float kSwingSeconds = 0.3f;
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kSpotlightOutSeconds = 0.1f;
+constexpr std::string_view kSpotlightTemplate = "FTUE/FTUESpotlight";
 
 std::string PressKeyOf(std::string_view guid) { return fmt::format("FTUEUIButtonPress_{}", guid); }
 
@@ -35,6 +36,12 @@ void FTUEUIButton::OnStart() {
   if (IsPressed()) return Destroy();
   _timer = StoredSettings::GetFloat(GetTimerKey());
   StartTimer();
+  // Made now, behind the loading screen, its hand is not decoded in the frame that it comes on show.
+  if (_useSpotlight) {
+    _stowedSpotlight =
+        Instantiate(*Templates::Load<FTUESpotlight>(kSpotlightTemplate), {.parent = GetObject().GetRoot()});
+    _stowedSpotlight->Stow();
+  }
 }
 
 void FTUEUIButton::OnFrame() {
@@ -47,6 +54,7 @@ void FTUEUIButton::OnFrame() {
 
 void FTUEUIButton::OnTeardown() {
   if (_timer && !IsPressed()) StoredSettings::SetFloat(GetTimerKey(), *_timer);
+  DropStowedSpotlight();
   // A button that goes while it is the only touchable one must not leave the screen locked.
   if (_currentSpotlight && _rootRaycaster) {
     _currentSpotlight->GetObject().Destroy();
@@ -68,6 +76,7 @@ void FTUEUIButton::SetPressed() {
   StopTimer();
   if (_wiggle.Cancel()) Tween::RotateLocal(this, 0, kSettleSeconds);
   if (_currentSpotlight) HideSpotlight();
+  DropStowedSpotlight();
 }
 
 void FTUEUIButton::OnTimeReached() {
@@ -84,7 +93,9 @@ void FTUEUIButton::StartWiggle() {
 
 void FTUEUIButton::ShowSpotlight() {
   SceneObject& button = GetObject();
-  auto& spotlight = Instantiate(*Templates::Load<FTUESpotlight>("FTUE/FTUESpotlight"), {.parent = button.GetRoot()});
+  FTUESpotlight& spotlight =
+      _stowedSpotlight ? *std::exchange(_stowedSpotlight, nullptr)
+                       : Instantiate(*Templates::Load<FTUESpotlight>(kSpotlightTemplate), {.parent = button.GetRoot()});
   if (!spotlight.TryAnimateIn(button.GetPosition(), _minSpotlightRadius)) return;
   _currentSpotlight = spotlight;
 
@@ -97,6 +108,10 @@ void FTUEUIButton::HideSpotlight() {
   std::exchange(_currentSpotlight, nullptr)->AnimateOut(true, kSpotlightOutSeconds);
   _rootRaycaster->SetEnabled(true);
   for (const Ref<Component>& component : std::exchange(_borrowed, {})) component->Destroy();
+}
+
+void FTUEUIButton::DropStowedSpotlight() {
+  if (_stowedSpotlight) std::exchange(_stowedSpotlight, nullptr)->GetObject().Destroy();
 }
 
 }  // namespace game

@@ -51,6 +51,7 @@ class FTUEUIButton : public Component {
   void StartWiggle();
   void ShowSpotlight();
   void HideSpotlight();
+  void DropStowedSpotlight();
 
   // Settings
   float _ftueTime = 0;
@@ -64,6 +65,8 @@ class FTUEUIButton : public Component {
   bool _isFirstTimerFrame = false;
   Tween _wiggle;
   Ref<FTUESpotlight> _currentSpotlight;
+  /// Made unseen as the button starts, so that the scene's pages are prepared with its pictures.
+  Ref<FTUESpotlight> _stowedSpotlight;
   Ref<UiRaycaster> _rootRaycaster;
   /// What keeps the button touchable under the spotlight.
   std::vector<Ref<Component>> _borrowed;
