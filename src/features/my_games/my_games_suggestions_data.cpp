@@ -72,14 +72,18 @@ std::pair<std::shared_ptr<MyGamesSuggestionsData>, std::string> MyGamesSuggestio
     if (const std::optional<int> id = ParseInt(key); id && !isInCatalogue(*id)) unknownKeys.Add(*id);
   }
 
+  // The id of an entry to take: none for a key of a game that the catalogue lacks, or, with a log, one that is no id.
+  const auto idToTake = [&unknownKeys](const std::string& key) -> std::optional<int> {
+    const std::optional<int> id = ParseInt(key);
+    if (!id) Utils::SystemLogError("Key is not int!");
+    if (!id || unknownKeys.Contains(*id)) return std::nullopt;
+    return id;
+  };
+
   auto parsed = std::make_shared<MyGamesSuggestionsData>();
   for (const auto& [key, value] : suggestions.items()) {
-    const std::optional<int> id = ParseInt(key);
-    if (id && unknownKeys.Contains(*id)) continue;
-    if (!id) {
-      Utils::SystemLogError("Key is not int!");
-      continue;
-    }
+    const std::optional<int> id = idToTake(key);
+    if (!id) continue;
     if (!value.is_array()) {
       Utils::SystemLogError("Value is not List<object>!");
       continue;
@@ -96,12 +100,8 @@ std::pair<std::shared_ptr<MyGamesSuggestionsData>, std::string> MyGamesSuggestio
   }
 
   for (const auto& [key, value] : games.items()) {
-    const std::optional<int> id = ParseInt(key);
-    if (id && unknownKeys.Contains(*id)) continue;
-    if (!id) {
-      Utils::SystemLogError("Key is not int!");
-      continue;
-    }
+    const std::optional<int> id = idToTake(key);
+    if (!id) continue;
     if (!value.is_object()) {
       Utils::SystemLogError("Value is not Dictionary<string, string>!");
       continue;

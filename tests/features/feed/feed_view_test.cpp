@@ -247,6 +247,17 @@ TEST_F(FeedViewTest, AnAddressOpensOnlyBehindTheGateAndAFailureIsToldOnce) {
   EXPECT_THAT(results, ElementsAre(false, true, false, false));
 }
 
+TEST_F(FeedViewTest, AGameOfThisAppIsWhereThePlayerIsAlready) {
+  Serve({R"({ "cta_type": "Game", "cta_game_id": 100 })"});
+  const FeedView& view = Open();
+  std::vector<bool> results;
+  view.FeedItems().at(0)->ExecuteCTA({TheRun(), [&](bool success) { results.push_back(success); }});
+  Advance(1s);
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_THAT(GetShell().startedPackages, IsEmpty()) << "it is not started again";
+  EXPECT_THAT(GetShell().addresses, IsEmpty()) << "nor is its store page opened";
+}
+
 TEST_F(FeedViewTest, APictureOutOfSightKeepsItsTextureForTwoSecondsAndComesBackWhenSeen) {
   Serve({"{}", "{}", "{}", "{}", "{}", "{}"});
   const FeedView& view = Open();

@@ -226,6 +226,22 @@ TEST_F(MyGamesTest, TheScreenShowsABoxPerInstalledGameAndTheSuggestionsOfTheOneI
       << "the bars are made once and used again";
 }
 
+TEST_F(MyGamesTest, ABannerStartsItsGameButThisGamesOwnBannerStartsNothing) {
+  ComeOnline();
+  const auto tapBannerOf = [this](int game) {
+    MyGamesSuggestions& screen = Open(game);
+    Tap(screen.GetListPositionCtrl()->GetCenteredBox()->GetComponent<GameOnDevice>()->GetObject().Find("Banner"));
+    Advance(1s);
+    MyGamesView::Instance->CloseScene();
+    WaitUntil([] { return !MyGamesView::Instance; });
+  };
+  tapBannerOf(12);
+  EXPECT_THAT(GetShell().startedPackages, ElementsAre("test.game12"));
+  tapBannerOf(100);
+  EXPECT_THAT(GetShell().startedPackages, ElementsAre("test.game12")) << "this game is running already";
+  EXPECT_THAT(GetShell().addresses, IsEmpty()) << "nor is its store page opened";
+}
+
 }  // namespace
 
 }  // namespace mivo
