@@ -383,18 +383,21 @@ void GameMakerRoomLoad(benchmark::State& state) {
 BENCHMARK(GameMakerRoomLoad)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 /// Round and round all levels. By the tenth change ten of them have been seen; the last change ends in the same one
-/// as the tenth.
+/// as the tenth, and comes from the same one.
 void GameMemoryOverSceneChanges(benchmark::State& state) {
   constexpr int kSettledAfter = 10;
   Game game(Game::Drawing::Real);
   Screen::SetSize({320, 180});
   const std::vector<std::string> levels = ListLevels();
+  // After the tenth change the round steps back that many places, so that the last two go where the ninth and the
+  // tenth went. A place entered from itself keeps what its last visit drew, which one entered from another has not.
+  const size_t stepBack = static_cast<size_t>(state.max_iterations - kSettledAfter) % levels.size();
   int changes = 0;
   double settled = 0;
   HeapMegabytes settledHeap;
   for ([[maybe_unused]] auto _ : state) {
-    const bool isMeasured = ++changes == kSettledAfter || changes == state.max_iterations;
-    game.GoTo(levels[(isMeasured ? kSettledAfter : changes) % levels.size()]);
+    const auto change = static_cast<size_t>(++changes);
+    game.GoTo(levels[(changes > kSettledAfter ? change + levels.size() - stepBack : change) % levels.size()]);
     if (changes == kSettledAfter) {
       settled = GetResidentMegabytes();
       settledHeap = HeapMegabytes::Now();
