@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/render/batcher.h"
+#include "engine/render/drawn_triangles.h"
 #include "engine/render/surface.h"
 #include "platform/gl/gl_programs.h"
 #include "platform/gl/gl_surfaces.h"
@@ -63,7 +64,8 @@ void Clear(const Batcher& batches, Vector2Int origin, std::optional<Color> backg
     ClearColor(Color::Black());
     SetClip({0, 0, batches.GetPixels().x, batches.GetPixels().y}, origin);
   }
-  ClearColor(*background);
+  // A shape that hides the whole view paints every pixel of it.
+  if (!batches.IsCovered()) ClearColor(*background);
 }
 
 }  // namespace
@@ -98,24 +100,24 @@ void GlDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color
   Upload(batches);
 
   size_t firstIndex = 0;
-  for (const Batcher::Batch& batch : batches.GetAll()) {
-    const DrawState& state = batch.state;
+  for (size_t each = 0; each < batches.GetAll().size(); ++each) {
+    const size_t count = _indexCounts[each];
+    // All that it held is hidden by what comes after it.
+    if (count == 0) continue;
+    const DrawState& state = batches.GetAll()[each].state;
     _programs->Use(state.features, state.surface != nullptr, batches.GetView());
     if (state.surface) _surfaces->BindTexture(*state.surface, state.wrapMode, state.level);
     SetEnabled(GL_BLEND, state.blends);
     SetStencil(state.stencil);
     SetClip(state.clip, origin);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(uint32_t)));
-    firstIndex += batch.indices.size();
+    firstIndex += count;
   }
 }
 
 void GlDevice::Upload(const Batcher& batches) {
-  _indices.clear();
-  for (const Batcher::Batch& batch : batches.GetAll()) {
-    _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
-  }
+  ListDrawnTriangles(batches, _indices, _indexCounts);
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, batches.GetVertices().size_bytes(), batches.GetVertices().data(), GL_STREAM_DRAW);

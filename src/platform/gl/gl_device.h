@@ -40,6 +40,8 @@ class GlDevice : public engine::RenderDevice {
   unsigned _vertexBuffer = 0;
   unsigned _indexBuffer = 0;
   std::vector<uint32_t> _indices;
+  /// How many of them each batch has.
+  std::vector<uint32_t> _indexCounts;
   engine::Vector2Int _screenOrigin;
   std::vector<engine::DrawKind> _warmKinds;
   /// What the warming draws sample and draw into.

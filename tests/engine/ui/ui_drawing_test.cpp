@@ -134,6 +134,20 @@ TEST_F(UiDrawingTest, AnOpaqueScreenOverTheWholeWindowLeavesWhatItHidesUndrawn) 
   }
 }
 
+// A card under its picture: the middle of the card, which the picture hides, is left undrawn, and what shows of the
+// card around the picture still does, to the last pixel by its edge.
+TEST_F(UiDrawingTest, ACardUnderAnOpaquePictureShowsAroundIt) {
+  AddSprite("test/card", Image({60, 60}, Color32::From(kGreen)), R"({"border": [20, 20, 20, 20]})");
+  Add(R"({"rect": [300, 200], "image": "test/card"})");
+  Add(R"({"rect": [280, 180], "image": "#f00"})");
+  for (const Vector2Int& inside : {Vector2Int(0, 0), {139, 0}, {-140, 0}, {0, 89}, {0, -90}, {139, 89}}) {
+    EXPECT_THAT(At(inside.x, inside.y), IsColor(kRed)) << inside.x << ", " << inside.y;
+  }
+  for (const Vector2Int& around : {Vector2Int(140, 0), {-141, 0}, {0, 90}, {0, -91}, {149, 99}}) {
+    EXPECT_THAT(At(around.x, around.y), IsColor(kGreen)) << around.x << ", " << around.y;
+  }
+}
+
 TEST_F(UiDrawingTest, AStencilWrittenUnderAScreenStillShapesWhatIsDrawnOnIt) {
   Add(R"({"rect": [100, 100], "image": {"color": "#f00",
           "material": {"_values": {"_StencilRef": 130, "_StencilOperation": 2}}}})");
