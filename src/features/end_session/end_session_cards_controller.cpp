@@ -19,6 +19,8 @@
 #include "features/end_session/end_session_layout.h"
 #include "features/kit/cloud_requests/afccr_cloud_request_handler.h"
 #include "features/library/data/library_data_manager.h"
+#include "framework/localization/localization_manager.h"
+#include "framework/localization/rtl_utils.h"
 #include "framework/utils/logging.h"
 #include "framework/utils/platform.h"
 #include "framework/utils/screen_type.h"
@@ -92,7 +94,7 @@ void EndSessionCardsController::InitNextGame(const Json& data) {
   const Ref<EndSessionCard> card = InstantiateCard();
   card->InitNextGame(coverUrl);
   card->NextGameAnalyticsContext = context;
-  ShowSingleCard(std::string(DEFAULT_HEADLINE));
+  ShowSingleCard();
 
   const Context::Items previous = *Context::Current;
   Context::Set(std::make_shared<std::vector<std::string>>(context));
@@ -123,15 +125,20 @@ void EndSessionCardsController::InitDefault() {
   if (_isInitedDefault) return;
   ClearCards();
   InstantiateCard()->InitDefault();
-  ShowSingleCard(std::string(DEFAULT_HEADLINE));
+  ShowSingleCard();
   _isInited = true;
   _isInitedDefault = true;
 }
 
-void EndSessionCardsController::ShowSingleCard(const std::string& headline) {
+void EndSessionCardsController::ShowSingleCard() {
   _listPositionCtrl->SetEnabled(false);
   _dots->Hide();
-  _headline->SetText(headline);
+  const Ref<LocalizationManager>& localization = LocalizationManager::instance;
+  const std::string key(EndSessionCardsLibraryAlternative::BOTTOM_TITLE_KEY);
+  const bool isTranslated = localization && localization->GetLocalizedTextDic().Find(key);
+  // Hebrew and Arabic are put into the order in which they are drawn; other languages stay as they are.
+  RTLUtils::SetRTLText(isTranslated ? localization->GetLocalizedSentence(key).sentence : std::string(DEFAULT_HEADLINE),
+                       {.lines = false}, *_headline);
 }
 
 void EndSessionCardsController::Init(const std::vector<CardsModel>& models) {

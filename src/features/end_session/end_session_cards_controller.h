@@ -24,6 +24,7 @@ class EndSessionCardsController : public Component {
  public:
   static constexpr std::string_view NEXT_GAME_KEY = "NextGame";
   static constexpr std::string_view SNAPSHOT_OPERATION = "getSnapshot";
+  /// Over a single card, unless the app's texts have the snapshot's headline text in its language.
   static constexpr std::string_view DEFAULT_HEADLINE = "Explore Mivo";
   static constexpr float NEXT_GAME_WAIT_SECONDS = 3;
   static constexpr float NEXT_GAME_CHECK_SECONDS = 0.1f;
@@ -55,7 +56,7 @@ class EndSessionCardsController : public Component {
   Routine WaitForNextGameData();
   Routine StepAutomatically();
   void InitNextGame(const Json& data);
-  void ShowSingleCard(const std::string& headline);
+  void ShowSingleCard();
   void RestartCarousel();
 
   // Settings

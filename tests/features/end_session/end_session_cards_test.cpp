@@ -24,6 +24,7 @@
 #include "features/kit/cloud_requests/afccr_cloud_request_handler.h"
 #include "features/library/data/library_data_manager.h"
 #include "features/media/texture_component.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/storage/remote_assets_manager.h"
 
 namespace mivo {
@@ -126,6 +127,16 @@ TEST_F(EndSessionCardsTest, AnAnswerWithoutANextGameShowsTheDefaultCardAtOnce) {
   Advance(0.3s);
   EXPECT_EQ(Cards(), 1);
   EXPECT_EQ(Headline(), "Explore Mivo");
+}
+
+TEST_F(EndSessionCardsTest, TheDefaultCardsHeadlineIsInTheAppsLanguage) {
+  LocalizationManager& localization = *LocalizationManager::instance;
+  const LanguageChoice hebrew = localization.GetSupportedLanguage("Israel", SystemLanguage::Hebrew);
+  localization.SetLanguage(hebrew.country, hebrew.language);
+  ShowTheScreen();
+  ASSERT_TRUE(AdvanceUntil([] { return Cards() == 1; }, 3.5s));
+  // Drawn from left to right: the Hebrew words, and their letters, come last first; the name stays as it is.
+  EXPECT_EQ(Headline(), "Mivo תא ולג");
 }
 
 TEST_F(EndSessionCardsTest, OnEveryLandscapeScreenTheEmptyBannerWaitsBelowTheEdgeUntilItSlidesIn) {

@@ -3,7 +3,9 @@
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/line_layout.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "features/kit/layout/afc_screen_value_adapters.h"
 #include "features/library/data/library_data.h"
@@ -14,6 +16,9 @@
 #include "features/library/screen/library_header_or_footer_image.h"
 #include "features/library/screen/library_manager.h"
 #include "features/library/screen/library_numbered_component.h"
+#include "framework/localization/alignment.h"
+#include "framework/localization/flip_layout.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/utils/logging.h"
 
 namespace mivo {
@@ -25,6 +30,10 @@ namespace {
 constexpr float CONTENT_WIDTH_SPARE = 20;
 constexpr std::string_view TOP10_FALLBACK_TITLE = "Top 10";
 constexpr std::string_view PLACEHOLDER = "{0}";
+
+bool IsRightToLeft() {
+  return LocalizationManager::instance && LocalizationManager::instance->GetCurrentLanguage().isRTL;
+}
 
 }  // namespace
 
@@ -42,6 +51,7 @@ void LibraryGamesScroll::Init(const LibrarySection& section, Ref<SceneObject> he
   SetTitle(section);
   SetHedderOrFooter(section.id, headerOrFooterImagePrefab, section.headerUrl, section.headerTileUrl, true);
   SetHedderOrFooter(section.id, headerOrFooterImagePrefab, section.footerUrl, section.footerTileUrl, false);
+  if (IsRightToLeft()) StandRightToLeft();
   if (_title) _title->GetObject().SetActive(true);
   if (const Ref<AFCLibrarySectionScaleToScreen> scale = GetComponent<AFCLibrarySectionScaleToScreen>()) scale->Apply();
 }
@@ -203,6 +213,26 @@ void LibraryGamesScroll::SetHedderOrFooter(int sectionId, Ref<SceneObject> heade
                                        }},
                                       WrapMode::Repeat);
        }});
+}
+
+/// A right-to-left reader starts a row at the right: its title and icon stand there, and its first game, and the
+/// strip opens on that end. The games keep their order among the strip's children, which numbers and counts them.
+void LibraryGamesScroll::StandRightToLeft() {
+  FlipLayout::Flip(GetObject(), false);
+  if (_title) _title->SetAlignment(Mirrored(_title->GetAlignment()));
+  if (!_scrollRect) return;
+  FlipLayout::Flip(_scrollRect->GetObject(), false);
+  SceneObject& content = _scrollRect->GetContent().GetObject();
+  if (const Ref<LineLayout> row = content.GetComponent<LineLayout>()) {
+    row->SetReversed(!row->IsReversed());
+    row->SetAlignment(Mirrored(row->GetAlignment()));
+    // The hub's bar stays on the left, so the far end keeps the room that the start had there.
+    row->SetPadding(&Padding::right, row->GetPadding().left);
+  }
+  for (const Ref<LibraryNumberedComponent>& numbered :
+       content.GetComponentsInChildren<LibraryNumberedComponent>(Include::Inactive)) {
+    numbered->StandRightToLeft();
+  }
 }
 
 void LibraryGamesScroll::FadeIconIn() {

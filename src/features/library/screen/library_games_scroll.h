@@ -47,6 +47,7 @@ class LibraryGamesScroll : public Component {
   void SetTitle(const LibrarySection& section);
   void SetHedderOrFooter(int sectionId, Ref<SceneObject> headerOrFooterImagePrefab, const std::string& imageUrl,
                          const std::string& tiledImageUrl, bool isHeader);
+  void StandRightToLeft();
 
   // Settings
   Ref<ScrollView> _scrollRect;

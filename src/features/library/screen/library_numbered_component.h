@@ -5,6 +5,7 @@
 #include "framework/mivo.h"
 
 namespace engine {
+class RectTransform;
 class Sprite;
 class SpriteImage;
 }  // namespace engine
@@ -17,10 +18,15 @@ class LibraryNumberedComponent : public Component {
 
  public:
   void SetProperNumber();
+  /// Puts the rank on the right of its game, where a right-to-left reader meets it first. The top-ten badge keeps to
+  /// the picture's upper left corner, and the other badges to their own corners.
+  void StandRightToLeft();
 
  private:
   // Settings
   Ref<SpriteImage> _number;
+  Ref<RectTransform> _picture;
+  Ref<RectTransform> _top10;
   /// The first for the first item.
   std::vector<Shared<Sprite>> _numbersSprites;
 };

@@ -18,6 +18,7 @@
 #include "features/library/screen/library_games_scroll.h"
 #include "features/library/screen/library_manager.h"
 #include "framework/app/settings_manager.h"
+#include "framework/localization/alignment.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/sound/background_music.h"
 #include "framework/storage/storage_test.h"
@@ -295,6 +296,59 @@ TEST_F(LibraryScreenTest, TheButtonsIconStandsAfterItsTextInsideTheButton) {
       check(hebrew, fmt::format("\"{}\"{}", text, hebrew ? " in Hebrew" : ""));
       CloseIfOpen();
     }
+  }
+}
+
+// A row is read from its start: the title, the first game and a game's rank stand on the left, or on the right in
+// Hebrew, where the strip opens on its first game.
+TEST_F(LibraryScreenTest, ARowStartsOnTheSideWhereItsLanguageIsReadFrom) {
+  const auto centreX = [](const SceneObject& object) {
+    return object.GetComponent<RectTransform>()->GetWorldBounds().center.x;
+  };
+  const auto itemOf = [](const LibraryGamesScroll& row, int id) -> const SceneObject& {
+    for (const Ref<SceneObject>& item : row.ScrollRect()->GetContent().GetObject().GetChildren()) {
+      if (item->GetComponent<LibraryGameItem>()->GetGame()->id == id) return *item;
+    }
+    throw std::out_of_range("no such game in the row");
+  };
+  LocalizationManager& localization = *LocalizationManager::instance;
+  for (const bool hebrew : {false, true}) {
+    SCOPED_TRACE(hebrew ? "Hebrew" : "English");
+    if (hebrew) {
+      const LanguageChoice choice = localization.GetSupportedLanguage("Israel", SystemLanguage::Hebrew);
+      localization.SetLanguage(choice.country, choice.language);
+    }
+    Open(Json::array({Section(1, "None", "Regular", {1, 2, 3}), Section(2, "Top10", "Numbered", {})}));
+    for (const Ref<LibraryGamesScroll>& row : Rows()) {
+      const float first = centreX(itemOf(*row, 1));
+      const float second = centreX(itemOf(*row, 2));
+      const float middle = row->ScrollRect()->GetObject().GetComponent<RectTransform>()->GetWorldBounds().center.x;
+      const Ref<Text> title = row->GetObject().Find("Title")->GetComponent<Text>();
+      if (hebrew) {
+        EXPECT_GT(first, second);
+        EXPECT_GT(first, middle) << "the strip opens on the first game";
+        EXPECT_GT(centreX(title->GetObject()), middle);
+        EXPECT_FALSE(IsLeftAligned(title->GetAlignment()));
+      } else {
+        EXPECT_LT(first, second);
+        EXPECT_LT(first, middle);
+        EXPECT_LT(centreX(title->GetObject()), middle);
+        EXPECT_TRUE(IsLeftAligned(title->GetAlignment()));
+      }
+    }
+    EXPECT_THAT(ShownIds(*Rows().at(0)), ElementsAre(1, 2, 3)) << "in their order among the strip's children";
+    // The rank stands before its game in the order of reading, and the top-ten badge on the picture's corner.
+    const SceneObject& ranked = itemOf(*Rows().at(1), 1);
+    const float number = centreX(*ranked.Find("Number"));
+    const Ref<RectTransform> picture = ranked.Find("Picture")->GetComponent<RectTransform>();
+    if (hebrew) {
+      EXPECT_GT(number, picture->GetWorldBounds().GetMax().x);
+    } else {
+      EXPECT_LT(number, picture->GetWorldBounds().GetMin().x);
+    }
+    const float top10 = ranked.Find("Top10")->GetComponent<RectTransform>()->GetAnchoredPosition().x;
+    EXPECT_FLOAT_EQ(top10 - picture->GetOffsetMin().x, 44) << "at the upper left corner";
+    CloseIfOpen();
   }
 }
 
