@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/services.h"
 #include "engine/render/shading.h"
 #include "engine/render/surface.h"
 
@@ -101,15 +102,31 @@ bool LeavesTexture(const GpuVertex& vertex) {
 }
 
 /// Plain bilinear sampling holds up to about two texels a pixel. Choosing here spares the shader choosing per pixel.
-uint8_t ChooseLevel(std::span<const GpuVertex> vertices, const Texture::Region& region, float pixelsPerUnit) {
+SpriteCache::Levels ChooseLevels(std::span<const GpuVertex> vertices, const Texture::Region& region,
+                                 float pixelsPerUnit) {
   const Vector2 texels = region.uv.GetSize() * Vector2(region.surface->GetSize());
   const GpuVertex& a = vertices[0];
   const GpuVertex& b = vertices[2];
   const float texelsSquared = LengthSquared((a.uv - b.uv) * texels);
-  float pixelsSquared = LengthSquared(a.position - b.position) * pixelsPerUnit * pixelsPerUnit;
-  uint8_t level = 0;
-  while (level < SpriteCache::kMaxLevel && texelsSquared > (pixelsSquared *= 4) * 1.1f) ++level;
-  return level;
+  const float pixelsSquared = LengthSquared(a.position - b.position) * pixelsPerUnit * pixelsPerUnit;
+  SpriteCache::Levels levels;
+  float scaled = pixelsSquared;
+  while (levels.wanted < SpriteCache::kMaxLevel && texelsSquared > (scaled *= 4) * 1.1f) ++levels.wanted;
+  // Each level has a quarter of the texels of the one before: a power of two, which scales a float exactly.
+  levels.coarsest = levels.wanted;
+  while (levels.coarsest < SpriteCache::kMaxLevel &&
+         texelsSquared >= pixelsSquared * static_cast<float>(1 << (2 * (levels.coarsest + 1)))) {
+    ++levels.coarsest;
+  }
+  return levels;
+}
+
+/// The level to draw a page at: one that the device holds already, if that is allowed.
+int ChoosePageLevel(const Surface& page, const SpriteCache::Levels& levels) {
+  if (levels.coarsest == levels.wanted) return levels.wanted;
+  const RenderDevice* device = Services::Find<RenderDevice>();
+  const std::optional<int> held = device ? device->GetFinestLevelHeld(page) : std::nullopt;
+  return held && levels.Allows(*held) ? *held : levels.wanted;
 }
 
 /// A decoded picture that nothing has been written into, which is the whole of its surface. One that repeats is drawn
@@ -238,10 +255,10 @@ void DrawList::MapTexture(const Texture& texture, std::span<GpuVertex> vertices,
   }
   Texture::Region region = texture.GetRegion();
   if (region.surface->IsPage()) {
-    const uint8_t level = ChooseLevel(vertices, region, _pixelsPerUnit);
-    const std::optional<Texture::Region> cached = _batcher.GetCache().Place(texture, level);
+    const SpriteCache::Levels levels = ChooseLevels(vertices, region, _pixelsPerUnit);
+    const std::optional<Texture::Region> cached = _batcher.GetCache().Place(texture, levels);
+    state.level = cached ? 0 : static_cast<uint8_t>(ChoosePageLevel(*region.surface, levels));
     region = cached.value_or(region);
-    state.level = cached ? 0 : level;
   } else if (IsSharedPicture(texture)) {
     // Pictures made at run time share pages with others of their size, and so share draw calls.
     region = _batcher.GetCache().PlacePicture(*region.surface).value_or(region);
@@ -269,8 +286,14 @@ void DrawList::NotePage(const Texture& texture, std::span<const GpuVertex> verti
   if (NeedsWholeSurface(vertices, state)) return takeUpAhead(texture.GetWholeSurface());
   const Texture::Region& region = texture.GetRegion();
   if (!region.surface->IsPage()) return takeUpAhead(*region.surface);
-  const int level = ChooseLevel(vertices, region, _pixelsPerUnit);
-  if (_ahead) _batcher.GetCache().PlaceAhead(texture, level, *_ahead);
+  const SpriteCache::Levels levels = ChooseLevels(vertices, region, _pixelsPerUnit);
+  if (_ahead) _batcher.GetCache().PlaceAhead(texture, levels, *_ahead);
+  // As it would be drawn: from the block that the cache holds of it, copied into the cache, or from the page.
+  const SpriteCache& cache = _batcher.GetCache();
+  const std::optional<int> cached = cache.FindLevel(texture, levels);
+  const int level = cached                                ? *cached
+                    : cache.Takes(texture, levels.wanted) ? levels.wanted
+                                                          : ChoosePageLevel(*region.surface, levels);
   const auto noted = std::ranges::find(*_survey, region.surface, [](const PageUse& use) { return use.page.get(); });
   if (noted == _survey->end()) {
     _survey->push_back({region.surface->shared_from_this(), level, level});

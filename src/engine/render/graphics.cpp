@@ -162,6 +162,14 @@ void Graphics::DrawToTarget(const Camera& camera) {
 void Graphics::PreparePages() {
   RenderDevice* device = Services::Find<RenderDevice>();
   if (!device) return;
+  const ObjectId scene = Scenes::GetActive().GetId();
+  const bool isNewScene = preparedScene != scene;
+  // What is copied ahead may take three quarters of the cache, which the scene before must not hold. The sprites that
+  // the scene before let go of must not be found there either, nor the levels that it held them at be noted.
+  if (isNewScene) {
+    drawList.ClearCache();
+    overlayList.ClearCache();
+  }
   const std::vector<Renderer*> renderers = drawOrder.ListAll();
   std::vector<PageUse> pages;
   std::vector<DrawKind> kinds;
@@ -169,14 +177,7 @@ void Graphics::PreparePages() {
   SurveyView(nullptr, renderers, pages, nullptr, &kinds);
   // The driver makes what a kind of drawing needs when it is first drawn, which can take longer than a frame.
   device->WarmUp(kinds);
-  const ObjectId scene = Scenes::GetActive().GetId();
-  const bool isNewScene = std::exchange(*preparedScene, scene) != scene;
-  // What is copied ahead may take three quarters of the cache, which the scene before must not hold. The sprites that
-  // the scene before let go of must not be found there either.
-  if (isNewScene) {
-    drawList.ClearCache();
-    overlayList.ClearCache();
-  }
+  *preparedScene = scene;
   device->PreparePages(pages, isNewScene);
 }
 

@@ -59,6 +59,8 @@ class RenderDevice {
   /// Until every page that was prepared can be drawn at once, or until the time runs out. False if it ran out. What is
   /// done by then can be drawn, however short the time.
   virtual bool AwaitPages([[maybe_unused]] std::chrono::milliseconds most) { return true; }
+  /// The finest level of an atlas page that it holds a copy of now, if it holds one.
+  virtual std::optional<int> GetFinestLevelHeld([[maybe_unused]] const Surface& page) const { return std::nullopt; }
   /// Makes ready now what the driver needs to draw each of these, so that no frame waits for it when such a shape first
   /// shows. Draws nothing that can be seen; what was made ready before costs nothing.
   virtual void WarmUp([[maybe_unused]] std::span<const DrawKind> kinds) {}

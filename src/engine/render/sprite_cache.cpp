@@ -138,9 +138,23 @@ void SpriteCache::GiveWayToNewShelves() {
   _rowsWanted = 0;
 }
 
-std::optional<Texture::Region> SpriteCache::Place(const Texture& texture, int level) {
-  std::optional<Texture::Region>& place = _places[&texture][level];
-  if (place) return place;
+std::optional<int> SpriteCache::FindLevel(const Texture& texture, Levels levels) const {
+  const auto found = _places.find(&texture);
+  return found == _places.end() ? std::nullopt : FindLevel(found->second, levels);
+}
+
+std::optional<int> SpriteCache::FindLevel(const LevelPlaces& places, Levels levels) {
+  for (int level = std::max(levels.wanted, 0); level <= std::min(levels.coarsest, kMaxLevel); ++level) {
+    if (places[level]) return level;
+  }
+  return std::nullopt;
+}
+
+std::optional<Texture::Region> SpriteCache::Place(const Texture& texture, Levels levels) {
+  LevelPlaces& places = _places[&texture];
+  if (const std::optional<int> held = FindLevel(places, levels)) return places[*held];
+  const int level = levels.wanted;
+  std::optional<Texture::Region>& place = places[level];
   bool hasNoRoom = false;
   if (std::optional<Placement> added = Add(texture, level, hasNoRoom, _side)) {
     _copies.push_back(added->copy);
@@ -150,9 +164,11 @@ std::optional<Texture::Region> SpriteCache::Place(const Texture& texture, int le
   return place;
 }
 
-void SpriteCache::PlaceAhead(const Texture& texture, int level, Ahead& ahead) {
-  std::optional<Texture::Region>& place = _places[&texture][level];
-  if (place || ahead.withoutRoom[level].contains(&texture)) return;
+void SpriteCache::PlaceAhead(const Texture& texture, Levels levels, Ahead& ahead) {
+  LevelPlaces& places = _places[&texture];
+  const int level = levels.wanted;
+  if (FindLevel(places, levels) || ahead.withoutRoom[level].contains(&texture)) return;
+  std::optional<Texture::Region>& place = places[level];
   if (ahead.texels >= ahead.mostTexels) {
     ahead.isCut = true;
     return;
@@ -166,12 +182,11 @@ void SpriteCache::PlaceAhead(const Texture& texture, int level, Ahead& ahead) {
   place = added->region;
 }
 
-std::optional<SpriteCache::Placement> SpriteCache::Add(const Texture& texture, int level, bool& hasNoRoom, int rows) {
+std::optional<PixelRect> SpriteCache::GetBlock(const Texture& texture, int level) const {
   const Texture::Region& source = texture.GetRegion();
   const Vector2Int pageSize = source.surface->GetSize() >> level;
   const Vector2 min = source.uv.GetMin() * Vector2(pageSize);
   const Vector2 max = source.uv.GetMax() * Vector2(pageSize);
-  // With the texels around it that bilinear sampling reaches.
   const Vector2Int first(FloorToInt(min.x - 0.5f), FloorToInt(min.y - 0.5f));
   const PixelRect block =
       PixelRect{first.x, first.y, CeilToInt(max.x + 0.5f) - first.x, CeilToInt(max.y + 0.5f) - first.y}.Intersection(
@@ -180,6 +195,17 @@ std::optional<SpriteCache::Placement> SpriteCache::Add(const Texture& texture, i
       std::max(block.width, block.height) > _side / 2) {
     return std::nullopt;
   }
+  return block;
+}
+
+std::optional<SpriteCache::Placement> SpriteCache::Add(const Texture& texture, int level, bool& hasNoRoom, int rows) {
+  const std::optional<PixelRect> found = GetBlock(texture, level);
+  if (!found) return std::nullopt;
+  const PixelRect& block = *found;
+  const Texture::Region& source = texture.GetRegion();
+  const Vector2Int pageSize = source.surface->GetSize() >> level;
+  const Vector2 min = source.uv.GetMin() * Vector2(pageSize);
+  const Vector2 max = source.uv.GetMax() * Vector2(pageSize);
   Shelf* shelf = Allocate(block.width, block.height, rows, hasNoRoom);
   if (!shelf) return std::nullopt;
   const Vector2Int corner(shelf->usedWidth, shelf->y);

@@ -24,6 +24,17 @@ class SpriteCache {
   /// A page of that many texels a side.
   explicit SpriteCache(int side = kSide) : _side(side) {}
 
+  /// The levels of a page that a shape may be drawn from. `wanted` gives it one to two texels a pixel, and is what a
+  /// shape that nothing holds yet is drawn at; `coarsest` is the coarsest that still gives it at least one. A level
+  /// held already anywhere between the two is kept, so that a shape that grows a little across the line between two
+  /// levels does not ask for the finer one, whose page would have to be made and uploaded again.
+  struct Levels {
+    int wanted = 0;
+    int coarsest = 0;
+
+    bool Allows(int level) const { return level >= wanted && level <= coarsest; }
+  };
+
   /// A block of a page, halved `level` times, that the device must copy before it draws.
   struct Copy {
     Surface* page;
@@ -39,8 +50,9 @@ class SpriteCache {
   void Begin();
   /// Starts afresh now, as for a new scene, whose sprites would find the room taken by those of the scene before.
   void Clear();
-  /// Where the texture, which is a part of a page, now lies. Nothing when it is large or there is no room.
-  std::optional<Texture::Region> Place(const Texture& texture, int level);
+  /// Where the texture, which is a part of a page, now lies: at the finest of the levels that it holds it at, or else
+  /// at the level wanted. Nothing when it is large or there is no room.
+  std::optional<Texture::Region> Place(const Texture& texture, Levels levels);
   /// Where a picture made at run time now lies: in a page shared with others of its size, with a texel of its own edge
   /// around it, so that it is sampled as it would be alone. Nothing when it is large, or while it is the only one of
   /// its size that has been drawn. The copy's block reaches that texel beyond the picture on each side, which repeats
@@ -63,7 +75,11 @@ class SpriteCache {
 
   /// Places it ahead of the view that shows it, if there is room and the copies so far leave it time. One that finds
   /// no room is passed over, and a smaller one after it may still fit.
-  void PlaceAhead(const Texture& texture, int level, Ahead& ahead);
+  void PlaceAhead(const Texture& texture, Levels levels, Ahead& ahead);
+  /// The finest of those levels that it holds the texture at.
+  std::optional<int> FindLevel(const Texture& texture, Levels levels) const;
+  /// It copies the texture at that level, unless it is large, when it is drawn from its page.
+  bool Takes(const Texture& texture, int level) const { return GetBlock(texture, level).has_value(); }
   /// Those since `Begin`.
   const std::vector<Copy>& GetCopies() const { return _copies; }
   /// The page that it copies into, made now if it is not yet.
@@ -82,6 +98,8 @@ class SpriteCache {
     Texture::Region region;
     Copy copy;
   };
+  /// Where a texture lies at each level.
+  using LevelPlaces = std::array<std::optional<Texture::Region>, kMaxLevel + 1>;
 
   /// A page of pictures of one size, in a grid of slots.
   struct PicturePage {
@@ -99,6 +117,10 @@ class SpriteCache {
   /// needs, or, as `hasNoRoom` then tells, when there is no room in the first `rows` of the page.
   std::optional<Placement> Add(const Texture& texture, int level, bool& hasNoRoom, int rows);
   Shelf* Allocate(int width, int height, int rows, bool& hasNoRoom);
+  static std::optional<int> FindLevel(const LevelPlaces& places, Levels levels);
+  /// What it copies of the page: the texture with the texels around it that bilinear sampling reaches. Nothing when
+  /// it is large.
+  std::optional<PixelRect> GetBlock(const Texture& texture, int level) const;
   /// Drops the shelves from before that lie in the rows wanted, and the places on them.
   void GiveWayToNewShelves();
   /// Nothing while it is the only one of its size.
@@ -108,7 +130,7 @@ class SpriteCache {
 
   int _side;
   std::shared_ptr<Surface> _surface;
-  std::unordered_map<const Texture*, std::array<std::optional<Texture::Region>, kMaxLevel + 1>> _places;
+  std::unordered_map<const Texture*, LevelPlaces> _places;
   std::vector<Shelf> _shelves;
   /// From before the cache last started afresh.
   std::vector<Shelf> _oldShelves;

@@ -134,6 +134,10 @@ void GlDevice::PreparePages(std::span<const PageUse> pages, bool isNewScene) {
 
 bool GlDevice::AwaitPages(std::chrono::milliseconds most) { return _surfaces->AwaitPages(most); }
 
+std::optional<int> GlDevice::GetFinestLevelHeld(const Surface& page) const {
+  return _surfaces->GetFinestLevelHeld(page);
+}
+
 void GlDevice::WarmUp(std::span<const DrawKind> kinds) {
   // The software renderer compiles for each program, and for the states that it is drawn in, at the first draw of
   // them: each is drawn once here, as a triangle that lies wholly outside the view.

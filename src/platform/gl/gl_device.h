@@ -27,6 +27,7 @@ class GlDevice : public engine::RenderDevice {
   void EndFrame() override;
   void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene) override;
   bool AwaitPages(std::chrono::milliseconds most) override;
+  std::optional<int> GetFinestLevelHeld(const engine::Surface& page) const override;
   void WarmUp(std::span<const engine::DrawKind> kinds) override;
   void MakeReady(const engine::SpriteCache::Ahead& ahead) override;
   bool TakeUpRows(engine::Surface& surface, int64_t& texels) override;

@@ -400,6 +400,13 @@ void GlSurfaces::PreparePages(std::span<const PageUse> pages, bool isNewScene) {
   }
 }
 
+std::optional<int> GlSurfaces::GetFinestLevelHeld(const Surface& page) const {
+  const auto found = _copies.find(&page);
+  // A page that is gone may have left its copy at the address of this one.
+  if (found == _copies.end() || found->second.original.expired()) return std::nullopt;
+  return found->second.finestLevel;
+}
+
 bool GlSurfaces::AwaitPages(std::chrono::milliseconds most) {
   const auto deadline = std::chrono::steady_clock::now() + most;
   // At least one, so that a short wait in every frame still gets through the pages that are done.

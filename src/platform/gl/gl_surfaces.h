@@ -39,6 +39,7 @@ class GlSurfaces {
   void WarmUpCoarseCopies();
 
   void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene);
+  std::optional<int> GetFinestLevelHeld(const engine::Surface& page) const;
   bool AwaitPages(std::chrono::milliseconds most);
 
   /// Uploads a page that workers have finished, and frees the copies of surfaces that are gone and of pages that the

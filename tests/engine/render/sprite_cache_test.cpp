@@ -30,9 +30,9 @@ class SpriteCacheTest : public testing::Test {
 TEST_F(SpriteCacheTest, WhatIsPlacedAheadIsCopiedOnceAndTheViewsFindItThere) {
   SpriteCache cache(512);
   SpriteCache::Ahead ahead{.mostTexels = 1 << 20};
-  cache.PlaceAhead(Sprite(0), 0, ahead);
-  cache.PlaceAhead(Sprite(0), 0, ahead);
-  cache.PlaceAhead(Sprite(0), 1, ahead);
+  cache.PlaceAhead(Sprite(0), {0, 0}, ahead);
+  cache.PlaceAhead(Sprite(0), {0, 0}, ahead);
+  cache.PlaceAhead(Sprite(0), {1, 1}, ahead);
   ASSERT_EQ(ahead.copies.size(), 2u);
   EXPECT_EQ(ahead.copies[0].page, _page.get());
   EXPECT_EQ(ahead.copies[0].block.width, 42);
@@ -43,12 +43,38 @@ TEST_F(SpriteCacheTest, WhatIsPlacedAheadIsCopiedOnceAndTheViewsFindItThere) {
   EXPECT_TRUE(ahead.withoutRoom[0].empty() && ahead.withoutRoom[1].empty());
 
   cache.Begin();
-  const std::optional<Texture::Region> placed = cache.Place(Sprite(0), 0);
+  const std::optional<Texture::Region> placed = cache.Place(Sprite(0), {0, 0});
   ASSERT_TRUE(placed);
   EXPECT_EQ(placed->surface, ahead.copies[0].destination);
   EXPECT_TRUE(cache.GetCopies().empty());
-  cache.Place(Sprite(1), 0);
+  cache.Place(Sprite(1), {0, 0});
   EXPECT_EQ(cache.GetCopies().size(), 1u);
+}
+
+// A sprite that grows a little across the line between two levels would otherwise be copied again from a finer level
+// of its page, which the device must then make and upload.
+TEST_F(SpriteCacheTest, ABlockIsKeptAtAnyLevelThatItIsNotEnlargedAtAndANewOneGetsTheLevelWanted) {
+  SpriteCache cache(512);
+  const std::optional<Texture::Region> coarse = cache.Place(Sprite(0), {1, 1});
+  ASSERT_TRUE(coarse);
+  cache.Begin();
+  const std::optional<Texture::Region> grown = cache.Place(Sprite(0), {0, 1});
+  ASSERT_TRUE(grown);
+  EXPECT_EQ(grown->uv, coarse->uv);
+  SpriteCache::Ahead ahead{.mostTexels = 1 << 20};
+  cache.PlaceAhead(Sprite(0), {0, 1}, ahead);
+  EXPECT_TRUE(cache.GetCopies().empty() && ahead.copies.empty());
+  EXPECT_EQ(cache.FindLevel(Sprite(0), {0, 1}), 1);
+
+  cache.Place(Sprite(0), {0, 0});
+  cache.Place(Sprite(1), {0, 1});
+  cache.PlaceAhead(Sprite(2), {0, 1}, ahead);
+  ASSERT_EQ(cache.GetCopies().size(), 2u);
+  ASSERT_EQ(ahead.copies.size(), 1u);
+  EXPECT_EQ(cache.GetCopies()[0].level, 0) << "enlarged at the level held";
+  EXPECT_EQ(cache.GetCopies()[1].level, 0) << "first seen";
+  EXPECT_EQ(ahead.copies[0].level, 0) << "first seen";
+  EXPECT_EQ(cache.FindLevel(Sprite(0), {0, 1}), 0) << "the finer of two held";
 }
 
 TEST_F(SpriteCacheTest, PicturesOfOneSizeShareAPageWithTheirEdgeAroundEachWhileTheyLast) {
@@ -104,19 +130,19 @@ TEST_F(SpriteCacheTest, PicturesOfOneSizeShareAPageWithTheirEdgeAroundEachWhileT
 TEST_F(SpriteCacheTest, PlacingAheadStopsAtItsTimeAndLeavesRoomForWhatComesLater) {
   SpriteCache cache(192);
   SpriteCache::Ahead brief{.mostTexels = 1000};
-  for (int i = 0; i < 3; ++i) cache.PlaceAhead(Sprite(i), 0, brief);
+  for (int i = 0; i < 3; ++i) cache.PlaceAhead(Sprite(i), {0, 0}, brief);
   EXPECT_EQ(brief.copies.size(), 1u);
   EXPECT_TRUE(brief.isCut);
 
   // Three shelves of four fill the three quarters of the rows that it may take.
   SpriteCache::Ahead ahead{.mostTexels = 1 << 20};
-  for (int i = 0; i < 20; ++i) cache.PlaceAhead(Sprite(i), 0, ahead);
+  for (int i = 0; i < 20; ++i) cache.PlaceAhead(Sprite(i), {0, 0}, ahead);
   EXPECT_EQ(ahead.copies.size(), 11u);
   EXPECT_FALSE(ahead.withoutRoom[0].empty());
 
   cache.Begin();
-  EXPECT_TRUE(cache.Place(Sprite(12), 0));
-  EXPECT_TRUE(cache.Place(Sprite(13), 0));
+  EXPECT_TRUE(cache.Place(Sprite(12), {0, 0}));
+  EXPECT_TRUE(cache.Place(Sprite(13), {0, 0}));
 }
 
 TEST_F(SpriteCacheTest, ASpriteWithoutRoomAheadIsPassedOverAndSmallerOnesAfterItStillFit) {
@@ -124,28 +150,28 @@ TEST_F(SpriteCacheTest, ASpriteWithoutRoomAheadIsPassedOverAndSmallerOnesAfterIt
   // Once two shelves of 48 rows stand, its shelf of 112 would end beyond the 192 that may be filled ahead.
   const Texture large(_page, PixelRect{8, 600, 100, 100}, Vector2Int(100), false);
   SpriteCache::Ahead ahead{.mostTexels = 1 << 20};
-  for (int i = 0; i < 7; ++i) cache.PlaceAhead(Sprite(i), 0, ahead);
-  cache.PlaceAhead(large, 0, ahead);
+  for (int i = 0; i < 7; ++i) cache.PlaceAhead(Sprite(i), {0, 0}, ahead);
+  cache.PlaceAhead(large, {0, 0}, ahead);
   EXPECT_TRUE(ahead.withoutRoom[0].contains(&large));
-  for (int i = 7; i < 13; ++i) cache.PlaceAhead(Sprite(i), 0, ahead);
-  cache.PlaceAhead(large, 0, ahead);
+  for (int i = 7; i < 13; ++i) cache.PlaceAhead(Sprite(i), {0, 0}, ahead);
+  cache.PlaceAhead(large, {0, 0}, ahead);
   EXPECT_EQ(ahead.copies.size(), 13u);
   EXPECT_FALSE(ahead.isCut);
 
   // It is copied when it is first drawn, into the rows left behind.
   cache.Begin();
-  EXPECT_TRUE(cache.Place(large, 0));
+  EXPECT_TRUE(cache.Place(large, {0, 0}));
 }
 
 TEST_F(SpriteCacheTest, WhatIsPlacedAheadKeepsOutOfTheQuarterLeftBehindEvenOnAShelfThatReachesIt) {
   SpriteCache cache(192);
   // Shelves of 48 rows, four blocks each: the fourth shelf lies in the last quarter.
-  for (int i = 0; i < 13; ++i) ASSERT_TRUE(cache.Place(Sprite(i), 0));
+  for (int i = 0; i < 13; ++i) ASSERT_TRUE(cache.Place(Sprite(i), {0, 0}));
   SpriteCache::Ahead ahead{.mostTexels = 1 << 20};
-  cache.PlaceAhead(Sprite(13), 0, ahead);
+  cache.PlaceAhead(Sprite(13), {0, 0}, ahead);
   EXPECT_TRUE(ahead.copies.empty());
   EXPECT_TRUE(ahead.withoutRoom[0].contains(&Sprite(13)));
-  EXPECT_TRUE(cache.Place(Sprite(13), 0));
+  EXPECT_TRUE(cache.Place(Sprite(13), {0, 0}));
 }
 
 // As in a pan: the first eight sprites have gone out of sight and four new ones have come on show, which find no room.
@@ -153,30 +179,30 @@ TEST_F(SpriteCacheTest, ACacheThatRanFullStartsAfreshAShelfAtATimeAndWhatIsOnSho
   // Four shelves of four blocks.
   SpriteCache cache(192);
   std::vector<Rect> first;
-  for (int i = 0; i < 16; ++i) first.push_back(cache.Place(Sprite(i), 0).value().uv);
+  for (int i = 0; i < 16; ++i) first.push_back(cache.Place(Sprite(i), {0, 0}).value().uv);
   const auto showPannedOn = [&] {
     cache.Begin();
-    for (int i = 8; i < 20; ++i) cache.Place(Sprite(i), 0);
+    for (int i = 8; i < 20; ++i) cache.Place(Sprite(i), {0, 0});
     return cache.GetCopies().size();
   };
   const auto keepsItsPlaces = [&] {
     for (int i = 8; i < 16; ++i) {
-      if (cache.Place(Sprite(i), 0).value().uv != first[i]) return false;
+      if (cache.Place(Sprite(i), {0, 0}).value().uv != first[i]) return false;
     }
     return true;
   };
   // It starts afresh at the 120th view after it ran full, and the new ones wait a view for the rows of the first shelf.
   for (int view = 0; view < 120; ++view) ASSERT_EQ(showPannedOn(), 0u);
-  EXPECT_FALSE(cache.Place(Sprite(16), 0));
+  EXPECT_FALSE(cache.Place(Sprite(16), {0, 0}));
   EXPECT_EQ(showPannedOn(), 4u);
   EXPECT_TRUE(keepsItsPlaces());
-  EXPECT_EQ(cache.Place(Sprite(16), 0).value().uv.y, first[0].y);
+  EXPECT_EQ(cache.Place(Sprite(16), {0, 0}).value().uv.y, first[0].y);
 
   // One that comes back takes the rows of the next shelf that is out of sight.
   EXPECT_EQ(showPannedOn(), 0u);
-  EXPECT_FALSE(cache.Place(Sprite(0), 0));
+  EXPECT_FALSE(cache.Place(Sprite(0), {0, 0}));
   EXPECT_EQ(showPannedOn(), 0u);
-  EXPECT_EQ(cache.Place(Sprite(0), 0).value().uv.y, first[4].y);
+  EXPECT_EQ(cache.Place(Sprite(0), {0, 0}).value().uv.y, first[4].y);
   EXPECT_EQ(cache.GetCopies().size(), 1u);
   EXPECT_TRUE(keepsItsPlaces());
 }

@@ -153,6 +153,61 @@ TEST_F(TextureTest, APageDrawnFinerThanPreparedIsDrawnCoarseUntilTheWorkersHaveM
   }
 }
 
+// Columns of single texels, red and blue, which a halved level shows as purple throughout, and which the level itself
+// shows as red somewhere and blue somewhere else along a row, however they meet the pixels. A sprite small enough for
+// the shared page at both levels, one that is only at the coarser, and one too large for it at either.
+TEST_F(TextureTest, AShapeThatGrowsALittleAcrossTheLineBetweenTwoLevelsKeepsTheCoarserUntilItWouldBeEnlarged) {
+  const auto columns = [](int side) {
+    Image image({side, side});
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) image.At(x, y) = Color32::From(x % 2 ? kRed : kBlue);
+    }
+    return image;
+  };
+  const auto isFine = [] {
+    const Image screen = Graphics::CaptureScreen();
+    float most = 0;
+    for (int x = 92; x < 108; ++x) {
+      const Color color = screen.At(x, 50).ToColor();
+      most = std::max(most, std::abs(color.r - color.b));
+    }
+    return most > 0.4f;
+  };
+  for (const int side : {40, 720, 1300}) {
+    SCOPED_TRACE(side);
+    AddSprite(fmt::format("columns{}/columns", side), columns(side));
+    AddSprite(fmt::format("later{}/columns", side), columns(side));
+    // Two texels and a little more a pixel, so drawn from the halved level.
+    SceneObject& shown =
+        Spawn(fmt::format(R"({{"name": "Columns", "scale": 0.47, "sprite": "columns{}/columns"}})", side));
+    EXPECT_TRUE(Graphics::AwaitPages(10s));
+    EXPECT_FALSE(isFine());
+
+    // Somewhat under two texels a pixel: the halved level would not be enlarged.
+    shown.SetLocalScale(0.49f);
+    // Nothing is asked of the workers, whether as it is drawn or as the pages are prepared again.
+    for (int frame = 0; frame < 3; ++frame) {
+      EXPECT_FALSE(isFine());
+      Step();
+    }
+    EXPECT_TRUE(Graphics::AwaitPages(10s));
+    Step();
+    EXPECT_FALSE(isFine());
+
+    shown.SetLocalScale(0.52f);
+    EXPECT_TRUE(WaitUntil(isFine));
+    shown.Destroy();
+
+    // One seen first at that size gets the finer level, as any new sprite gets the level that suits it best.
+    SceneObject& later = Spawn(fmt::format(R"({{"name": "Later", "scale": 0.49, "sprite": "later{}/columns"}})", side));
+    EXPECT_TRUE(Graphics::AwaitPages(10s));
+    EXPECT_TRUE(isFine());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    later.Destroy();
+    Step();
+  }
+}
+
 // Its blank stand-in cannot be made. A worker's failure must not end the program: the drawing fails as it would have
 // without a worker, where the engine reports it.
 TEST_F(TextureTest, APageThatCannotBeMadeFailsWhereItIsDrawn) {

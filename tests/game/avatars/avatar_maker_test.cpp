@@ -1,3 +1,4 @@
+#include "engine/render/batcher.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/snap_scroll.h"
+#include "engine/ui/graphic.h"
 #include "game/avatars/avatar_spine_data_manager.h"
 #include "game/avatars/avatar_spine_skins_manager.h"
 #include "game/avatars/maker/avatar_maker_manager.h"
@@ -77,16 +79,26 @@ TEST_F(AvatarLobbyTest, ANewPlayerCanOnlyTapTheFirstOfTwentyEmptySlots) {
   EXPECT_FALSE(FTUESpotlight::IsOn());
 }
 
-/// Keeps the pages that it was asked to prepare while the loading screen was up.
+/// Keeps the pages that it was asked to prepare, and the kinds of drawing to make ready, while the loading screen was
+/// up.
 class CoveredPagesDevice : public testing_support::BlankRenderDevice {
  public:
   void PreparePages(std::span<const PageUse> pages, bool) override {
-    const Ref<LoadingScreenManager>& loading = LoadingScreenManager::Instance;
-    if (!loading || !loading->IsScreenShown()) return;
+    if (!IsCovered()) return;
     for (const PageUse& use : pages) prepared.push_back(use.page.get());
+  }
+  void WarmUp(std::span<const DrawKind> kinds) override {
+    if (IsCovered()) warmed.insert(warmed.end(), kinds.begin(), kinds.end());
   }
 
   std::vector<const Surface*> prepared;
+  std::vector<DrawKind> warmed;
+
+ private:
+  static bool IsCovered() {
+    const Ref<LoadingScreenManager>& loading = LoadingScreenManager::Instance;
+    return loading && loading->IsScreenShown();
+  }
 };
 
 class LobbyPagesTest : public GameTest {
@@ -97,15 +109,22 @@ class LobbyPagesTest : public GameTest {
   }
 };
 
-// The hint's hand comes out only after the loading screen has lifted; its page is made ready behind it all the same.
-TEST_F(LobbyPagesTest, TheHintsHandIsPreparedBehindTheLoadingScreen) {
+// The hint comes out only after the loading screen has lifted; its hand's page, and the way that its shade is drawn,
+// are made ready behind it all the same.
+TEST_F(LobbyPagesTest, TheHintIsPreparedBehindTheLoadingScreen) {
   GameSceneManager::LoadScene("AvatarMakerLobby");
   ASSERT_TRUE(AdvanceUntil([] { return FTUESpotlight::IsOn(); }, 10s));
+  const auto& device = static_cast<CoveredPagesDevice&>(Services::Get<RenderDevice>());
   const Surface* hand = Sprite::LoadAsset("FTUE/hints/hand")->GetTexture()->GetRegion().surface;
   ASSERT_TRUE(hand && hand->IsPage());
-  EXPECT_TRUE(Contains(static_cast<CoveredPagesDevice&>(Services::Get<RenderDevice>()).prepared, hand));
-  // Shown, it goes by its own name again.
-  EXPECT_TRUE(Find("FTUESpotlight"));
+  EXPECT_TRUE(Contains(device.prepared, hand));
+  EXPECT_TRUE(std::ranges::any_of(device.warmed, [](const DrawKind& kind) { return kind.features & kSpotlight; }));
+  // Shown, it goes by its own name again, and its hole is placed on the screen as it stands now.
+  const Ref<SceneObject> shown = Find("FTUESpotlight");
+  ASSERT_TRUE(shown);
+  const Vector4 measured = shown->GetComponent<Graphic>()->GetMaterial()->GetVector("_RectSize");
+  EXPECT_THAT(Vector2(measured.x, measured.y),
+              IsNear(shown->GetComponent<RectTransform>()->GetWorldBounds().GetSize()));
 }
 
 TEST_F(AvatarLobbyTest, TheLastAvatarWavesAndANewOneTakesTheNextId) {

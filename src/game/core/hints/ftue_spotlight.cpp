@@ -34,6 +34,9 @@ void FTUESpotlight::Stow() {
   _handAlpha = hand.GetColor().a;
   shade.SetAlpha(0);
   hand.SetAlpha(0);
+  // With its spotlight material already, so that the way that it is drawn is made ready with the scene's too: the
+  // renderer would otherwise prepare it in the frame that first shows it.
+  _uiSpotlight->Init();
 }
 
 bool FTUESpotlight::TryAnimateIn(Vector2 position, float minRadius, Callback<> onComplete) {
@@ -41,7 +44,8 @@ bool FTUESpotlight::TryAnimateIn(Vector2 position, float minRadius, Callback<> o
     GetObject().Destroy();
     return false;
   }
-  if (_shownName) {
+  const bool wasStowed = _shownName.has_value();
+  if (wasStowed) {
     GetObject().SetName(*std::exchange(_shownName, std::nullopt));
     GetComponent<Graphic>()->SetAlpha(_shadeAlpha);
     _hand->GetComponent<Graphic>()->SetAlpha(_handAlpha);
@@ -52,6 +56,8 @@ bool FTUESpotlight::TryAnimateIn(Vector2 position, float minRadius, Callback<> o
   SetWorldTouchable(false);
 
   _uiSpotlight->Init();
+  // Stowed before its canvas was laid out, it is measured again.
+  if (wasStowed) _uiSpotlight->SetSize();
   _uiSpotlight->SetPosition(position);
   SetRadius(GetFullRadius());
   TweenRadius(minRadius, kCloseInSeconds).OnComplete(std::move(onComplete));
