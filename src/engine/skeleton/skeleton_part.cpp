@@ -30,11 +30,11 @@ void SkeletonPart::OnCreate() {
   for (const std::string& name : _slots) {
     if (const std::optional<int> slot = rig.FindSlot(name)) _drawsSlot[*slot] = true;
   }
-  _skeleton->_parts.emplace_back(this);
+  _skeleton->AddPart(*this);
 }
 
 void SkeletonPart::OnTeardown() {
-  if (_skeleton) std::erase(_skeleton->_parts, Ref(this));
+  if (_skeleton) _skeleton->RemovePart(*this);
 }
 
 void SkeletonPart::OnDraw(DrawList& list) {
