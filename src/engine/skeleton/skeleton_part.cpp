@@ -39,9 +39,11 @@ void SkeletonPart::OnTeardown() {
 
 void SkeletonPart::OnDraw(DrawList& list) {
   if (!_skeleton) return;
-  const Color tint = _skeleton->GetColor() * GetColor();
-  _skeleton->GetFigure().ForEachPosedSprite(
-      [&](const PosedSprite& posed) { _skeleton->DrawPicture(list, posed, GetObject().GetWorldMatrix(), tint); },
+  const SkeletonRenderer& skeleton = *_skeleton;
+  const Matrix& toWorld = GetObject().GetWorldMatrix();
+  const Color tint = skeleton.GetColor() * GetColor();
+  skeleton.GetFigure().ForEachPosedSprite(
+      [&](const PosedSprite& posed) { skeleton.DrawPicture(list, posed, toWorld, tint); },
       [this](int slot) { return DrawsSlot(slot); });
 }
 
