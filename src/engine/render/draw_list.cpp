@@ -141,6 +141,11 @@ bool HidesWhatIsBehind(const Shape& shape, const Texture* texture) {
          std::ranges::all_of(shape.vertices, [](const GpuVertex& vertex) { return vertex.color.a == 255; });
 }
 
+/// Wobbling and circle masks move the corners of a shape as they shade it.
+bool MovesCorners(const Material* material) {
+  return material && (material->GetShader() == Shader::Wobble || material->GetShader() == Shader::CircleMask);
+}
+
 bool ChangesNothing(const Shape& shape) {
   return shape.state.stencil.operation == Stencil::Operation::Keep &&
          std::ranges::all_of(shape.vertices, [](const GpuVertex& vertex) { return vertex.color == Color32{}; });
@@ -209,6 +214,15 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
     vertex.effect.w = vertices[i].q;
     if (vertices[i].q != 1) shape.state.features |= kPerspective;
   }
+  // What lies outside the view or its clip is left out before it is shaded, unless shading moves it.
+  const bool isMoved = MovesCorners(paint.material);
+  PixelRect area;
+  if (!_survey) {
+    shape.state.clip = _scope.clip ? ToPixels(_scope.clip->GetMin(), _scope.clip->GetMax(), _batcher, 0)
+                                   : PixelRect{0, 0, _batcher.GetPixels().x, _batcher.GetPixels().y};
+    if (!isMoved) area = GetCoveredPixels(shape.vertices, _batcher).Intersection(shape.state.clip);
+    if (!isMoved && area.IsEmpty()) return _batcher.Discard();
+  }
   Shade(shape, paint, *this);
   const Texture* texture = paint.texture || !paint.material ? paint.texture : paint.material->GetTexture().get();
   if (_survey) {
@@ -217,9 +231,7 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
     return _batcher.Discard();
   }
 
-  shape.state.clip = _scope.clip ? ToPixels(_scope.clip->GetMin(), _scope.clip->GetMax(), _batcher, 0)
-                                 : PixelRect{0, 0, _batcher.GetPixels().x, _batcher.GetPixels().y};
-  const PixelRect area = GetCoveredPixels(shape.vertices, _batcher).Intersection(shape.state.clip);
+  if (isMoved) area = GetCoveredPixels(shape.vertices, _batcher).Intersection(shape.state.clip);
   if (area.IsEmpty() || ChangesNothing(shape)) return _batcher.Discard();
 
   if (texture) MapTexture(*texture, shape.vertices, shape.state);
@@ -229,6 +241,14 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
   shape.state.blends = area.width * area.height < kMinUnblendedArea || !hides;
   if (hides && fills && FillsTarget(*fills, toWorld, shape.state)) _batcher.Cover();
   _batcher.Commit(shape.state, area, indices);
+}
+
+bool DrawList::IsOutOfView(const Bounds& bounds, const Material* material) const {
+  if (_survey || MovesCorners(material)) return false;
+  const Rect& view = GetView();
+  const Vector2 min = bounds.GetMin();
+  const Vector2 max = bounds.GetMax();
+  return max.x < view.x || max.y < view.y || min.x > view.x + view.width || min.y > view.y + view.height;
 }
 
 bool DrawList::FillsTarget(const Rect& area, const Matrix& toWorld, const DrawState& state) const {

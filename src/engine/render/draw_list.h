@@ -46,6 +46,9 @@ class DrawList {
   void Begin(const Rect& view, Vector2Int pixels, bool isOverlay = false, const Surface* target = nullptr);
 
   const Rect& GetView() const { return _batcher.GetView(); }
+  /// Whether a shape inside these bounds, drawn with that material, would show nothing in this view, so that it need
+  /// not be added at all. Never while surveying, nor for a shader that moves the corners of what it draws.
+  bool IsOutOfView(const Bounds& bounds, const Material* material) const;
   bool IsOverlay() const { return _isOverlay; }
   /// Screen pixels to one unit of the world.
   float GetPixelsPerUnit() const { return _pixelsPerUnit; }

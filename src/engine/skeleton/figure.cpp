@@ -78,10 +78,20 @@ std::vector<PosedSprite> Figure::ListPosedSprites() const {
   return sprites;
 }
 
-PosedSprite Figure::GetPosedSprite(int slot) const {
-  const Slot& state = _slots[slot];
-  const Matrix& frame = _bones[_rig->GetSlots()[slot].bone]._frame;
-  return {state.attachment, frame * state.attachment->placement, state.color * state.tint * state.attachment->color};
+void Figure::SetSlotTint(int slot, Color tint) {
+  Slot& state = _slots.at(slot);
+  state.tint = tint;
+  if (const Shared<const Attachment>& attachment = state.posed.attachment) {
+    state.posed.color = state.color * state.tint * attachment->color;
+  }
+}
+
+void Figure::PoseSprite(Slot& slot, int index) {
+  const Shared<const Attachment>& attachment = slot.posed.attachment;
+  if (!attachment) return;
+  const Matrix& frame = _bones[_rig->GetSlots()[index].bone]._frame;
+  slot.posed.matrix = frame * attachment->placement;
+  slot.posed.color = slot.color * slot.tint * attachment->color;
 }
 
 PosedSprite Figure::GetPosedSprite(const Shared<const Attachment>& attachment) const {
@@ -105,9 +115,11 @@ void Figure::PoseSlots(const Pose& pose) {
     Slot& slot = _slots[i];
     slot.color = restSlots[i].color * pose.slots[i].color;
     const std::string_view shown = pose.slots[i].shown.value_or(restSlots[i].shown);
-    if (!hasSkinChanged && shown == slot.shown) continue;
-    slot.shown = shown;
-    slot.attachment = FindAttachment(i, shown);
+    if (hasSkinChanged || shown != slot.shown) {
+      slot.shown = shown;
+      slot.posed.attachment = FindAttachment(i, shown);
+    }
+    PoseSprite(slot, i);
   }
 }
 

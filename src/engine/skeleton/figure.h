@@ -33,7 +33,7 @@ class Figure {
   void SetSkin(Shared<const Skin> skin);
   /// In the skin that is worn, or else in the default one.
   Shared<const Attachment> FindAttachment(int slot, std::string_view name) const;
-  void SetSlotTint(int slot, Color tint) { _slots.at(slot).tint = tint; }
+  void SetSlotTint(int slot, Color tint);
 
   Pose MakeRestPose() const;
   /// Sizes the pose for this figure and puts all of it at rest.
@@ -47,11 +47,11 @@ class Figure {
   void ForEachPosedSprite(F visit) const {
     ForEachPosedSprite(visit, [](int) { return true; });
   }
-  /// Of the slots whose indices pass the test: the others are not posed at all.
+  /// Of the slots whose indices pass the test.
   template <class F, class Test>
   void ForEachPosedSprite(F visit, Test isWanted) const {
     for (int slot = 0; slot < Count(_slots); ++slot) {
-      if (_slots[slot].attachment && isWanted(slot)) visit(GetPosedSprite(slot));
+      if (_slots[slot].posed.attachment && isWanted(slot)) visit(_slots[slot].posed);
     }
   }
   /// Every picture that the skin worn and the default one hold, each where its slot's bone is now: all that an
@@ -67,13 +67,15 @@ class Figure {
  private:
   struct Slot {
     std::string shown;
-    Shared<const Attachment> attachment;
     Color color;
     Color tint = Color::White();
+    /// Where its picture is, as of the last pose: culling, measuring and every view read it, often several times a
+    /// frame.
+    PosedSprite posed;
   };
 
-  PosedSprite GetPosedSprite(int slot) const;
   PosedSprite GetPosedSprite(const Shared<const Attachment>& attachment) const;
+  void PoseSprite(Slot& slot, int index);
   void PoseBones(const Pose& pose);
   void PoseSlots(const Pose& pose);
 

@@ -206,8 +206,10 @@ void Skeleton::DrawPicture(DrawList& list, const PosedSprite& posed, const Matri
     drawn = {source, replacement && *replacement ? replacement->get() : source, _overridesVersion};
   }
   const Material& material = *drawn.drawn;
-  list.AddSprite(*sprite, toWorld * posed.matrix,
-                 {posed.color * tint, &material, material.GetTexture().get(), attachment.isRecolored});
+  const Matrix matrix = toWorld * posed.matrix;
+  // A figure is often partly in view, the more so in a small one such as a screen camera's.
+  if (list.IsOutOfView(sprite->GetBounds().Transformed(matrix), &material)) return;
+  list.AddSprite(*sprite, matrix, {posed.color * tint, &material, material.GetTexture().get(), attachment.isRecolored});
 }
 
 void Skeleton::JoinFrameLoop(SceneObject& object) { members.push_back({this, object}); }

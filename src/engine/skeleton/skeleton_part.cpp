@@ -30,18 +30,20 @@ void SkeletonPart::OnCreate() {
   for (const std::string& name : _slots) {
     if (const std::optional<int> slot = rig.FindSlot(name)) _drawsSlot[*slot] = true;
   }
-  _skeleton->_parts.emplace_back(this);
+  _skeleton->AddPart(*this);
 }
 
 void SkeletonPart::OnTeardown() {
-  if (_skeleton) std::erase(_skeleton->_parts, Ref(this));
+  if (_skeleton) _skeleton->RemovePart(*this);
 }
 
 void SkeletonPart::OnDraw(DrawList& list) {
   if (!_skeleton) return;
-  const Color tint = _skeleton->GetColor() * GetColor();
-  _skeleton->GetFigure().ForEachPosedSprite(
-      [&](const PosedSprite& posed) { _skeleton->DrawPicture(list, posed, GetObject().GetWorldMatrix(), tint); },
+  const SkeletonRenderer& skeleton = *_skeleton;
+  const Matrix& toWorld = GetObject().GetWorldMatrix();
+  const Color tint = skeleton.GetColor() * GetColor();
+  skeleton.GetFigure().ForEachPosedSprite(
+      [&](const PosedSprite& posed) { skeleton.DrawPicture(list, posed, toWorld, tint); },
       [this](int slot) { return DrawsSlot(slot); });
 }
 

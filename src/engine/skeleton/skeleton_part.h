@@ -21,6 +21,8 @@ class SkeletonPart : public Renderer {
   bool DrawsSlot(int slot) const { return slot >= 0 && slot < Count(_drawsSlot) && _drawsSlot[slot]; }
 
  private:
+  friend class SkeletonRenderer;
+
   void OnAuthored(const Origin&) override;
   void OnCreate() override;
   void OnTeardown() override;

@@ -24,8 +24,13 @@ class SkeletonRenderer : public Renderer, public Skeleton {
   // Being disabled only hides it: bones go on moving, and animations on completing.
   void OnCreate() override { JoinFrameLoop(GetObject()); }
   void OnDraw(DrawList& list) override;
+  void AddPart(SkeletonPart& part);
+  void RemovePart(SkeletonPart& part);
+  void NoteSlotsDrawnApart();
 
   std::vector<Ref<SkeletonPart>> _parts;
+  /// By slot index, whether a part draws it: asked for every picture in every view.
+  std::vector<bool> _isDrawnApart;
 };
 
 }  // namespace engine

@@ -133,6 +133,23 @@ TEST_F(SkeletonRendererTest, BoundsReadOnEveryFrameAreThoseOfThePoseOfThatFrameA
   EXPECT_THAT(opening.GetBounds().GetMax(), IsNear({-0.9, 0.1})) << "the new rig's figure, posed in the same step";
 }
 
+TEST_F(SkeletonRendererTest, AFigureAtTheEdgeOfTheViewShowsAllThatComesIntoIt) {
+  SpawnJar({-1.1, 0});
+  // Its jar lies out of view, and is wobbled half a unit into it.
+  SkeletonRenderer& wobbling = SpawnJar({-1.2, 0.3});
+  for (const Shared<Material>& source : wobbling.GetSourceMaterials()) {
+    const Shared<Material> copy = wobbling.GetMaterialOverrides()[source] = source->Clone();
+    copy->SetShader(Shader::Wobble);
+    copy->SetVector("_worldPosition", Vector2(0, -5));
+    copy->SetFloat("_wobbleAmount", 0.1f);
+  }
+  Step();
+  EXPECT_THAT(ColorAt({-0.95f, 0}), IsColor(Color::White())) << "the lid, in view while the jar is not";
+  EXPECT_THAT(ColorAt({-0.75f, 0}), IsColor(Color::Black()));
+  EXPECT_THAT(ColorAt({-0.67f, 0.3f}), IsColor(Color::White()));
+  EXPECT_THAT(ColorAt({-0.87f, 0.3f}), IsColor(Color::Black()));
+}
+
 TEST_F(SkeletonRendererTest, APartsBoundsAreThoseOfItsSlotsInEachNewPose) {
   SkeletonRenderer& jar = *Spawn(R"({ "name": "Jar", "components": { "SkeletonRenderer": { "_rig": "Jar" } },
     "children": [ { "name": "Lid", "components": { "SkeletonPart": { "_skeleton": "..", "_slots": ["Lid"] } } } ] })")
