@@ -37,6 +37,16 @@ class CellBlock {
 
 }  // namespace
 
+PixelRect Batcher::ToPixels(Vector2 min, Vector2 max, float margin) const {
+  const auto edge = [](float share, int count, float shift) {
+    return static_cast<int>(Clamp01(share + shift / count) * count + 0.5f);
+  };
+  const int left = edge((min.x - _view.x) / _view.width, _pixels.x, -margin);
+  const int bottom = edge((min.y - _view.y) / _view.height, _pixels.y, -margin);
+  return {left, bottom, edge((max.x - _view.x) / _view.width, _pixels.x, margin) - left,
+          edge((max.y - _view.y) / _view.height, _pixels.y, margin) - bottom};
+}
+
 void Batcher::Begin(const Rect& view, Vector2Int pixels) {
   _cache.Begin();
   _view = view;

@@ -92,6 +92,8 @@ class Batcher {
   const SpriteCache& GetCache() const { return _cache; }
   const Rect& GetView() const { return _view; }
   Vector2Int GetPixels() const { return _pixels; }
+  /// The pixels of the target whose centres lie in a part of the view, the part grown by `margin` pixels.
+  PixelRect ToPixels(Vector2 min, Vector2 max, float margin) const;
   std::span<const GpuVertex> GetVertices() const { return _vertices; }
   std::span<const Batch> GetAll() const { return {_batches.data(), _batchCount}; }
 

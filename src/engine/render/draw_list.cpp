@@ -73,19 +73,6 @@ Paint WithTexture(Paint paint, const Sprite& sprite) {
   return paint;
 }
 
-/// The pixels of the target whose centres lie in a part of the world, grown by `margin`.
-PixelRect ToPixels(Vector2 min, Vector2 max, const Batcher& target, float margin) {
-  const Rect& view = target.GetView();
-  const Vector2Int size = target.GetPixels();
-  const auto edge = [](float share, int count, float shift) {
-    return static_cast<int>(Clamp01(share + shift / count) * count + 0.5f);
-  };
-  const int left = edge((min.x - view.x) / view.width, size.x, -margin);
-  const int bottom = edge((min.y - view.y) / view.height, size.y, -margin);
-  return {left, bottom, edge((max.x - view.x) / view.width, size.x, margin) - left,
-          edge((max.y - view.y) / view.height, size.y, margin) - bottom};
-}
-
 PixelRect GetCoveredPixels(std::span<const GpuVertex> vertices, const Batcher& target) {
   Vector2 min = vertices[0].position;
   Vector2 max = min;
@@ -93,7 +80,7 @@ PixelRect GetCoveredPixels(std::span<const GpuVertex> vertices, const Batcher& t
     min = Min(min, vertex.position);
     max = Max(max, vertex.position);
   }
-  return ToPixels(min, max, target, 1);
+  return target.ToPixels(min, max, 1);
 }
 
 bool LeavesTexture(const GpuVertex& vertex) {
@@ -218,7 +205,7 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
   const bool isMoved = MovesCorners(paint.material);
   PixelRect area;
   if (!_survey) {
-    shape.state.clip = _scope.clip ? ToPixels(_scope.clip->GetMin(), _scope.clip->GetMax(), _batcher, 0)
+    shape.state.clip = _scope.clip ? _batcher.ToPixels(_scope.clip->GetMin(), _scope.clip->GetMax(), 0)
                                    : PixelRect{0, 0, _batcher.GetPixels().x, _batcher.GetPixels().y};
     if (!isMoved) area = GetCoveredPixels(shape.vertices, _batcher).Intersection(shape.state.clip);
     if (!isMoved && area.IsEmpty()) return _batcher.Discard();
@@ -260,7 +247,7 @@ bool DrawList::FillsTarget(const Rect& area, const Matrix& toWorld, const DrawSt
   const Vector2 b = toWorld.TransformPoint(area.GetMax());
   // Short of the target's edges by a little, so that a pixel whose centre lies on an edge does not count.
   constexpr float kInset = -0.01f;
-  return ToPixels(Min(a, b), Max(a, b), _batcher, kInset) == whole;
+  return _batcher.ToPixels(Min(a, b), Max(a, b), kInset) == whole;
 }
 
 bool DrawList::NeedsWholeSurface(std::span<const GpuVertex> vertices, const DrawState& state) {

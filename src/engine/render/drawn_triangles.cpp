@@ -25,29 +25,9 @@ struct Hider {
   }
 };
 
-class Pixels {
- public:
-  explicit Pixels(const Batcher& batches) : _view(batches.GetView()), _size(batches.GetPixels()) {}
-
-  /// Those whose centres lie in a part of the view, the part grown by `margin` pixels, as the draw list reckons them.
-  PixelRect Between(Vector2 min, Vector2 max, float margin) const {
-    const auto edge = [](float share, int count, float shift) {
-      return static_cast<int>(Clamp01(share + shift / count) * count + 0.5f);
-    };
-    const int left = edge((min.x - _view.x) / _view.width, _size.x, -margin);
-    const int bottom = edge((min.y - _view.y) / _view.height, _size.y, -margin);
-    return {left, bottom, edge((max.x - _view.x) / _view.width, _size.x, margin) - left,
-            edge((max.y - _view.y) / _view.height, _size.y, margin) - bottom};
-  }
-
- private:
-  Rect _view;
-  Vector2Int _size;
-};
-
 /// The pixels that a quad's two triangles fill wholly, if it is an upright rectangle split along a diagonal.
 std::optional<PixelRect> GetFilledPixels(std::span<const uint32_t> six, std::span<const GpuVertex> vertices,
-                                         const Pixels& pixels) {
+                                         const Batcher& target) {
   const uint32_t first = six[0];
   for (size_t i = 0; i < std::size(kQuadCorners); ++i) {
     if (six[i] != first + kQuadCorners[i]) return std::nullopt;
@@ -61,21 +41,21 @@ std::optional<PixelRect> GetFilledPixels(std::span<const uint32_t> six, std::spa
   if (!isUpright || a.x == c.x || a.y == c.y) return std::nullopt;
   // Short of its edges by a little, so that a pixel whose centre lies on an edge does not count.
   constexpr float kInset = -0.01f;
-  return pixels.Between(Min(a, c), Max(a, c), kInset);
+  return target.ToPixels(Min(a, c), Max(a, c), kInset);
 }
 
 /// What paints every pixel that it covers with a colour of its own: no blending, nor a stencil test that leaves gaps.
 bool PaintsOver(const DrawState& state) { return !state.blends && state.stencil.compare == Stencil::Compare::Always; }
 
 std::vector<Hider> FindHiders(std::span<const Batcher::Batch> batches, std::span<const GpuVertex> vertices,
-                              const Pixels& pixels) {
+                              const Batcher& target) {
   std::vector<Hider> hiders;
   for (size_t batch = 0; batch < batches.size(); ++batch) {
     const DrawState& state = batches[batch].state;
     if (!PaintsOver(state)) continue;
     const std::span<const uint32_t> indices = batches[batch].indices;
     for (size_t index = 0; index + std::size(kQuadCorners) <= indices.size(); index += 3) {
-      const auto filled = GetFilledPixels(indices.subspan(index, std::size(kQuadCorners)), vertices, pixels);
+      const auto filled = GetFilledPixels(indices.subspan(index, std::size(kQuadCorners)), vertices, target);
       if (!filled) continue;
       if (const PixelRect block = filled->Intersection(state.clip); !block.IsEmpty()) {
         hiders.push_back({batch, index, block});
@@ -93,8 +73,7 @@ void ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, 
   counts.clear();
   const std::span<const Batcher::Batch> all = batches.GetAll();
   const std::span<const GpuVertex> vertices = batches.GetVertices();
-  const Pixels pixels(batches);
-  const std::vector<Hider> hiders = FindHiders(all, vertices, pixels);
+  const std::vector<Hider> hiders = FindHiders(all, vertices, batches);
   // What all the hiders from each one on reach together, to pass over at once what none of them can hide.
   std::vector<PixelRect> reach(hiders.size());
   for (size_t i = hiders.size(); i-- > 0;) {
@@ -124,7 +103,8 @@ void ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, 
         const Vector2 b = vertices[triangle[1]].position;
         const Vector2 c = vertices[triangle[2]].position;
         // Grown by a pixel, as the draw list reckons a shape's area.
-        const PixelRect covered = pixels.Between(Min(a, Min(b, c)), Max(a, Max(b, c)), 1).Intersection(each.state.clip);
+        const PixelRect covered =
+            batches.ToPixels(Min(a, Min(b, c)), Max(a, Max(b, c)), 1).Intersection(each.state.clip);
         if (!isInside(covered, reach[next])) return false;
         return std::any_of(hiders.begin() + static_cast<std::ptrdiff_t>(next), hiders.end(),
                            [&](const Hider& hider) { return isInside(covered, hider.block); });
