@@ -95,6 +95,10 @@ class Device {
   virtual void ShowDialog(SystemDialog dialog) = 0;
   virtual void RequestStoreReview(Callback<StoreReview> onDone) = 0;
 
+  /// Gives the memory that the app's heap holds free back to the system, which would otherwise keep it counted as
+  /// the app's. Takes a little while: for a moment that nobody sees, such as behind the loading screen.
+  virtual void ReturnFreeMemory() {}
+
  protected:
   Device(AppManifest app, DeviceFacts facts) : _app(std::move(app)), _facts(std::move(facts)) {}
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_device.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -84,6 +85,11 @@ void DesktopDevice::ShowDialog(SystemDialog dialog) {
 
 void DesktopDevice::RequestStoreReview(Callback<StoreReview> onDone) {
   AnswerNextFrame([this, onDone] { onDone(_shell->ShowStoreReview()); });
+}
+
+void DesktopDevice::ReturnFreeMemory() {
+  // The free room between the blocks in use as well as at the end, in every heap.
+  malloc_trim(0);
 }
 
 void DesktopDevice::ReceiveLink() {

@@ -33,6 +33,7 @@ class DesktopDevice : public engine::Device {
   bool LaunchApp(std::string_view package) override;
   void ShowDialog(engine::SystemDialog dialog) override;
   void RequestStoreReview(engine::Callback<engine::StoreReview> onDone) override;
+  void ReturnFreeMemory() override;
 
   /// Announces the link that another app left for this one, if there is any. Runs at every resume.
   void ReceiveLink();

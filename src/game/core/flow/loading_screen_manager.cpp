@@ -1,5 +1,6 @@
 #include "game/core/flow/loading_screen_manager.h"
 
+#include "engine/device/device.h"
 #include "engine/input/event_system.h"
 #include "engine/render/graphics.h"
 #include "framework/app/manager.h"
@@ -25,6 +26,12 @@ bool CopySpritesAhead(std::chrono::milliseconds pageWait) {
     Log::ErrorOnce(Log::Explain(error));
     return true;
   }
+}
+
+/// What the scenes before left free goes back to the system while the cover still hides the time it takes, so that
+/// the game holds no more after many scene changes than after a few.
+void ReturnFreeMemory() {
+  if (Device* device = Services::Find<Device>()) device->ReturnFreeMemory();
 }
 
 }  // namespace
@@ -68,6 +75,7 @@ Routine LoadingScreenManager::UncoverWhenDrawable() {
   while (!Graphics::UploadPreparedPages(wait)) {
     if (Time::GetRealTime() >= giveUpAt || wait >= kMostPageWait) {
       Log::Warning("The pictures of the scene were not ready in time");
+      ReturnFreeMemory();
       Uncover();
       co_return;
     }
@@ -75,6 +83,7 @@ Routine LoadingScreenManager::UncoverWhenDrawable() {
   }
   // So that no sweep of the view across the scene has a whole screen of them to copy at once.
   while (!CopySpritesAhead(wait) && Time::GetRealTime() < giveUpAt) co_await NextFrame();
+  ReturnFreeMemory();
   Uncover();
 }
 

@@ -3,9 +3,12 @@
 #include "engine/input/event_system.h"
 #include "engine/render/graphics.h"
 #include "engine/render/surface.h"
+#include "engine/storage/profile.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/flow/loading_screen_manager.h"
 #include "game/world/phone/screen_recording_manager.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/shell.h"
 #include "platform/gl/offscreen_device.h"
 #include "support/blank_render_device.h"
 #include "support/game_test.h"
@@ -51,6 +54,33 @@ TEST_F(SceneFlowTest, TheStagesRunAtOnceAndTheSceneChangesBehindTheLoadingScreen
   EXPECT_FALSE(IsCovered());
   EXPECT_EQ(stages, "123");
   EXPECT_EQ(*PreviousSceneName, "Street");
+}
+
+/// Counts the times that the game gives its free memory back.
+class MemoryCountingDevice : public platform::DesktopDevice {
+ public:
+  using DesktopDevice::DesktopDevice;
+  void ReturnFreeMemory() override { ++returns; }
+
+  int returns = 0;
+};
+
+TEST_F(SceneFlowTest, TheFreeMemoryGoesBackOnceAChangeIsReadyAndStillCovered) {
+  const Device& before = Device::Current();
+  const auto& device =
+      Services::Provide<Device, MemoryCountingDevice>(Services::Get<Profile>().GetRoot(), before.GetApp(),
+                                                      before.GetFacts(), std::make_shared<platform::RecordingShell>());
+  GameSceneManager::LoadScene(SceneType::World);
+  EXPECT_TRUE(AdvanceUntil([&] { return device.returns > 0; }));
+  EXPECT_EQ(GetCurrentSceneName(), "World");
+  EXPECT_GT(Find<CanvasGroup>("LoadingScreen")->GetAlpha(), 0.9f);
+
+  // A scene loaded over it is no change.
+  EXPECT_TRUE(AdvanceUntil([] { return !IsCovered(); }));
+  AddScene("Overlay", "{}");
+  Scenes::Load("Overlay", LoadMode::Additive);
+  Advance(1s);
+  EXPECT_EQ(device.returns, 1);
 }
 
 TEST_F(SceneFlowTest, AMissingOrBrokenSceneLeavesTheCurrentOnePlayable) {
