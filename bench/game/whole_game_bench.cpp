@@ -1,7 +1,6 @@
 // The shipped game, on the services that the program gives it, at 1280x720.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -30,6 +29,7 @@
 #include "game/world/street/world_maker_data_manager.h"
 #include "platform/ffmpeg/ffmpeg_decoder.h"
 #include "platform/gl/offscreen_device.h"
+#include "support/memory_parts.h"
 #include "support/scratch_game.h"
 
 namespace {
@@ -129,17 +129,6 @@ class Game {
 
   ScratchProfile _profile;
   App _app;
-};
-
-/// What the allocator holds: in blocks that are in use, and free in its heaps, which stays resident.
-struct HeapMegabytes {
-  double inUse = 0;
-  double free = 0;
-
-  static HeapMegabytes Now() {
-    const struct mallinfo2 heap = mallinfo2();
-    return {static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6, static_cast<double>(heap.fordblks) / 1e6};
-  }
 };
 
 double GetResidentMegabytes() {
@@ -393,22 +382,25 @@ void GameMemoryOverSceneChanges(benchmark::State& state) {
   // tenth went. A place entered from itself keeps what its last visit drew, which one entered from another has not.
   const size_t stepBack = static_cast<size_t>(state.max_iterations - kSettledAfter) % levels.size();
   int changes = 0;
-  double settled = 0;
-  HeapMegabytes settledHeap;
+  MemoryParts settled;
   for ([[maybe_unused]] auto _ : state) {
     const auto change = static_cast<size_t>(++changes);
     game.GoTo(levels[(changes > kSettledAfter ? change + levels.size() - stepBack : change) % levels.size()]);
-    if (changes == kSettledAfter) {
-      settled = GetResidentMegabytes();
-      settledHeap = HeapMegabytes::Now();
-    }
+    if (changes == kSettledAfter) settled = MemoryParts::Now();
   }
-  const HeapMegabytes heap = HeapMegabytes::Now();
-  state.counters["resident_MB"] = GetResidentMegabytes();
-  state.counters["growth_percent"] = (GetResidentMegabytes() / settled - 1) * 100;
-  // Where the growth lies: the heap's blocks in use, its free room, and the rest, which is mostly the driver's.
-  state.counters["heap_in_use_growth_MB"] = heap.inUse - settledHeap.inUse;
-  state.counters["heap_free_growth_MB"] = heap.free - settledHeap.free;
+  const MemoryParts now = MemoryParts::Now();
+  state.counters["resident_MB"] = now.resident;
+  state.counters["growth_percent"] = (now.resident / settled.resident - 1) * 100;
+  // Where the growth lies: the allocator's blocks in use (with the driver's textures and what it compiles), its free
+  // room in the main heap and in those of the renderer's and the workers' threads, which is resident only until it
+  // is given back, and the mappings that the driver makes itself: its compiled code and the rest.
+  state.counters["heap_in_use_growth_MB"] = now.heapInUse - settled.heapInUse;
+  state.counters["main_heap_free_growth_MB"] = now.mainArenaFree - settled.mainArenaFree;
+  state.counters["thread_heaps_free_growth_MB"] = now.otherArenasFree - settled.otherArenasFree;
+  const auto growthOf = [&](const std::string& kind) { return now.GetMapped(kind) - settled.GetMapped(kind); };
+  state.counters["heaps_resident_growth_MB"] = growthOf("heap") + growthOf("arenas");
+  state.counters["compiled_code_growth_MB"] = growthOf("code");
+  state.counters["other_anonymous_growth_MB"] = growthOf("anonymous");
 }
 BENCHMARK(GameMemoryOverSceneChanges)->Iterations(200)->Unit(benchmark::kMillisecond);
 
