@@ -54,11 +54,13 @@ void ClearColor(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+bool UsesStencil(const Batcher& batches) {
+  return std::ranges::any_of(batches.GetAll(), [](const auto& batch) { return batch.state.stencil.IsUsed(); });
+}
+
 void Clear(const Batcher& batches, Vector2Int origin, std::optional<Color> background) {
   glDisable(GL_SCISSOR_TEST);
-  if (std::ranges::any_of(batches.GetAll(), [](const auto& batch) { return batch.state.stencil.IsUsed(); })) {
-    glClear(GL_STENCIL_BUFFER_BIT);
-  }
+  if (UsesStencil(batches)) glClear(GL_STENCIL_BUFFER_BIT);
   if (!background) return;
   if (origin != Vector2Int()) {
     ClearColor(Color::Black());
@@ -93,7 +95,11 @@ GlDevice::~GlDevice() {
 
 void GlDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color> background) {
   for (const SpriteCache::Copy& copy : batches.GetCache().GetCopies()) _surfaces->CopyBlock(copy);
-  target ? _surfaces->BindFramebuffer(*target) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (target) {
+    _surfaces->BindFramebuffer(*target, UsesStencil(batches), background.has_value());
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   const Vector2Int origin = target ? Vector2Int() : _screenOrigin;
   glViewport(origin.x, origin.y, batches.GetPixels().x, batches.GetPixels().y);
   Clear(batches, origin, background);
@@ -158,7 +164,9 @@ void GlDevice::WarmUp(std::span<const DrawKind> kinds) {
       glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
       glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STREAM_DRAW);
     }
-    kind.isIntoTarget ? _surfaces->BindFramebuffer(*_warmTarget) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Into a target, the renderer compiles apart for one with a stencil and one without.
+    kind.isIntoTarget ? _surfaces->BindFramebuffer(*_warmTarget, kind.stencil.IsUsed())
+                      : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, 2, 2);
     _programs->Use(kind.features, kind.isTextured, kView);
     if (kind.isTextured) _surfaces->BindTexture(*_warmPicture, kind.wrapMode, 0);

@@ -303,6 +303,31 @@ TEST_F(DrawingTest, MasksShowWhatIsInsideOrOutsideTheirInk) {
   EXPECT_THAT(ColorAt({-0.1f, 0}), IsColor(kRed)) << "a material can test for masks too";
 }
 
+// The stencil is there only for the views that use it, so one that does must find it clear over one that does not,
+// and in each frame that masks come back to.
+TEST_F(DrawingTest, AMaskHoldsOverAViewWithoutOneAndWhenItComesBack) {
+  AddSprite("mask/left", Stripes({kWhite, Color::Clear()}));
+  AddSprite("wall/plain", Stripes({kWhite}), R"({"opaque": true})");
+  Find<Camera>("Camera")->SetCullingMask(LayerMask::Of(Layer::Default));
+  Spawn(R"({"name": "Wall", "sprite": "wall/plain", "color": "#00f", "scale": 10})");
+  Spawn(R"({"name": "Front", "components": {"Camera":
+      {"_size": 0.5, "_depth": 1, "_background": null, "_cullingMask": ["UI"]}}})");
+  SceneObject& mask =
+      Spawn(R"({"name": "Mask", "layer": "UI", "group": 9, "components": {"SpriteMask": {"_sprite": "mask/left"}}})");
+  const auto red = Spawn(R"({"name": "Red", "layer": "UI", "sprite": "white/square", "color": "#f00", "scale": 4})")
+                       .GetComponent<Renderer>();
+  red->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THAT(ColorAt({-0.1f, 0}), IsColor(kRed)) << round;
+    EXPECT_THAT(ColorAt({0.1f, 0}), IsColor(kBlue)) << round;
+    mask.SetActive(false);
+    red->SetMaskInteraction(MaskInteraction::None);
+    EXPECT_THAT(ColorAt({0.1f, 0}), IsColor(kRed)) << round;
+    mask.SetActive(true);
+    red->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  }
+}
+
 TEST_F(DrawingTest, AnOverlayCoversTheWorldAndClipsAndFadesWhatItEmbeds) {
   Spawn(R"({"name": "World", "sprite": "white/square", "color": "#00f", "scale": 10, "order": 99})");
   Spawn(R"({"name": "Overlay", "components": {"TestOverlay": {}}, "children": [
