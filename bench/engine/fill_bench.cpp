@@ -3,13 +3,18 @@
 // window's size drawn over the window without blending, in strips lower than the renderer's tiles of 64 pixels: an
 // opaque shape that covers a whole tile drops what was drawn in that tile before it, so whole layers would measure
 // only the last one. `LP_NUM_THREADS` sets the renderer's threads for a run.
+//
+// What they show: the cost is the pixels covered, about the same for each of them whatever the blending, the stencil
+// test, the picture's format or size, or the colour. A stencil that is there at all keeps whole opaque shapes from
+// hiding what lies under them, and makes them cost as much as the rest. Sampling the nearest texel costs a fifth
+// less, no picture at all half; a discard or a longer shader an eighth more; quads of 80 by 45 pixels a fifth more
+// than whole strips, and of 20 by 11 more than twice as much. A clear costs about a quarter of a layer.
 
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,6 +27,8 @@ namespace {
 using namespace engine;
 
 constexpr Vector2Int kWindow{1280, 720};
+/// Of the extension that orders a texture's channels so.
+constexpr GLenum kBgra = 0x80E1;
 constexpr int kLayers = 6;
 
 enum class Target { Texture, Renderbuffer, Pbuffer };
@@ -42,6 +49,8 @@ struct Case {
   /// Quads across and up a layer.
   Vector2Int pieces{1, 15};
   Target target = Target::Texture;
+  /// The target's and the picture's texels in the order blue, green, red, alpha.
+  bool isBgra = false;
   bool clears = true;
   bool isScissored = true;
   /// Of the window, each layer's quad in the middle.
@@ -82,6 +91,8 @@ const Case kCases[] = {
     {.name = "Pieces16x16", .pieces = {16, 16}},
     {.name = "Pieces16x16Blending", .blends = true, .pieces = {16, 16}},
     {.name = "Pieces64x64", .pieces = {64, 64}},
+    {.name = "Bgra", .isBgra = true},
+    {.name = "BgraBlending", .blends = true, .isBgra = true},
     {.name = "Renderbuffer", .target = Target::Renderbuffer},
     {.name = "RenderbufferBlending", .blends = true, .target = Target::Renderbuffer},
     {.name = "Window", .target = Target::Pbuffer},
@@ -226,7 +237,9 @@ void DrawLayers(benchmark::State& state, const Case& setup) {
       glBindTexture(GL_TEXTURE_2D, color);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWindow.x, kWindow.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      const GLenum format = setup.isBgra ? kBgra : GL_RGBA;
+      glTexImage2D(GL_TEXTURE_2D, 0, setup.isBgra ? kBgra : GL_RGBA8, kWindow.x, kWindow.y, 0, format, GL_UNSIGNED_BYTE,
+                   nullptr);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     } else {
       glGenRenderbuffers(1, &color);
@@ -259,11 +272,15 @@ void DrawLayers(benchmark::State& state, const Case& setup) {
     for (const Color32& texel : texels) rgb.insert(rgb.end(), {texel.r, texel.g, texel.b});
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, setup.textureSize.x, setup.textureSize.y, 0, GL_RGB, GL_UNSIGNED_BYTE,
                  rgb.data());
+  } else if (setup.isBgra) {
+    glTexImage2D(GL_TEXTURE_2D, 0, kBgra, setup.textureSize.x, setup.textureSize.y, 0, kBgra, GL_UNSIGNED_BYTE,
+                 texels.data());
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, setup.textureSize.x, setup.textureSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texels.data());
   }
 
+  if (glGetError() != GL_NO_ERROR) return state.SkipWithError("the driver refused the picture or the target");
   const GLuint program = Link(setup.program);
   glUseProgram(program);
   const std::vector<Vertex> layer = MakeLayer(setup);
