@@ -54,20 +54,19 @@ void ClearColor(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-bool UsesStencil(const Batcher& batches) {
-  return std::ranges::any_of(batches.GetAll(), [](const auto& batch) { return batch.state.stencil.IsUsed(); });
-}
-
-void Clear(const Batcher& batches, Vector2Int origin, std::optional<Color> background) {
+/// `isPaintedWhole`: opaque shapes paint every pixel of the view.
+void Clear(const Batcher& batches, Vector2Int origin, std::optional<Color> background, bool isPaintedWhole) {
   glDisable(GL_SCISSOR_TEST);
-  if (UsesStencil(batches)) glClear(GL_STENCIL_BUFFER_BIT);
+  if (std::ranges::any_of(batches.GetAll(), [](const auto& batch) { return batch.state.stencil.IsUsed(); })) {
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
   if (!background) return;
   if (origin != Vector2Int()) {
     ClearColor(Color::Black());
     SetClip({0, 0, batches.GetPixels().x, batches.GetPixels().y}, origin);
   }
-  // A shape that hides the whole view paints every pixel of it.
-  if (!batches.IsCovered()) ClearColor(*background);
+  // A shape that hides the whole view paints every pixel of it, as may several side by side.
+  if (!batches.IsCovered() && !isPaintedWhole) ClearColor(*background);
 }
 
 }  // namespace
@@ -95,15 +94,11 @@ GlDevice::~GlDevice() {
 
 void GlDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color> background) {
   for (const SpriteCache::Copy& copy : batches.GetCache().GetCopies()) _surfaces->CopyBlock(copy);
-  if (target) {
-    _surfaces->BindFramebuffer(*target, UsesStencil(batches), background.has_value());
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
+  target ? _surfaces->BindFramebuffer(*target) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const Vector2Int origin = target ? Vector2Int() : _screenOrigin;
   glViewport(origin.x, origin.y, batches.GetPixels().x, batches.GetPixels().y);
-  Clear(batches, origin, background);
-  Upload(batches);
+  const bool isPaintedWhole = Upload(batches);
+  Clear(batches, origin, background, isPaintedWhole);
 
   size_t firstIndex = 0;
   for (size_t each = 0; each < batches.GetAll().size(); ++each) {
@@ -122,12 +117,13 @@ void GlDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color
   }
 }
 
-void GlDevice::Upload(const Batcher& batches) {
-  ListDrawnTriangles(batches, _indices, _indexCounts);
+bool GlDevice::Upload(const Batcher& batches) {
+  const bool isPaintedWhole = ListDrawnTriangles(batches, _indices, _indexCounts);
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, batches.GetVertices().size_bytes(), batches.GetVertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof(uint32_t), _indices.data(), GL_STREAM_DRAW);
+  return isPaintedWhole;
 }
 
 Image GlDevice::ReadBack(Surface& target) { return _surfaces->ReadBack(target); }
@@ -164,9 +160,7 @@ void GlDevice::WarmUp(std::span<const DrawKind> kinds) {
       glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
       glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STREAM_DRAW);
     }
-    // Into a target, the renderer compiles apart for one with a stencil and one without.
-    kind.isIntoTarget ? _surfaces->BindFramebuffer(*_warmTarget, kind.stencil.IsUsed())
-                      : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    kind.isIntoTarget ? _surfaces->BindFramebuffer(*_warmTarget) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, 2, 2);
     _programs->Use(kind.features, kind.isTextured, kView);
     if (kind.isTextured) _surfaces->BindTexture(*_warmPicture, kind.wrapMode, 0);

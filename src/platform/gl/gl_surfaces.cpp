@@ -257,24 +257,17 @@ void GlSurfaces::BindTexture(Surface& surface, WrapMode wrapMode, int level) {
   if (std::exchange(copy.level, level) != level) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
 }
 
-void GlSurfaces::BindFramebuffer(Surface& surface, bool needsStencil, bool isNewPicture) {
+void GlSurfaces::BindFramebuffer(Surface& surface) {
   Copy& copy = Update(surface);
-  if (!copy.framebuffer) {
-    glGenFramebuffers(1, &copy.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
-  }
-  const bool withStencil = needsStencil || (copy.isStencilAttached && !isNewPicture);
-  if (copy.isStencilAttached == withStencil) return;
-  if (withStencil && !copy.stencil) {
-    glGenRenderbuffers(1, &copy.stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, copy.stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, surface.GetSize().x, surface.GetSize().y);
-  }
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, withStencil ? copy.stencil : 0);
-  copy.isStencilAttached = withStencil;
+  if (copy.framebuffer) return glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+
+  glGenRenderbuffers(1, &copy.stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, copy.stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, surface.GetSize().x, surface.GetSize().y);
+  glGenFramebuffers(1, &copy.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
 }
 
 void GlSurfaces::CopyBlock(const SpriteCache::Copy& order) {

@@ -23,11 +23,7 @@ class GlSurfaces {
   ~GlSurfaces();
 
   void BindTexture(engine::Surface& surface, engine::WrapMode wrapMode, int level);
-  /// A stencil is attached while what is drawn uses it, and taken off when a picture that does not starts afresh:
-  /// without one, the software renderer drops what an opaque shape hides in each of its tiles of 64 pixels. Left on
-  /// for what is drawn over the picture, as taking it off and putting it on again would end the renderer's batch of
-  /// work each time. It does not outlast a drawing that uses it, which clears it first.
-  void BindFramebuffer(engine::Surface& surface, bool needsStencil = false, bool isNewPicture = true);
+  void BindFramebuffer(engine::Surface& surface);
   /// Leaves no framebuffer bound for reading.
   void CopyBlock(const engine::SpriteCache::Copy& order);
   engine::Image ReadBack(engine::Surface& surface);
@@ -60,7 +56,6 @@ class GlSurfaces {
     unsigned texture = 0;
     unsigned framebuffer = 0;
     unsigned stencil = 0;
-    bool isStencilAttached = false;
     engine::WrapMode wrapMode = engine::WrapMode::Clamp;
     /// A page is held only as finely as it has been asked for. `level` and `levels` count from there.
     int finestLevel = 0;

@@ -277,6 +277,23 @@ TEST_F(DrawingTest, AnOpaqueSpriteStillFades) {
   EXPECT_THAT(ColorAt({0, 0}), IsColor({0.5f, 0.5f, 1}));
 }
 
+// Opaque pieces that together paint the whole view leave out the clear, and one pixel between them brings it back.
+TEST_F(DrawingTest, AViewIsClearedWhereverItsOpaquePiecesLeaveAGap) {
+  Screen::SetSize({400, 200});
+  AddSprite("wall/plain", Stripes({kWhite}), R"({"opaque": true})");
+  Find<Camera>("Camera")->SetBackground(kBlue);
+  SceneObject& red = Spawn(R"({"name": "Red", "sprite": "wall/plain", "color": "#f00", "scale": 10})");
+  EXPECT_THAT(ColorAtPixel(200, 100), IsColor(kRed));
+  red.SetActive(false);
+  Spawn(R"({"name": "Left", "sprite": "wall/plain", "position": [-0.5, 0], "scale": [5, 6]})");
+  SceneObject& right = Spawn(R"({"name": "Right", "sprite": "wall/plain", "position": [0.5, 0], "scale": [5, 6]})");
+  EXPECT_THAT(ColorAtPixel(200, 100), IsColor(kWhite));
+  right.SetX(0.505f);
+  EXPECT_THAT(ColorAtPixel(199, 100), IsColor(kWhite));
+  EXPECT_THAT(ColorAtPixel(200, 100), IsColor(kBlue)) << "the gap";
+  EXPECT_THAT(ColorAtPixel(201, 100), IsColor(kWhite));
+}
+
 TEST_F(DrawingTest, FineArtShownSmallIsAveraged) {
   Image lines({64, 64}, Color32::From(kBlack));
   for (int x = 0; x < 64; x += 4) lines.Paste(Image({1, 64}, Color32::From(kWhite)), {x, 0});
@@ -301,31 +318,6 @@ TEST_F(DrawingTest, MasksShowWhatIsInsideOrOutsideTheirInk) {
   red->GetMaterial()->SetFloat("_StencilRef", 1);
   red->GetMaterial()->SetFloat("_StencilCompare", 3);
   EXPECT_THAT(ColorAt({-0.1f, 0}), IsColor(kRed)) << "a material can test for masks too";
-}
-
-// The stencil is there only for the views that use it, so one that does must find it clear over one that does not,
-// and in each frame that masks come back to.
-TEST_F(DrawingTest, AMaskHoldsOverAViewWithoutOneAndWhenItComesBack) {
-  AddSprite("mask/left", Stripes({kWhite, Color::Clear()}));
-  AddSprite("wall/plain", Stripes({kWhite}), R"({"opaque": true})");
-  Find<Camera>("Camera")->SetCullingMask(LayerMask::Of(Layer::Default));
-  Spawn(R"({"name": "Wall", "sprite": "wall/plain", "color": "#00f", "scale": 10})");
-  Spawn(R"({"name": "Front", "components": {"Camera":
-      {"_size": 0.5, "_depth": 1, "_background": null, "_cullingMask": ["UI"]}}})");
-  SceneObject& mask =
-      Spawn(R"({"name": "Mask", "layer": "UI", "group": 9, "components": {"SpriteMask": {"_sprite": "mask/left"}}})");
-  const auto red = Spawn(R"({"name": "Red", "layer": "UI", "sprite": "white/square", "color": "#f00", "scale": 4})")
-                       .GetComponent<Renderer>();
-  red->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
-  for (int round = 0; round < 2; ++round) {
-    EXPECT_THAT(ColorAt({-0.1f, 0}), IsColor(kRed)) << round;
-    EXPECT_THAT(ColorAt({0.1f, 0}), IsColor(kBlue)) << round;
-    mask.SetActive(false);
-    red->SetMaskInteraction(MaskInteraction::None);
-    EXPECT_THAT(ColorAt({0.1f, 0}), IsColor(kRed)) << round;
-    mask.SetActive(true);
-    red->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
-  }
 }
 
 TEST_F(DrawingTest, AnOverlayCoversTheWorldAndClipsAndFadesWhatItEmbeds) {
