@@ -66,14 +66,41 @@ std::vector<Hider> FindHiders(std::span<const Batcher::Batch> batches, std::span
   return hiders;
 }
 
+/// Whether the blocks together cover the whole target. Few do, so band by band between their edges is quick.
+bool CoverWhole(std::span<const Hider> hiders, Vector2Int pixels) {
+  if (hiders.empty()) return false;
+  std::vector<int> edges{0, pixels.y};
+  for (const Hider& hider : hiders) edges.insert(edges.end(), {hider.block.y, hider.block.y + hider.block.height});
+  std::ranges::sort(edges);
+  const auto last = std::ranges::unique(edges).begin();
+  std::vector<std::pair<int, int>> spans;
+  for (auto edge = edges.begin(); edge + 1 < last; ++edge) {
+    if (*edge < 0 || edge[1] > pixels.y) continue;
+    spans.clear();
+    for (const Hider& hider : hiders) {
+      const PixelRect& block = hider.block;
+      if (block.y <= *edge && block.y + block.height >= edge[1]) spans.emplace_back(block.x, block.x + block.width);
+    }
+    std::ranges::sort(spans);
+    int reached = 0;
+    for (const auto& [from, to] : spans) {
+      if (from > reached) break;
+      reached = std::max(reached, to);
+    }
+    if (reached < pixels.x) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-void ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, std::vector<uint32_t>& counts) {
+bool ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, std::vector<uint32_t>& counts) {
   indices.clear();
   counts.clear();
   const std::span<const Batcher::Batch> all = batches.GetAll();
   const std::span<const GpuVertex> vertices = batches.GetVertices();
   const std::vector<Hider> hiders = FindHiders(all, vertices, batches);
+  const bool isPaintedWhole = CoverWhole(hiders, batches.GetPixels());
   // What all the hiders from each one on reach together, to pass over at once what none of them can hide.
   std::vector<PixelRect> reach(hiders.size());
   for (size_t i = hiders.size(); i-- > 0;) {
@@ -113,6 +140,7 @@ void ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, 
     }
     counts.push_back(static_cast<uint32_t>(indices.size() - first));
   }
+  return isPaintedWhole;
 }
 
 }  // namespace engine

@@ -54,7 +54,8 @@ void ClearColor(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Clear(const Batcher& batches, Vector2Int origin, std::optional<Color> background) {
+/// `isPaintedWhole`: opaque shapes paint every pixel of the view.
+void Clear(const Batcher& batches, Vector2Int origin, std::optional<Color> background, bool isPaintedWhole) {
   glDisable(GL_SCISSOR_TEST);
   if (std::ranges::any_of(batches.GetAll(), [](const auto& batch) { return batch.state.stencil.IsUsed(); })) {
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -64,8 +65,8 @@ void Clear(const Batcher& batches, Vector2Int origin, std::optional<Color> backg
     ClearColor(Color::Black());
     SetClip({0, 0, batches.GetPixels().x, batches.GetPixels().y}, origin);
   }
-  // A shape that hides the whole view paints every pixel of it.
-  if (!batches.IsCovered()) ClearColor(*background);
+  // A shape that hides the whole view paints every pixel of it, as may several side by side.
+  if (!batches.IsCovered() && !isPaintedWhole) ClearColor(*background);
 }
 
 }  // namespace
@@ -96,8 +97,8 @@ void GlDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color
   target ? _surfaces->BindFramebuffer(*target) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const Vector2Int origin = target ? Vector2Int() : _screenOrigin;
   glViewport(origin.x, origin.y, batches.GetPixels().x, batches.GetPixels().y);
-  Clear(batches, origin, background);
-  Upload(batches);
+  const bool isPaintedWhole = Upload(batches);
+  Clear(batches, origin, background, isPaintedWhole);
 
   size_t firstIndex = 0;
   for (size_t each = 0; each < batches.GetAll().size(); ++each) {
@@ -116,12 +117,13 @@ void GlDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color
   }
 }
 
-void GlDevice::Upload(const Batcher& batches) {
-  ListDrawnTriangles(batches, _indices, _indexCounts);
+bool GlDevice::Upload(const Batcher& batches) {
+  const bool isPaintedWhole = ListDrawnTriangles(batches, _indices, _indexCounts);
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, batches.GetVertices().size_bytes(), batches.GetVertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof(uint32_t), _indices.data(), GL_STREAM_DRAW);
+  return isPaintedWhole;
 }
 
 Image GlDevice::ReadBack(Surface& target) { return _surfaces->ReadBack(target); }

@@ -33,7 +33,8 @@ class GlDevice : public engine::RenderDevice {
   bool TakeUpRows(engine::Surface& surface, int64_t& texels) override;
 
  private:
-  void Upload(const engine::Batcher& batches);
+  /// True when opaque rectangles paint every pixel of the view.
+  bool Upload(const engine::Batcher& batches);
 
   std::unique_ptr<GlPrograms> _programs;
   std::unique_ptr<GlSurfaces> _surfaces;

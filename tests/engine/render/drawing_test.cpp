@@ -277,6 +277,23 @@ TEST_F(DrawingTest, AnOpaqueSpriteStillFades) {
   EXPECT_THAT(ColorAt({0, 0}), IsColor({0.5f, 0.5f, 1}));
 }
 
+// Opaque pieces that together paint the whole view leave out the clear, and one pixel between them brings it back.
+TEST_F(DrawingTest, AViewIsClearedWhereverItsOpaquePiecesLeaveAGap) {
+  Screen::SetSize({400, 200});
+  AddSprite("wall/plain", Stripes({kWhite}), R"({"opaque": true})");
+  Find<Camera>("Camera")->SetBackground(kBlue);
+  SceneObject& red = Spawn(R"({"name": "Red", "sprite": "wall/plain", "color": "#f00", "scale": 10})");
+  EXPECT_THAT(ColorAtPixel(200, 100), IsColor(kRed));
+  red.SetActive(false);
+  Spawn(R"({"name": "Left", "sprite": "wall/plain", "position": [-0.5, 0], "scale": [5, 6]})");
+  SceneObject& right = Spawn(R"({"name": "Right", "sprite": "wall/plain", "position": [0.5, 0], "scale": [5, 6]})");
+  EXPECT_THAT(ColorAtPixel(200, 100), IsColor(kWhite));
+  right.SetX(0.505f);
+  EXPECT_THAT(ColorAtPixel(199, 100), IsColor(kWhite));
+  EXPECT_THAT(ColorAtPixel(200, 100), IsColor(kBlue)) << "the gap";
+  EXPECT_THAT(ColorAtPixel(201, 100), IsColor(kWhite));
+}
+
 TEST_F(DrawingTest, FineArtShownSmallIsAveraged) {
   Image lines({64, 64}, Color32::From(kBlack));
   for (int x = 0; x < 64; x += 4) lines.Paste(Image({1, 64}, Color32::From(kWhite)), {x, 0});

@@ -51,6 +51,31 @@ TEST_F(DrawnTrianglesTest, AnOpaqueRectangleLeavesOutThePiecesWhollyUnderIt) {
   EXPECT_EQ(CountDrawn(), 2) << "a picture under a larger one, both drawn by one call";
 }
 
+TEST_F(DrawnTrianglesTest, TellsWhenOpaqueRectanglesTogetherPaintEveryPixel) {
+  struct Case {
+    std::string_view what;
+    std::vector<Rect> rectangles;
+    bool isWhole;
+    Color color = Color::White();
+  };
+  const Case cases[] = {
+      {"two halves side by side", {{0, 0, 500, 500}, {500, 0, 500, 500}}, true},
+      {"a lower and an upper half", {{0, 250, 1000, 250}, {0, 0, 1000, 250}}, true},
+      {"one larger than the view", {{-10, -10, 1020, 520}}, true},
+      {"overlapping quarters", {{0, 0, 600, 300}, {500, 0, 500, 300}, {0, 200, 500, 300}, {400, 250, 600, 250}}, true},
+      {"a column of pixels between halves", {{0, 0, 500, 500}, {501, 0, 499, 500}}, false},
+      {"a row short of the top", {{0, 0, 1000, 499}}, false},
+      {"halves that let a little through", {{0, 0, 500, 500}, {500, 0, 500, 500}}, false, {1, 1, 1, 0.99f}},
+  };
+  for (const Case& each : cases) {
+    _list.Begin({0, 0, 1000, 500}, {1000, 500}, true);
+    for (const Rect& rectangle : each.rectangles) _list.AddQuad(rectangle, {0, 0, 1, 1}, {}, {.color = each.color});
+    std::vector<uint32_t> indices;
+    std::vector<uint32_t> counts;
+    EXPECT_EQ(ListDrawnTriangles(_list.GetBatches(), indices, counts), each.isWhole) << each.what;
+  }
+}
+
 TEST_F(DrawnTrianglesTest, KeepsWhatMayShowOrWhatWroteTheStencil) {
   Matrix turned;
   turned.x = {0.9999f, 0.0141f, 0};
