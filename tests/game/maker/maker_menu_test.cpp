@@ -99,7 +99,7 @@ TEST_F(MakerMenuTest, OnAWideScreenThePanelGrowsAndShowsTheWallTexturesThenTheCo
   Layout::Flush();
   for (const LevelMakerMenu::ScrollItem& entry : entries) {
     const RectTransform& frame = *entry.item->GetComponent<RectTransform>();
-    const Ref<SceneObject> picture = entry.item->GetObject().Find("Image");
+    const Ref<SceneObject> picture = entry.item->GetObject().Find("Crop/Image");
     ASSERT_TRUE(picture);
     const RectTransform& image = *picture->GetComponent<RectTransform>();
     const Texture& texture = *picture->GetComponent<RawImage>()->GetTexture();
