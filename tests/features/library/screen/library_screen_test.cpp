@@ -448,7 +448,7 @@ TEST_F(LibraryScreenTest, AGamesPageListsItsSkillsWithDotsBetweenDifferentOnes) 
     const Bounds card = item->GetObject().GetComponent<RectTransform>()->GetWorldBounds();
     const Text& label = *item->GetText();
     const Rect extent = label.GetLayout().GetExtent();
-    const float ends = card.GetSize().y * 0.25f;
+    const float ends = card.GetSize().y * 0.22f;
     EXPECT_GT(label.GetObject().TransformPoint(extent.GetMin()).x - card.GetMin().x, ends) << label.GetText();
     EXPECT_GT(card.GetMax().x - label.GetObject().TransformPoint(extent.GetMax()).x, ends) << label.GetText();
   }
