@@ -152,6 +152,27 @@ TEST_F(GameUpdateTest, TheBurstsFallByTheScreensHeight) {
                   template_gravity * 720 / 2048);
 }
 
+// The title, the line under it and the cover each keep a little air between them.
+TEST_F(GameUpdateTest, TheTitleItsPromptAndTheCoverStandApart) {
+  _cloud.OfferGameUpdate("0");
+  VisitHome();
+  ASSERT_TRUE(Window());
+  Advance(0.6s);  // It pops in.
+  const auto drawn = [](std::string_view name) {
+    const Text& text = *Find<Text>(fmt::format("{}/Panel/{}", kWindow, name));
+    const Rect extent = text.GetLayout().GetExtent();
+    return std::pair(text.GetObject().TransformPoint(extent.GetMin()).y,
+                     text.GetObject().TransformPoint(extent.GetMax()).y);
+  };
+  const auto [titleBottom, titleTop] = drawn("Title");
+  const auto [promptBottom, promptTop] = drawn("Prompt");
+  const float coverTop =
+      Find(fmt::format("{}/Panel/Cover", kWindow))->GetComponent<RectTransform>()->GetWorldBounds().GetMax().y;
+  const float air = (promptTop - promptBottom) * 0.2f;
+  EXPECT_GT(titleBottom - promptTop, air);
+  EXPECT_GT(promptBottom - coverTop, air);
+}
+
 TEST_F(GameUpdateTest, AFailedOrEmptyAnswerShowsNothing) {
   for (const std::string verified : {R"({"game_update": {}})", R"({"game_update": "1"})", R"({})"}) {
     _cloud.Handle(std::string(GameUpdateManager::OPERATION),

@@ -1,11 +1,13 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/templates.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_image.h"
 #include "game/core/flow/game_scene_manager.h"
@@ -92,6 +94,22 @@ TEST_F(MakerMenuTest, OnAWideScreenThePanelGrowsAndShowsTheWallTexturesThenTheCo
     EXPECT_EQ(entries[k].item->GetObject().GetLocalScale(), Vector2(1, 1));
   }
   EXPECT_TRUE(Find("Column3")->IsActiveSelf());
+
+  // Each texture fills its swatch, a long one and a tall one too, with square texels: the frame crops the rest.
+  Layout::Flush();
+  for (const LevelMakerMenu::ScrollItem& entry : entries) {
+    const RectTransform& frame = *entry.item->GetComponent<RectTransform>();
+    const Ref<SceneObject> picture = entry.item->GetObject().Find("Crop/Image");
+    ASSERT_TRUE(picture);
+    const RectTransform& image = *picture->GetComponent<RectTransform>();
+    const Texture& texture = *picture->GetComponent<RawImage>()->GetTexture();
+    const std::string& name = entry.item->GetName();
+    EXPECT_GE(image.GetWidth(), frame.GetWidth() - 10) << name;
+    EXPECT_GE(image.GetHeight(), frame.GetHeight() - 10) << name;
+    EXPECT_NEAR(image.GetWidth() / image.GetHeight(),
+                static_cast<float>(texture.GetWidth()) / static_cast<float>(texture.GetHeight()), 0.01f)
+        << name;
+  }
 }
 
 TEST_F(MakerMenuTest, ACategoryShrinksTheOldEntriesAwayAndOfTwoQuickChoicesOnlyTheSecondIsLaidOut) {

@@ -14,7 +14,8 @@ namespace mivo {
 
 namespace {
 
-constexpr float BUTTON_TEXT_MARGIN = 100;
+/// The margins of the button's text together: room for the icon, and for the round ends of the button.
+constexpr float BUTTON_TEXT_MARGIN = 150;
 constexpr float BUTTON_MAX_WIDTH = 650;
 /// Between the end of the text and the icon.
 constexpr float ICON_GAP = 12;

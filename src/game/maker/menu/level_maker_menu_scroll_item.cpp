@@ -228,7 +228,10 @@ void LevelMakerMenuScrollTextureItem::OnSetWidth(float) {
   RectTransform& image = *_image->GetComponent<RectTransform>();
   const float height = image.GetHeight();
   const float aspect = static_cast<float>(_texture->GetWidth()) / static_cast<float>(_texture->GetHeight());
-  image.SetWidth(image.GetWidth() + (aspect * height - height));
+  if (aspect > 1) return image.SetWidth(image.GetWidth() + (aspect * height - height));
+  // A tall texture would leave the frame half empty if it were narrowed: it grows taller instead.
+  const float width = image.GetWidth();
+  image.SetHeight(width / aspect);
 }
 
 void LevelMakerMenuScrollTextureItem::OnBeginDrag(const PointerEvent& event) {

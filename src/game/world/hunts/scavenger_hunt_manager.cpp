@@ -2,6 +2,7 @@
 
 #include "framework/app/manager.h"
 #include "framework/app/settings_manager.h"
+#include "game/core/persistence/pd_scene_object.h"
 #include "game/core/persistence/persistent_data_manager.h"
 #include "game/level/items/level_item.h"
 #include "game/level/level_utils.h"
@@ -66,6 +67,8 @@ void ScavengerHuntManager::OnActiveSceneChanged(Scene& scene) {
 
 void ScavengerHuntManager::OnBeforeDestroyLevelItem(LevelItem& levelItem) {
   const Ref<PDPrefab> prefab = levelItem.GetComponent<PDPrefab>();
+  // A thing that is saved under no identity at all, as a rocket on its way up, can be nothing that a hunt looks for.
+  if (!prefab && !levelItem.GetComponent<PDSceneObject>()) return;
   if (!prefab) return Log::Warning("No PDPrefab found on levelItem[{}]", levelItem.GetName());
   if (prefab->GetPrefabGuid().empty()) {
     return Log::Warning("pdPrefab.PrefabGuid is null or empty! levelItem[{}]", levelItem.GetName());

@@ -260,7 +260,7 @@ TEST_F(LibraryScreenTest, BadgeWordsAreDrawnInReadingOrderInEveryLanguage) {
 }
 
 // However long its text, the button of a game's page shows it whole, and its icon beside it, after it in the order of
-// reading: on the right, or on the left in Hebrew.
+// reading: on the right, or on the left in Hebrew. Both keep clear of the button's round ends.
 TEST_F(LibraryScreenTest, TheButtonsIconStandsAfterItsTextInsideTheButton) {
   const auto check = [](bool rightToLeft, std::string_view where) {
     LibraryManager::Instance->ShowGameWindow(1, 1);
@@ -271,10 +271,12 @@ TEST_F(LibraryScreenTest, TheButtonsIconStandsAfterItsTextInsideTheButton) {
     const Rect extent = label->GetLayout().GetExtent();
     const float textLeft = label->GetObject().TransformPoint(extent.GetMin()).x;
     const float textRight = label->GetObject().TransformPoint(extent.GetMax()).x;
-    EXPECT_GT(textLeft, button.GetMin().x) << where;
-    EXPECT_LT(textRight, button.GetMax().x) << where;
-    EXPECT_GT(icon.GetMin().x, button.GetMin().x) << where;
-    EXPECT_LT(icon.GetMax().x, button.GetMax().x) << where;
+    const float ends = button.GetSize().y * 0.3f;
+    const float left = std::min(textLeft, icon.GetMin().x) - button.GetMin().x;
+    const float right = button.GetMax().x - std::max(textRight, icon.GetMax().x);
+    EXPECT_GT(left, ends) << where;
+    EXPECT_GT(right, ends) << where;
+    EXPECT_NEAR(left, right, ends / 6) << where << ": in the middle";
     if (rightToLeft) {
       EXPECT_LT(icon.GetMax().x, textLeft) << where;
       EXPECT_GT(icon.GetMax().x, textLeft - 30) << where << ": beside the text";
@@ -440,6 +442,16 @@ TEST_F(LibraryScreenTest, AGamesPageListsItsSkillsWithDotsBetweenDifferentOnes) 
   ASSERT_EQ(sizes.size(), 3u);
   EXPECT_THAT(sizes, Each(sizes.front()));
   EXPECT_LT(sizes.front(), largest);
+
+  // The longest name keeps clear of its card's round ends.
+  for (const Ref<LibrarySkillItem>& item : skills->GetComponentsInChildren<LibrarySkillItem>()) {
+    const Bounds card = item->GetObject().GetComponent<RectTransform>()->GetWorldBounds();
+    const Text& label = *item->GetText();
+    const Rect extent = label.GetLayout().GetExtent();
+    const float ends = card.GetSize().y * 0.22f;
+    EXPECT_GT(label.GetObject().TransformPoint(extent.GetMin()).x - card.GetMin().x, ends) << label.GetText();
+    EXPECT_GT(card.GetMax().x - label.GetObject().TransformPoint(extent.GetMax()).x, ends) << label.GetText();
+  }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST_F(FireworksTest, ALitRocketLeavesItsLauncherOnlyAsItTakesOffAndIsGoneForGoo
 
   Advance(6s);
   EXPECT_FALSE(Exists("Rocket"));
+  EXPECT_FALSE(WasLogged("No PDPrefab found")) << "a rocket that is no longer saved is nothing a hunt looks for";
   Revisit();
   EXPECT_FALSE(Exists("Rocket"));
 }
