@@ -267,7 +267,7 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
   }
 }
 
-// Named so that `KillStress*` picks these out with the rest of the kill tests.
+// One test for each kind of save, among the kill tests.
 INSTANTIATE_TEST_SUITE_P(KillStress, SaveKindKillStressTest, testing::Values("Hunt", "Delivery", "Street", "MakerRoom"),
                          [](const auto& kind) { return std::string(kind.param); });
 
