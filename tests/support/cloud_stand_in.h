@@ -62,6 +62,8 @@ class CloudStandIn {
   // Analytics (cloud_stand_in_analytics.cpp)
   /// What "gameConfig" answers; by default neither in review nor keeping analytics back.
   void SetGameMode(bool isGameInReview, bool shouldSendAnalyticsEvents);
+  /// While held, "gameConfig" answers only once it is let go, as a slow service would; for at most 30 s.
+  void HoldGameMode(bool isHeld) { _isGameModeHeld = isHeld; }
   /// How "clientEvent" answers: after a delay, with a message ("BAD_VERSION") and a result.
   void SetEventReply(int delayMilliseconds, std::string message = "OK", bool isOk = true);
   /// The records of every "clientEvent", in the order of arrival, and how many batches it has answered.
@@ -128,6 +130,7 @@ class CloudStandIn {
   std::atomic<int> _rejected = 0;
   std::atomic<bool> _isDown = false;
   std::atomic<bool> _isGameInReview = false;
+  std::atomic<bool> _isGameModeHeld = false;
   std::atomic<bool> _shouldSendAnalyticsEvents = true;
   std::atomic<int> _eventReplyDelay = 0;
   std::atomic<int> _answeredBatches = 0;

@@ -15,6 +15,10 @@ using Reply = LoopbackServer::Reply;
 
 void CloudStandIn::AnswerAnalytics() {
   Handle("gameConfig", [this](const Call& call) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (_isGameModeHeld && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const Json verified{{"is_game_in_review", _isGameInReview ? "1" : "0"},
                         {"should_send_analytics_events", _shouldSendAnalyticsEvents ? "1" : "0"},
                         {"config", "{}"}};

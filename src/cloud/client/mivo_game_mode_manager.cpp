@@ -61,6 +61,7 @@ void MivoGameModeManager::Apply(const MivoGameModeResponse& response) {
   StoredSettings::SetInt(Keys::SHOULD_SEND_ANALYTICS_EVENTS, ShouldSendAnalyticsEvents ? 1 : 0);
   *IsReceivcedGameMode = true;
   PrintGameModeInfo(false);
+  OnGameModeReceivedAction();
 }
 
 void MivoGameModeManager::PrintGameModeInfo(bool isLocal) const {

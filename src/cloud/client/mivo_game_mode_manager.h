@@ -35,6 +35,8 @@ class MivoGameModeManager : public Component {
   static inline Ref<MivoGameModeManager> Instance;
   /// A reply came in this run.
   static inline PerRun<bool> IsReceivcedGameMode{false};
+  /// Raised once a reply has been applied.
+  static inline StaticEvent<> OnGameModeReceivedAction;
 
   bool IsGameInReview = true;
   bool ShouldSendAnalyticsEvents = false;

@@ -133,6 +133,26 @@ class HubResumeBannersOnlineTest : public AnalyticsTest {
     ASSERT_TRUE(HubCanvas::Instance->IsAddressable());
   }
 
+  /// The server's hub, opened while the service holds back the game mode.
+  void OpenServersHubBeforeTheGameMode() {
+    _cloud.HoldGameMode(true);
+    _cloud.OfferContent(Content::BesideProgram("remote-content/bundles").string(),
+                        R"({ "ActionBar": { "label": "ActionBar" } })");
+    ASSERT_TRUE(WaitUntil([] { return User::CanUseCloud(); }));
+    User::OnCloudSyncedWithClientChanges();
+    ASSERT_TRUE(WaitUntil([] { return AddressablesManager::Instance->IsReady(); }));
+    LoadScene("Home");
+    ASSERT_TRUE(WaitUntil([] { return HubCanvas::Instance && HubCanvas::Instance->IsAddressable(); }));
+    Step(2);
+    ASSERT_FALSE(*MivoGameModeManager::IsReceivcedGameMode);
+  }
+  void LetTheGameModeCome() {
+    _cloud.HoldGameMode(false);
+    ASSERT_TRUE(WaitUntil([] { return *MivoGameModeManager::IsReceivcedGameMode; }));
+    WaitForNetwork();
+    Step();
+  }
+
   static HubResumeGameBanner& Banner(std::string_view slot) {
     return *Find<HubResumeGameBanner>(fmt::format("{}/Banner", slot));
   }
@@ -190,6 +210,20 @@ TEST_F(HubResumeBannersOnlineTest, TheServersHubLeavesOutTheCardOfAnInstalledGam
 TEST_F(HubResumeBannersOnlineTest, TheServersHubLeavesOutTheCardWhileTheGameIsUnderReview) {
   _cloud.SetGameMode(true, false);
   GoToServersHub();
+  EXPECT_FALSE(Find("Slot2")->IsActiveSelf());
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersCardComesWhenTheGameModeThatComesAfterTheHubAllowsIt) {
+  OpenServersHubBeforeTheGameMode();
+  EXPECT_FALSE(Find("Slot2")->IsActiveSelf()) << "under review until the service says otherwise";
+  LetTheGameModeCome();
+  EXPECT_TRUE(Find("Slot2/Promo")->IsActiveInHierarchy());
+}
+
+TEST_F(HubResumeBannersOnlineTest, TheServersCardStaysOutWhenTheGameModeThatComesAfterTheHubSaysUnderReview) {
+  _cloud.SetGameMode(true, false);
+  OpenServersHubBeforeTheGameMode();
+  LetTheGameModeCome();
   EXPECT_FALSE(Find("Slot2")->IsActiveSelf());
 }
 

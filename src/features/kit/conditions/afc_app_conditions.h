@@ -22,6 +22,7 @@ class AFCGameInReviewConditionHandler : public AFCConditionHandlerBase {
 
  public:
   bool IsConditionMet() override;
+  bool ReadsGameMode() override { return true; }
 };
 
 /// Met while a parent is logged in.

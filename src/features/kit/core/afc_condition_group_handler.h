@@ -15,6 +15,8 @@ class AFCConditionGroupHandler : public AFCConditionHandlerBase {
 
   /// Members are evaluated in order until the answer is known. A group with none is not met.
   bool IsConditionMet() override;
+  /// When any member does.
+  bool ReadsGameMode() override;
 
  private:
   // Settings
