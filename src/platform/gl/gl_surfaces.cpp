@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -54,69 +53,13 @@ constexpr int kSpareRest = 2;
 constexpr int kSpareLife = 180;
 /// The spare textures hold at most that many texels together.
 constexpr int64_t kMostSpareTexels = int64_t{1} << 23;
-/// A block of a page of at least that many texels is copied by drawing. A smaller one costs the main thread less than
-/// drawing it would.
-constexpr int64_t kLeastDrawnCopyTexels = 1 << 16;
 
 int64_t TexelsOf(Vector2Int size) { return int64_t{size.x} * size.y; }
-
-/// One triangle over the whole view.
-constexpr const char* kCopyVertexShader = R"(#version 300 es
-void main() {
-  gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
-}
-)";
-/// Each texel of the target from the source's texel at `shift` from it.
-constexpr const char* kCopyFragmentShader = R"(#version 300 es
-precision highp float;
-precision highp int;
-uniform highp sampler2D source;
-uniform ivec2 shift;
-out vec4 result;
-void main() {
-  result = texelFetch(source, ivec2(gl_FragCoord.xy) + shift, 0);
-}
-)";
-
-GLuint CompileShader(GLenum kind, const char* text) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  return shader;
-}
 
 }  // namespace
 
 GlSurfaces::~GlSurfaces() {
   for (const Spare& spare : _spares) glDeleteTextures(1, &spare.texture);
-  glDeleteFramebuffers(1, &_copyTarget);
-  glDeleteProgram(_copyProgram);
-  glDeleteVertexArrays(1, &_copyVertexArray);
-}
-
-void GlSurfaces::UseCopyProgram() {
-  if (!_copyProgram) {
-    _copyProgram = glCreateProgram();
-    for (const auto& [kind, text] :
-         {std::pair{GL_VERTEX_SHADER, kCopyVertexShader}, std::pair{GL_FRAGMENT_SHADER, kCopyFragmentShader}}) {
-      const GLuint shader = CompileShader(kind, text);
-      glAttachShader(_copyProgram, shader);
-      glDeleteShader(shader);
-    }
-    glLinkProgram(_copyProgram);
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(_copyProgram, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) {
-      char reason[1024] = {};
-      glGetProgramInfoLog(_copyProgram, sizeof reason, nullptr, reason);
-      glDeleteProgram(std::exchange(_copyProgram, 0));
-      throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", reason));
-    }
-    _copyShift = glGetUniformLocation(_copyProgram, "shift");
-    glGenVertexArrays(1, &_copyVertexArray);
-  }
-  glUseProgram(_copyProgram);
-  glBindVertexArray(_copyVertexArray);
 }
 
 std::vector<GlSurfaces::Spare>::iterator GlSurfaces::FindSpare(Vector2Int size) {
@@ -336,26 +279,14 @@ void GlSurfaces::CopyBlock(const SpriteCache::Copy& order) {
            !place.Intersection({other.corner.x, other.corner.y, other.block.width, other.block.height}).IsEmpty();
   });
   BindTexture(*order.page, WrapMode::Clamp, order.level);
-  const Copy& page = _copies.at(order.page);
-  const int coarser = page.finestLevel + page.level - order.level;
-  const unsigned destination = Update(*order.destination).texture;
-  const PixelRect& block = order.block;
-  const bool isDrawn =
-      coarser <= 0 && order.page->IsPage() && int64_t{block.width} * block.height >= kLeastDrawnCopyTexels;
-  if (isDrawn) {
-    // Drawn, so that the renderer's threads move the texels: copied on the main thread, a frame that shows a shelf
-    // of large sprites again would spend milliseconds on it. Its texture is bound again, as making the destination's
-    // may have bound another.
-    BindTexture(*order.page, WrapMode::Clamp, order.level);
-    DrawCopy(destination, {block.x - order.corner.x, block.y - order.corner.y},
-             {order.corner.x, order.corner.y, block.width, block.height});
-    return;
-  }
   GLuint source = 0;
   glGenFramebuffers(1, &source);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  const Copy& page = _copies.at(order.page);
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, page.level);
-  glBindTexture(GL_TEXTURE_2D, destination);
+  const int coarser = page.finestLevel + page.level - order.level;
+  const unsigned destination = Update(*order.destination).texture;
+  const PixelRect& block = order.block;
   if (coarser <= 0) {
     CopyRepeatingEdges(order);
   } else {
@@ -413,20 +344,6 @@ void GlSurfaces::CopyRepeatingEdges(const SpriteCache::Copy& order) {
   }
 }
 
-void GlSurfaces::DrawCopy(unsigned destination, Vector2Int shift, const PixelRect& place) {
-  // One framebuffer for all the copies of a frame, so that the renderer takes those into one destination together.
-  if (!_copyTarget) glGenFramebuffers(1, &_copyTarget);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _copyTarget);
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, destination, 0);
-  UseCopyProgram();
-  glUniform2i(_copyShift, shift.x, shift.y);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
-  glDisable(GL_STENCIL_TEST);
-  glViewport(place.x, place.y, place.width, place.height);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-}
-
 void GlSurfaces::WarmUpCoarseCopies() {
   if (std::exchange(_areCoarseCopiesWarm, true)) return;
   // The software renderer makes that copy with a program of its own for each source whose width and height are each a
@@ -434,17 +351,14 @@ void GlSurfaces::WarmUpCoarseCopies() {
   GLuint framebuffers[2] = {};
   glGenFramebuffers(2, framebuffers);
   const GLuint destination = CreateTexture({3, 3}, {});
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, destination, 0);
+  glDisable(GL_SCISSOR_TEST);
   for (const Vector2Int& size : {Vector2Int(2, 2), Vector2Int(3, 2), Vector2Int(2, 3), Vector2Int(3, 3)}) {
     const GLuint source = CreateTexture(size, {});
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, destination, 0);
-    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
     glBlitFramebuffer(0, 0, 1, 1, 0, 0, 3, 3, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    // And the copy at a block's own level, which is drawn.
-    glBindTexture(GL_TEXTURE_2D, source);
-    DrawCopy(destination, {}, {0, 0, size.x, size.y});
     glDeleteTextures(1, &source);
   }
   glDeleteFramebuffers(2, framebuffers);
@@ -513,9 +427,6 @@ void GlSurfaces::UploadDone() {
 void GlSurfaces::Sweep() {
   UploadDone();
   CopyCoarseBlocksAgain();
-  // It would keep the texture of its last destination, which may be going now.
-  glDeleteFramebuffers(1, &_copyTarget);
-  _copyTarget = 0;
   for (auto entry = _copies.begin(); entry != _copies.end();) {
     Copy& copy = entry->second;
     const std::shared_ptr<Surface> original = copy.original.lock();

@@ -34,8 +34,8 @@ class GlSurfaces {
   /// As `RenderDevice::TakeUpRows`.
   bool TakeUpRows(engine::Surface& surface, int64_t& texels);
 
-  /// Has the driver make ready, once, what it needs to copy a block of a page into the sprite cache and to spread a
-  /// coarser level of a page over such a block, which it would otherwise make in the frame that first does so.
+  /// Has the driver make ready, once, what it needs to spread a coarser level of a page over a block of the sprite
+  /// cache, which it would otherwise make in the frame that first does so.
   void WarmUpCoarseCopies();
 
   void PreparePages(std::span<const engine::PageUse> pages, bool isNewScene);
@@ -99,10 +99,6 @@ class GlSurfaces {
   void CopyCoarseBlocksAgain();
   /// Copies a block of the bound source at its level. Where the block reaches beyond the source, its edge repeats.
   static void CopyRepeatingEdges(const engine::SpriteCache::Copy& order);
-  /// The program that copies texels by drawing, which the renderer's threads then do, not the main thread.
-  void UseCopyProgram();
-  /// Draws over `place` of the destination the texels of the bound source at `shift` from each.
-  void DrawCopy(unsigned destination, engine::Vector2Int shift, const engine::PixelRect& place);
   /// A picture that is only drawn from, and is whole.
   static bool IsPlainPicture(const Copy& copy);
   Copy& Upload(engine::Surface& page, PageLoader::Levels levels);
@@ -119,12 +115,6 @@ class GlSurfaces {
   std::vector<Spare> _spares;
   std::vector<CoarseBlock> _coarseBlocks;
   bool _areCoarseCopiesWarm = false;
-  unsigned _copyProgram = 0;
-  int _copyShift = -1;
-  /// Of no arrays: the copy's triangle comes from its vertices' numbers.
-  unsigned _copyVertexArray = 0;
-  /// The framebuffer that the copies of a frame draw into.
-  unsigned _copyTarget = 0;
   PageLoader _loader;
 };
 

@@ -245,30 +245,6 @@ TEST_F(DrawingTest, GoesOnDrawingRightWhenMoreSpritesAreShownThanTheCacheHolds) 
   }
 }
 
-// A sprite is drawn from its copy in the shared page, which a large one gets by drawing: every texel of it must arrive
-// there as it is.
-TEST_F(DrawingTest, ALargeSpriteCopiedIntoTheSharedPageKeepsEveryTexelExactly) {
-  constexpr int kSide = 256;
-  Image art({kSide, kSide});
-  const auto texel = [](int x, int y) {
-    return Color32{static_cast<uint8_t>((x * 13 + y * 7) % 256), static_cast<uint8_t>((255 - x * 11 - y) & 255),
-                   static_cast<uint8_t>(x * y * 3 % 256), 255};
-  };
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) art.At(x, y) = texel(x, y);
-  }
-  AddSprite("art/ramp", art);
-  Spawn(R"({"name": "Ramp", "sprite": "art/ramp"})");
-  const Image screen = Graphics::CaptureScreen();
-  ASSERT_EQ(Graphics::GetStatistics().drawCalls, 1);
-  // The screen shows the middle of it, a texel a pixel.
-  const Vector2Int shift = (Vector2Int(kSide) - screen.GetSize()) / 2;
-  for (int y = 0; y < screen.height; ++y) {
-    for (int x = 0; x < screen.width; ++x)
-      ASSERT_EQ(screen.At(x, y), texel(x + shift.x, y + shift.y)) << x << ", " << y;
-  }
-}
-
 TEST_F(DrawingTest, FlipsSlicesAndTiles) {
   const auto flag = Spawn(R"({"name": "Flag", "sprite": "flag/rgb"})").GetComponent<SpriteRenderer>();
   EXPECT_THAT(ColorAt({-0.2f, 0}), IsColor(kRed));
