@@ -139,6 +139,10 @@ TEST_F(StandInPlayTest, TheFeedThatTheContentServerSends) {
   PlayAtEachSize("servers-feed.txt", OfferTheServersScreens);
 }
 
+TEST_F(StandInPlayTest, TheLibraryThatTheContentServerSends) {
+  PlayAtEachSize("servers-library.txt", OfferTheServersScreens);
+}
+
 TEST_F(StandInPlayTest, HomeWithTheHubAndTheFeaturedGame) {
   PlayAtEachSize("home.txt", [](CloudStandIn&) {});
 }
