@@ -13,6 +13,9 @@ constexpr int kMaxBlockArea = 640 * 640;
 constexpr int kShelfStep = 16;
 /// A single view that does not fit must not refill the cache in every frame.
 constexpr int kMinViewsBetweenResets = 120;
+/// A sprite shown in as many views as these keeps its shelf when the cache starts afresh: a pan would soon show it
+/// again, and copy it again in the frame that gave its shelf up.
+constexpr int kViewsInUse = 30;
 /// What is placed ahead leaves this share of the rows to what is shown later, at other sizes or spawned.
 constexpr int kRowsLeftBehindAheadDivisor = 4;
 /// Around each picture, what bilinear sampling reaches beyond its edge.
@@ -28,11 +31,13 @@ constexpr int kViewsBetweenPictureSweeps = 60;
 
 void SpriteCache::Begin() {
   _copies.clear();
+  ++_views;
   if (++_viewsSincePictureSweep >= kViewsBetweenPictureSweeps) DropEmptyPicturePages();
   if (_rowsWanted > 0) GiveWayToNewShelves();
   _viewsSinceReset = std::min(_viewsSinceReset + 1, kMinViewsBetweenResets);
   if (_isFull && _viewsSinceReset >= kMinViewsBetweenResets) {
     std::ranges::move(_shelves, std::back_inserter(_oldShelves));
+    std::ranges::sort(_oldShelves, {}, &Shelf::y);
     _shelves.clear();
     _isFull = false;
     _viewsSinceReset = 0;
@@ -131,7 +136,7 @@ void SpriteCache::GiveWayToNewShelves() {
   std::erase_if(_oldShelves, [&](const Shelf& shelf) {
     if (shelf.y >= _rowsWanted) return false;
     for (const auto& [texture, level] : shelf.placed) {
-      if (const auto found = _places.find(texture); found != _places.end()) found->second[level].reset();
+      if (const auto found = _places.find(texture); found != _places.end()) found->second.regions[level].reset();
     }
     return true;
   });
@@ -145,20 +150,24 @@ std::optional<int> SpriteCache::FindLevel(const Texture& texture, Levels levels)
 
 std::optional<int> SpriteCache::FindLevel(const LevelPlaces& places, Levels levels) {
   for (int level = std::max(levels.wanted, 0); level <= std::min(levels.coarsest, kMaxLevel); ++level) {
-    if (places[level]) return level;
+    if (places.regions[level]) return level;
   }
   return std::nullopt;
 }
 
 std::optional<Texture::Region> SpriteCache::Place(const Texture& texture, Levels levels) {
   LevelPlaces& places = _places[&texture];
-  if (const std::optional<int> held = FindLevel(places, levels)) return places[*held];
+  if (const std::optional<int> held = FindLevel(places, levels)) {
+    places.lastViews[*held] = _views;
+    return places.regions[*held];
+  }
   const int level = levels.wanted;
-  std::optional<Texture::Region>& place = places[level];
+  std::optional<Texture::Region>& place = places.regions[level];
   bool hasNoRoom = false;
   if (std::optional<Placement> added = Add(texture, level, hasNoRoom, _side)) {
     _copies.push_back(added->copy);
     place = added->region;
+    places.lastViews[level] = _views;
   }
   _isFull |= hasNoRoom;
   return place;
@@ -168,7 +177,7 @@ void SpriteCache::PlaceAhead(const Texture& texture, Levels levels, Ahead& ahead
   LevelPlaces& places = _places[&texture];
   const int level = levels.wanted;
   if (FindLevel(places, levels) || ahead.withoutRoom[level].contains(&texture)) return;
-  std::optional<Texture::Region>& place = places[level];
+  std::optional<Texture::Region>& place = places.regions[level];
   if (ahead.texels >= ahead.mostTexels) {
     ahead.isCut = true;
     return;
@@ -180,6 +189,7 @@ void SpriteCache::PlaceAhead(const Texture& texture, Levels levels, Ahead& ahead
   ahead.texels += added->copy.block.width * added->copy.block.height;
   ahead.copies.push_back(added->copy);
   place = added->region;
+  places.lastViews[level] = _views;
 }
 
 std::optional<PixelRect> SpriteCache::GetBlock(const Texture& texture, int level) const {
@@ -228,18 +238,39 @@ SpriteCache::Shelf* SpriteCache::Allocate(int width, int height, int rows, bool&
     const bool suits = height <= shelf.height && shelf.height <= height * 3 / 2 + kShelfStep;
     if (suits && shelf.usedWidth + width <= _side && shelf.y + shelf.height <= rows) return &shelf;
   }
-  const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  if (y + shelfHeight > rows) {
-    hasNoRoom = true;
-    return nullptr;
+  while (true) {
+    const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+    if (y + shelfHeight > rows) {
+      hasNoRoom = true;
+      return nullptr;
+    }
+    // The old shelves lie in order below the new ones, and those in the rows wanted are given up before the next
+    // view; but one whose sprites are on show is taken over as it is, with those above it, and the new shelf goes
+    // below it.
+    const auto isInTheWay = [&](const Shelf& old) { return old.y < y + shelfHeight; };
+    const auto inUse =
+        std::ranges::find_if(_oldShelves, [&](const Shelf& old) { return isInTheWay(old) && IsInUse(old); });
+    if (inUse != _oldShelves.end()) {
+      const auto kept = std::next(inUse);
+      std::move(_oldShelves.begin(), kept, std::back_inserter(_shelves));
+      _oldShelves.erase(_oldShelves.begin(), kept);
+      continue;
+    }
+    if (std::ranges::any_of(_oldShelves, isInTheWay)) {
+      _rowsWanted = std::max(_rowsWanted, y + shelfHeight);
+      return nullptr;
+    }
+    return &_shelves.emplace_back(Shelf{.y = y, .height = shelfHeight, .usedWidth = 0});
   }
-  const bool isHeld = std::ranges::any_of(_oldShelves, [&](const Shelf& old) { return old.y < y + shelfHeight; });
-  if (isHeld) {
-    _rowsWanted = std::max(_rowsWanted, y + shelfHeight);
-    return nullptr;
-  }
-  return &_shelves.emplace_back(Shelf{.y = y, .height = shelfHeight, .usedWidth = 0});
+}
+
+bool SpriteCache::IsInUse(const Shelf& shelf) const {
+  return std::ranges::any_of(shelf.placed, [&](const auto& placed) {
+    const auto found = _places.find(placed.first);
+    return found != _places.end() && found->second.regions[placed.second] &&
+           _views - found->second.lastViews[placed.second] < kViewsInUse;
+  });
 }
 
 }  // namespace engine

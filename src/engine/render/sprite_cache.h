@@ -98,8 +98,11 @@ class SpriteCache {
     Texture::Region region;
     Copy copy;
   };
-  /// Where a texture lies at each level.
-  using LevelPlaces = std::array<std::optional<Texture::Region>, kMaxLevel + 1>;
+  /// Where a texture lies at each level, and the view that last placed it or found it there.
+  struct LevelPlaces {
+    std::array<std::optional<Texture::Region>, kMaxLevel + 1> regions;
+    std::array<int, kMaxLevel + 1> lastViews{};
+  };
 
   /// A page of pictures of one size, in a grid of slots.
   struct PicturePage {
@@ -123,6 +126,8 @@ class SpriteCache {
   std::optional<PixelRect> GetBlock(const Texture& texture, int level) const;
   /// Drops the shelves from before that lie in the rows wanted, and the places on them.
   void GiveWayToNewShelves();
+  /// A shelf from before the cache started afresh holds a sprite that a recent view has shown.
+  bool IsInUse(const Shelf& shelf) const;
   /// Nothing while it is the only one of its size.
   std::optional<PicturePlace> AllocatePicture(const Surface& picture);
   /// Lets go of the pages whose pictures are all gone.
@@ -139,6 +144,7 @@ class SpriteCache {
   std::vector<Copy> _copies;
   bool _isFull = false;
   int _viewsSinceReset = 0;
+  int _views = 0;
   /// Those without a surface are free.
   std::vector<PicturePage> _picturePages;
   std::unordered_map<const Surface*, PicturePlace> _pictures;

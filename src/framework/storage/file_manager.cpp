@@ -1,7 +1,10 @@
 #include "framework/storage/file_manager.h"
 
+#include <atomic>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/app.h"
+#include "engine/storage/background_work.h"
 #include "engine/storage/profile.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/app/ios_bridges.h"
@@ -29,6 +32,9 @@ bool IsNamed(std::string_view textureName) { return Require(!textureName.empty()
 bool IsNamedForLoad(std::string_view textureName) {
   return Require(!textureName.empty(), "textureName is null or empty");
 }
+
+/// How a write on a thread of its own stands.
+enum : int { kWriting, kWritten, kNotWritten };
 
 std::string AudioFileOf(std::string_view fileName) { return fmt::format("{}.mp3", fileName); }
 
@@ -188,6 +194,32 @@ bool FileManager::SaveTexture(const std::string& textureName, std::string_view t
   _textures.exists.erase(textureName);
   SetListed(textureName, true);
   return true;
+}
+
+Routine FileManager::SaveTextureInBackground(std::string textureName, std::string textureBytes, bool isShared,
+                                             Callback<> onSaved) {
+  if (!IsNamed(textureName) || !Require(!textureBytes.empty(), "textureBytes is null! textureName[{}]", textureName)) {
+    co_return;
+  }
+  FileStore store = isShared ? SharedFiles("SaveSharedTexture") : PrivateFiles("SaveTexture");
+  std::string file = TextureFileOf(textureName);
+  // One lane for the folder keeps the writes to a file in order, and a single thread at it: a thread each would hold
+  // memory of its own.
+  std::string lane = store.DescribePath("");
+  const auto result = MakeShared<std::atomic<int>>(kWriting);
+  BackgroundWork::Run(std::move(lane),
+                      [store = std::move(store), file = std::move(file), bytes = std::move(textureBytes), result] {
+                        result->store(store.Write(file, bytes) ? kWritten : kNotWritten, std::memory_order_release);
+                      });
+  co_await Until([&] { return result->load(std::memory_order_acquire) != kWriting; });
+  if (result->load(std::memory_order_acquire) != kWritten) co_return;
+  if (isShared) {
+    _sharedTextures.exists.erase(textureName);
+  } else {
+    _textures.exists.erase(textureName);
+    SetListed(textureName, true);
+  }
+  onSaved();
 }
 
 Shared<Texture> FileManager::TryLoadTexture(const std::string& textureName) {

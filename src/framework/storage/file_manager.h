@@ -52,6 +52,9 @@ class FileManager : public Component {
   bool TextureExists(const std::string& textureName);
   bool SaveTexture(const std::string& textureName, const Shared<Texture>& texture, bool allowOverwrite);
   bool SaveTexture(const std::string& textureName, std::string_view textureBytes, bool allowOverwrite);
+  /// Saves as `SaveTexture` or `SaveSharedTexture` do, overwriting, but writes the disk on a thread of its own, so
+  /// that the frame does not wait for it. `onSaved` is called once the file is there.
+  Routine SaveTextureInBackground(std::string textureName, std::string textureBytes, bool isShared, Callback<> onSaved);
   Shared<Texture> TryLoadTexture(const std::string& textureName);
   Shared<Sprite> GetSprite(const std::string& textureName);
   bool DeleteTexture(const std::string& textureName, bool logErrorIfNotExist = false);

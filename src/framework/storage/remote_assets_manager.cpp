@@ -155,17 +155,17 @@ std::string RemoteAssetsManager::GetShippedMediaDownloadUrl(std::string_view url
   return fmt::format("{}{}", _mediaBaseUrl, url.substr(SHIPPED_MEDIA_FOLDER.size()));
 }
 
-bool RemoteAssetsManager::TryStoreShippedMedia(const AssetDownloadRequest& request) const {
-  if (request.type != Type::Texture || !IsShippedMediaAddress(request.url)) return false;
-  const std::optional<std::string> bytes = Content::Read(request.url);
-  if (!bytes) return false;
-  FileManager& files = *FileManager::instance;
-  return request.isSharedAsset ? files.SaveSharedTexture(request.assetName, *bytes, /*allowOverwrite=*/true)
-                               : files.SaveTexture(request.assetName, *bytes, /*allowOverwrite=*/true);
+Routine RemoteAssetsManager::TryStoreShippedMedia(Shared<AssetDownloadRequest> request, Callback<> onStored) {
+  if (request->type != Type::Texture || !IsShippedMediaAddress(request->url)) co_return;
+  std::optional<std::string> bytes = Content::Read(request->url);
+  if (!bytes) co_return;
+  co_await FileManager::instance->SaveTextureInBackground(request->assetName, std::move(*bytes), request->isSharedAsset,
+                                                          std::move(onStored));
 }
 
 Routine RemoteAssetsManager::Download(Shared<AssetDownloadRequest> request) {
-  bool isStored = IsStored(*request) || TryStoreShippedMedia(*request);
+  bool isStored = IsStored(*request);
+  if (!isStored) co_await TryStoreShippedMedia(request, Callback<>(this, [&] { isStored = true; }));
   // A path of the shipped media is no address of the network unless the build names where such media are.
   const std::string url = IsShippedMediaAddress(request->url) ? GetShippedMediaDownloadUrl(request->url) : request->url;
   if (!isStored && !url.empty()) {

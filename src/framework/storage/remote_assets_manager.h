@@ -79,7 +79,8 @@ class RemoteAssetsManager : public Component {
   void StartQueuedDownloads();
   Routine Download(Shared<AssetDownloadRequest> request);
   void Finish(AssetDownloadRequest& request, bool isSuccess);
-  bool TryStoreShippedMedia(const AssetDownloadRequest& request) const;
+  /// A picture of the shipped media is stored under its asset's name, the disk written off the main thread.
+  Routine TryStoreShippedMedia(Shared<AssetDownloadRequest> request, Callback<> onStored);
   Routine WaitForAsset(std::string assetName, AssignName assign, Callback<> onFailure);
 
   std::deque<Shared<AssetDownloadRequest>> _assetDownloadRequestsQueue;

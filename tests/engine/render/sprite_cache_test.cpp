@@ -207,6 +207,39 @@ TEST_F(SpriteCacheTest, ACacheThatRanFullStartsAfreshAShelfAtATimeAndWhatIsOnSho
   EXPECT_TRUE(keepsItsPlaces());
 }
 
+TEST_F(SpriteCacheTest, StartingAfreshATallShelfGoesBelowTheShelvesOnShowAndTakesOnlyRowsOutOfSight) {
+  // Four shelves of four blocks of 48 rows each, then one that needs a shelf of 96.
+  SpriteCache cache(192);
+  std::vector<Rect> first;
+  for (int i = 0; i < 16; ++i) first.push_back(cache.Place(Sprite(i), {0, 0}).value().uv);
+  const Texture tall(_page, PixelRect{8, 600, 40, 90}, Vector2Int(40, 90), false);
+  // The first and the last shelves stay on show.
+  const auto show = [&] {
+    cache.Begin();
+    for (const int i : {0, 1, 2, 3, 12, 13}) cache.Place(Sprite(i), {0, 0});
+    cache.Place(tall, {0, 0});
+    return cache.GetCopies().size();
+  };
+  for (int view = 0; view < 120; ++view) ASSERT_EQ(show(), 0u);
+  // The rows of the second and third shelves are given up before the next view, and the tall one is copied there.
+  EXPECT_EQ(show(), 1u);
+  EXPECT_EQ(cache.Place(tall, {0, 0}).value().uv.y, first[4].y);
+  for (const int i : {0, 1, 2, 3, 12, 13}) EXPECT_EQ(cache.Place(Sprite(i), {0, 0}).value().uv, first[i]) << i;
+  EXPECT_EQ(show(), 0u);
+  EXPECT_FALSE(cache.FindLevel(Sprite(5), {0, 0}));
+  EXPECT_TRUE(cache.FindLevel(Sprite(15), {0, 0}));
+
+  // With no rows out of sight it is drawn from its page, and what is on show keeps its place.
+  SpriteCache full(192);
+  for (int i = 0; i < 16; ++i) full.Place(Sprite(i), {0, 0});
+  for (int view = 0; view < 125; ++view) {
+    full.Begin();
+    for (int i = 0; i < 16; ++i) full.Place(Sprite(i), {0, 0});
+    EXPECT_FALSE(full.Place(tall, {0, 0}));
+    ASSERT_EQ(full.GetCopies().size(), 0u) << view;
+  }
+}
+
 /// Counts the copies that it is asked to make ahead.
 class AheadCountingDevice : public testing_support::BlankRenderDevice {
  public:

@@ -36,6 +36,23 @@ TEST_F(ShippedMediaTest, AShippedPictureIsFoundForItsAddressWithoutTheNetwork) {
   EXPECT_EQ(Files().TryLoadSharedTexture(name)->GetWidth(), 7);
 }
 
+TEST_F(ShippedMediaTest, AShippedPictureIsWrittenWhileFramesGoOnAndIsListedOrFailsWhenItCannotBe) {
+  AddFile("media/library/sun.png", Png(7));
+  AddFile("media/library/moon.png", Png(9));
+  // A folder stands where the moon's file would go.
+  Disk().Subfolder(Remote().GetTextureNameForUrl("media/library/moon.png") + ".png").Create();
+  const std::string sun = Remote().DownloadTextureIfNeeded("media/library/sun.png", Note());
+  Remote().DownloadTextureIfNeeded("media/library/moon.png", Note());
+  // Asked again while its file is written, it is the same download.
+  Remote().DownloadTextureIfNeeded("media/library/sun.png", Note());
+  EXPECT_THAT(_results, ElementsAre(Result::AlreadyInProgress));
+  WaitUntil([&] { return _results.size() == 3; });
+  EXPECT_THAT(_results, ::testing::UnorderedElementsAre(Result::AlreadyInProgress, Result::Success, Result::Failure));
+  EXPECT_TRUE(Files().TextureExists(sun));
+  EXPECT_EQ(Files().TryLoadTexture(sun)->GetWidth(), 7);
+  EXPECT_EQ(ExpectError("Failed! path["), 1);
+}
+
 TEST_F(ShippedMediaTest, OnlyABuildWithAMediaAddressDownloadsWhatItDoesNotShip) {
   _server.Serve("/media/library/moon.png", Png(9));
   Remote().DownloadTextureIfNeeded("media/library/moon.png", Note());
