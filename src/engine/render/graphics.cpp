@@ -9,6 +9,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/surface.h"
 #include "engine/scene/app.h"
+#include "engine/scene/content.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -25,6 +26,49 @@ PerRun<ObjectId> preparedScene;
 /// The scenes loaded over the active one, each with the frames drawn since it came, up to 2.
 PerRun<std::vector<std::pair<ObjectId, int>>> scenesOver;
 PerRun<Ref<SceneObject>> cover;
+PerRun<std::optional<std::vector<DrawKind>>> kindsNeeded;
+/// How many of them the device has made ready.
+PerRun<size_t> kindsNeededWarmed;
+
+constexpr std::string_view kKindsNeededFile = "draw-kinds.json";
+
+DrawKind ReadKind(const DataReader& entry) {
+  entry.AllowOnly({"features", "textured", "wrap", "blends", "compare", "operation", "intoTarget"});
+  const int64_t features = entry.GetOr<int64_t>("features", 0);
+  if (features < 0 || features > 255) entry["features"].Fail("the effects are bits of a byte");
+  const int64_t compare = entry.GetOr<int64_t>("compare", static_cast<int64_t>(Stencil::Compare::Always));
+  if (compare != static_cast<int64_t>(Stencil::Compare::Always) &&
+      compare != static_cast<int64_t>(Stencil::Compare::Equal) &&
+      compare != static_cast<int64_t>(Stencil::Compare::NotEqual)) {
+    entry["compare"].Fail("a stencil test is 8 (always), 3 (equal) or 6 (not equal)");
+  }
+  const int64_t operation = entry.GetOr<int64_t>("operation", static_cast<int64_t>(Stencil::Operation::Keep));
+  if (operation != static_cast<int64_t>(Stencil::Operation::Keep) &&
+      operation != static_cast<int64_t>(Stencil::Operation::Replace)) {
+    entry["operation"].Fail("a stencil operation is 0 (keep) or 2 (write)");
+  }
+  return {.features = static_cast<uint8_t>(features),
+          .isTextured = entry.GetOr("textured", false),
+          .wrapMode = entry.GetOr("wrap", WrapMode::Clamp),
+          .blends = entry.GetOr("blends", true),
+          .stencil = {.compare = static_cast<Stencil::Compare>(compare),
+                      .operation = static_cast<Stencil::Operation>(operation)},
+          .isIntoTarget = entry.GetOr("intoTarget", false)};
+}
+
+std::vector<DrawKind> ReadKindsNeeded() {
+  std::vector<DrawKind> kinds;
+  if (!Content::Exists(kKindsNeededFile)) return kinds;
+  const DataDocument document = Content::ReadDocument(kKindsNeededFile);
+  const DataReader list = document.GetRoot();
+  for (size_t i = 0; i < list.GetSize(); ++i) kinds.push_back(ReadKind(list[i]));
+  return kinds;
+}
+
+const std::vector<DrawKind>& GetKindsNeeded() {
+  if (!kindsNeeded.has_value()) *kindsNeeded = ReadKindsNeeded();
+  return **kindsNeeded;
+}
 
 /// Notes the pages of what the camera would draw if it looked everywhere; without a camera, of the overlays.
 /// A camera's view can also place its sprites in its cache ahead.
@@ -203,6 +247,21 @@ bool Graphics::CopySpritesAhead(int mostTexels, std::chrono::milliseconds pageWa
   for (const Ref<Camera>& camera : Camera::GetAll()) SurveyView(camera.Get(), renderers, pages, &ahead);
   device->MakeReady(ahead);
   return !ahead.isCut;
+}
+
+std::vector<DrawKind> Graphics::ListKindsNeeded() { return GetKindsNeeded(); }
+
+bool Graphics::WarmUpKindsNeeded(std::chrono::milliseconds most) {
+  RenderDevice* device = Services::Find<RenderDevice>();
+  if (!device) return true;
+  const std::vector<DrawKind>& kinds = GetKindsNeeded();
+  const auto until = std::chrono::steady_clock::now() + most;
+  size_t& warmed = *kindsNeededWarmed;
+  while (warmed < kinds.size()) {
+    device->WarmUp(std::span(kinds).subspan(warmed++, 1));
+    if (std::chrono::steady_clock::now() >= until) break;
+  }
+  return warmed == kinds.size();
 }
 
 void Graphics::SetCover(Ref<SceneObject> object) { cover = std::move(object); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/render/image.h"
@@ -9,6 +10,7 @@ namespace engine {
 
 class Camera;
 class SceneObject;
+struct DrawKind;
 
 /// Draws the frame: the cameras by depth, then the overlays.
 namespace Graphics {
@@ -37,6 +39,12 @@ bool UploadPreparedPages(std::chrono::milliseconds most);
 /// Copies nothing while any of their pages is still being made, after `pageWait`, and prepares those that have not
 /// been.
 bool CopySpritesAhead(int mostTexels, std::chrono::milliseconds pageWait = {});
+/// The kinds of drawing that the content needs anywhere, as draw-kinds.json lists them; none without that file.
+std::vector<DrawKind> ListKindsNeeded();
+/// Has the render device make ready, once a run, what the driver needs for each kind of drawing that the content
+/// lists, so that no scene after it has that done in its frames, nor holds more for it after its first visit. Works for
+/// about `most` a call, and at least one kind. True once all are ready, and without a render device.
+bool WarmUpKindsNeeded(std::chrono::milliseconds most);
 /// While the overlays of this object hide the whole screen, nothing else is drawn, so that nothing behind them waits
 /// for its pictures. Null, or an object that is gone, draws everything again.
 void SetCover(Ref<SceneObject> cover);

@@ -187,4 +187,6 @@ void GlDevice::MakeReady(const SpriteCache::Ahead& ahead) {
 
 bool GlDevice::TakeUpRows(Surface& surface, int64_t& texels) { return _surfaces->TakeUpRows(surface, texels); }
 
+int GlDevice::CountProgramsLinked() const { return _programs->GetLinkedCount(); }
+
 }  // namespace platform

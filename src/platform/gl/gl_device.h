@@ -32,6 +32,9 @@ class GlDevice : public engine::RenderDevice {
   void MakeReady(const engine::SpriteCache::Ahead& ahead) override;
   bool TakeUpRows(engine::Surface& surface, int64_t& texels) override;
 
+  /// How many shader programs the driver has compiled and linked for it so far.
+  int CountProgramsLinked() const;
+
  private:
   /// True when opaque rectangles paint every pixel of the view.
   bool Upload(const engine::Batcher& batches);

@@ -146,6 +146,7 @@ void GlPrograms::Use(uint8_t features, bool isTextured, const Rect& view) {
   if (!program.id) {
     program.id = Link(MakePreamble(features, isTextured));
     program.viewLocation = glGetUniformLocation(program.id, "view");
+    ++_linkedCount;
   }
   glUseProgram(program.id);
   if (std::exchange(program.view, view) == view) return;

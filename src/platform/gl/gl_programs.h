@@ -16,6 +16,8 @@ class GlPrograms {
 
   /// `features` are bits of `engine::Feature`; `view` is the part of the world that fills the viewport.
   void Use(uint8_t features, bool isTextured, const engine::Rect& view);
+  /// How many variants have been compiled and linked so far.
+  int GetLinkedCount() const { return _linkedCount; }
 
  private:
   struct Program {
@@ -25,6 +27,7 @@ class GlPrograms {
   };
 
   std::array<std::array<Program, 256>, 2> _programs;
+  int _linkedCount = 0;
 };
 
 }  // namespace platform

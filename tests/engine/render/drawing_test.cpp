@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "platform/gl/gl_device.h"
 #include "support/blank_render_device.h"
 #include "support/pixel_test.h"
 
@@ -318,6 +319,28 @@ TEST_F(DrawingTest, MasksShowWhatIsInsideOrOutsideTheirInk) {
   red->GetMaterial()->SetFloat("_StencilRef", 1);
   red->GetMaterial()->SetFloat("_StencilCompare", 3);
   EXPECT_THAT(ColorAt({-0.1f, 0}), IsColor(kRed)) << "a material can test for masks too";
+}
+
+// What the scene holds is made ready before its first frame, so no frame after links a program, whether its masks
+// come and go or not.
+TEST_F(DrawingTest, NoProgramIsLinkedOnceWhatTheSceneHoldsIsMadeReady) {
+  AddSprite("mask/left", Stripes({kWhite, Color::Clear()}));
+  Spawn(R"({"name": "Grey", "sprite": "flag/rgb", "material": {"_shader": "Grey"}})");
+  Spawn(R"({"name": "Wet", "sprite": "white/square", "position": [0.3, 0],
+      "material": {"_shader": "VrelSprite", "_keywords": ["VRELCOLOR_OVERLAY", "IS_IN_WATER"]}})");
+  SceneObject& mask = Spawn(R"({"name": "Mask", "group": 9, "components": {"SpriteMask": {"_sprite": "mask/left"}}})");
+  const auto red =
+      Spawn(R"({"name": "Red", "sprite": "white/square", "color": "#f00", "scale": 4})").GetComponent<Renderer>();
+  red->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  Graphics::PreparePages();
+  const auto& device = static_cast<const platform::GlDevice&>(Services::Get<RenderDevice>());
+  const int linked = device.CountProgramsLinked();
+  for (const bool isMasked : {true, false, true}) {
+    mask.SetActive(isMasked);
+    red->SetMaskInteraction(isMasked ? MaskInteraction::VisibleInsideMask : MaskInteraction::None);
+    EXPECT_THAT(ColorAt({-0.1f, 0}), IsColor(kRed)) << isMasked;
+  }
+  EXPECT_EQ(device.CountProgramsLinked(), linked);
 }
 
 TEST_F(DrawingTest, AnOverlayCoversTheWorldAndClipsAndFadesWhatItEmbeds) {

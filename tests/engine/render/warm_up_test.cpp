@@ -1,5 +1,6 @@
 #include "engine/render/batcher.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/content.h"
 #include "support/app_test.h"
 #include "support/blank_render_device.h"
 
@@ -60,6 +61,26 @@ TEST_F(WarmUpTest, WhatAScenesRenderersNeedIsMadeReadyBeforeItsFirstFrameOfPlay)
   unblendedGrey.blends = false;
   // A see-through shape always blends.
   EXPECT_THAT(Warmed(), testing::Not(testing::Contains(unblendedGrey)));
+}
+
+// The kinds that the content lists are made ready a few at a time, as the first loading screen asks, and only once.
+TEST_F(WarmUpTest, TheKindsThatTheContentListsAreMadeReadyOnceARun) {
+  Content::AddFile("draw-kinds.json", R"([{"features": 16, "textured": true, "wrap": "Repeat"},
+      {"blends": false, "compare": 3, "operation": 2, "intoTarget": true}])");
+  Warmed().clear();
+  EXPECT_FALSE(Graphics::WarmUpKindsNeeded(0ms)) << "at least one a call";
+  EXPECT_TRUE(Graphics::WarmUpKindsNeeded(0ms));
+  EXPECT_TRUE(Graphics::WarmUpKindsNeeded(1s));
+  const DrawKind grey{.features = kGrey, .isTextured = true, .wrapMode = WrapMode::Repeat};
+  const DrawKind masking{.blends = false,
+                         .stencil = {.compare = Stencil::Compare::Equal, .operation = Stencil::Operation::Replace},
+                         .isIntoTarget = true};
+  EXPECT_THAT(Warmed(), testing::ElementsAre(grey, masking));
+}
+
+TEST_F(WarmUpTest, AListWithAKindThatNoDriverHasIsRefused) {
+  Content::AddFile("draw-kinds.json", R"([{"compare": 4}])");
+  EXPECT_ANY_THROW(Graphics::WarmUpKindsNeeded(1s));
 }
 
 // A screen opened over a scene comes without a loading screen: its pages are started as soon as it is loaded, so that

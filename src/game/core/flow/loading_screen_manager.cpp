@@ -71,6 +71,9 @@ Routine LoadingScreenManager::UncoverWhenDrawable() {
   co_await NextFrame();
   Graphics::PreparePages();
   const std::chrono::milliseconds wait = PageWaitEachFrame;
+  // Once a run, the first cover also hides the driver making ready every kind of drawing that the game has, while
+  // the workers decode the pages: no later scene then does it in its frames, nor holds more after its first visit.
+  while (!Graphics::WarmUpKindsNeeded(wait)) co_await NextFrame();
   const double giveUpAt = Time::GetRealTime() + std::chrono::duration<double>(std::max(wait, kMostPageWait)).count();
   while (!Graphics::UploadPreparedPages(wait)) {
     if (Time::GetRealTime() >= giveUpAt || wait >= kMostPageWait) {
