@@ -15,6 +15,8 @@ namespace {
 
 /// Below this many pixels, a draw call of its own costs more than blending does.
 constexpr int kMinUnblendedArea = 160 * 160;
+/// Below this many pixels, cutting a sprite to its hull costs the main thread more than the pixels that it spares.
+constexpr int kLeastCutArea = 48 * 48;
 constexpr float kUvTolerance = 1e-4f;
 constexpr int kMaxTilesPerSide = 256;
 
@@ -235,7 +237,7 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
   if (_target && shape.state.surface == _target) return _batcher.Discard();
 
   const bool hides = HidesWhatIsBehind(shape, texture);
-  if (!hull.empty() && !hides && texture && !isMoved) {
+  if (!hull.empty() && !hides && texture && !isMoved && area.width * area.height >= kLeastCutArea) {
     indices = CutToHull(shape, hull, area);
     if (area.IsEmpty()) return _batcher.Discard();
   }
