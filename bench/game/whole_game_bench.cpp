@@ -233,6 +233,7 @@ void PanAcross(benchmark::State& state, Game& game) {
   int slowestFrame = 0;
   Milliseconds slowestOnTheMainThread{};
   Milliseconds mainThreadInSlowest{};
+  double pixels = 0;
   for ([[maybe_unused]] auto _ : state) {
     const float progress = static_cast<float>(frame++) / static_cast<float>(state.max_iterations);
     if (camera) camera->FocusOnXPosition(Lerp(camera->GetXLeftLimit(), camera->GetXRightLimit(), progress));
@@ -247,6 +248,7 @@ void PanAcross(benchmark::State& state, Game& game) {
       mainThreadInSlowest = onTheMainThread;
     }
     mostDrawCalls = std::max(mostDrawCalls, Graphics::GetStatistics().drawCalls);
+    pixels += Graphics::GetStatistics().pixels;
     mostMegabytes = std::max(mostMegabytes, GetResidentMegabytes());
   }
   state.counters["slowest_ms"] = slowest.count();
@@ -255,6 +257,9 @@ void PanAcross(benchmark::State& state, Game& game) {
   state.counters["main_thread_in_slowest_ms"] = mainThreadInSlowest.count();
   state.counters["slowest_main_thread_ms"] = slowestOnTheMainThread.count();
   state.counters["most_draw_calls"] = mostDrawCalls;
+  // A frame's time on a software renderer follows what it writes: how many times the screen's pixels, in the mean.
+  const Vector2Int screen = Screen::GetSize();
+  state.counters["screens_written"] = pixels / std::max<int64_t>(state.iterations(), 1) / (screen.x * screen.y);
   state.counters["most_resident_MB"] = mostMegabytes;
 }
 

@@ -129,6 +129,10 @@ TEST_F(AtlasTest, TheIndexHasYUpAndThePaddingContinuesEachSprite) {
   EXPECT_FALSE(sprites["glass"].GetOr("opaque", false));
   EXPECT_THAT(sprites["high"]["outline"][0].As<std::vector<Vector2>>(),
               UnorderedElementsAre(Vector2(0, 40), Vector2(20, 40), Vector2(20, 50), Vector2(0, 50)));
+  // The least and most x, y, x + y and x - y of the texels' corners, y up, in texels.
+  EXPECT_THAT(sprites["glass"]["ink"].As<std::vector<int>>(), ElementsAre(0, 9, 0, 9, 0, 18, -9, 9));
+  EXPECT_THAT(sprites["high"]["ink"].As<std::vector<int>>(), ElementsAre(0, 40, 80, 100, 80, 140, -100, -40));
+  EXPECT_FALSE(sprites["plain"].Find("ink"));
 }
 
 void DrawTestThumbnail(Baker& baker) {

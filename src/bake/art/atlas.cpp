@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "bake/art/outline.h"
 #include "bake/art/packer.h"
@@ -63,6 +65,30 @@ void WriteOutlines(const DataWriter& sprite, const Picture& picture) {
   }
 }
 
+/// The least and most x, y, x + y and x - y of the texels that show anything, y up from the bottom left: the
+/// game draws a sprite that much of its rectangle is clear around only inside these bounds.
+void WriteInk(const DataWriter& sprite, const Bitmap& bitmap) {
+  constexpr int kNone = std::numeric_limits<int>::max();
+  std::array<int, 8> ink{kNone, -kNone, kNone, -kNone, kNone, -kNone, kNone, -kNone};
+  for (int row = 0; row < bitmap.Height(); ++row) {
+    const int bottom = bitmap.Height() - row - 1;
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      if (bitmap.Alpha(x, row) == 0) continue;
+      // Where the texel's square starts along each axis: it reaches one further on x and y, two on
+      // the diagonals.
+      const int least[] = {x, bottom, x + bottom, x - bottom - 1};
+      for (size_t i = 0; i < std::size(least); ++i) {
+        ink[2 * i] = std::min(ink[2 * i], least[i]);
+        ink[2 * i + 1] = std::max(ink[2 * i + 1], least[i] + (i < 2 ? 1 : 2));
+      }
+    }
+  }
+  if (ink[0] == kNone) return;
+  const DataWriter list = sprite.AddMember("ink");
+  list.SetList();
+  for (const int bound : ink) list.AddElement().SetInteger(bound);
+}
+
 void WriteSprite(const DataWriter& out, const Picture& picture, int page, glm::ivec2 corner) {
   out.SetObject();
   out.AddMember("page").SetInteger(page);
@@ -77,6 +103,7 @@ void WriteSprite(const DataWriter& out, const Picture& picture, int page, glm::i
     out.AddMember("opaque").SetBool(true);
   } else {
     WriteOutlines(out, picture);
+    WriteInk(out, picture.bitmap);
   }
 }
 

@@ -37,6 +37,8 @@ Atlas::Entry ReadEntry(const DataReader& data, const std::vector<std::shared_ptr
   const Vector4 border = data.GetOr("border", Vector4());
   entry.border = {border.x, border.y, border.z, border.w};
   entry.outline = data.GetOr("outline", entry.outline);
+  entry.ink = data.GetOr("ink", entry.ink);
+  if (!entry.ink.empty() && entry.ink.size() != 8) data["ink"].Fail("the ink's bounds are eight numbers");
   entry.isOpaque = data.GetOr("opaque", false);
   entry.tiles = data.GetOr("tile", false);
   return entry;

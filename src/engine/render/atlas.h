@@ -22,6 +22,9 @@ class Atlas {
     Vector2 pivot;
     Sprite::Border border;
     std::vector<Sprite::Polygon> outline;
+    /// In texels of `texels` from its bottom left: the least and most x, y, x + y and x - y of what shows. Empty when
+    /// not given.
+    std::vector<int> ink;
     bool isOpaque = false;
     bool tiles = false;
   };

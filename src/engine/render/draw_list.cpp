@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/services.h"
 #include "engine/render/shading.h"
 #include "engine/render/surface.h"
@@ -13,6 +15,8 @@ namespace {
 
 /// Below this many pixels, a draw call of its own costs more than blending does.
 constexpr int kMinUnblendedArea = 160 * 160;
+/// Below this many pixels, cutting a sprite to its hull costs the main thread more than the pixels that it spares.
+constexpr int kLeastCutArea = 48 * 48;
 constexpr float kUvTolerance = 1e-4f;
 constexpr int kMaxTilesPerSide = 256;
 
@@ -153,12 +157,20 @@ void DrawList::Begin(const Rect& view, Vector2Int pixels, bool isOverlay, const 
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Matrix& toWorld, const Paint& paint) {
-  AddQuad(sprite.GetArea(), sprite.GetUv(), toWorld, WithTexture(paint, sprite));
+  AddSimple(sprite, sprite.GetArea(), toWorld, paint);
+}
+
+void DrawList::AddSimple(const Sprite& sprite, const Rect& area, const Matrix& toWorld, const Paint& paint) {
+  // The hull holds for the sprite's own texture alone.
+  const bool isOwnTexture = !paint.texture || paint.texture == sprite.GetTexture().get();
+  const Rect& uv = sprite.GetUv();
+  Add(MakeQuad(Across(area, uv), Upward(area, uv)), {}, toWorld, WithTexture(paint, sprite), &area,
+      isOwnTexture ? std::span<const Vector2>(sprite.GetHull()) : std::span<const Vector2>());
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, SpriteDrawMode mode, float pixelSize,
                          const Matrix& toWorld, const Paint& paint) {
-  if (mode == SpriteDrawMode::Simple) return AddQuad(area, sprite.GetUv(), toWorld, WithTexture(paint, sprite));
+  if (mode == SpriteDrawMode::Simple) return AddSimple(sprite, area, toWorld, paint);
 
   const Sprite::Border& border = sprite.GetBorder();
   const Vector2 size = sprite.GetRect().GetSize() * pixelSize;
@@ -191,7 +203,7 @@ void DrawList::AddTriangles(std::span<const MeshVertex> vertices, std::span<cons
 }
 
 void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices, const Matrix& toWorld,
-                   const Paint& paint, const Rect* fills) {
+                   const Paint& paint, const Rect* fills, std::span<const Vector2> hull) {
   if (vertices.size() < 3) return;
   Shape shape{vertices, _batcher.Reserve(vertices.size()), {}};
   for (size_t i = 0; i < vertices.size(); ++i) {
@@ -225,9 +237,59 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
   if (_target && shape.state.surface == _target) return _batcher.Discard();
 
   const bool hides = HidesWhatIsBehind(shape, texture);
+  if (!hull.empty() && !hides && texture && !isMoved && area.width * area.height >= kLeastCutArea) {
+    indices = CutToHull(shape, hull, area);
+    if (area.IsEmpty()) return _batcher.Discard();
+  }
   shape.state.blends = area.width * area.height < kMinUnblendedArea || !hides;
   if (hides && fills && FillsTarget(*fills, toWorld, shape.state)) _batcher.Cover();
   _batcher.Commit(shape.state, area, indices);
+}
+
+std::span<const uint16_t> DrawList::CutToHull(Shape& shape, std::span<const Vector2> hull, PixelRect& area) {
+  const DrawState& state = shape.state;
+  // The shader shows a texel that is clear as nothing, unless it has one of these; nor does such a texel write the
+  // stencil where it is cut out.
+  const bool showsClearTexels = state.features & (kPerspective | kBondPattern | kCircleMask) ||
+                                (state.stencil.operation != Stencil::Operation::Keep && !(state.features & kCutout));
+  if (showsClearTexels || shape.vertices.size() != 4) return {};
+  // What the quad's two triangles spread across it must be the same on both, for a point of the hull to take the
+  // value that it had on the quad: even across the corners, and the same at each corner where it is not spread.
+  const std::array<GpuVertex, 4> corner{shape.vertices[0], shape.vertices[1], shape.vertices[2], shape.vertices[3]};
+  const auto isEven = [](auto a, auto b, auto c, auto d) {
+    const auto across = a + c - b - d;
+    return glm::dot(across, across) <= 1e-10f * (glm::dot(a, a) + glm::dot(c, c) + 1);
+  };
+  const auto isFlat = [&](const GpuVertex& other) {
+    return other.color == corner[0].color && other.top == corner[0].top && other.bottom == corner[0].bottom &&
+           other.recolorWeights == corner[0].recolorWeights && other.water == corner[0].water;
+  };
+  if (!std::ranges::all_of(corner, isFlat) ||
+      !isEven(corner[0].position, corner[1].position, corner[2].position, corner[3].position) ||
+      !isEven(corner[0].uv, corner[1].uv, corner[2].uv, corner[3].uv) ||
+      !isEven(corner[0].effect, corner[1].effect, corner[2].effect, corner[3].effect)) {
+    return {};
+  }
+  // The quad runs up from its first corner to its second, and across from its first to its fourth.
+  const auto at = [&](auto GpuVertex::* member, Vector2 share) {
+    const auto start = corner[0].*member;
+    return start + (corner[3].*member - start) * share.x + (corner[1].*member - start) * share.y;
+  };
+  _batcher.Discard();
+  const std::span<GpuVertex> cut = _batcher.Reserve(hull.size());
+  for (size_t i = 0; i < hull.size(); ++i) {
+    cut[i] = corner[0];
+    cut[i].position = at(&GpuVertex::position, hull[i]);
+    cut[i].uv = at(&GpuVertex::uv, hull[i]);
+    cut[i].effect = at(&GpuVertex::effect, hull[i]);
+  }
+  shape.vertices = cut;
+  area = GetCoveredPixels(cut, _batcher).Intersection(state.clip);
+  _hullIndices.clear();
+  for (size_t i = 2; i < hull.size(); ++i) {
+    _hullIndices.insert(_hullIndices.end(), {0, static_cast<uint16_t>(i - 1), static_cast<uint16_t>(i)});
+  }
+  return _hullIndices;
 }
 
 bool DrawList::IsOutOfView(const Bounds& bounds, const Material* material) const {

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct Shape;
+
 /// What a shape is filled with.
 struct Paint {
   Color color = Color::White();
@@ -90,8 +92,13 @@ class DrawList {
 
  private:
   /// Without indices, the vertices are quads. `fills`, where given, is the rectangle that they fill without a gap.
+  /// `hull`, where given, is the part of that single quad that shows anything, in shares of it, and is all that is
+  /// drawn.
   void Add(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices, const Matrix& toWorld,
-           const Paint& paint, const Rect* fills = nullptr);
+           const Paint& paint, const Rect* fills = nullptr, std::span<const Vector2> hull = {});
+  void AddSimple(const Sprite& sprite, const Rect& area, const Matrix& toWorld, const Paint& paint);
+  /// Draws only the hull of the quad that the shape's vertices are, if that looks the same. The indices are given then.
+  std::span<const uint16_t> CutToHull(Shape& shape, std::span<const Vector2> hull, PixelRect& area);
   bool FillsTarget(const Rect& area, const Matrix& toWorld, const DrawState& state) const;
   static bool NeedsWholeSurface(std::span<const GpuVertex> vertices, const DrawState& state);
   void MapTexture(const Texture& texture, std::span<GpuVertex> vertices, DrawState& state);
@@ -104,6 +111,7 @@ class DrawList {
   float _pixelsPerUnit = 1;
   const Surface* _target = nullptr;
   std::vector<MeshVertex> _pieces;
+  std::vector<uint16_t> _hullIndices;
   std::vector<PageUse>* _survey = nullptr;
   std::vector<DrawKind>* _kinds = nullptr;
   bool _isIntoTarget = false;

@@ -10,6 +10,9 @@ namespace engine {
 
 namespace {
 
+/// Below this many pixels a triangle is not sought under several rectangles together: it would save less than the
+/// search costs.
+constexpr int kLeastSharedHidden = 64 * 64;
 /// Shapes are quads of these, unless a mesh gave its own.
 constexpr uint32_t kQuadCorners[] = {0, 1, 2, 0, 2, 3};
 
@@ -66,28 +69,30 @@ std::vector<Hider> FindHiders(std::span<const Batcher::Batch> batches, std::span
   return hiders;
 }
 
-/// Whether the blocks together cover the whole target. Few do, so band by band between their edges is quick.
-bool CoverWhole(std::span<const Hider> hiders, Vector2Int pixels) {
-  if (hiders.empty()) return false;
-  std::vector<int> edges{0, pixels.y};
-  for (const Hider& hider : hiders) edges.insert(edges.end(), {hider.block.y, hider.block.y + hider.block.height});
+/// Whether the blocks together cover the whole area. Few reach into it, so band by band between their edges is quick.
+bool CoverWhole(std::span<const Hider> hiders, const PixelRect& area) {
+  std::vector<int> edges{area.y, area.y + area.height};
+  for (const Hider& hider : hiders) {
+    const PixelRect block = hider.block.Intersection(area);
+    if (!block.IsEmpty()) edges.insert(edges.end(), {block.y, block.y + block.height});
+  }
+  if (edges.size() == 2) return false;
   std::ranges::sort(edges);
   const auto last = std::ranges::unique(edges).begin();
   std::vector<std::pair<int, int>> spans;
   for (auto edge = edges.begin(); edge + 1 < last; ++edge) {
-    if (*edge < 0 || edge[1] > pixels.y) continue;
     spans.clear();
     for (const Hider& hider : hiders) {
       const PixelRect& block = hider.block;
       if (block.y <= *edge && block.y + block.height >= edge[1]) spans.emplace_back(block.x, block.x + block.width);
     }
     std::ranges::sort(spans);
-    int reached = 0;
+    int reached = area.x;
     for (const auto& [from, to] : spans) {
       if (from > reached) break;
       reached = std::max(reached, to);
     }
-    if (reached < pixels.x) return false;
+    if (reached < area.x + area.width) return false;
   }
   return true;
 }
@@ -100,7 +105,8 @@ bool ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, 
   const std::span<const Batcher::Batch> all = batches.GetAll();
   const std::span<const GpuVertex> vertices = batches.GetVertices();
   const std::vector<Hider> hiders = FindHiders(all, vertices, batches);
-  const bool isPaintedWhole = CoverWhole(hiders, batches.GetPixels());
+  const Vector2Int pixels = batches.GetPixels();
+  const bool isPaintedWhole = CoverWhole(hiders, {0, 0, pixels.x, pixels.y});
   // What all the hiders from each one on reach together, to pass over at once what none of them can hide.
   std::vector<PixelRect> reach(hiders.size());
   for (size_t i = hiders.size(); i-- > 0;) {
@@ -133,8 +139,12 @@ bool ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, 
         const PixelRect covered =
             batches.ToPixels(Min(a, Min(b, c)), Max(a, Max(b, c)), 1).Intersection(each.state.clip);
         if (!isInside(covered, reach[next])) return false;
-        return std::any_of(hiders.begin() + static_cast<std::ptrdiff_t>(next), hiders.end(),
-                           [&](const Hider& hider) { return isInside(covered, hider.block); });
+        const auto later = std::span<const Hider>(hiders).subspan(next);
+        if (std::ranges::any_of(later, [&](const Hider& hider) { return isInside(covered, hider.block); })) {
+          return true;
+        }
+        // A large one may lie under several, such as a backdrop under a wall and a floor.
+        return covered.width * covered.height >= kLeastSharedHidden && CoverWhole(later, covered);
       };
       if (!isHidden()) indices.insert(indices.end(), triangle, triangle + 3);
     }

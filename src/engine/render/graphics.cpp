@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <cmath>
+
 #include "engine/core/per_run.h"
 #include "engine/core/screen.h"
 #include "engine/core/services.h"
@@ -100,6 +102,22 @@ DrawList& ListView(const Camera* camera, const Surface* target, const SceneObjec
   return list;
 }
 
+double CountPixels(const Batcher& batches) {
+  const std::span<const GpuVertex> vertices = batches.GetVertices();
+  double twiceArea = 0;
+  for (const Batcher::Batch& batch : batches.GetAll()) {
+    for (size_t i = 0; i + 3 <= batch.indices.size(); i += 3) {
+      const Vector2 a = vertices[batch.indices[i]].position;
+      const Vector2 b = vertices[batch.indices[i + 1]].position;
+      const Vector2 c = vertices[batch.indices[i + 2]].position;
+      twiceArea += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+  }
+  const Rect& view = batches.GetView();
+  const Vector2Int pixels = batches.GetPixels();
+  return twiceArea / 2 * pixels.x / view.width * pixels.y / view.height;
+}
+
 void Submit(RenderDevice& device, const DrawList& list, Surface* target, std::optional<Color> background) {
   const Batcher& batches = list.GetBatches();
   if (batches.GetAll().empty() && !background) return;
@@ -107,6 +125,7 @@ void Submit(RenderDevice& device, const DrawList& list, Surface* target, std::op
   if (target) target->MarkDrawnInto();
   statistics.drawCalls += static_cast<int>(batches.GetAll().size());
   statistics.vertices += static_cast<int>(batches.GetVertices().size());
+  statistics.pixels += CountPixels(batches);
 }
 
 void DrawView(RenderDevice& device, const Camera* camera, Surface* target, std::optional<Color> background,

@@ -18,6 +18,9 @@ namespace Graphics {
 struct Statistics {
   int drawCalls = 0;
   int vertices = 0;
+  /// What the triangles given to the device cover, as many pixels as they are drawn into, before anything is clipped
+  /// or hidden: on a software renderer, the frame's time follows it.
+  double pixels = 0;
 };
 
 /// Called by the frame loop, and for a window that is uncovered while the app is paused.

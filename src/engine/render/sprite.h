@@ -61,6 +61,9 @@ class Sprite {
 
   /// The rectangle as a share of the texture.
   const Rect& GetUv() const { return _uv; }
+  /// A convex polygon, anticlockwise, outside which no texel of the sprite shows at any level that it is drawn from,
+  /// in shares of its rectangle from the lower left corner; empty when the rectangle itself is as good.
+  const std::vector<Vector2>& GetHull() const { return _hull; }
 
  private:
   std::string _path;
@@ -72,6 +75,7 @@ class Sprite {
   Rect _area;
   Rect _uv;
   std::vector<Polygon> _outline;
+  std::vector<Vector2> _hull;
 };
 
 }  // namespace engine

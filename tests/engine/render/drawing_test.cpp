@@ -295,6 +295,44 @@ TEST_F(DrawingTest, AViewIsClearedWhereverItsOpaquePiecesLeaveAGap) {
   EXPECT_THAT(ColorAtPixel(201, 100), IsColor(kWhite));
 }
 
+// A sprite that its ink leaves clear around is drawn as a polygon around the ink, which must leave the picture as
+// the whole rectangle draws it, however it is placed and at whatever level of its page.
+TEST_F(DrawingTest, ASpriteIsDrawnAroundItsInkAsItsWholeRectangleWould) {
+  // Of three texels to a pixel at its own size, so that it is drawn from a coarser level of its page.
+  constexpr int kSide = 160;
+  Image diamond({kSide, kSide});
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float alpha = Clamp01((40.5f - std::abs(x - 79.5f) - std::abs(y - 79.5f)) / 8);
+      if (alpha > 0) diamond.At(x, y) = Color32::From(Color(x / 160.0f, y / 160.0f, 1, alpha));
+    }
+  }
+  const std::string size = R"("size": [50, 50], "pivot": [25, 25])";
+  AddSprite("cut/diamond", diamond, fmt::format(R"({{{}, "ink": [38, 122, 38, 122, 116, 204, -44, 44]}})", size));
+  AddSprite("whole/diamond", diamond, fmt::format("{{{}}}", size));
+  ASSERT_FALSE(Resources::Load<Sprite>("cut/diamond")->GetHull().empty());
+  EXPECT_TRUE(Resources::Load<Sprite>("whole/diamond")->GetHull().empty());
+  AddSprite("mostly/diamond", diamond, R"({"ink": [1, 159, 1, 159, 2, 318, -158, 158]})");
+  EXPECT_TRUE(Resources::Load<Sprite>("mostly/diamond")->GetHull().empty()) << "it would save too little";
+
+  Spawn(R"({"name": "Under", "sprite": "flag/rgb", "scale": [3, 3]})");
+  Graphics::CaptureScreen();
+  const double under = Graphics::GetStatistics().pixels;
+  for (const char* placement : {R"("scale": 1)", R"("scale": 1.6, "position": [0.3, 0.1])",
+                                R"("scale": [-1.3, 1.1], "rotation": 30, "color": "#8f8c")"}) {
+    SCOPED_TRACE(placement);
+    SceneObject& shape = Spawn(fmt::format(R"({{"name": "Shape", "sprite": "whole/diamond", {}}})", placement));
+    const Image whole = Graphics::CaptureScreen();
+    const Graphics::Statistics wholeDrawn = Graphics::GetStatistics();
+    shape.GetComponent<SpriteRenderer>()->SetSprite(Resources::Load<Sprite>("cut/diamond"));
+    const Image cut = Graphics::CaptureScreen();
+    EXPECT_TRUE(cut.pixels == whole.pixels);
+    EXPECT_EQ(Graphics::GetStatistics().vertices, wholeDrawn.vertices + 4);
+    EXPECT_LT(Graphics::GetStatistics().pixels - under, 0.6 * (wholeDrawn.pixels - under));
+    shape.SetActive(false);
+  }
+}
+
 TEST_F(DrawingTest, FineArtShownSmallIsAveraged) {
   Image lines({64, 64}, Color32::From(kBlack));
   for (int x = 0; x < 64; x += 4) lines.Paste(Image({1, 64}, Color32::From(kWhite)), {x, 0});

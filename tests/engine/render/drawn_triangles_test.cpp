@@ -51,6 +51,17 @@ TEST_F(DrawnTrianglesTest, AnOpaqueRectangleLeavesOutThePiecesWhollyUnderIt) {
   EXPECT_EQ(CountDrawn(), 2) << "a picture under a larger one, both drawn by one call";
 }
 
+// A backdrop that a wall and a floor hide between them, and a piece of it that a gap between them shows.
+TEST_F(DrawnTrianglesTest, OpaqueRectanglesTogetherLeaveOutWhatLiesUnderAllOfThem) {
+  for (const float gap : {0.0f, 1.0f}) {
+    _list.Begin({0, 0, 1000, 500}, {1000, 500}, true);
+    _list.AddQuad({50, 50, 900, 400}, {0, 0, 1, 1}, {}, {.color = {1, 1, 1, 0.5f}});
+    _list.AddQuad({0, 200 + gap, 1000, 300}, {0, 0, 1, 1}, {});
+    _list.AddQuad({0, 0, 1000, 200}, {0, 0, 1, 1}, {});
+    EXPECT_EQ(CountDrawn(), gap ? 6 : 4) << gap;
+  }
+}
+
 TEST_F(DrawnTrianglesTest, TellsWhenOpaqueRectanglesTogetherPaintEveryPixel) {
   struct Case {
     std::string_view what;
