@@ -16,6 +16,7 @@
 #include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/areas/rest/level_sleep_area.h"
 #include "game/level/characters/level_character_data.h"
+#include "game/level/characters/level_character_resting.h"
 #include "game/level/manager/level_manager.h"
 #include "game/level/queries/level_consumers.h"
 #include "game/level/switching/level_level_switcher.h"
@@ -91,6 +92,8 @@ void LevelCharacter::Init(int id) {
   _avatarSpineSkinsManager->Init(_id);
   _clothingHandler->SyncCurrentSkins();
   ApplySize();
+  // One that the save brought back to a seat before it was dressed sat there at no size.
+  FitToRestArea(*this);
   BuildTouchShape();
 
   _caEmojisHandler = GetComponent<LevelCAHandlerBase>();

@@ -1,4 +1,5 @@
 // Sitting down and lying down.
+#include "game/level/characters/level_character_resting.h"
 #include "framework/utils/logging.h"
 #include "game/level/areas/level_drop_area.h"
 #include "game/level/areas/rest/level_sit_area.h"
@@ -28,6 +29,8 @@ const RestOffsets kOffsetsBySize[] = {
 
 RestOffsets GetRestOffsets(LevelCharacter& character) {
   const CharacterSizeType size = character.GetMyCharacterSizeType();
+  // Not dressed yet: one whom the save brings back to its place before its owner sets it up. `Init` fits it there.
+  if (size == CharacterSizeType::None) return kOffsetsBySize[0];
   const auto* found = std::ranges::find(kOffsetsBySize, size, &RestOffsets::size);
   if (found != std::end(kOffsetsBySize)) return *found;
   Utils::SystemLogError(fmt::format("No case found for {}", size), character);
@@ -58,6 +61,15 @@ void ReleaseItemsOnAreasOfTheSameOwnerIfAny(const LevelCharacterRestAreaBase& re
 }
 
 }  // namespace
+
+void FitToRestArea(LevelCharacter& character) {
+  const Ref<LevelCharacterRestAreaBase> area = character.GetInteractionHandler().GetCurrentRestArea();
+  if (!area) return;
+  const auto seat = area.As<LevelSitArea>();
+  Vector2 offset = seat ? GetSeatOffset(character, *seat) : Vector2(GetRestOffsets(character).bed, 0);
+  if (character.IsFlipped()) offset.x = -offset.x;
+  character.GetObject().SetLocalPosition3D({offset, 0});
+}
 
 bool LevelCharacterInteractionHandler::IsSitting() const { return _currentRestArea.Is<LevelSitArea>(); }
 

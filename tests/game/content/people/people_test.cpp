@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/animations/level_ca_handler_base.h"
+#include "game/level/areas/rest/level_sit_area.h"
 #include "game/level/characters/level_character.h"
 #include "game/level/characters/level_character_utils.h"
 #include "support/level_test.h"
@@ -50,6 +51,26 @@ TEST_F(PeopleTest, TheShopkeeperIsSomeoneElseOnAReturnAfterTheInterval) {
   ReturnAfter(61);
   EXPECT_THAT(Present(), ElementsAre(kZuri));
   EXPECT_FALSE(LevelUtils::FindCharacter(kNell));
+}
+
+TEST_F(PeopleTest, AShopkeeperLeftOnASeatSitsThereAtItsOwnSizeAfterARelaunch) {
+  // The save seats the keeper before the toggler dresses it.
+  Enter(R"({"name": "Keeper", "from": "Level/LevelCharacter", "position": [0, -3.5],
+             "components": {"LevelCharacter": {"_sceneCharacterId": 100006, "_useManualInit": true}}},
+    {"name": "Toggler", "components": {"PDSceneObject": {}, "LevelCharacterIDTogglerHandler": {
+      "_character": "/Keeper", "_ids": [100008], "_interval": 3600}}},
+    {"name": "Chair", "from": "Furniture/Fixed", "position": [4, -3], "children": [
+      {"name": "Seat", "position": [0, 1], "shape": {"box": [1, 0.4]},
+       "components": {"LevelSitArea": {}, "PDSceneObject": {}}}]})");
+  const auto keeper = [] { return Find<LevelCharacter>("Keeper"); };
+  Drop("Keeper", {4, -2.9f});
+  Advance(2s);
+  ASSERT_EQ(keeper()->GetInteractionHandler().GetCurrentRestArea(), Find<LevelSitArea>("Seat"));
+  const Vector2 seated = keeper()->GetObject().GetLocalPosition();
+
+  Revisit();
+  EXPECT_EQ(keeper()->GetInteractionHandler().GetCurrentRestArea(), Find<LevelSitArea>("Seat"));
+  EXPECT_THAT(keeper()->GetObject().GetLocalPosition(), IsNear(seated));
 }
 
 TEST_F(PeopleTest, TheIceCreamShopsSellersTakeTurnsAtTheCounter) {
