@@ -303,6 +303,20 @@ TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardWhosePopupOffersTheGameBe
   const std::string closed = Interactions().back();
   EXPECT_TRUE(closed.starts_with(R"(["NextGame","CloseClick",")")) << closed;
   EXPECT_NEAR(std::stod(Json::parse(closed)[2].get<std::string>()), 2, 0.2) << "the time it stood open";
+
+  // The back key closes the popup alone, and then the cards, as their close buttons do.
+  Tap("Carousel/EndSessionCard");
+  Step();
+  ASSERT_TRUE(popup->IsActiveSelf());
+  Back();
+  Step();
+  EXPECT_FALSE(popup->IsActiveSelf());
+  EXPECT_TRUE(cardsClose->IsActiveSelf());
+  EXPECT_TRUE(EndSessionLayout::Instance) << "the cards stay";
+  Back();
+  Step(2);
+  EXPECT_FALSE(EndSessionLayout::Instance);
+  EXPECT_FALSE(Scenes::FindFirst<EndSessionCanvas>());
 }
 
 TEST_F(EndSessionCardsTest, FiveCardsStepOnByThemselvesUnlessAFingerHoldsOne) {

@@ -12,9 +12,13 @@ REGISTER_COMPONENT(AFCActiveSceneChangedHandler, Component, _onActiveSceneChange
 REGISTER_COMPONENT(AFCParentalGateEventHandler, Component, _onSuccessEvent, _onFailureEvent);
 REGISTER_COMPONENT(AFCUserSyncHandler, Component, _onUserSyncedEvent);
 
-void AFCAndroidBackButtonHandler::OnCreate() {
+// The key's handlers answer in turn and the last answer counts, so a hidden one stays out of the chain rather than
+// answer no after a shown one; one shown again joins at the end, as the newest thing on the screen.
+void AFCAndroidBackButtonHandler::OnActivate() {
   WindowManager::OnBackButtonAction.Add(this, &AFCAndroidBackButtonHandler::OnBackButton);
 }
+
+void AFCAndroidBackButtonHandler::OnDeactivate() { WindowManager::OnBackButtonAction.Remove(this); }
 
 bool AFCAndroidBackButtonHandler::OnBackButton() {
   if (!IsActiveAndEnabled()) return false;

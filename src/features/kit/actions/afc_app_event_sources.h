@@ -3,7 +3,7 @@
 #include "framework/mivo.h"
 
 // Components that turn the app's events into a template's configured events. Each acts only while it is active and
-// enabled, and listens for as long as it exists.
+// enabled, and listens for as long as it exists; the back key's handler only while it is shown.
 namespace mivo {
 
 /// Takes the back key when no window is open, while it is active and enabled.
@@ -11,7 +11,8 @@ class AFCAndroidBackButtonHandler : public Component {
   ENGINE_TYPE(AFCAndroidBackButtonHandler);
 
  private:
-  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
   bool OnBackButton();
 
   // Settings

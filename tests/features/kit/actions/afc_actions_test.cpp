@@ -133,6 +133,29 @@ TEST_F(KitActionsTest, TheBackKeyGoesToAShownHandlerOnly) {
   EXPECT_EQ(Scenes::GetActive().GetName(), "Home") << "the scene's own back behaviour";
 }
 
+TEST_F(KitActionsTest, AHiddenBackHandlerDoesNotOverrideAShownOne) {
+  WindowManager::instance->AddNameBackScene({{std::string(kEmptyScene), {"Home"}}});
+  SceneObject& popup = Spawn(R"({"name": "Popup", "components": {"KitProbe": {},
+    "AFCAndroidBackButtonHandler": {"_onClickEvent": [{"call": "KitProbe.Hit", "with": "popup"}]}}})");
+  Spawn(R"({"name": "Cards", "components": {"KitProbe": {},
+    "AFCAndroidBackButtonHandler": {"_onClickEvent": [{"call": "KitProbe.Hit", "with": "cards"}]}}})");
+  SceneObject& later = Spawn(R"({"name": "Later", "components": {"KitProbe": {},
+    "AFCAndroidBackButtonHandler": {"_onClickEvent": [{"call": "KitProbe.Hit", "with": "later"}]}}})");
+  popup.SetActive(false);
+  later.SetActive(false);
+  Step();
+  Back();
+  Step();
+  EXPECT_THAT(*KitProbe::Hits, ElementsAre("cards"));
+  EXPECT_EQ(Scenes::GetActive().GetName(), kEmptyScene) << "a handler that came before a hidden one took the key";
+
+  popup.SetActive(true);
+  Back();
+  Step();
+  EXPECT_THAT(*KitProbe::Hits, ElementsAre("cards", "cards", "popup")) << "the one shown last answers last";
+  EXPECT_EQ(Scenes::GetActive().GetName(), kEmptyScene);
+}
+
 TEST_F(KitActionsTest, AppEventsReachShownSources) {
   SceneObject& screen = Spawn(R"({"name": "Screen", "components": {"KitProbe": {},
     "AFCParentalGateEventHandler": {"_onSuccessEvent": [{"call": "KitProbe.Hit", "with": "passed"}],
