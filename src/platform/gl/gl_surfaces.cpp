@@ -303,6 +303,10 @@ void GlSurfaces::CopyBlock(const SpriteCache::Copy& order) {
                       std::clamp((block.y + block.height + scale - 1) / scale, 1, std::max(held.y, 1)), place.x,
                       place.y, place.x + place.width, place.y + place.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glDeleteFramebuffers(1, &target);
+    // Mesa's software renderer lets go of what a scaled copy read only when it reuses the batch of work that made it,
+    // and one made while several were in flight can stay unused for many scenes: a page given up meanwhile would keep
+    // its memory. Waiting for each copy keeps to the batches in steady use.
+    glFinish();
     _coarseBlocks.push_back({order, order.page->weak_from_this(), order.destination->weak_from_this()});
   }
   glDeleteFramebuffers(1, &source);
