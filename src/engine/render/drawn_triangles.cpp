@@ -1,6 +1,8 @@
 #include "engine/render/drawn_triangles.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -15,6 +17,15 @@ namespace {
 constexpr int kLeastSharedHidden = 64 * 64;
 /// Shapes are quads of these, unless a mesh gave its own.
 constexpr uint32_t kQuadCorners[] = {0, 1, 2, 0, 2, 3};
+/// A quad that later rectangles hide this many pixels of is drawn as the parts that they leave showing, at most
+/// `kMostParts` of them: fewer pixels would save less than the extra corners cost.
+constexpr float kLeastCutAway = 64 * 64;
+constexpr size_t kMostParts = 8;
+
+/// An upright rectangle in pixels of the target, its edges where they fall.
+struct Box {
+  Vector2 min, max;
+};
 
 /// A block of the target that an opaque rectangle paints over, and where in the order it is drawn.
 struct Hider {
@@ -28,42 +39,190 @@ struct Hider {
   }
 };
 
-/// The pixels that a quad's two triangles fill wholly, if it is an upright rectangle split along a diagonal.
+/// Whether the six indices are a quad's, as the draw list makes them: its four corners in order around it, split
+/// along the diagonal from the first.
+bool IsQuad(std::span<const uint32_t> six) {
+  for (size_t i = 0; i < std::size(kQuadCorners); ++i) {
+    if (six[i] != six[0] + kQuadCorners[i]) return false;
+  }
+  return true;
+}
+
+/// The pixels that two triangles fill wholly, if they are an upright rectangle split along a diagonal, whatever the
+/// order of their corners (a mesh may give its own).
 std::optional<PixelRect> GetFilledPixels(std::span<const uint32_t> six, std::span<const GpuVertex> vertices,
                                          const Batcher& target) {
-  const uint32_t first = six[0];
-  for (size_t i = 0; i < std::size(kQuadCorners); ++i) {
-    if (six[i] != first + kQuadCorners[i]) return std::nullopt;
-  }
-  const Vector2 a = vertices[first].position;
-  const Vector2 b = vertices[first + 1].position;
-  const Vector2 c = vertices[first + 2].position;
-  const Vector2 d = vertices[first + 3].position;
-  const bool isUpright =
-      (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) || (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
-  if (!isUpright || a.x == c.x || a.y == c.y) return std::nullopt;
+  Vector2 corner[6];
+  for (size_t i = 0; i < 6; ++i) corner[i] = vertices[six[i]].position;
+  const Vector2 min = Min(Min(Min(corner[0], corner[1]), Min(corner[2], corner[3])), Min(corner[4], corner[5]));
+  const Vector2 max = Max(Max(Max(corner[0], corner[1]), Max(corner[2], corner[3])), Max(corner[4], corner[5]));
+  if (min.x == max.x || min.y == max.y) return std::nullopt;
+  // Each corner of the rectangle, as a bit: which of its corners each triangle has.
+  const auto cornersOf = [&](size_t from) {
+    unsigned has = 0;
+    for (size_t i = from; i < from + 3; ++i) {
+      const Vector2 at = corner[i];
+      if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y)) return 0u;
+      has |= 1u << ((at.x == max.x ? 1 : 0) | (at.y == max.y ? 2 : 0));
+    }
+    return has;
+  };
+  const unsigned first = cornersOf(0);
+  const unsigned second = cornersOf(3);
+  // Each has three corners, and the ones that they lack are across from each other: together they fill it.
+  if (std::popcount(first) != 3 || std::popcount(second) != 3) return std::nullopt;
+  const unsigned lacking = (first ^ 0xfu) | (second ^ 0xfu);
+  if (lacking != 0x9u && lacking != 0x6u) return std::nullopt;
   // Short of its edges by a little, so that a pixel whose centre lies on an edge does not count.
   constexpr float kInset = -0.01f;
-  return target.ToPixels(Min(a, c), Max(a, c), kInset);
+  return target.ToPixels(min, max, kInset);
 }
 
 /// What paints every pixel that it covers with a colour of its own: no blending, nor a stencil test that leaves gaps.
 bool PaintsOver(const DrawState& state) { return !state.blends && state.stencil.compare == Stencil::Compare::Always; }
 
+/// The parts of an area that no block covers, as upright rectangles: band by band between the blocks' edges, each part
+/// joined to the band's before where it spans the same. False when there would be more than `most`.
+template <typename Blocks>
+bool FindUncovered(const Box& area, const Blocks& blocks, std::vector<Box>& parts, size_t most) {
+  parts.clear();
+  std::vector<float> edges{area.min.y, area.max.y};
+  for (const PixelRect& block : blocks) {
+    for (const int edge : {block.y, block.y + block.height}) {
+      if (edge > area.min.y && edge < area.max.y) edges.push_back(static_cast<float>(edge));
+    }
+  }
+  std::ranges::sort(edges);
+  const auto last = std::ranges::unique(edges).begin();
+  std::vector<std::pair<float, float>> spans;
+  // The parts that reach the top of the band before, and this band's.
+  std::vector<size_t> before;
+  std::vector<size_t> now;
+  for (auto edge = edges.begin(); edge + 1 < last; ++edge) {
+    spans.clear();
+    for (const PixelRect& block : blocks) {
+      if (block.y <= *edge && block.y + block.height >= edge[1]) {
+        spans.emplace_back(static_cast<float>(block.x), static_cast<float>(block.x + block.width));
+      }
+    }
+    std::ranges::sort(spans);
+    now.clear();
+    const auto add = [&](float from, float to) {
+      if (from >= to) return;
+      const auto joined =
+          std::ranges::find_if(before, [&](size_t i) { return parts[i].min.x == from && parts[i].max.x == to; });
+      if (joined != before.end()) {
+        parts[*joined].max.y = edge[1];
+        now.push_back(*joined);
+      } else {
+        now.push_back(parts.size());
+        parts.push_back({{from, *edge}, {to, edge[1]}});
+      }
+    };
+    float reached = area.min.x;
+    for (const auto& [from, to] : spans) {
+      if (reached >= area.max.x) break;
+      add(reached, std::min(from, area.max.x));
+      reached = std::max(reached, to);
+    }
+    add(reached, area.max.x);
+    if (parts.size() > most) return false;
+    std::swap(before, now);
+  }
+  return true;
+}
+
+/// The strips of an area that run its whole length along one axis (0 for x) and that the blocks do not cover whole,
+/// each joined to the one before where they meet. False when there would be more than `most`.
+template <typename Blocks>
+bool FindUncoveredStrips(const Box& area, const Blocks& blocks, int along, std::vector<Box>& parts, size_t most) {
+  parts.clear();
+  const int cut = 1 - along;
+  const auto from = [](const PixelRect& block, int axis) { return static_cast<float>(axis ? block.y : block.x); };
+  const auto to = [](const PixelRect& block, int axis) {
+    return static_cast<float>(axis ? block.y + block.height : block.x + block.width);
+  };
+  std::vector<float> edges{area.min[cut], area.max[cut]};
+  for (const PixelRect& block : blocks) {
+    for (const float edge : {from(block, cut), to(block, cut)}) {
+      if (edge > area.min[cut] && edge < area.max[cut]) edges.push_back(edge);
+    }
+  }
+  std::ranges::sort(edges);
+  const auto last = std::ranges::unique(edges).begin();
+  std::vector<std::pair<float, float>> spans;
+  for (auto edge = edges.begin(); edge + 1 < last; ++edge) {
+    spans.clear();
+    for (const PixelRect& block : blocks) {
+      if (from(block, cut) <= *edge && to(block, cut) >= edge[1])
+        spans.emplace_back(from(block, along), to(block, along));
+    }
+    std::ranges::sort(spans);
+    float reached = area.min[along];
+    for (const auto& [start, end] : spans) {
+      if (start > reached) break;
+      reached = std::max(reached, end);
+    }
+    if (reached >= area.max[along]) continue;
+    if (!parts.empty() && parts.back().max[cut] == *edge) {
+      parts.back().max[cut] = edge[1];
+      continue;
+    }
+    Box part = area;
+    part.min[cut] = *edge;
+    part.max[cut] = edge[1];
+    parts.push_back(part);
+    if (parts.size() > most) return false;
+  }
+  return true;
+}
+
 std::vector<Hider> FindHiders(std::span<const Batcher::Batch> batches, std::span<const GpuVertex> vertices,
                               const Batcher& target) {
   std::vector<Hider> hiders;
+  // What wrote the stencil so far, grown by a pixel: an opaque shape drawn where the stencil differs from a value that
+  // the clear did not leave paints every pixel outside these.
+  std::vector<Hider> stencilled;
+  std::vector<PixelRect> marked;
+  std::vector<Box> parts;
   for (size_t batch = 0; batch < batches.size(); ++batch) {
     const DrawState& state = batches[batch].state;
-    if (!PaintsOver(state)) continue;
     const std::span<const uint32_t> indices = batches[batch].indices;
+    if (state.stencil.operation != Stencil::Operation::Keep) {
+      for (size_t index = 0; index + 3 <= indices.size(); index += 3) {
+        const Vector2 a = vertices[indices[index]].position;
+        const Vector2 b = vertices[indices[index + 1]].position;
+        const Vector2 c = vertices[indices[index + 2]].position;
+        stencilled.push_back({batch, index, target.ToPixels(Min(a, Min(b, c)), Max(a, Max(b, c)), 1)});
+      }
+    }
+    const bool paintsUnmarked = state.stencil.compare == Stencil::Compare::NotEqual && state.stencil.reference != 0 &&
+                                state.stencil.operation == Stencil::Operation::Keep;
+    if (state.blends || !(PaintsOver(state) || paintsUnmarked)) continue;
     for (size_t index = 0; index + std::size(kQuadCorners) <= indices.size(); index += 3) {
       const auto filled = GetFilledPixels(indices.subspan(index, std::size(kQuadCorners)), vertices, target);
       if (!filled) continue;
-      if (const PixelRect block = filled->Intersection(state.clip); !block.IsEmpty()) {
-        hiders.push_back({batch, index, block});
-      }
+      const PixelRect block = filled->Intersection(state.clip);
       index += 3;
+      if (block.IsEmpty()) continue;
+      if (!paintsUnmarked) {
+        hiders.push_back({batch, index - 3, block});
+        continue;
+      }
+      marked.clear();
+      for (const Hider& each : stencilled) {
+        if (!each.IsAfter(batch, index - 3)) marked.push_back(each.block);
+      }
+      const Box area{{static_cast<float>(block.x), static_cast<float>(block.y)},
+                     {static_cast<float>(block.x + block.width), static_cast<float>(block.y + block.height)}};
+      if (!FindUncovered(area, marked, parts, kMostParts)) continue;
+      for (const Box& part : parts) {
+        const auto at = [](float edge) { return static_cast<int>(edge); };
+        hiders.push_back(
+            {batch,
+             index - 3,
+             {at(part.min.x), at(part.min.y), at(part.max.x) - at(part.min.x), at(part.max.y) - at(part.min.y)}});
+      }
     }
   }
   return hiders;
@@ -97,11 +256,136 @@ bool CoverWhole(std::span<const Hider> hiders, const PixelRect& area) {
   return true;
 }
 
+/// Whether every value that the quad's two triangles spread across it is spread evenly, so that any point of it takes
+/// the same value from either: the values changing at the same rate along opposite sides, and those of recolouring
+/// and water the same at each corner.
+bool IsEven(std::span<const GpuVertex, 4> corner) {
+  const auto isFlat = [&](const GpuVertex& other) {
+    return other.effect.w == 1 && other.top == corner[0].top && other.bottom == corner[0].bottom &&
+           other.recolorWeights == corner[0].recolorWeights && other.water == corner[0].water;
+  };
+  const auto isEven = [](auto a, auto b, auto c, auto d) { return a + c == b + d; };
+  const auto channels = [&](int i) {
+    const Color32 color = corner[i].color;
+    return glm::ivec4(color.r, color.g, color.b, color.a);
+  };
+  return std::ranges::all_of(corner, isFlat) && isEven(channels(0), channels(1), channels(2), channels(3)) &&
+         isEven(corner[0].uv, corner[1].uv, corner[2].uv, corner[3].uv) &&
+         isEven(corner[0].effect, corner[1].effect, corner[2].effect, corner[3].effect);
+}
+
+template <typename T>
+T LerpEach(const T& from, const T& to, float t) {
+  T result = from;
+  for (int i = 0; i < T::length(); ++i) result[i] = std::lerp(from[i], to[i], t);
+  return result;
+}
+
+/// A point of the quad, from its first corner towards its fourth by `across` and towards its second by `up`, exact at
+/// the corners.
+GpuVertex PointOf(std::span<const GpuVertex, 4> corner, float across, float up) {
+  GpuVertex point = corner[0];
+  const auto at = [&](auto GpuVertex::* member) {
+    return LerpEach(LerpEach(corner[0].*member, corner[3].*member, across),
+                    LerpEach(corner[1].*member, corner[2].*member, across), up);
+  };
+  point.position = at(&GpuVertex::position);
+  point.uv = at(&GpuVertex::uv);
+  point.effect = at(&GpuVertex::effect);
+  // Parts of a quad whose colour changes run its whole length that way, so that this lands on its corners' values.
+  if (corner[0].color != corner[1].color || corner[0].color != corner[3].color) {
+    const auto channels = [&](int i) {
+      const Color32 color = corner[i].color;
+      return Vector4(color.r, color.g, color.b, color.a);
+    };
+    const Vector4 color =
+        LerpEach(LerpEach(channels(0), channels(3), across), LerpEach(channels(1), channels(2), across), up);
+    const auto step = [](float value) { return static_cast<uint8_t>(std::lround(value)); };
+    point.color = {step(color.x), step(color.y), step(color.z), step(color.w)};
+  }
+  return point;
+}
+
+/// Cuts away what later opaque rectangles hide of an upright quad, where that is worth it: the parts left are added
+/// as quads of their own, their corners after the batches' and `added`'s, and their indices to `indices`. False when
+/// the quad is to be drawn as it is.
+bool CutAwayHidden(std::span<const GpuVertex, 4> corner, const PixelRect& clip, std::span<const Hider> later,
+                   const Batcher& target, std::vector<uint32_t>& indices, std::vector<GpuVertex>& added) {
+  const Rect& view = target.GetView();
+  const Vector2 pixels(target.GetPixels());
+  const auto toPixels = [&](Vector2 point) { return (point - view.GetMin()) / view.GetSize() * pixels; };
+  const Vector2 first = toPixels(corner[0].position);
+  const Vector2 opposite = toPixels(corner[2].position);
+  const Box whole{Min(first, opposite), Max(first, opposite)};
+  // Only what the clip lets through counts. A part that reaches the clip goes on to the quad's own edge, as nothing
+  // shows beyond it, and so keeps the quad's corners there.
+  const Box area{Max(whole.min, Vector2(clip.x, clip.y)),
+                 Min(whole.max, Vector2(clip.x + clip.width, clip.y + clip.height))};
+  if (area.min.x >= area.max.x || area.min.y >= area.max.y) return false;
+  // Only the blocks that reach into it.
+  std::vector<PixelRect> blocks;
+  for (const Hider& hider : later) {
+    const PixelRect& block = hider.block;
+    const float left = std::max(area.min.x, static_cast<float>(block.x));
+    const float right = std::min(area.max.x, static_cast<float>(block.x + block.width));
+    const float bottom = std::max(area.min.y, static_cast<float>(block.y));
+    const float top = std::min(area.max.y, static_cast<float>(block.y + block.height));
+    if (left >= right || bottom >= top) continue;
+    blocks.push_back(block);
+  }
+  // Where the colour changes across the quad, the parts run its whole length that way, so that their corners take
+  // its corners' colours.
+  const Vector2 second = toPixels(corner[1].position);
+  const int upAxis = second.x != first.x ? 0 : 1;
+  const bool changesUp = corner[0].color != corner[1].color;
+  const bool changesAcross = corner[0].color != corner[3].color;
+  std::vector<Box> parts;
+  if (blocks.empty() || (changesUp && changesAcross)) return false;
+  const bool isFound = changesUp       ? FindUncoveredStrips(area, blocks, upAxis, parts, kMostParts)
+                       : changesAcross ? FindUncoveredStrips(area, blocks, 1 - upAxis, parts, kMostParts)
+                                       : FindUncovered(area, blocks, parts, kMostParts);
+  if (!isFound) return false;
+  float shown = 0;
+  for (Box& part : parts) {
+    shown += (part.max.x - part.min.x) * (part.max.y - part.min.y);
+    for (int axis = 0; axis < 2; ++axis) {
+      if (part.min[axis] == area.min[axis]) part.min[axis] = whole.min[axis];
+      if (part.max[axis] == area.max[axis]) part.max[axis] = whole.max[axis];
+    }
+  }
+  if ((area.max.x - area.min.x) * (area.max.y - area.min.y) - shown < kLeastCutAway) return false;
+  // Where a part's edge lies along the quad, as a share from its first corner to its fourth (across) or its second
+  // (up). The quad's own edges come out exactly 0 or 1, so its corners are kept as they were.
+  const Vector2 fourth = toPixels(corner[3].position);
+  const auto share = [&](Vector2 at, const Vector2& towards) {
+    const int axis = towards.x != first.x ? 0 : 1;
+    return (at[axis] - first[axis]) / (towards[axis] - first[axis]);
+  };
+  for (const Box& part : parts) {
+    // Pixels whose centres lie inside it, counting its edges.
+    const auto isEmpty = [](float from, float to) { return std::floor(to - 0.5f) < std::ceil(from - 0.5f); };
+    if (isEmpty(part.min.x, part.max.x) || isEmpty(part.min.y, part.max.y)) continue;
+    // From the side nearest the first corner, so that each part turns the way the quad does.
+    float across[] = {share(part.min, fourth), share(part.max, fourth)};
+    float up[] = {share(part.min, second), share(part.max, second)};
+    if (across[0] > across[1]) std::swap(across[0], across[1]);
+    if (up[0] > up[1]) std::swap(up[0], up[1]);
+    const auto start = static_cast<uint32_t>(target.GetVertices().size() + added.size());
+    for (const auto& [a, u] : {std::pair{0, 0}, {0, 1}, {1, 1}, {1, 0}}) {
+      added.push_back(PointOf(corner, across[a], up[u]));
+    }
+    for (const uint32_t each : kQuadCorners) indices.push_back(start + each);
+  }
+  return true;
+}
+
 }  // namespace
 
-bool ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, std::vector<uint32_t>& counts) {
+bool ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, std::vector<uint32_t>& counts,
+                        std::vector<GpuVertex>& added) {
   indices.clear();
   counts.clear();
+  added.clear();
   const std::span<const Batcher::Batch> all = batches.GetAll();
   const std::span<const GpuVertex> vertices = batches.GetVertices();
   const std::vector<Hider> hiders = FindHiders(all, vertices, batches);
@@ -130,23 +414,34 @@ bool ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, 
     for (size_t index = 0; index + 3 <= each.indices.size(); index += 3) {
       while (next < hiders.size() && !hiders[next].IsAfter(batch, index)) ++next;
       const uint32_t* triangle = &each.indices[index];
-      const auto isHidden = [&] {
-        if (writesStencil || next == hiders.size()) return false;
-        const Vector2 a = vertices[triangle[0]].position;
-        const Vector2 b = vertices[triangle[1]].position;
-        const Vector2 c = vertices[triangle[2]].position;
-        // Grown by a pixel, as the draw list reckons a shape's area.
-        const PixelRect covered =
-            batches.ToPixels(Min(a, Min(b, c)), Max(a, Max(b, c)), 1).Intersection(each.state.clip);
-        if (!isInside(covered, reach[next])) return false;
-        const auto later = std::span<const Hider>(hiders).subspan(next);
-        if (std::ranges::any_of(later, [&](const Hider& hider) { return isInside(covered, hider.block); })) {
-          return true;
-        }
-        // A large one may lie under several, such as a backdrop under a wall and a floor.
-        return covered.width * covered.height >= kLeastSharedHidden && CoverWhole(later, covered);
-      };
-      if (!isHidden()) indices.insert(indices.end(), triangle, triangle + 3);
+      if (writesStencil || next == hiders.size()) {
+        indices.insert(indices.end(), triangle, triangle + 3);
+        continue;
+      }
+      const Vector2 a = vertices[triangle[0]].position;
+      const Vector2 b = vertices[triangle[1]].position;
+      const Vector2 c = vertices[triangle[2]].position;
+      // Grown by a pixel, as the draw list reckons a shape's area.
+      const PixelRect covered = batches.ToPixels(Min(a, Min(b, c)), Max(a, Max(b, c)), 1).Intersection(each.state.clip);
+      const auto later = std::span<const Hider>(hiders).subspan(next);
+      const bool isHidden =
+          isInside(covered, reach[next]) &&
+          (std::ranges::any_of(later, [&](const Hider& hider) { return isInside(covered, hider.block); }) ||
+           // A large one may lie under several, such as a backdrop under a wall and a floor.
+           (covered.width * covered.height >= kLeastSharedHidden && CoverWhole(later, covered)));
+      if (isHidden) continue;
+      // A large upright quad that later rectangles hide part of is drawn as the parts that they leave.
+      const PixelRect reached = covered.Intersection(reach[next]);
+      if (reached.width * reached.height >= kLeastCutAway && index + std::size(kQuadCorners) <= each.indices.size() &&
+          IsQuad(std::span(each.indices).subspan(index, std::size(kQuadCorners))) &&
+          GetFilledPixels(std::span(each.indices).subspan(index, std::size(kQuadCorners)), vertices, batches) &&
+          IsEven(std::span<const GpuVertex, 4>(&vertices[triangle[0]], 4)) &&
+          CutAwayHidden(std::span<const GpuVertex, 4>(&vertices[triangle[0]], 4), each.state.clip, later, batches,
+                        indices, added)) {
+        index += 3;
+        continue;
+      }
+      indices.insert(indices.end(), triangle, triangle + 3);
     }
     counts.push_back(static_cast<uint32_t>(indices.size() - first));
   }

@@ -118,10 +118,18 @@ void GlDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color
 }
 
 bool GlDevice::Upload(const Batcher& batches) {
-  const bool isPaintedWhole = ListDrawnTriangles(batches, _indices, _indexCounts);
+  const bool isPaintedWhole = ListDrawnTriangles(batches, _indices, _indexCounts, _addedVertices);
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, batches.GetVertices().size_bytes(), batches.GetVertices().data(), GL_STREAM_DRAW);
+  const std::span<const GpuVertex> vertices = batches.GetVertices();
+  if (_addedVertices.empty()) {
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  } else {
+    const auto added = static_cast<GLsizeiptr>(_addedVertices.size() * sizeof(GpuVertex));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()) + added, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertices.size_bytes()), added, _addedVertices.data());
+  }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof(uint32_t), _indices.data(), GL_STREAM_DRAW);
   return isPaintedWhole;
 }

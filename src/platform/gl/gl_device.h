@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/batcher.h"
 #include "engine/render/render_device.h"
 
 namespace platform {
@@ -47,6 +48,8 @@ class GlDevice : public engine::RenderDevice {
   std::vector<uint32_t> _indices;
   /// How many of them each batch has.
   std::vector<uint32_t> _indexCounts;
+  /// The corners of the parts that quads are cut to, after the batches' own.
+  std::vector<engine::GpuVertex> _addedVertices;
   engine::Vector2Int _screenOrigin;
   std::vector<engine::DrawKind> _warmKinds;
   /// What the warming draws sample and draw into.

@@ -295,6 +295,35 @@ TEST_F(DrawingTest, AViewIsClearedWhereverItsOpaquePiecesLeaveAGap) {
   EXPECT_THAT(ColorAtPixel(201, 100), IsColor(kWhite));
 }
 
+// A backdrop that opaque walls hide most of is drawn as the parts that they leave, which must show each pixel as the
+// whole backdrop would.
+TEST_F(DrawingTest, WhatWallsLeaveOfABackdropLooksAsTheWholeBackdrop) {
+  Screen::SetSize({400, 200});
+  Image gradient({64, 32});
+  for (int y = 0; y < gradient.height; ++y) {
+    for (int x = 0; x < gradient.width; ++x) gradient.At(x, y) = Color32::From(Color(x / 64.0f, y / 32.0f, 0.5f, 0.8f));
+  }
+  AddSprite("back/gradient", gradient);
+  AddSprite("wall/plain", Stripes({kWhite}), R"({"opaque": true})");
+  Spawn(R"({"name": "Backdrop", "sprite": "back/gradient", "scale": [3.3, 3.3]})");
+  const Image alone = Graphics::CaptureScreen();
+  // Their edges fall between pixels, and leave a gap between them and a strip along the bottom.
+  for (const char* wall :
+       {R"({"name": "Left", "sprite": "wall/plain", "position": [-0.553, 0.04], "scale": [4.5, 4.6]})",
+        R"({"name": "Right", "sprite": "wall/plain", "position": [0.557, 0.04], "scale": [4.5, 4.6]})"}) {
+    Spawn(wall).GetComponent<Renderer>()->SetSortingOrder(1);
+  }
+  const Image walled = Graphics::CaptureScreen();
+  ASSERT_EQ(walled.pixels.size(), alone.pixels.size());
+  int shown = 0;
+  for (size_t i = 0; i < walled.pixels.size(); ++i) {
+    if (walled.pixels[i] == Color32::From(kWhite)) continue;
+    ++shown;
+    ASSERT_EQ(walled.pixels[i], alone.pixels[i]) << "at " << i % 400 << ", " << i / 400;
+  }
+  EXPECT_GT(shown, 20 * 200 + 400 * 10) << "the gap and the strip";
+}
+
 // A sprite that its ink leaves clear around is drawn as a polygon around the ink, which must leave the picture as
 // the whole rectangle draws it, however it is placed and at whatever level of its page.
 TEST_F(DrawingTest, ASpriteIsDrawnAroundItsInkAsItsWholeRectangleWould) {

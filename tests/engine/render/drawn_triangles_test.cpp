@@ -32,12 +32,14 @@ class DrawnTrianglesTest : public AppTest {
   int CountDrawn() {
     std::vector<uint32_t> indices;
     std::vector<uint32_t> counts;
-    ListDrawnTriangles(_list.GetBatches(), indices, counts);
+    ListDrawnTriangles(_list.GetBatches(), indices, counts, _added);
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), size_t{0}), indices.size());
     return static_cast<int>(indices.size() / 3);
   }
 
   DrawList _list;
+  /// The corners of the parts that the last count cut quads to.
+  std::vector<GpuVertex> _added;
 };
 
 TEST_F(DrawnTrianglesTest, AnOpaqueRectangleLeavesOutThePiecesWhollyUnderIt) {
@@ -49,16 +51,85 @@ TEST_F(DrawnTrianglesTest, AnOpaqueRectangleLeavesOutThePiecesWhollyUnderIt) {
   AddPicture();
   _list.AddQuad({100, 80, 300, 240}, {0, 0, 1, 1}, {});
   EXPECT_EQ(CountDrawn(), 2) << "a picture under a larger one, both drawn by one call";
+
+  for (const auto& order : {std::array<uint16_t, 6>{0, 1, 3, 1, 2, 3}, {0, 1, 2, 2, 0, 1}}) {
+    _list.Begin({0, 0, 1000, 500}, {1000, 500}, true);
+    AddPicture();
+    const MeshVertex corners[] = {{{100, 80}, {}}, {{100, 320}, {}}, {{400, 320}, {}}, {{400, 80}, {}}};
+    _list.AddTriangles(corners, order, {});
+    EXPECT_EQ(CountDrawn(), order[3] == 1 ? 2 : 4) << "a mesh's rectangle, split along a diagonal or not";
+  }
 }
 
-// A backdrop that a wall and a floor hide between them, and a piece of it that a gap between them shows.
+// A backdrop that a wall and a floor hide between them, and the row of it that a gap between them shows.
 TEST_F(DrawnTrianglesTest, OpaqueRectanglesTogetherLeaveOutWhatLiesUnderAllOfThem) {
   for (const float gap : {0.0f, 1.0f}) {
+    SCOPED_TRACE(gap);
     _list.Begin({0, 0, 1000, 500}, {1000, 500}, true);
     _list.AddQuad({50, 50, 900, 400}, {0, 0, 1, 1}, {}, {.color = {1, 1, 1, 0.5f}});
     _list.AddQuad({0, 200 + gap, 1000, 300}, {0, 0, 1, 1}, {});
     _list.AddQuad({0, 0, 1000, 200}, {0, 0, 1, 1}, {});
-    EXPECT_EQ(CountDrawn(), gap ? 6 : 4) << gap;
+    EXPECT_EQ(CountDrawn(), gap ? 6 : 4);
+    ASSERT_EQ(_added.size(), gap ? 4 : 0) << "the row, cut from the backdrop";
+    if (!gap) continue;
+    EXPECT_EQ(_added[0].position, Vector2(50, 200));
+    EXPECT_EQ(_added[2].position, Vector2(950, 201));
+    EXPECT_FLOAT_EQ(_added[0].uv.y, 150.0f / 400);
+    EXPECT_FLOAT_EQ(_added[2].uv.x, 1);
+    EXPECT_EQ(_added[1].color, _list.GetBatches().GetVertices()[0].color);
+  }
+}
+
+// What later opaque rectangles hide of a large quad is cut away, as parts around them, as long as the parts stay few
+// and what they take away is worth a draw's extra corners.
+TEST_F(DrawnTrianglesTest, ALargeQuadIsDrawnAsWhatLaterOpaqueRectanglesLeaveOfIt) {
+  struct Case {
+    std::string_view what;
+    std::vector<Rect> over;
+    std::vector<Rect> parts;
+  };
+  const Case cases[] = {
+      {"a hole in its middle",
+       {{300, 100, 400, 300}},
+       {{0, 0, 1000, 100}, {0, 100, 300, 300}, {700, 100, 300, 300}, {0, 400, 1000, 100}}},
+      {"the left half", {{-10, -10, 510, 520}}, {{500, 0, 500, 500}}},
+      {"too little of it", {{0, 0, 60, 60}}, {}},
+      {"into too many parts",
+       {{50, 50, 70, 70}, {150, 150, 70, 70}, {250, 250, 70, 70}, {350, 350, 70, 70}, {450, 50, 70, 70}},
+       {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    _list.Begin({0, 0, 1000, 500}, {1000, 500}, true);
+    _list.AddQuad({0, 0, 1000, 500}, {0, 0, 1, 1}, {}, {.color = {1, 1, 1, 0.5f}});
+    for (const Rect& over : each.over) _list.AddQuad(over, {0, 0, 1, 1}, {});
+    const int drawn = CountDrawn();
+    EXPECT_EQ(drawn, 2 * (std::max<int>(each.parts.size(), 1) + static_cast<int>(each.over.size())));
+    ASSERT_EQ(_added.size(), 4 * each.parts.size());
+    std::vector<Rect> parts;
+    for (size_t i = 0; i < _added.size(); i += 4)
+      parts.push_back(Rect::FromMinMax(_added[i].position, _added[i + 2].position));
+    EXPECT_THAT(parts, ::testing::UnorderedElementsAreArray(each.parts));
+  }
+}
+
+// A wall drawn where the stencil is not a window's hides the backdrop everywhere but around the window.
+TEST_F(DrawnTrianglesTest, AWallDrawnAroundAStencilledWindowHidesAllButTheWindow) {
+  for (const uint8_t reference : {1, 0}) {
+    SCOPED_TRACE(reference);
+    _list.Begin({0, 0, 1000, 500}, {1000, 500}, true);
+    _list.AddQuad({0, 0, 1000, 500}, {0, 0, 1, 1}, {});
+    _list.SetScope({.stencil = {.reference = 1, .operation = Stencil::Operation::Replace}});
+    _list.AddQuad({400, 200, 100, 100}, {0, 0, 1, 1}, {}, {.color = {1, 1, 1, 0.5f}});
+    _list.SetScope({.stencil = {.reference = reference, .compare = Stencil::Compare::NotEqual}});
+    _list.AddQuad({0, 0, 1000, 500}, {0, 0, 1, 1}, {});
+    CountDrawn();
+    if (reference == 0) {
+      EXPECT_TRUE(_added.empty()) << "it shows only where the window wrote";
+      continue;
+    }
+    ASSERT_EQ(_added.size(), 4);
+    EXPECT_EQ(Rect::FromMinMax(_added[0].position, _added[2].position), (Rect{399, 199, 102, 102}));
   }
 }
 
@@ -83,7 +154,8 @@ TEST_F(DrawnTrianglesTest, TellsWhenOpaqueRectanglesTogetherPaintEveryPixel) {
     for (const Rect& rectangle : each.rectangles) _list.AddQuad(rectangle, {0, 0, 1, 1}, {}, {.color = each.color});
     std::vector<uint32_t> indices;
     std::vector<uint32_t> counts;
-    EXPECT_EQ(ListDrawnTriangles(_list.GetBatches(), indices, counts), each.isWhole) << each.what;
+    std::vector<GpuVertex> added;
+    EXPECT_EQ(ListDrawnTriangles(_list.GetBatches(), indices, counts, added), each.isWhole) << each.what;
   }
 }
 
