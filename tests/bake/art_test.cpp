@@ -114,7 +114,9 @@ TEST_F(AtlasTest, TheIndexHasYUpAndThePaddingContinuesEachSprite) {
       <g id="tiled" data-tile="true"><use href="#pair"/></g>
       <g id="strip" data-tile="x" data-bounds="0 -9 18 18"><use href="#pair"/></g>
       <g id="glass"><rect width="9" height="9" fill="#f80" fill-opacity=".4"/></g>
-      <g id="high" data-bounds="0 0 20 50" data-scale="2"><rect width="20" height="10"/></g>)");
+      <g id="high" data-bounds="0 0 20 50" data-scale="2"><rect width="20" height="10"/></g>
+      <g id="sofa" data-bounds="0 0 100 100"><rect x="10" y="20" width="80" height="70"/>
+        <rect x="10" y="5" width="20" height="15"/></g>)");
   Bake();
   EXPECT_EQ(Texel("walls", "plain", -4, -4), kRed);
   EXPECT_EQ(Texel("walls", "tiled", -4, -4), kBlue);
@@ -133,6 +135,10 @@ TEST_F(AtlasTest, TheIndexHasYUpAndThePaddingContinuesEachSprite) {
   EXPECT_THAT(sprites["glass"]["ink"].As<std::vector<int>>(), ElementsAre(0, 9, 0, 9, 0, 18, -9, 9));
   EXPECT_THAT(sprites["high"]["ink"].As<std::vector<int>>(), ElementsAre(0, 40, 80, 100, 80, 140, -100, -40));
   EXPECT_FALSE(sprites["plain"].Find("ink"));
+  // The largest rectangle of opaque texels, where it is large enough to hide much.
+  EXPECT_THAT(sprites["sofa"]["inside"].As<std::vector<int>>(), ElementsAre(10, 10, 80, 70));
+  EXPECT_FALSE(sprites["high"].Find("inside"));
+  EXPECT_FALSE(sprites["glass"].Find("inside"));
 }
 
 void DrawTestThumbnail(Baker& baker) {

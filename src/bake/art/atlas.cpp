@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "bake/art/outline.h"
 #include "bake/art/packer.h"
@@ -89,6 +90,37 @@ void WriteInk(const DataWriter& sprite, const Bitmap& bitmap) {
   for (const int bound : ink) list.AddElement().SetInteger(bound);
 }
 
+/// The largest rectangle of wholly opaque texels, as x, y, width and height from the bottom left, y up: the game leaves
+/// out what lies under its middle. Written only where it is large enough to pay.
+void WriteInside(const DataWriter& sprite, const Bitmap& bitmap) {
+  constexpr int kLeastSide = 64;
+  const int width = bitmap.Width();
+  // How many opaque texels run down from each texel of the row, counting it; the rows from the bottom up.
+  std::vector<int> run(static_cast<size_t>(width), 0);
+  std::vector<int> starts;
+  std::array<int, 4> best{};
+  for (int bottom = 0; bottom < bitmap.Height(); ++bottom) {
+    const int row = bitmap.Height() - bottom - 1;
+    for (int x = 0; x < width; ++x) run[x] = bitmap.Alpha(x, row) == 255 ? run[x] + 1 : 0;
+    // The widest rectangle under each run, from a stack of the columns whose runs rise.
+    starts.clear();
+    for (int x = 0; x <= width; ++x) {
+      const int height = x < width ? run[x] : 0;
+      while (!starts.empty() && run[starts.back()] >= height) {
+        const int tall = run[starts.back()];
+        starts.pop_back();
+        const int left = starts.empty() ? 0 : starts.back() + 1;
+        if (tall * (x - left) > best[2] * best[3]) best = {left, bottom - tall + 1, x - left, tall};
+      }
+      starts.push_back(x);
+    }
+  }
+  if (best[2] < kLeastSide || best[3] < kLeastSide) return;
+  const DataWriter list = sprite.AddMember("inside");
+  list.SetList();
+  for (const int number : best) list.AddElement().SetInteger(number);
+}
+
 void WriteSprite(const DataWriter& out, const Picture& picture, int page, glm::ivec2 corner) {
   out.SetObject();
   out.AddMember("page").SetInteger(page);
@@ -104,6 +136,7 @@ void WriteSprite(const DataWriter& out, const Picture& picture, int page, glm::i
   } else {
     WriteOutlines(out, picture);
     WriteInk(out, picture.bitmap);
+    WriteInside(out, picture.bitmap);
   }
 }
 

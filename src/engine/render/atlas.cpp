@@ -39,6 +39,8 @@ Atlas::Entry ReadEntry(const DataReader& data, const std::vector<std::shared_ptr
   entry.outline = data.GetOr("outline", entry.outline);
   entry.ink = data.GetOr("ink", entry.ink);
   if (!entry.ink.empty() && entry.ink.size() != 8) data["ink"].Fail("the ink's bounds are eight numbers");
+  entry.inside = data.GetOr("inside", entry.inside);
+  if (!entry.inside.empty() && entry.inside.size() != 4) data["inside"].Fail("the opaque inside is four numbers");
   entry.isOpaque = data.GetOr("opaque", false);
   entry.tiles = data.GetOr("tile", false);
   return entry;

@@ -25,6 +25,9 @@ class Atlas {
     /// In texels of `texels` from its bottom left: the least and most x, y, x + y and x - y of what shows. Empty when
     /// not given.
     std::vector<int> ink;
+    /// In texels of `texels` from its bottom left: x, y, width and height of a rectangle of wholly opaque ones. Empty
+    /// when not given.
+    std::vector<int> inside;
     bool isOpaque = false;
     bool tiles = false;
   };

@@ -54,6 +54,7 @@ void Batcher::Begin(const Rect& view, Vector2Int pixels) {
   _vertices.clear();
   _batchCount = 0;
   _isCovered = false;
+  _painted.clear();
 }
 
 void Batcher::Cover() {
@@ -65,6 +66,7 @@ void Batcher::Cover() {
   _vertices.erase(_vertices.begin(), _vertices.begin() + static_cast<std::ptrdiff_t>(_shapeStart));
   _shapeStart = 0;
   _batchCount = 0;
+  _painted.clear();
 }
 
 std::span<GpuVertex> Batcher::Reserve(size_t count) {
@@ -74,7 +76,10 @@ std::span<GpuVertex> Batcher::Reserve(size_t count) {
 }
 
 void Batcher::Commit(const DrawState& state, const PixelRect& area, std::span<const uint16_t> indices) {
-  std::vector<uint32_t>& all = Place(state, area).indices;
+  Batch& home = Place(state, area);
+  std::vector<uint32_t>& all = home.indices;
+  _lastBatch = static_cast<size_t>(&home - _batches.data());
+  _lastIndex = all.size();
   const auto start = static_cast<uint32_t>(_shapeStart);
   for (const uint16_t index : indices) all.push_back(start + index);
   if (!indices.empty()) return;

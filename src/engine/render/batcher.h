@@ -62,6 +62,14 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
+/// A block of the target that a shape paints wholly though it blends, such as the opaque middle of a sprite, and where
+/// in the order of the batches it is drawn: its batch, and its first index there.
+struct PaintedBlock {
+  size_t batch;
+  size_t index;
+  PixelRect block;
+};
+
 /// Gathers shapes into few draw calls. A shape joins the earliest call of its state that it can reach without passing
 /// under something that it overlaps, so the picture is the same as if all were drawn in order.
 class Batcher {
@@ -81,6 +89,10 @@ class Batcher {
   std::span<GpuVertex> Reserve(size_t count);
   /// Without indices, the vertices are quads. `area` is what they cover on the target.
   void Commit(const DrawState& state, const PixelRect& area, std::span<const uint16_t> indices);
+  /// The shape committed last paints every pixel of this block.
+  void NotePainted(const PixelRect& block) { _painted.push_back({_lastBatch, _lastIndex, block}); }
+  /// In the order that they are drawn.
+  std::span<const PaintedBlock> GetPainted() const { return _painted; }
   void Discard() { _vertices.resize(_shapeStart); }
   /// The next shape to be committed hides the whole target: what came before it need not be drawn, and is dropped,
   /// unless it wrote a stencil that what comes later may read.
@@ -110,6 +122,9 @@ class Batcher {
   std::vector<Batch> _batches;
   size_t _batchCount = 0;
   bool _isCovered = false;
+  std::vector<PaintedBlock> _painted;
+  size_t _lastBatch = 0;
+  size_t _lastIndex = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ namespace {
 constexpr int kMinUnblendedArea = 160 * 160;
 /// Below this many pixels, cutting a sprite to its hull costs the main thread more than the pixels that it spares.
 constexpr int kLeastCutArea = 48 * 48;
+/// Below this many pixels, the opaque inside of a sprite that blends is not worth seeking what it hides.
+constexpr int kLeastPaintedArea = 64 * 64;
 constexpr float kUvTolerance = 1e-4f;
 constexpr int kMaxTilesPerSide = 256;
 
@@ -165,7 +167,8 @@ void DrawList::AddSimple(const Sprite& sprite, const Rect& area, const Matrix& t
   const bool isOwnTexture = !paint.texture || paint.texture == sprite.GetTexture().get();
   const Rect& uv = sprite.GetUv();
   Add(MakeQuad(Across(area, uv), Upward(area, uv)), {}, toWorld, WithTexture(paint, sprite), &area,
-      isOwnTexture ? std::span<const Vector2>(sprite.GetHull()) : std::span<const Vector2>());
+      isOwnTexture ? std::span<const Vector2>(sprite.GetHull()) : std::span<const Vector2>(),
+      isOwnTexture ? sprite.GetOpaqueInside() : Rect{});
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, SpriteDrawMode mode, float pixelSize,
@@ -203,7 +206,7 @@ void DrawList::AddTriangles(std::span<const MeshVertex> vertices, std::span<cons
 }
 
 void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices, const Matrix& toWorld,
-                   const Paint& paint, const Rect* fills, std::span<const Vector2> hull) {
+                   const Paint& paint, const Rect* fills, std::span<const Vector2> hull, const Rect& inside) {
   if (vertices.size() < 3) return;
   Shape shape{vertices, _batcher.Reserve(vertices.size()), {}};
   for (size_t i = 0; i < vertices.size(); ++i) {
@@ -244,6 +247,24 @@ void DrawList::Add(std::span<const MeshVertex> vertices, std::span<const uint16_
   shape.state.blends = area.width * area.height < kMinUnblendedArea || !hides;
   if (hides && fills && FillsTarget(*fills, toWorld, shape.state)) _batcher.Cover();
   _batcher.Commit(shape.state, area, indices);
+  if (inside.width > 0 && !hides && !isMoved && fills) NotePainted(shape, inside, *fills, toWorld);
+}
+
+void DrawList::NotePainted(const Shape& shape, const Rect& inside, const Rect& area, const Matrix& toWorld) {
+  const DrawState& state = shape.state;
+  // Where something but its texels and its colour decides what shows, or the texels are not where the quad puts them.
+  constexpr uint8_t kChangesCover = kRecolor | kSpotlight | kCircleMask | kPerspective | kBondPattern;
+  if (state.features & kChangesCover || state.stencil.compare != Stencil::Compare::Always || toWorld.x.y != 0 ||
+      toWorld.y.x != 0 ||
+      !std::ranges::all_of(shape.vertices, [](const GpuVertex& vertex) { return vertex.color.a == 255; })) {
+    return;
+  }
+  const Vector2 a = toWorld.TransformPoint(area.GetMin() + inside.GetMin() * area.GetSize());
+  const Vector2 b = toWorld.TransformPoint(area.GetMin() + inside.GetMax() * area.GetSize());
+  // Short of its edges by a little, so that a pixel whose centre lies on an edge does not count.
+  constexpr float kInset = -0.01f;
+  const PixelRect block = _batcher.ToPixels(Min(a, b), Max(a, b), kInset).Intersection(state.clip);
+  if (block.width * block.height >= kLeastPaintedArea) _batcher.NotePainted(block);
 }
 
 std::span<const uint16_t> DrawList::CutToHull(Shape& shape, std::span<const Vector2> hull, PixelRect& area) {

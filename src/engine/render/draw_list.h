@@ -93,9 +93,13 @@ class DrawList {
  private:
   /// Without indices, the vertices are quads. `fills`, where given, is the rectangle that they fill without a gap.
   /// `hull`, where given, is the part of that single quad that shows anything, in shares of it, and is all that is
-  /// drawn.
+  /// drawn; `inside` is the part of it that is opaque, if any.
   void Add(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices, const Matrix& toWorld,
-           const Paint& paint, const Rect* fills = nullptr, std::span<const Vector2> hull = {});
+           const Paint& paint, const Rect* fills = nullptr, std::span<const Vector2> hull = {},
+           const Rect& inside = {});
+  /// Notes the block of the target that the opaque inside of the sprite just committed paints, `inside` being in
+  /// shares of its `area`.
+  void NotePainted(const Shape& shape, const Rect& inside, const Rect& area, const Matrix& toWorld);
   void AddSimple(const Sprite& sprite, const Rect& area, const Matrix& toWorld, const Paint& paint);
   /// Draws only the hull of the quad that the shape's vertices are, if that looks the same. The indices are given then.
   std::span<const uint16_t> CutToHull(Shape& shape, std::span<const Vector2> hull, PixelRect& area);

@@ -388,7 +388,11 @@ bool ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, 
   added.clear();
   const std::span<const Batcher::Batch> all = batches.GetAll();
   const std::span<const GpuVertex> vertices = batches.GetVertices();
-  const std::vector<Hider> hiders = FindHiders(all, vertices, batches);
+  std::vector<Hider> hiders = FindHiders(all, vertices, batches);
+  if (const std::span<const PaintedBlock> painted = batches.GetPainted(); !painted.empty()) {
+    for (const PaintedBlock& each : painted) hiders.push_back({each.batch, each.index, each.block});
+    std::ranges::stable_sort(hiders, [](const Hider& a, const Hider& b) { return b.IsAfter(a.batch, a.index); });
+  }
   const Vector2Int pixels = batches.GetPixels();
   const bool isPaintedWhole = CoverWhole(hiders, {0, 0, pixels.x, pixels.y});
   // What all the hiders from each one on reach together, to pass over at once what none of them can hide.

@@ -65,6 +65,15 @@ std::vector<Vector2> MakeHull(std::span<const int> ink, Vector2 texels) {
   return hull;
 }
 
+/// The opaque rectangle less what sampling any level can reach from beyond it, in shares of the rectangle.
+Rect MakeOpaqueInside(std::span<const int> inside, Vector2 texels) {
+  const Vector2 min = Vector2(static_cast<float>(inside[0]), static_cast<float>(inside[1])) + kInkReach;
+  const Vector2 max =
+      Vector2(static_cast<float>(inside[0] + inside[2]), static_cast<float>(inside[1] + inside[3])) - kInkReach;
+  if (min.x >= max.x || min.y >= max.y) return {};
+  return Rect::FromMinMax(min / texels, max / texels);
+}
+
 }  // namespace
 
 Sprite::Sprite(Shared<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit)
@@ -88,9 +97,9 @@ Shared<Sprite> Sprite::LoadAsset(std::string_view path) {
   Shared<Sprite> sprite = Create(Resources::LoadOrThrow<Texture>(path), entry->pivot / Vector2(entry->size));
   sprite->_path = path;
   sprite->_border = entry->border;
-  if (!entry->ink.empty())
-    sprite->_hull = MakeHull(
-        entry->ink, Vector2(static_cast<float>(entry->texels.width), static_cast<float>(entry->texels.height)));
+  const Vector2 texels(static_cast<float>(entry->texels.width), static_cast<float>(entry->texels.height));
+  if (!entry->ink.empty()) sprite->_hull = MakeHull(entry->ink, texels);
+  if (!entry->inside.empty()) sprite->_opaqueInside = MakeOpaqueInside(entry->inside, texels);
   if (entry->outline.empty()) return sprite;
 
   sprite->_outline = entry->outline;

@@ -64,6 +64,9 @@ class Sprite {
   /// A convex polygon, anticlockwise, outside which no texel of the sprite shows at any level that it is drawn from,
   /// in shares of its rectangle from the lower left corner; empty when the rectangle itself is as good.
   const std::vector<Vector2>& GetHull() const { return _hull; }
+  /// A rectangle in which every texel is opaque at any level that it is drawn from, in shares of its rectangle from the
+  /// lower left corner; empty when it has none worth the name.
+  const Rect& GetOpaqueInside() const { return _opaqueInside; }
 
  private:
   std::string _path;
@@ -76,6 +79,7 @@ class Sprite {
   Rect _uv;
   std::vector<Polygon> _outline;
   std::vector<Vector2> _hull;
+  Rect _opaqueInside;
 };
 
 }  // namespace engine

@@ -324,6 +324,35 @@ TEST_F(DrawingTest, WhatWallsLeaveOfABackdropLooksAsTheWholeBackdrop) {
   EXPECT_GT(shown, 20 * 200 + 400 * 10) << "the gap and the strip";
 }
 
+// What a sprite's opaque middle hides is left out, which must leave the picture as it was, placed and shown at
+// whatever level of its page.
+TEST_F(DrawingTest, WhatASpritesOpaqueMiddleHidesIsLeftOutUnseen) {
+  Screen::SetSize({400, 200});
+  Image framed({120, 100});
+  for (int y = 0; y < framed.height; ++y) {
+    for (int x = 0; x < framed.width; ++x) {
+      const bool isMiddle = x >= 25 && x < 95 && y >= 25 && y < 75;
+      framed.At(x, y) = Color32::From(Color(x / 120.0f, y / 100.0f, 0.3f, isMiddle ? 1 : 0.5f));
+    }
+  }
+  AddSprite("plain/sofa", framed);
+  AddSprite("inside/sofa", framed, R"({"inside": [25, 25, 70, 50]})");
+  ASSERT_GT(Resources::Load<Sprite>("inside/sofa")->GetOpaqueInside().width, 0);
+  Spawn(R"({"name": "Wall", "sprite": "flag/rgb", "scale": [10, 10]})");
+  for (const char* placement : {R"("scale": 1.5)", R"("scale": [-1.3, 0.9], "position": [0.31, 0.07])",
+                                R"("scale": 0.6, "position": [-0.5, 0])"}) {
+    SCOPED_TRACE(placement);
+    SceneObject& sofa = Spawn(fmt::format(R"({{"name": "Sofa", "sprite": "plain/sofa", {}}})", placement));
+    sofa.GetComponent<Renderer>()->SetSortingOrder(1);
+    const Image plain = Graphics::CaptureScreen();
+    sofa.GetComponent<SpriteRenderer>()->SetSprite(Resources::Load<Sprite>("inside/sofa"));
+    const Image hiding = Graphics::CaptureScreen();
+    EXPECT_TRUE(hiding.pixels == plain.pixels);
+    sofa.Destroy();
+    Step();
+  }
+}
+
 // A sprite that its ink leaves clear around is drawn as a polygon around the ink, which must leave the picture as
 // the whole rectangle draws it, however it is placed and at whatever level of its page.
 TEST_F(DrawingTest, ASpriteIsDrawnAroundItsInkAsItsWholeRectangleWould) {

@@ -133,6 +133,43 @@ TEST_F(DrawnTrianglesTest, AWallDrawnAroundAStencilledWindowHidesAllButTheWindow
   }
 }
 
+// A sprite that blends, whose middle is opaque, hides what lies under its middle as an opaque rectangle would: less
+// what sampling may reach from its clear edge, and only where nothing but its texels decides what shows.
+TEST_F(DrawnTrianglesTest, TheOpaqueMiddleOfASpriteHidesWhatLiesUnderIt) {
+  Image framed({300, 200});
+  AddSprite("framed/sofa", framed, R"({"inside": [20, 20, 260, 160]})");
+  const Shared<Sprite> sofa = Resources::Load<Sprite>("framed/sofa");
+  ASSERT_EQ(sofa->GetOpaqueInside(), Rect::FromMinMax({33.0f / 300, 33.0f / 200}, {267.0f / 300, 167.0f / 200}));
+  struct Case {
+    std::string_view what;
+    Paint paint;
+    Matrix toWorld;
+    int drawn;
+  };
+  // A unit to a hundred pixels, as the sprite's own are.
+  Matrix placed;
+  placed.x = {100, 0, 0};
+  placed.y = {0, 100, 0};
+  placed.origin = {500, 250, 0};
+  Matrix turned = placed;
+  turned.x = {99.99f, 1.41f, 0};
+  turned.y = {-1.41f, 99.99f, 0};
+  const Case cases[] = {
+      {"as it is", {}, placed, 2},
+      {"faded", {.color = {1, 1, 1, 0.99f}}, placed, 4},
+      {"turned", {}, turned, 4},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    _list.Begin({0, 0, 1000, 500}, {1000, 500}, true);
+    // Under its middle, and a larger one that the middle cuts.
+    _list.AddQuad({400, 200, 150, 80}, {0, 0, 1, 1}, {}, {.color = {1, 1, 1, 0.5f}});
+    _list.AddSprite(*sofa, each.toWorld, each.paint);
+    const int drawn = CountDrawn();
+    EXPECT_EQ(drawn, each.drawn);
+  }
+}
+
 TEST_F(DrawnTrianglesTest, TellsWhenOpaqueRectanglesTogetherPaintEveryPixel) {
   struct Case {
     std::string_view what;
