@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/stored_settings.h"
 #include "framework/sound/sound_manager.h"
@@ -6,6 +7,7 @@
 #include "game/core/day_night/background_planet.h"
 #include "game/core/day_night/camera_iris.h"
 #include "game/core/light/light_manager.h"
+#include "game/core/utils/vanish_effect.h"
 #include "game/core/utils/wenzo_constants.h"
 #include "support/game_test.h"
 #include "support/pixel_test.h"
@@ -77,6 +79,24 @@ TEST_F(DayNightTest, TappingTheSunBringsANightThatLasts) {
   Relaunch();
   EnterGarden();
   ExpectNight();
+}
+
+TEST_F(DayNightTest, WhatVanishesPuffsInTheLightOfThePlace) {
+  EnterGarden();
+  const auto PuffBrightness = [this] {
+    WenzoUtils::PlayVanishEffect(*Find<Renderer>("Far"));
+    Step();
+    const Ref<ParticleSystem> burst = Find<ParticleSystem>("VanishParticleSystem");
+    const float brightness = burst->GetSharedMaterial()->GetColor().r;
+    burst->GetObject().Destroy();
+    Step();
+    return brightness;
+  };
+  EXPECT_EQ(PuffBrightness(), 1);
+  Tap("Planet");
+  Advance(2.1s);
+  EXPECT_NEAR(PuffBrightness(), GetBrightness("Far"), 1e-3f);
+  EXPECT_LT(PuffBrightness(), 0.7f);
 }
 
 TEST_F(DayNightTest, TheSunIgnoresATapOutsideTheOpenSky) {
