@@ -2,6 +2,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/graphic.h"
 #include "framework/sound/sound_manager.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/day_night/background_planet.h"
@@ -97,6 +98,21 @@ TEST_F(DayNightTest, WhatVanishesPuffsInTheLightOfThePlace) {
   Advance(2.1s);
   EXPECT_NEAR(PuffBrightness(), GetBrightness("Far"), 1e-3f);
   EXPECT_LT(PuffBrightness(), 0.7f);
+}
+
+TEST_F(DayNightTest, APictureOfTheNightOnAScreenShowsOverItsDaytimeOneAtNightOnly) {
+  EnterGarden();
+  const auto night =
+      Spawn(R"({"image": "sky/moon", "components": {"NightLightsManager": {}}})").GetComponent<Graphic>();
+  EXPECT_EQ(night->GetColor().a, 0);
+  Tap("Planet");
+  Advance(2.1s);
+  EXPECT_EQ(night->GetColor().a, 1);
+  Relaunch();
+  EnterGarden();
+  EXPECT_EQ(
+      Spawn(R"({"image": "sky/moon", "components": {"NightLightsManager": {}}})").GetComponent<Graphic>()->GetColor().a,
+      1);
 }
 
 TEST_F(DayNightTest, TheSunIgnoresATapOutsideTheOpenSky) {

@@ -2,13 +2,15 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/graphic.h"
 #include "game/core/day_night/background_planet.h"
 
 namespace game {
 
 namespace {
 
-void SetLightState(Ref<SpriteRenderer> light, bool isDay, bool isImmediate) {
+template <class Light>
+void SetLightState(Ref<Light> light, bool isDay, bool isImmediate) {
   if (!light) return;
   Tween::CancelAll(light);
   const float alpha = isDay ? 0 : 1;
@@ -24,7 +26,10 @@ void SetLightState(Ref<SpriteRenderer> light, bool isDay, bool isImmediate) {
 REGISTER_COMPONENT(NightLightsManager, Component, _lights);
 
 void NightLightsManager::OnCreate() {
-  if (_lights.empty()) _lights = GetComponentsInChildren<SpriteRenderer>(Include::Inactive);
+  if (_lights.empty()) {
+    _lights = GetComponentsInChildren<SpriteRenderer>(Include::Inactive);
+    _pictures = GetComponentsInChildren<Graphic>(Include::Inactive);
+  }
   SyncLights(true);
   BackgroundPlanet::OnLoadIsDayAction.Add(this, [this] { SyncLights(true); });
   BackgroundPlanet::OnBackgroundPlanetClickAction.Add(this, [this] { SyncLights(false); });
@@ -32,10 +37,12 @@ void NightLightsManager::OnCreate() {
 
 void NightLightsManager::ShowAs(bool isDay) {
   for (const Ref<SpriteRenderer>& light : _lights) SetLightState(light, isDay, true);
+  for (const Ref<Graphic>& picture : _pictures) SetLightState(picture, isDay, true);
 }
 
 void NightLightsManager::SyncLights(bool isImmediate) {
   for (const Ref<SpriteRenderer>& light : _lights) SetLightState(light, BackgroundPlanet::IsDay(), isImmediate);
+  for (const Ref<Graphic>& picture : _pictures) SetLightState(picture, BackgroundPlanet::IsDay(), isImmediate);
 }
 
 }  // namespace game
