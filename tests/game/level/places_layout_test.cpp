@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/animations/menu/level_contextual_animation_menu.h"
 #include "game/content/media/level_music_record.h"
+#include "game/core/camera/game_camera.h"
 #include "game/core/day_night/background_planet.h"
 #include "game/level/areas/level_floor_area.h"
 #include "game/level/items/level_item.h"
@@ -85,6 +86,44 @@ TEST_F(PlacesLayoutTest, NeitherTheSunNorAnythingToPickUpStartsUnderTheButtonsNo
           << where << ": the sun";
     }
   }
+}
+
+// A string of flags or lights along the top of a wall shows whole beside the back arrow and the phone where the view
+// stops at either end, on a 4:3, a 16:9 and a 20:9 screen.
+TEST_F(PlacesLayoutTest, TheBuntingAndGarlandsKeepClearOfTheCornerButtonsWhereTheViewStops) {
+  const auto WorldBoundsOf = [](std::string_view path) {
+    const Bounds screen = Find<RectTransform>(path)->GetWorldBounds();
+    const Camera& camera = *Camera::GetMain();
+    return Bounds::FromMinMax(camera.ScreenToWorld(screen.GetMin()), camera.ScreenToWorld(screen.GetMax()));
+  };
+  const auto IsHanging = [](const SceneObject& object) {
+    const std::string& name = object.GetName();
+    return name.ends_with("Bunting") || name.ends_with("FairyLights");
+  };
+  int strings = 0;
+  for (const Vector2Int screen : {Vector2Int{1024, 768}, {1280, 720}, {2400, 1080}}) {
+    Screen::SetSize(screen);
+    for (const std::string_view place : kPlaces) {
+      LoadScene(place);
+      Advance(1s);
+      GameCamera& camera = *GameCamera::Current;
+      for (const float stop : {camera.GetXLeftLimit(), camera.GetXRightLimit()}) {
+        camera.FocusOnXPosition(stop);
+        Step();
+        const Bounds buttons[] = {WorldBoundsOf("BackButton"), WorldBoundsOf("PhoneButton")};
+        for (const Ref<Renderer>& renderer : Scenes::FindAll<Renderer>()) {
+          if (!IsHanging(renderer->GetObject())) continue;
+          ++strings;
+          for (const Bounds& button : buttons) {
+            EXPECT_FALSE(renderer->GetBounds().Intersects(button))
+                << place << " at " << screen.x << "x" << screen.y << ", the view at " << stop << ": "
+                << renderer->GetObject().GetName();
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(strings, 0);
 }
 
 }  // namespace
