@@ -17,14 +17,23 @@ namespace {
 constexpr int kLeastSharedHidden = 64 * 64;
 /// Shapes are quads of these, unless a mesh gave its own.
 constexpr uint32_t kQuadCorners[] = {0, 1, 2, 0, 2, 3};
+/// Or of these, as a mesh's quad is.
+constexpr uint32_t kMeshQuadCorners[] = {0, 1, 3, 1, 2, 3};
 /// A quad that later rectangles hide this many pixels of is drawn as the parts that they leave showing, at most
 /// `kMostParts` of them: fewer pixels would save less than the extra corners cost.
 constexpr float kLeastCutAway = 64 * 64;
 constexpr size_t kMostParts = 8;
+/// Where all the rectangles over a quad would leave too many parts, this many of the largest are tried one by one.
+constexpr size_t kMostTried = 16;
 
 /// An upright rectangle in pixels of the target, its edges where they fall.
 struct Box {
   Vector2 min, max;
+
+  static Box Of(const PixelRect& block) {
+    return {{static_cast<float>(block.x), static_cast<float>(block.y)},
+            {static_cast<float>(block.x + block.width), static_cast<float>(block.y + block.height)}};
+  }
 };
 
 /// A block of the target that an opaque rectangle paints over, and where in the order it is drawn.
@@ -39,13 +48,16 @@ struct Hider {
   }
 };
 
-/// Whether the six indices are a quad's, as the draw list makes them: its four corners in order around it, split
-/// along the diagonal from the first.
+/// Whether the six indices are a quad's, as the draw list or a mesh makes them: its four corners in order around it,
+/// split along the diagonal from the first or from the second.
 bool IsQuad(std::span<const uint32_t> six) {
-  for (size_t i = 0; i < std::size(kQuadCorners); ++i) {
-    if (six[i] != six[0] + kQuadCorners[i]) return false;
-  }
-  return true;
+  const auto isSplit = [&](std::span<const uint32_t> corners) {
+    for (size_t i = 0; i < corners.size(); ++i) {
+      if (six[i] != six[0] + corners[i]) return false;
+    }
+    return true;
+  };
+  return isSplit(kQuadCorners) || isSplit(kMeshQuadCorners);
 }
 
 /// The pixels that two triangles fill wholly, if they are an upright rectangle split along a diagonal, whatever the
@@ -81,13 +93,18 @@ std::optional<PixelRect> GetFilledPixels(std::span<const uint32_t> six, std::spa
 /// What paints every pixel that it covers with a colour of its own: no blending, nor a stencil test that leaves gaps.
 bool PaintsOver(const DrawState& state) { return !state.blends && state.stencil.compare == Stencil::Compare::Always; }
 
-/// The parts of an area that no block covers, as upright rectangles: band by band between the blocks' edges, each part
-/// joined to the band's before where it spans the same. False when there would be more than `most`.
-template <typename Blocks>
-bool FindUncovered(const Box& area, const Blocks& blocks, std::vector<Box>& parts, size_t most) {
-  parts.clear();
+const PixelRect& BlockOf(const PixelRect& block) { return block; }
+const PixelRect& BlockOf(const Hider& hider) { return hider.block; }
+
+/// Sweeps an area band by band between the edges of the blocks that reach into it, from the bottom up, and gives
+/// `onBand` each band's lower and upper edge and the spans across it that no block covers whole, from left to right.
+/// Stops where `onBand` returns false, and returns whether it went to the top.
+template <typename Blocks, typename OnBand>
+bool SweepUncovered(const Box& area, const Blocks& blocks, OnBand&& onBand) {
   std::vector<float> edges{area.min.y, area.max.y};
-  for (const PixelRect& block : blocks) {
+  for (const auto& each : blocks) {
+    const PixelRect& block = BlockOf(each);
+    if (block.x >= area.max.x || block.x + block.width <= area.min.x) continue;
     for (const int edge : {block.y, block.y + block.height}) {
       if (edge > area.min.y && edge < area.max.y) edges.push_back(static_cast<float>(edge));
     }
@@ -95,86 +112,53 @@ bool FindUncovered(const Box& area, const Blocks& blocks, std::vector<Box>& part
   std::ranges::sort(edges);
   const auto last = std::ranges::unique(edges).begin();
   std::vector<std::pair<float, float>> spans;
-  // The parts that reach the top of the band before, and this band's.
-  std::vector<size_t> before;
-  std::vector<size_t> now;
+  std::vector<std::pair<float, float>> gaps;
   for (auto edge = edges.begin(); edge + 1 < last; ++edge) {
     spans.clear();
-    for (const PixelRect& block : blocks) {
+    for (const auto& each : blocks) {
+      const PixelRect& block = BlockOf(each);
       if (block.y <= *edge && block.y + block.height >= edge[1]) {
         spans.emplace_back(static_cast<float>(block.x), static_cast<float>(block.x + block.width));
       }
     }
     std::ranges::sort(spans);
-    now.clear();
-    const auto add = [&](float from, float to) {
-      if (from >= to) return;
-      const auto joined =
-          std::ranges::find_if(before, [&](size_t i) { return parts[i].min.x == from && parts[i].max.x == to; });
-      if (joined != before.end()) {
-        parts[*joined].max.y = edge[1];
-        now.push_back(*joined);
-      } else {
-        now.push_back(parts.size());
-        parts.push_back({{from, *edge}, {to, edge[1]}});
-      }
-    };
+    gaps.clear();
     float reached = area.min.x;
     for (const auto& [from, to] : spans) {
       if (reached >= area.max.x) break;
-      add(reached, std::min(from, area.max.x));
+      if (from > reached) gaps.emplace_back(reached, std::min(from, area.max.x));
       reached = std::max(reached, to);
     }
-    add(reached, area.max.x);
-    if (parts.size() > most) return false;
-    std::swap(before, now);
+    if (reached < area.max.x) gaps.emplace_back(reached, area.max.x);
+    if (!onBand(*edge, edge[1], std::span<const std::pair<float, float>>(gaps))) return false;
   }
   return true;
 }
 
-/// The strips of an area that run its whole length along one axis (0 for x) and that the blocks do not cover whole,
-/// each joined to the one before where they meet. False when there would be more than `most`.
+/// The parts of an area that no block covers, as upright rectangles: band by band, each part joined to the band's
+/// before where it spans the same. False when there would be more than `most`.
 template <typename Blocks>
-bool FindUncoveredStrips(const Box& area, const Blocks& blocks, int along, std::vector<Box>& parts, size_t most) {
+bool FindUncovered(const Box& area, const Blocks& blocks, std::vector<Box>& parts, size_t most) {
   parts.clear();
-  const int cut = 1 - along;
-  const auto from = [](const PixelRect& block, int axis) { return static_cast<float>(axis ? block.y : block.x); };
-  const auto to = [](const PixelRect& block, int axis) {
-    return static_cast<float>(axis ? block.y + block.height : block.x + block.width);
-  };
-  std::vector<float> edges{area.min[cut], area.max[cut]};
-  for (const PixelRect& block : blocks) {
-    for (const float edge : {from(block, cut), to(block, cut)}) {
-      if (edge > area.min[cut] && edge < area.max[cut]) edges.push_back(edge);
+  // The parts that reach the top of the band before, and this band's.
+  std::vector<size_t> before;
+  std::vector<size_t> now;
+  return SweepUncovered(area, blocks, [&](float bottom, float top, std::span<const std::pair<float, float>> gaps) {
+    now.clear();
+    for (const auto& [from, to] : gaps) {
+      const auto joined =
+          std::ranges::find_if(before, [&](size_t i) { return parts[i].min.x == from && parts[i].max.x == to; });
+      if (joined != before.end()) {
+        parts[*joined].max.y = top;
+        now.push_back(*joined);
+      } else {
+        now.push_back(parts.size());
+        parts.push_back({{from, bottom}, {to, top}});
+      }
     }
-  }
-  std::ranges::sort(edges);
-  const auto last = std::ranges::unique(edges).begin();
-  std::vector<std::pair<float, float>> spans;
-  for (auto edge = edges.begin(); edge + 1 < last; ++edge) {
-    spans.clear();
-    for (const PixelRect& block : blocks) {
-      if (from(block, cut) <= *edge && to(block, cut) >= edge[1])
-        spans.emplace_back(from(block, along), to(block, along));
-    }
-    std::ranges::sort(spans);
-    float reached = area.min[along];
-    for (const auto& [start, end] : spans) {
-      if (start > reached) break;
-      reached = std::max(reached, end);
-    }
-    if (reached >= area.max[along]) continue;
-    if (!parts.empty() && parts.back().max[cut] == *edge) {
-      parts.back().max[cut] = edge[1];
-      continue;
-    }
-    Box part = area;
-    part.min[cut] = *edge;
-    part.max[cut] = edge[1];
-    parts.push_back(part);
-    if (parts.size() > most) return false;
-  }
-  return true;
+    std::swap(before, now);
+    return parts.size() <= most;
+  });
 }
 
 std::vector<Hider> FindHiders(std::span<const Batcher::Batch> batches, std::span<const GpuVertex> vertices,
@@ -213,9 +197,7 @@ std::vector<Hider> FindHiders(std::span<const Batcher::Batch> batches, std::span
       for (const Hider& each : stencilled) {
         if (!each.IsAfter(batch, index - 3)) marked.push_back(each.block);
       }
-      const Box area{{static_cast<float>(block.x), static_cast<float>(block.y)},
-                     {static_cast<float>(block.x + block.width), static_cast<float>(block.y + block.height)}};
-      if (!FindUncovered(area, marked, parts, kMostParts)) continue;
+      if (!FindUncovered(Box::Of(block), marked, parts, kMostParts)) continue;
       for (const Box& part : parts) {
         const auto at = [](float edge) { return static_cast<int>(edge); };
         hiders.push_back(
@@ -228,32 +210,24 @@ std::vector<Hider> FindHiders(std::span<const Batcher::Batch> batches, std::span
   return hiders;
 }
 
-/// Whether the blocks together cover the whole area. Few reach into it, so band by band between their edges is quick.
+/// The least upright rectangle around what the blocks leave of the area; empty where they cover it whole.
+PixelRect FindUncoveredBounds(std::span<const Hider> hiders, const PixelRect& area) {
+  Box bounds{Vector2(area.x + area.width, area.y + area.height), Vector2(area.x, area.y)};
+  SweepUncovered(Box::Of(area), hiders, [&](float bottom, float top, std::span<const std::pair<float, float>> gaps) {
+    if (gaps.empty()) return true;
+    bounds.min = Min(bounds.min, Vector2(gaps.front().first, bottom));
+    bounds.max = Max(bounds.max, Vector2(gaps.back().second, top));
+    return true;
+  });
+  if (bounds.min.x >= bounds.max.x) return {};
+  const auto at = [](float edge) { return static_cast<int>(edge); };
+  return {at(bounds.min.x), at(bounds.min.y), at(bounds.max.x) - at(bounds.min.x), at(bounds.max.y) - at(bounds.min.y)};
+}
+
+/// Whether the blocks together cover the whole area.
 bool CoverWhole(std::span<const Hider> hiders, const PixelRect& area) {
-  std::vector<int> edges{area.y, area.y + area.height};
-  for (const Hider& hider : hiders) {
-    const PixelRect block = hider.block.Intersection(area);
-    if (!block.IsEmpty()) edges.insert(edges.end(), {block.y, block.y + block.height});
-  }
-  if (edges.size() == 2) return false;
-  std::ranges::sort(edges);
-  const auto last = std::ranges::unique(edges).begin();
-  std::vector<std::pair<int, int>> spans;
-  for (auto edge = edges.begin(); edge + 1 < last; ++edge) {
-    spans.clear();
-    for (const Hider& hider : hiders) {
-      const PixelRect& block = hider.block;
-      if (block.y <= *edge && block.y + block.height >= edge[1]) spans.emplace_back(block.x, block.x + block.width);
-    }
-    std::ranges::sort(spans);
-    int reached = area.x;
-    for (const auto& [from, to] : spans) {
-      if (from > reached) break;
-      reached = std::max(reached, to);
-    }
-    if (reached < area.x + area.width) return false;
-  }
-  return true;
+  return SweepUncovered(Box::Of(area), hiders,
+                        [](float, float, std::span<const std::pair<float, float>> gaps) { return gaps.empty(); });
 }
 
 /// Whether every value that the quad's two triangles spread across it is spread evenly, so that any point of it takes
@@ -292,7 +266,8 @@ GpuVertex PointOf(std::span<const GpuVertex, 4> corner, float across, float up) 
   point.position = at(&GpuVertex::position);
   point.uv = at(&GpuVertex::uv);
   point.effect = at(&GpuVertex::effect);
-  // Parts of a quad whose colour changes run its whole length that way, so that this lands on its corners' values.
+  // The colour changes evenly across the quad, so a part's corners take what the whole quad gives there, to the
+  // nearest step of eight bits.
   if (corner[0].color != corner[1].color || corner[0].color != corner[3].color) {
     const auto channels = [&](int i) {
       const Color32 color = corner[i].color;
@@ -322,8 +297,8 @@ bool CutAwayHidden(std::span<const GpuVertex, 4> corner, const PixelRect& clip, 
   const Box area{Max(whole.min, Vector2(clip.x, clip.y)),
                  Min(whole.max, Vector2(clip.x + clip.width, clip.y + clip.height))};
   if (area.min.x >= area.max.x || area.min.y >= area.max.y) return false;
-  // Only the blocks that reach into it.
-  std::vector<PixelRect> blocks;
+  // Only the blocks that reach into it, those that hide most of it first.
+  std::vector<std::pair<float, PixelRect>> reaching;
   for (const Hider& hider : later) {
     const PixelRect& block = hider.block;
     const float left = std::max(area.min.x, static_cast<float>(block.x));
@@ -331,20 +306,29 @@ bool CutAwayHidden(std::span<const GpuVertex, 4> corner, const PixelRect& clip, 
     const float bottom = std::max(area.min.y, static_cast<float>(block.y));
     const float top = std::min(area.max.y, static_cast<float>(block.y + block.height));
     if (left >= right || bottom >= top) continue;
-    blocks.push_back(block);
+    reaching.emplace_back((right - left) * (top - bottom), block);
   }
-  // Where the colour changes across the quad, the parts run its whole length that way, so that their corners take
-  // its corners' colours.
-  const Vector2 second = toPixels(corner[1].position);
-  const int upAxis = second.x != first.x ? 0 : 1;
-  const bool changesUp = corner[0].color != corner[1].color;
-  const bool changesAcross = corner[0].color != corner[3].color;
+  if (reaching.empty()) return false;
+  std::ranges::stable_sort(reaching, std::ranges::greater{}, &std::pair<float, PixelRect>::first);
+  std::vector<PixelRect> blocks;
+  for (const auto& [hidden, block] : reaching) blocks.push_back(block);
   std::vector<Box> parts;
-  if (blocks.empty() || (changesUp && changesAcross)) return false;
-  const bool isFound = changesUp       ? FindUncoveredStrips(area, blocks, upAxis, parts, kMostParts)
-                       : changesAcross ? FindUncoveredStrips(area, blocks, 1 - upAxis, parts, kMostParts)
-                                       : FindUncovered(area, blocks, parts, kMostParts);
-  if (!isFound) return false;
+  if (!FindUncovered(area, blocks, parts, kMostParts)) {
+    // Too many parts around them all, as where small pictures lie over a window's edge: the largest are cut away
+    // around, each as long as the parts stay few with it, and the rest are drawn over.
+    blocks.clear();
+    parts.clear();
+    std::vector<Box> tried;
+    for (size_t i = 0; i < std::min(reaching.size(), kMostTried); ++i) {
+      blocks.push_back(reaching[i].second);
+      if (FindUncovered(area, blocks, tried, kMostParts)) {
+        std::swap(parts, tried);
+      } else {
+        blocks.pop_back();
+      }
+    }
+    if (blocks.empty()) return false;
+  }
   float shown = 0;
   for (Box& part : parts) {
     shown += (part.max.x - part.min.x) * (part.max.y - part.min.y);
@@ -356,6 +340,7 @@ bool CutAwayHidden(std::span<const GpuVertex, 4> corner, const PixelRect& clip, 
   if ((area.max.x - area.min.x) * (area.max.y - area.min.y) - shown < kLeastCutAway) return false;
   // Where a part's edge lies along the quad, as a share from its first corner to its fourth (across) or its second
   // (up). The quad's own edges come out exactly 0 or 1, so its corners are kept as they were.
+  const Vector2 second = toPixels(corner[1].position);
   const Vector2 fourth = toPixels(corner[3].position);
   const auto share = [&](Vector2 at, const Vector2& towards) {
     const int axis = towards.x != first.x ? 0 : 1;
@@ -381,8 +366,8 @@ bool CutAwayHidden(std::span<const GpuVertex, 4> corner, const PixelRect& clip, 
 
 }  // namespace
 
-bool ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, std::vector<uint32_t>& counts,
-                        std::vector<GpuVertex>& added) {
+PixelRect ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, std::vector<uint32_t>& counts,
+                             std::vector<GpuVertex>& added) {
   indices.clear();
   counts.clear();
   added.clear();
@@ -394,7 +379,7 @@ bool ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, 
     std::ranges::stable_sort(hiders, [](const Hider& a, const Hider& b) { return b.IsAfter(a.batch, a.index); });
   }
   const Vector2Int pixels = batches.GetPixels();
-  const bool isPaintedWhole = CoverWhole(hiders, {0, 0, pixels.x, pixels.y});
+  const PixelRect unpainted = FindUncoveredBounds(hiders, {0, 0, pixels.x, pixels.y});
   // What all the hiders from each one on reach together, to pass over at once what none of them can hide.
   std::vector<PixelRect> reach(hiders.size());
   for (size_t i = hiders.size(); i-- > 0;) {
@@ -449,7 +434,7 @@ bool ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, 
     }
     counts.push_back(static_cast<uint32_t>(indices.size() - first));
   }
-  return isPaintedWhole;
+  return unpainted;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/image.h"
+
 namespace engine {
 
 class Batcher;
@@ -13,10 +15,10 @@ struct GpuVertex;
 /// a large upright quad that such rectangles hide much of is drawn as the parts that they leave, whose corners
 /// `added` gets, numbered on from the batches' own. An opaque rectangle drawn where the stencil differs from a value
 /// other than the cleared one hides what lies under it outside what wrote the stencil before it, as a wall with a
-/// window cut in it. `indices` gets them all, and `counts` how many indices of them each batch has. True when such
-/// rectangles together paint every pixel of the target, so that nothing of what was there before shows: a clear would
-/// change nothing.
-bool ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, std::vector<uint32_t>& counts,
-                        std::vector<GpuVertex>& added);
+/// window cut in it. `indices` gets them all, and `counts` how many indices of them each batch has. Gives the least
+/// upright rectangle around the pixels of the target that such rectangles do not paint, outside which nothing of what
+/// was there before shows, so a clear need reach no further: empty where they paint every pixel.
+PixelRect ListDrawnTriangles(const Batcher& batches, std::vector<uint32_t>& indices, std::vector<uint32_t>& counts,
+                             std::vector<GpuVertex>& added);
 
 }  // namespace engine

@@ -16,6 +16,9 @@ using namespace engine;
 
 namespace {
 
+/// What a clear of part of the target costs a pixel, against a clear of the whole.
+constexpr int kClearToShape = 4;
+
 struct Attribute {
   GLint size;
   GLenum type;
@@ -54,8 +57,8 @@ void ClearColor(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// `isPaintedWhole`: opaque shapes paint every pixel of the view.
-void Clear(const Batcher& batches, Vector2Int origin, std::optional<Color> background, bool isPaintedWhole) {
+/// `unpainted`: what the opaque shapes leave of the view, which alone need be cleared.
+void Clear(const Batcher& batches, Vector2Int origin, std::optional<Color> background, const PixelRect& unpainted) {
   glDisable(GL_SCISSOR_TEST);
   if (std::ranges::any_of(batches.GetAll(), [](const auto& batch) { return batch.state.stencil.IsUsed(); })) {
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -66,7 +69,11 @@ void Clear(const Batcher& batches, Vector2Int origin, std::optional<Color> backg
     SetClip({0, 0, batches.GetPixels().x, batches.GetPixels().y}, origin);
   }
   // A shape that hides the whole view paints every pixel of it, as may several side by side.
-  if (!batches.IsCovered() && !isPaintedWhole) ClearColor(*background);
+  if (batches.IsCovered() || unpainted.IsEmpty()) return;
+  // The driver draws a clear of part of the target as a shape, whose pixels cost about four times a whole clear's.
+  const Vector2Int pixels = batches.GetPixels();
+  if (unpainted.width * unpainted.height * kClearToShape < pixels.x * pixels.y) SetClip(unpainted, origin);
+  ClearColor(*background);
 }
 
 }  // namespace
@@ -97,8 +104,8 @@ void GlDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color
   target ? _surfaces->BindFramebuffer(*target) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const Vector2Int origin = target ? Vector2Int() : _screenOrigin;
   glViewport(origin.x, origin.y, batches.GetPixels().x, batches.GetPixels().y);
-  const bool isPaintedWhole = Upload(batches);
-  Clear(batches, origin, background, isPaintedWhole);
+  const PixelRect unpainted = Upload(batches);
+  Clear(batches, origin, background, unpainted);
 
   size_t firstIndex = 0;
   for (size_t each = 0; each < batches.GetAll().size(); ++each) {
@@ -117,8 +124,8 @@ void GlDevice::Draw(const Batcher& batches, Surface* target, std::optional<Color
   }
 }
 
-bool GlDevice::Upload(const Batcher& batches) {
-  const bool isPaintedWhole = ListDrawnTriangles(batches, _indices, _indexCounts, _addedVertices);
+PixelRect GlDevice::Upload(const Batcher& batches) {
+  const PixelRect unpainted = ListDrawnTriangles(batches, _indices, _indexCounts, _addedVertices);
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   const std::span<const GpuVertex> vertices = batches.GetVertices();
@@ -131,7 +138,7 @@ bool GlDevice::Upload(const Batcher& batches) {
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertices.size_bytes()), added, _addedVertices.data());
   }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof(uint32_t), _indices.data(), GL_STREAM_DRAW);
-  return isPaintedWhole;
+  return unpainted;
 }
 
 Image GlDevice::ReadBack(Surface& target) { return _surfaces->ReadBack(target); }

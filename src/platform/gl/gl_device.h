@@ -37,8 +37,8 @@ class GlDevice : public engine::RenderDevice {
   int CountProgramsLinked() const;
 
  private:
-  /// True when opaque rectangles paint every pixel of the view.
-  bool Upload(const engine::Batcher& batches);
+  /// Gives what opaque rectangles leave unpainted of the view, around.
+  engine::PixelRect Upload(const engine::Batcher& batches);
 
   std::unique_ptr<GlPrograms> _programs;
   std::unique_ptr<GlSurfaces> _surfaces;

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "platform/gl/gl_device.h"
@@ -296,7 +299,8 @@ TEST_F(DrawingTest, AViewIsClearedWhereverItsOpaquePiecesLeaveAGap) {
 }
 
 // A backdrop that opaque walls hide most of is drawn as the parts that they leave, which must show each pixel as the
-// whole backdrop would.
+// whole backdrop would: exactly where the parts' corners take the picture's own places, and within a step of eight
+// bits where they take colours between the backdrop's corners, which the parts' corners round.
 TEST_F(DrawingTest, WhatWallsLeaveOfABackdropLooksAsTheWholeBackdrop) {
   Screen::SetSize({400, 200});
   Image gradient({64, 32});
@@ -304,24 +308,69 @@ TEST_F(DrawingTest, WhatWallsLeaveOfABackdropLooksAsTheWholeBackdrop) {
     for (int x = 0; x < gradient.width; ++x) gradient.At(x, y) = Color32::From(Color(x / 64.0f, y / 32.0f, 0.5f, 0.8f));
   }
   AddSprite("back/gradient", gradient);
+  AddSprite("plain/white", Stripes({kWhite}), R"({"opaque": true})");
   AddSprite("wall/plain", Stripes({kWhite}), R"({"opaque": true})");
-  Spawn(R"({"name": "Backdrop", "sprite": "back/gradient", "scale": [3.3, 3.3]})");
-  const Image alone = Graphics::CaptureScreen();
-  // Their edges fall between pixels, and leave a gap between them and a strip along the bottom.
-  for (const char* wall :
-       {R"({"name": "Left", "sprite": "wall/plain", "position": [-0.553, 0.04], "scale": [4.5, 4.6]})",
-        R"({"name": "Right", "sprite": "wall/plain", "position": [0.557, 0.04], "scale": [4.5, 4.6]})"}) {
-    Spawn(wall).GetComponent<Renderer>()->SetSortingOrder(1);
+  struct Case {
+    std::string_view what;
+    std::function<SceneObject&()> spawn;
+    int step;
+  };
+  const Case cases[] = {
+      {"a picture",
+       [&]() -> SceneObject& {
+         return Spawn(R"({"name": "Backdrop", "sprite": "back/gradient", "scale": [3.3, 3.3]})");
+       },
+       0},
+      {"a sky, lighter towards the top",
+       [&]() -> SceneObject& {
+         SceneObject& sky = Spawn(R"({"name": "Backdrop", "sprite": "plain/white", "scale": [10.6, 5.4],
+             "material": {"_shader": "Sky"}})");
+         const Shared<Material>& material = sky.GetComponent<Renderer>()->GetMaterial();
+         material->SetColor("_BottomColor", {0.9f, 0.55f, 0.3f});
+         material->SetColor("_TopColor", {0.1f, 0.3f, 0.8f});
+         return sky;
+       },
+       1},
+      {"a mesh whose colour changes both ways",
+       [&]() -> SceneObject& {
+         SceneObject& backdrop =
+             Spawn(R"({"name": "Backdrop", "components": {"MeshRenderer": {"_mesh": [2.2, 1.1]}}})");
+         Mesh& mesh = backdrop.GetComponent<MeshRenderer>()->GetMesh();
+         mesh.indices = {0, 1, 2, 0, 2, 3};
+         // Red grows to the right, green upwards: the same change along opposite sides.
+         const Color corners[] = {{0.1f, 0.2f, 0.6f}, {0.1f, 0.9f, 0.6f}, {0.8f, 0.9f, 0.6f}, {0.8f, 0.2f, 0.6f}};
+         for (size_t i = 0; i < 4; ++i) mesh.vertices[i].color = corners[i];
+         return backdrop;
+       },
+       1},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::vector<Ref<SceneObject>> spawned{each.spawn()};
+    const Image alone = Graphics::CaptureScreen();
+    // Their edges fall between pixels, and leave a gap between them and a strip along the bottom.
+    for (const char* wall :
+         {R"({"name": "Left", "sprite": "wall/plain", "position": [-0.553, 0.04], "scale": [4.5, 4.6]})",
+          R"({"name": "Right", "sprite": "wall/plain", "position": [0.557, 0.04], "scale": [4.5, 4.6]})"}) {
+      spawned.push_back(Spawn(wall));
+      spawned.back()->GetComponent<Renderer>()->SetSortingOrder(1);
+    }
+    const Image walled = Graphics::CaptureScreen();
+    ASSERT_EQ(walled.pixels.size(), alone.pixels.size());
+    int shown = 0;
+    for (size_t i = 0; i < walled.pixels.size(); ++i) {
+      if (walled.pixels[i] == Color32::From(kWhite)) continue;
+      ++shown;
+      const Color32 cut = walled.pixels[i];
+      const Color32 whole = alone.pixels[i];
+      for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
+        ASSERT_LE(std::abs(cut.*channel - whole.*channel), each.step) << "at " << i % 400 << ", " << i / 400;
+      }
+    }
+    for (const Ref<SceneObject>& object : spawned) object->Destroy();
+    Step();
+    EXPECT_GT(shown, 20 * 200 + 400 * 10) << "the gap and the strip";
   }
-  const Image walled = Graphics::CaptureScreen();
-  ASSERT_EQ(walled.pixels.size(), alone.pixels.size());
-  int shown = 0;
-  for (size_t i = 0; i < walled.pixels.size(); ++i) {
-    if (walled.pixels[i] == Color32::From(kWhite)) continue;
-    ++shown;
-    ASSERT_EQ(walled.pixels[i], alone.pixels[i]) << "at " << i % 400 << ", " << i / 400;
-  }
-  EXPECT_GT(shown, 20 * 200 + 400 * 10) << "the gap and the strip";
 }
 
 // What a sprite's opaque middle hides is left out, which must leave the picture as it was, placed and shown at

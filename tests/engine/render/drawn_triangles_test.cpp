@@ -94,22 +94,71 @@ TEST_F(DrawnTrianglesTest, ALargeQuadIsDrawnAsWhatLaterOpaqueRectanglesLeaveOfIt
        {{0, 0, 1000, 100}, {0, 100, 300, 300}, {700, 100, 300, 300}, {0, 400, 1000, 100}}},
       {"the left half", {{-10, -10, 510, 520}}, {{500, 0, 500, 500}}},
       {"too little of it", {{0, 0, 60, 60}}, {}},
-      {"into too many parts",
-       {{50, 50, 70, 70}, {150, 150, 70, 70}, {250, 250, 70, 70}, {350, 350, 70, 70}, {450, 50, 70, 70}},
-       {}},
+      // Large enough to be drawn without blending.
+      {"around all, too many parts: around the first that leave few",
+       {{50, 50, 170, 170}, {300, 280, 170, 170}, {550, 50, 170, 170}, {800, 280, 170, 170}},
+       {{0, 0, 1000, 50},
+        {0, 50, 50, 170},
+        {220, 50, 330, 170},
+        {720, 50, 280, 170},
+        {0, 220, 1000, 60},
+        {0, 280, 300, 170},
+        {470, 280, 530, 170},
+        {0, 450, 1000, 50}}},
   };
+  // As the draw list gives a quad, or as a mesh's quad is split, along the other diagonal.
+  const MeshVertex corners[] = {{{0, 0}, {0, 0}}, {{0, 500}, {0, 1}}, {{1000, 500}, {1, 1}}, {{1000, 0}, {1, 0}}};
+  const uint16_t meshSplit[] = {0, 1, 3, 1, 2, 3};
   for (const Case& each : cases) {
-    SCOPED_TRACE(each.what);
+    for (const bool isMesh : {false, true}) {
+      SCOPED_TRACE(each.what);
+      SCOPED_TRACE(isMesh);
+      _list.Begin({0, 0, 1000, 500}, {1000, 500}, true);
+      if (isMesh) {
+        _list.AddTriangles(corners, meshSplit, {}, {.color = {1, 1, 1, 0.5f}});
+      } else {
+        _list.AddQuad({0, 0, 1000, 500}, {0, 0, 1, 1}, {}, {.color = {1, 1, 1, 0.5f}});
+      }
+      for (const Rect& over : each.over) _list.AddQuad(over, {0, 0, 1, 1}, {});
+      const int drawn = CountDrawn();
+      EXPECT_EQ(drawn, 2 * (std::max<int>(each.parts.size(), 1) + static_cast<int>(each.over.size())));
+      ASSERT_EQ(_added.size(), 4 * each.parts.size());
+      std::vector<Rect> parts;
+      for (size_t i = 0; i < _added.size(); i += 4)
+        parts.push_back(Rect::FromMinMax(_added[i].position, _added[i + 2].position));
+      EXPECT_THAT(parts, ::testing::UnorderedElementsAreArray(each.parts));
+    }
+  }
+}
+
+// A quad whose colour changes evenly across it, as a sky's does, is cut as any other, each part's corners taking the
+// colour that the whole quad gives there, to the nearest step; one whose colour would differ between its two
+// triangles is drawn whole.
+TEST_F(DrawnTrianglesTest, AQuadWhoseColourChangesEvenlyIsCutWithTheColoursBetweenItsCorners) {
+  // Red grows to the right and green upwards, or, unevenly, in one corner alone.
+  for (const bool isEven : {true, false}) {
+    SCOPED_TRACE(isEven);
     _list.Begin({0, 0, 1000, 500}, {1000, 500}, true);
-    _list.AddQuad({0, 0, 1000, 500}, {0, 0, 1, 1}, {}, {.color = {1, 1, 1, 0.5f}});
-    for (const Rect& over : each.over) _list.AddQuad(over, {0, 0, 1, 1}, {});
-    const int drawn = CountDrawn();
-    EXPECT_EQ(drawn, 2 * (std::max<int>(each.parts.size(), 1) + static_cast<int>(each.over.size())));
-    ASSERT_EQ(_added.size(), 4 * each.parts.size());
-    std::vector<Rect> parts;
-    for (size_t i = 0; i < _added.size(); i += 4)
-      parts.push_back(Rect::FromMinMax(_added[i].position, _added[i + 2].position));
-    EXPECT_THAT(parts, ::testing::UnorderedElementsAreArray(each.parts));
+    const Color top = isEven ? Color(1, 1, 0) : Color(0, 1, 0);
+    const MeshVertex corners[] = {{{0, 0}, {0, 0}, {0, 0, 0}},
+                                  {{0, 500}, {0, 1}, {0, 1, 0}},
+                                  {{1000, 500}, {1, 1}, top},
+                                  {{1000, 0}, {1, 0}, {1, 0, 0}}};
+    _list.AddQuads(corners, {}, {});
+    _list.AddQuad({300, 100, 400, 300}, {0, 0, 1, 1}, {});
+    CountDrawn();
+    if (!isEven) {
+      EXPECT_TRUE(_added.empty());
+      continue;
+    }
+    ASSERT_EQ(_added.size(), 16);
+    for (const GpuVertex& corner : _added) {
+      SCOPED_TRACE(::testing::PrintToString(corner.position));
+      EXPECT_NEAR(corner.color.r, corner.position.x / 1000 * 255, 0.5f);
+      EXPECT_NEAR(corner.color.g, corner.position.y / 500 * 255, 0.5f);
+      EXPECT_EQ(corner.color.b, 0);
+      EXPECT_EQ(corner.color.a, 255);
+    }
   }
 }
 
@@ -170,21 +219,23 @@ TEST_F(DrawnTrianglesTest, TheOpaqueMiddleOfASpriteHidesWhatLiesUnderIt) {
   }
 }
 
-TEST_F(DrawnTrianglesTest, TellsWhenOpaqueRectanglesTogetherPaintEveryPixel) {
+// Nothing need be cleared where opaque rectangles paint the target, so what they leave is given, as a rectangle around.
+TEST_F(DrawnTrianglesTest, TellsWhatOpaqueRectanglesTogetherLeaveUnpainted) {
   struct Case {
     std::string_view what;
     std::vector<Rect> rectangles;
-    bool isWhole;
+    PixelRect unpainted;
     Color color = Color::White();
   };
   const Case cases[] = {
-      {"two halves side by side", {{0, 0, 500, 500}, {500, 0, 500, 500}}, true},
-      {"a lower and an upper half", {{0, 250, 1000, 250}, {0, 0, 1000, 250}}, true},
-      {"one larger than the view", {{-10, -10, 1020, 520}}, true},
-      {"overlapping quarters", {{0, 0, 600, 300}, {500, 0, 500, 300}, {0, 200, 500, 300}, {400, 250, 600, 250}}, true},
-      {"a column of pixels between halves", {{0, 0, 500, 500}, {501, 0, 499, 500}}, false},
-      {"a row short of the top", {{0, 0, 1000, 499}}, false},
-      {"halves that let a little through", {{0, 0, 500, 500}, {500, 0, 500, 500}}, false, {1, 1, 1, 0.99f}},
+      {"two halves side by side", {{0, 0, 500, 500}, {500, 0, 500, 500}}, {}},
+      {"a lower and an upper half", {{0, 250, 1000, 250}, {0, 0, 1000, 250}}, {}},
+      {"one larger than the view", {{-10, -10, 1020, 520}}, {}},
+      {"overlapping quarters", {{0, 0, 600, 300}, {500, 0, 500, 300}, {0, 200, 500, 300}, {400, 250, 600, 250}}, {}},
+      {"a column of pixels between halves", {{0, 0, 500, 500}, {501, 0, 499, 500}}, {500, 0, 1, 500}},
+      {"a row short of the top", {{0, 0, 1000, 499}}, {0, 499, 1000, 1}},
+      {"a gap between a wall and a floor, and a corner", {{0, 0, 1000, 200}, {0, 210, 900, 290}}, {0, 200, 1000, 300}},
+      {"halves that let a little through", {{0, 0, 500, 500}, {500, 0, 500, 500}}, {0, 0, 1000, 500}, {1, 1, 1, 0.99f}},
   };
   for (const Case& each : cases) {
     _list.Begin({0, 0, 1000, 500}, {1000, 500}, true);
@@ -192,7 +243,7 @@ TEST_F(DrawnTrianglesTest, TellsWhenOpaqueRectanglesTogetherPaintEveryPixel) {
     std::vector<uint32_t> indices;
     std::vector<uint32_t> counts;
     std::vector<GpuVertex> added;
-    EXPECT_EQ(ListDrawnTriangles(_list.GetBatches(), indices, counts, added), each.isWhole) << each.what;
+    EXPECT_EQ(ListDrawnTriangles(_list.GetBatches(), indices, counts, added), each.unpainted) << each.what;
   }
 }
 
