@@ -80,6 +80,31 @@ TEST_F(HomeOverlayTest, TheFeaturedGameShowsOfflineAndTheButtonOpensTheLibrary) 
   ExpectError("result[Error]");
 }
 
+TEST_F(HomeOverlayTest, OfflineTheButtonOpensTheLibraryUnderTheBarWithoutItsHeaderAndBackReturnsHome) {
+  LoadScene("Home");
+  User::OnCloudSyncedWithClientChanges();
+  ASSERT_TRUE(AdvanceUntil([] {
+    const Ref<MoreGamesButton> button = Scenes::FindFirst<MoreGamesButton>();
+    return button && !button->GetUsedTextureName().empty();
+  }));
+  Advance(1s);
+  ASSERT_TRUE(Scenes::FindObject("Bar/Header"));
+  TakeSounds();
+  Tap("MoreGamesButton/Logo");
+  ASSERT_TRUE(AdvanceUntil([] { return LibraryManager::Instance && LibraryManager::Instance->FeaturedSection(); }));
+  Advance(1s);
+  EXPECT_EQ(std::ranges::count(TakeSounds(), "MIVO_Voice_8"), 1) << "once the screen is built";
+  EXPECT_FALSE(Scenes::FindObject("Bar/Header"));
+
+  Back();
+  ASSERT_TRUE(AdvanceUntil([] { return !LibraryManager::Instance; }));
+  EXPECT_FALSE(*LibraryManager::IsSceneOpen);
+  EXPECT_EQ(Scenes::GetActive().GetName(), "Home");
+  EXPECT_TRUE(Scenes::FindObject("Bar/Header"));
+  ExpectError("responseText is null or empry!");
+  ExpectError("result[Error]");
+}
+
 TEST_F(HomeOverlayTest, WithoutACloudServiceTheShippedCatalogueBringsTheButtonAtOnce) {
   ASSERT_TRUE(MivoCloudManager::Instance->GetHost().empty());
   ASSERT_FALSE(LibraryDataManager::Instance->IsReady()) << "no refresh can end without a service";
