@@ -19,6 +19,15 @@ class HomeOverlayTest : public GameTest {
   void SpawnOverlay() {
     Spawn(R"({"components": {"HomeLayout": {"_canvasTemplate": "@MivoCore/Prefabs/HomeButtonsCanvas"}}})");
   }
+  /// The library is ready once a refresh has ended, here without the network.
+  bool LoadHomeUntilTheButtonShowsItsGame() {
+    LoadScene("Home");
+    User::OnCloudSyncedWithClientChanges();
+    return AdvanceUntil([] {
+      const Ref<MoreGamesButton> button = Scenes::FindFirst<MoreGamesButton>();
+      return button && !button->GetUsedTextureName().empty();
+    });
+  }
   static bool IsMoreGamesButtonShown() {
     const Ref<MoreGamesButton> button = Scenes::FindFirst<MoreGamesButton>();
     return button && button->GetComponent<CanvasGroup>()->GetAlpha() == 1;
@@ -47,13 +56,7 @@ TEST_F(HomeOverlayTest, AReadyLibraryLetsTheOverlayComeAtOnce) {
 }
 
 TEST_F(HomeOverlayTest, TheFeaturedGameShowsOfflineAndTheButtonOpensTheLibrary) {
-  LoadScene("Home");
-  // The library is ready once a refresh has ended, here without the network.
-  User::OnCloudSyncedWithClientChanges();
-  ASSERT_TRUE(AdvanceUntil([] {
-    const Ref<MoreGamesButton> button = Scenes::FindFirst<MoreGamesButton>();
-    return button && !button->GetUsedTextureName().empty();
-  }));
+  ASSERT_TRUE(LoadHomeUntilTheButtonShowsItsGame());
   const std::string name = Scenes::FindFirst<MoreGamesButton>()->GetUsedTextureName();
   EXPECT_EQ(LibraryManager::GetTextureOutsideOfSceneRefCount(name), 1);
   EXPECT_TRUE(Find<SpriteImage>("MoreGamesButton/Icon")->IsEnabled());
@@ -81,12 +84,7 @@ TEST_F(HomeOverlayTest, TheFeaturedGameShowsOfflineAndTheButtonOpensTheLibrary) 
 }
 
 TEST_F(HomeOverlayTest, OfflineTheButtonOpensTheLibraryUnderTheBarWithoutItsHeaderAndBackReturnsHome) {
-  LoadScene("Home");
-  User::OnCloudSyncedWithClientChanges();
-  ASSERT_TRUE(AdvanceUntil([] {
-    const Ref<MoreGamesButton> button = Scenes::FindFirst<MoreGamesButton>();
-    return button && !button->GetUsedTextureName().empty();
-  }));
+  ASSERT_TRUE(LoadHomeUntilTheButtonShowsItsGame());
   Advance(1s);
   ASSERT_TRUE(Scenes::FindObject("Bar/Header"));
   TakeSounds();
