@@ -1,7 +1,11 @@
 #include "features/end_session/end_session_canvas.h"
 
+#include <algorithm>
+
 #include "features/end_session/end_session_cards_controller.h"
 #include "features/end_session/end_session_layout.h"
+#include "features/kit/actions/afc_app_event_sources.h"
+#include "framework/app/global_events.h"
 #include "framework/app/settings_manager.h"
 #include "framework/utils/logging.h"
 #include "framework/utils/stored_data.h"
@@ -15,6 +19,31 @@ void EndSessionCanvas::OnCreate() {
   SceneButtonsCanvasBase::OnCreate();
   if (_useNewEndSession) InstantiateCardsController();
   FitCanvasScalerToScreen(!_useNewEndSession);
+  GlobalEvents::OnCoreSceneOpen.Add(this, &EndSessionCanvas::OnScreenOpen);
+  GlobalEvents::OnCoreSceneClose.Add(this, &EndSessionCanvas::OnScreenClose);
+}
+
+// Every back handler answers the key in turn, so one under a screen that takes the key would act as well: the cards
+// would close beneath the library as the player leaves it.
+void EndSessionCanvas::OnScreenOpen(const std::string& sceneName) {
+  _coveringScreens.push_back(sceneName);
+  if (_coveringScreens.size() > 1) return;
+  for (const Ref<AFCAndroidBackButtonHandler>& handler :
+       GetObject().GetComponentsInChildren<AFCAndroidBackButtonHandler>(Include::Inactive)) {
+    if (!handler->IsEnabled()) continue;
+    handler->SetEnabled(false);
+    _pausedBackHandlers.push_back(handler);
+  }
+}
+
+void EndSessionCanvas::OnScreenClose(const std::string& sceneName) {
+  const auto found = std::ranges::find(_coveringScreens, sceneName);
+  if (found == _coveringScreens.end()) return;
+  _coveringScreens.erase(found);
+  if (!_coveringScreens.empty()) return;
+  for (const Ref<AFCAndroidBackButtonHandler>& handler : std::exchange(_pausedBackHandlers, {})) {
+    if (handler) handler->SetEnabled(true);
+  }
 }
 
 void EndSessionCanvas::InstantiateCardsController() {

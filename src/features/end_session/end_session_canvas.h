@@ -4,10 +4,12 @@
 
 namespace mivo {
 
+class AFCAndroidBackButtonHandler;
 class EndSessionCardsController;
 
 /// The canvas of the end-of-session screen: the cards controller for the current shape of screen, or the older
-/// layout's more-games button.
+/// layout's more-games button. The framework's own screens (the library, my games, the feed) open over it and take the
+/// back key; its back handlers leave the key to them until the last of them has closed.
 class EndSessionCanvas : public SceneButtonsCanvasBase {
   ENGINE_TYPE(EndSessionCanvas);
 
@@ -26,9 +28,15 @@ class EndSessionCanvas : public SceneButtonsCanvasBase {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnScreenOpen(const std::string& sceneName);
+  void OnScreenClose(const std::string& sceneName);
 
   Ref<SceneObject> _moreGamesButton;
   bool _useNewEndSession = false;
+  /// The framework's screens open over this one.
+  std::vector<std::string> _coveringScreens;
+  /// The back handlers that were turned off while those screens cover them.
+  std::vector<Ref<AFCAndroidBackButtonHandler>> _pausedBackHandlers;
 };
 
 }  // namespace mivo

@@ -23,6 +23,7 @@
 #include "features/end_session/end_session_layout.h"
 #include "features/kit/cloud_requests/afccr_cloud_request_handler.h"
 #include "features/library/data/library_data_manager.h"
+#include "features/library/screen/library_manager.h"
 #include "features/media/texture_component.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/storage/remote_assets_manager.h"
@@ -317,6 +318,19 @@ TEST_F(EndSessionCardsTest, ASuggestedNextGameIsOneCardWhosePopupOffersTheGameBe
   Step(2);
   EXPECT_FALSE(EndSessionLayout::Instance);
   EXPECT_FALSE(Scenes::FindFirst<EndSessionCanvas>());
+}
+
+TEST_F(EndSessionCardsTest, WhileTheLibraryCoversTheCardsTheBackKeyIsTheLibrarys) {
+  ShowTheScreen();
+  ASSERT_TRUE(AdvanceUntil([] { return Cards() == 1; }, 3.5s));
+  LibraryManager::OpenScene();
+  ASSERT_TRUE(AdvanceUntil([] { return LibraryManager::Instance && LibraryManager::Instance->FeaturedSection(); }));
+  Back();
+  ASSERT_TRUE(AdvanceUntil([] { return !LibraryManager::Instance; }));
+  EXPECT_TRUE(EndSessionLayout::Instance) << "the cards under it stay";
+  Back();
+  Step(2);
+  EXPECT_FALSE(EndSessionLayout::Instance) << "once shown again, they close by it";
 }
 
 TEST_F(EndSessionCardsTest, FiveCardsStepOnByThemselvesUnlessAFingerHoldsOne) {

@@ -14,8 +14,9 @@ namespace mivo {
 
 namespace {
 
-/// The margins of the button's text together: room for the icon, and for the round ends of the button.
-constexpr float BUTTON_TEXT_MARGIN = 150;
+/// What a button grows by beyond its text's width. The text's box leaves the icon and the round ends more room than
+/// that, so a text that grows the button is fitted into its box by the text's own best fit.
+constexpr float BUTTON_TEXT_MARGIN = 100;
 constexpr float BUTTON_MAX_WIDTH = 650;
 /// Between the end of the text and the icon.
 constexpr float ICON_GAP = 12;

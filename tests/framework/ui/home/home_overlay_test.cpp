@@ -19,6 +19,15 @@ class HomeOverlayTest : public GameTest {
   void SpawnOverlay() {
     Spawn(R"({"components": {"HomeLayout": {"_canvasTemplate": "@MivoCore/Prefabs/HomeButtonsCanvas"}}})");
   }
+  /// The library is ready once a refresh has ended, here without the network.
+  bool LoadHomeUntilTheButtonShowsItsGame() {
+    LoadScene("Home");
+    User::OnCloudSyncedWithClientChanges();
+    return AdvanceUntil([] {
+      const Ref<MoreGamesButton> button = Scenes::FindFirst<MoreGamesButton>();
+      return button && !button->GetUsedTextureName().empty();
+    });
+  }
   static bool IsMoreGamesButtonShown() {
     const Ref<MoreGamesButton> button = Scenes::FindFirst<MoreGamesButton>();
     return button && button->GetComponent<CanvasGroup>()->GetAlpha() == 1;
@@ -47,13 +56,7 @@ TEST_F(HomeOverlayTest, AReadyLibraryLetsTheOverlayComeAtOnce) {
 }
 
 TEST_F(HomeOverlayTest, TheFeaturedGameShowsOfflineAndTheButtonOpensTheLibrary) {
-  LoadScene("Home");
-  // The library is ready once a refresh has ended, here without the network.
-  User::OnCloudSyncedWithClientChanges();
-  ASSERT_TRUE(AdvanceUntil([] {
-    const Ref<MoreGamesButton> button = Scenes::FindFirst<MoreGamesButton>();
-    return button && !button->GetUsedTextureName().empty();
-  }));
+  ASSERT_TRUE(LoadHomeUntilTheButtonShowsItsGame());
   const std::string name = Scenes::FindFirst<MoreGamesButton>()->GetUsedTextureName();
   EXPECT_EQ(LibraryManager::GetTextureOutsideOfSceneRefCount(name), 1);
   EXPECT_TRUE(Find<SpriteImage>("MoreGamesButton/Icon")->IsEnabled());
@@ -76,6 +79,26 @@ TEST_F(HomeOverlayTest, TheFeaturedGameShowsOfflineAndTheButtonOpensTheLibrary) 
   Step();
   EXPECT_EQ(LibraryManager::GetTextureOutsideOfSceneRefCount(name), 0);
   // The cloud's requests fail without the network.
+  ExpectError("responseText is null or empry!");
+  ExpectError("result[Error]");
+}
+
+TEST_F(HomeOverlayTest, OfflineTheButtonOpensTheLibraryUnderTheBarWithoutItsHeaderAndBackReturnsHome) {
+  ASSERT_TRUE(LoadHomeUntilTheButtonShowsItsGame());
+  Advance(1s);
+  ASSERT_TRUE(Scenes::FindObject("Bar/Header"));
+  TakeSounds();
+  Tap("MoreGamesButton/Logo");
+  ASSERT_TRUE(AdvanceUntil([] { return LibraryManager::Instance && LibraryManager::Instance->FeaturedSection(); }));
+  Advance(1s);
+  EXPECT_EQ(std::ranges::count(TakeSounds(), "MIVO_Voice_8"), 1) << "once the screen is built";
+  EXPECT_FALSE(Scenes::FindObject("Bar/Header"));
+
+  Back();
+  ASSERT_TRUE(AdvanceUntil([] { return !LibraryManager::Instance; }));
+  EXPECT_FALSE(*LibraryManager::IsSceneOpen);
+  EXPECT_EQ(Scenes::GetActive().GetName(), "Home");
+  EXPECT_TRUE(Scenes::FindObject("Bar/Header"));
   ExpectError("responseText is null or empry!");
   ExpectError("result[Error]");
 }
