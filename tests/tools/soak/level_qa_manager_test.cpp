@@ -156,11 +156,11 @@ TEST_F(LevelQAManagerTest, EachKindOfOfferIsCoveredOnceByAThingThatShows) {
   // Whether each template is kept, in the order in which they are looked at.
   const std::pair<std::string, bool> kTemplates[] = {
       {kHandItems[0], true},
-      {kHandItems[0], false},                                                         // its kind is covered
-      {R"({"from": "Level/LevelCharacter"})", false},                                 // a character
-      {R"({"from": "Items/Item", "components": {"SoakSilentHandler": {}}})", false},  // it has no picture
-      {std::string(kSilentItem), true},                                               // so its kind is still open
-      {R"({"from": "Items/Item", "sprite": "fixtures/secrets/plush/red"})", false},   // it offers nothing
+      {kHandItems[0], false},                                                           // its kind is covered
+      {R"({"from": "Level/LevelCharacter"})", false},                                   // a character
+      {R"({"from": "Items/Item", "components": {"SoakSilentHandler": {}}})", false},    // it has no picture
+      {R"({"from": "Party/JetPack", "components": {"SoakSilentHandler": {}}})", true},  // so its kind is still open
+      {R"({"from": "Items/Item", "sprite": "fixtures/secrets/plush/red"})", false},     // it offers nothing
       {R"({"from": "Camping/CampChair"})", true},
       {R"({"from": "Camping/SleepingBag"})", true},
       {R"({"from": "Camping/Tent"})", true},  // a bed of another kind, in a place to crawl into once it is pitched
@@ -181,6 +181,8 @@ TEST_F(LevelQAManagerTest, EachKindOfOfferIsCoveredOnceByAThingThatShows) {
   EXPECT_EQ(chosen, kept);
   ASSERT_EQ(QA().GetPlacedAvatars().size(), 5);
   EXPECT_TRUE(HeldBy(Avatar(0)));
+  EXPECT_TRUE(Find<LevelItem>("04")->GetInCharacter() == &Avatar(1)) << "the jet pack is worn";
+  EXPECT_FALSE(HeldBy(Avatar(1)));
   EXPECT_TRUE(Avatar(2).GetInteractionHandler().IsSitting());
   EXPECT_TRUE(Avatar(3).GetInteractionHandler().IsSleeping());
   EXPECT_TRUE(Avatar(4).GetCurrentDropArea().As<LevelTentDropArea>());
