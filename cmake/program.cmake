@@ -43,12 +43,15 @@ foreach(play ${plays})
 endforeach()
 
 # The bot plays each level scene for a minute of game time, on a new profile: every place, and the rooms of the houses.
+# In a minute it calls four friends in or more. Only the classroom holds as many characters of its own on a new
+# profile, so elsewhere a bot that stalls fails.
 file(GLOB levels CONFIGURE_DEPENDS assets/scenes/Level_*.json)
 foreach(level ${levels})
   cmake_path(GET level STEM scene)
   set(folder ${CMAKE_BINARY_DIR}/play/auto-play/${scene})
   file(MAKE_DIRECTORY ${folder})
-  file(CONFIGURE OUTPUT ${folder}/bot.txt CONTENT "until-scene Home\nscene ${scene}\nwait 60\nshot end.png\n")
+  file(CONFIGURE OUTPUT ${folder}/bot.txt
+       CONTENT "until-scene Home\nscene ${scene}\nwait 60\nshot end.png\nexpect LevelCharacter[4]\n")
   add_test(NAME auto-play.${scene} WORKING_DIRECTORY ${folder}
            COMMAND sh -ec "rm -rf profile; \"$0\" --headless --profile profile --auto-play --script bot.txt"
                    $<TARGET_FILE:tavro>)

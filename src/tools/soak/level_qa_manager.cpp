@@ -182,10 +182,7 @@ bool LevelQAManager::TryChooseTemplate(PDPrefab& prefab) {
 
 Routine LevelQAManager::PlaceAvatars() {
   // A stream of its own, so that a soak does not move what the game draws.
-  RandomStream& random = Random::GetNamedStream("LevelQAManager");
-  for (int i = static_cast<int>(_avatarIds.size()) - 1; i > 0; --i) {
-    std::swap(_avatarIds[i], _avatarIds[random.Range(0, i + 1)]);
-  }
+  Random::Shuffle(_avatarIds, Random::GetNamedStream("LevelQAManager"));
   _spawnBounds = GameCamera::Current->GetScrollBounds();
   _avatarsToPlace = static_cast<int>(std::min(_avatarIds.size(), _templates.size()));
 

@@ -2,6 +2,7 @@
 
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/animations/level_ca_handler_base.h"
+#include "game/content/camping/level_foldable_tent.h"
 #include "game/core/camera/game_camera.h"
 #include "game/core/persistence/pd_prefab.h"
 #include "game/level/areas/rest/level_sit_area.h"
@@ -149,6 +150,43 @@ TEST_F(LevelQAManagerTest, ANarrowPlaceHasRoomForTwo) {
   EXPECT_FLOAT_EQ(Avatar(0).GetObject().GetPosition().x, -1.5f);
   EXPECT_FLOAT_EQ(Avatar(1).GetObject().GetPosition().x, 1.5f);
   EXPECT_FLOAT_EQ(Avatar(0).GetObject().GetPosition().y, GameCamera::BOTTOM + 0.5f);
+}
+
+TEST_F(LevelQAManagerTest, EachKindOfOfferIsCoveredOnceByAThingThatShows) {
+  // Whether each template is kept, in the order in which they are looked at.
+  const std::pair<std::string, bool> kTemplates[] = {
+      {kHandItems[0], true},
+      {kHandItems[0], false},                                                           // its kind is covered
+      {R"({"from": "Level/LevelCharacter"})", false},                                   // a character
+      {R"({"from": "Items/Item", "components": {"SoakSilentHandler": {}}})", false},    // it has no picture
+      {R"({"from": "Party/JetPack", "components": {"SoakSilentHandler": {}}})", true},  // so its kind is still open
+      {R"({"from": "Items/Item", "sprite": "fixtures/secrets/plush/red"})", false},     // it offers nothing
+      {R"({"from": "Camping/CampChair"})", true},
+      {R"({"from": "Camping/SleepingBag"})", true},
+      {R"({"from": "Camping/Tent"})", true},  // a bed of another kind, in a place to crawl into once it is pitched
+  };
+  std::vector<std::string> templates;
+  std::vector<std::string> kept;
+  for (const auto& [json, isKept] : kTemplates) templates.push_back(json);
+  AddTemplates(templates);
+  KeepAvatars(5);
+  EnterWithKim();
+  for (size_t i = 0; i < std::size(kTemplates); ++i) {
+    if (kTemplates[i].second) kept.push_back(Templates::Load<PDPrefab>(fmt::format("Soak/{:02}", i))->GetPrefabGuid());
+  }
+  Soak();
+
+  std::vector<std::string> chosen;
+  for (const Ref<PDPrefab>& prefab : QA().GetChosenTemplates()) chosen.push_back(prefab->GetPrefabGuid());
+  EXPECT_EQ(chosen, kept);
+  ASSERT_EQ(QA().GetPlacedAvatars().size(), 5);
+  EXPECT_TRUE(HeldBy(Avatar(0)));
+  EXPECT_TRUE(Find<LevelItem>("04")->GetInCharacter() == &Avatar(1)) << "the jet pack is worn";
+  EXPECT_FALSE(HeldBy(Avatar(1)));
+  EXPECT_TRUE(Avatar(2).GetInteractionHandler().IsSitting());
+  EXPECT_TRUE(Avatar(3).GetInteractionHandler().IsSleeping());
+  EXPECT_TRUE(Avatar(4).GetCurrentDropArea().As<LevelTentDropArea>());
+  ExpectError("CA Menu: No valud found");
 }
 
 TEST_F(LevelQAManagerTest, EachRoundSwitchesHandsAndPlaysTheNextAnimation) {
