@@ -14,7 +14,7 @@ std::string Component::Describe() const {
 
 void Component::SetEnabled(bool isEnabled) {
   if (std::exchange(_enabled, isEnabled) == isEnabled) return;
-  ++Lifecycle::structureVersion;
+  Lifecycle::Changed(_object);
   if (_isCreated) Lifecycle::Sync(*this);
 }
 

@@ -13,6 +13,8 @@ PerRun<std::vector<Ref<Component>>> frameList;
 PerRun<std::vector<Ref<Component>>> lateFrameList;
 PerRun<std::vector<Ref<Component>>> doomedComponents;
 PerRun<std::vector<Ref<SceneObject>>> doomedObjects;
+/// Of the objects whose branches have changed since they were made.
+PerRun<std::unordered_map<const SceneObject*, uint64_t>> branchVersions;
 
 /// Teardown hooks may make and destroy further objects, but not without end.
 constexpr int kMaxDestructionRounds = 100;
@@ -120,6 +122,18 @@ void Lifecycle::Populate(Scene& scene, std::unique_ptr<SceneObject> holderOfRoot
   SyncAll(all);
 }
 
+void Lifecycle::Changed(SceneObject* object) {
+  const uint64_t version = ++structureVersion;
+  for (; object; object = object->Parent()) branchVersions[object] = version;
+}
+
+void Lifecycle::Forget(const SceneObject& object) { branchVersions.erase(&object); }
+
+uint64_t Lifecycle::GetBranchVersion(const SceneObject& object) {
+  const auto found = branchVersions.find(&object);
+  return found == branchVersions.end() ? 0 : found->second;
+}
+
 void Lifecycle::Enter(SceneObject& object, Scene* scene) {
   ++structureVersion;
   if (std::exchange(object._scene, scene) == scene) return;
@@ -133,9 +147,11 @@ void Lifecycle::Move(SceneObject& object, Scene* scene, SceneObject* parent, boo
   if (object._isTearingDown || (parent == oldParent && scene == object._scene)) return;
 
   if (!oldParent) RemoveFirst(object._scene->_roots, &object);
+  Changed(oldParent);
   object.Link(parent, keepWorldPose);
   if (!parent) scene->_roots.push_back(&object);
   Enter(object, scene);
+  Changed(&object);
 
   Components moved;
   Collect(object, moved);
@@ -152,7 +168,7 @@ int Lifecycle::GetSiblingIndex(const SceneObject& object) {
 }
 
 void Lifecycle::SetSiblingIndex(SceneObject& object, int index) {
-  ++structureVersion;
+  Changed(&object);
   if (SceneObject* parent = object.Parent()) {
     MoveWithin(parent->_children, static_cast<Transform*>(&object), index);
     NotifyOwn(*parent, &Component::OnChildrenChanged);
@@ -167,13 +183,18 @@ void Lifecycle::RefreshActivity(SceneObject& object) {
   SyncAll(affected);
 }
 
-void Lifecycle::UpdateActivityFlags(SceneObject& object, Components& affected) {
+void Lifecycle::UpdateActivityFlags(SceneObject& object, Components& affected, bool isUnderAChange) {
   const bool isParentActive = object.Parent() ? object.Parent()->_isActiveInHierarchy : !object.IsTemplate();
   const bool isActive = isParentActive && object._isActiveSelf && !object._isDying;
   if (std::exchange(object._isActiveInHierarchy, isActive) == isActive) return;
-  ++structureVersion;
+  // Under an object whose activity changed with it, the ancestors' branches have counted the change already.
+  if (isUnderAChange) {
+    branchVersions[&object] = ++structureVersion;
+  } else {
+    Changed(&object);
+  }
   for (const auto& component : object._components) affected.emplace_back(*component);
-  for (int i = 0; i < object.GetChildCount(); ++i) UpdateActivityFlags(object.GetChild(i), affected);
+  for (int i = 0; i < object.GetChildCount(); ++i) UpdateActivityFlags(object.GetChild(i), affected, true);
 }
 
 void Lifecycle::SyncAll(const Components& components) {
@@ -267,11 +288,12 @@ void Lifecycle::DestroyDoomed() {
     for (const Ref<Component>& component : std::exchange(*doomedComponents, {})) {
       if (!component) continue;
       TearDown(*component);
-      auto& siblings = component->_object->_components;
+      SceneObject& owner = *component->_object;
+      auto& siblings = owner._components;
       const auto place = std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get);
       const std::unique_ptr<Component> removed = std::move(*place);
       siblings.erase(place);
-      ++structureVersion;
+      Changed(&owner);
     }
     DestroyNow(std::exchange(*doomedObjects, {}));
   }
@@ -333,7 +355,7 @@ void Lifecycle::Free(SceneObject& object) {
 
   SceneObject* parent = object.Parent();
   parent ? RemoveFirst(parent->_children, &object) : RemoveFirst(object._scene->_roots, &object);
-  ++structureVersion;
+  Changed(parent);
   delete &object;
   if (parent) NotifyOwn(*parent, &Component::OnChildrenChanged);
 }

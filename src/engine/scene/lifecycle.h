@@ -51,6 +51,10 @@ class Lifecycle {
   static void NotifyVisibility(SceneObject& object, bool isVisible);
 
   static inline uint64_t structureVersion = 1;
+  /// Counts a change of structure at this object, which its ancestors' branches hold too.
+  static void Changed(SceneObject* object);
+  static uint64_t GetBranchVersion(const SceneObject& object);
+  static void Forget(const SceneObject& object);
 
  private:
   using Components = std::vector<Ref<Component>>;
@@ -62,7 +66,7 @@ class Lifecycle {
   static Components CollectAwake();
 
   static void Enter(SceneObject& object, Scene* scene);
-  static void UpdateActivityFlags(SceneObject& object, Components& affected);
+  static void UpdateActivityFlags(SceneObject& object, Components& affected, bool isUnderAChange = false);
   static void SyncAll(const Components& components);
   static void Enlist(Component& component);
   static void RunHook(Components& list, Hook hook, bool Component::* hasHook, bool Component::* isListed);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/scene/branch_version.h"
 #include "engine/scene/lifecycle.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ SceneObject::~SceneObject() {
     const std::unique_ptr<Component> component = std::move(_components.back());
     _components.pop_back();
   }
+  Lifecycle::Forget(*this);
 }
 
 SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {
@@ -98,6 +100,7 @@ void SceneObject::SetSiblingIndex(int index) { Lifecycle::SetSiblingIndex(*this,
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
 uint64_t SceneObject::GetStructureVersion() { return Lifecycle::structureVersion; }
+uint64_t GetBranchVersion(const SceneObject& object) { return Lifecycle::GetBranchVersion(object); }
 
 Component& SceneObject::AddComponent(const Type& type) {
   Component& component = Lifecycle::AddInertComponent(*this, type);
@@ -108,7 +111,7 @@ Component& SceneObject::AddComponent(const Type& type) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->_object = this;
   _components.push_back(std::move(component));
-  ++Lifecycle::structureVersion;
+  Lifecycle::Changed(this);
 }
 
 void SceneObject::Wake(Component& component) { Lifecycle::Sync(component); }

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_tree.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/branch_version.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -24,11 +25,14 @@ Rect Intersection(const std::optional<Rect>& outer, const Rect& inner) {
 }  // namespace
 
 void CanvasTree::Refresh(const SceneObject& root) {
-  if (_version == SceneObject::GetStructureVersion()) return;
+  const uint64_t version = GetBranchVersion(root);
+  if (_version == version) return;
+  std::swap(_lastNodes, _nodes);
   _nodes.clear();
   _needsCulling = false;
-  Add(root, -1);
-  _version = SceneObject::GetStructureVersion();
+  Add(root, -1, _lastNodes.empty() || _lastNodes[0].object != &root ? -1 : 0);
+  _lastNodes.clear();
+  _version = version;
 }
 
 void CanvasTree::Draw(const Canvas& canvas, DrawList& list) {
@@ -82,10 +86,26 @@ void CanvasTree::UpdateCulling() {
   for (const Ref<Graphic>& graphic : _culledChanges) graphic->OnCulledChanged(graphic->_isCulled);
 }
 
-void CanvasTree::Add(const SceneObject& object, int parent) {
+void CanvasTree::Add(const SceneObject& object, int parent, int last) {
   if (!object.IsActiveInHierarchy()) return;
+  const int index = static_cast<int>(_nodes.size());
+  const uint64_t version = GetBranchVersion(object);
+  if (last >= 0 && _lastNodes[last].version == version) {
+    // Nothing in this branch has changed since: its nodes serve again where it now stands.
+    const int shift = index - last;
+    for (int i = last; i < _lastNodes[last].end; ++i) {
+      Node& node = _nodes.emplace_back(_lastNodes[i]);
+      node.parent = i == last ? parent : node.parent + shift;
+      node.end += shift;
+      _needsCulling |= node.mask || (node.graphic && node.graphic->IsCulled());
+    }
+    return;
+  }
+
   Node node;
   node.parent = parent;
+  node.object = &object;
+  node.version = version;
   node.canvas = object.GetComponent<Canvas>().Get();
   node.raycaster = object.GetComponent<UiRaycaster>().Get();
   node.group = IfLive(object.GetComponent<CanvasGroup>());
@@ -93,10 +113,22 @@ void CanvasTree::Add(const SceneObject& object, int parent) {
   node.graphic = IfLive(object.GetComponent<Graphic>());
   node.renderer = node.canvas ? nullptr : IfLive(object.GetComponent<Renderer>());
   _needsCulling |= node.mask || (node.graphic && node.graphic->IsCulled());
-
-  const int index = static_cast<int>(_nodes.size());
   _nodes.push_back(node);
-  for (int i = 0; i < object.GetChildCount(); ++i) Add(object.GetChild(i), index);
+
+  for (int i = 0; i < object.GetChildCount(); ++i) {
+    const SceneObject& child = object.GetChild(i);
+    int lastChild = -1;
+    if (last >= 0) {
+      for (int k = last + 1; k < _lastNodes[last].end; k = _lastNodes[k].end) {
+        if (_lastNodes[k].object == &child) {
+          lastChild = k;
+          break;
+        }
+      }
+    }
+    Add(child, index, lastChild);
+  }
+  _nodes[index].end = static_cast<int>(_nodes.size());
 }
 
 void CanvasTree::ResolveContexts() {

@@ -14,7 +14,7 @@ class UiRaycaster;
 struct RaycastHit;
 
 /// The active objects of a root canvas as a flat list, back to front, so that drawing, culling and hit tests need
-/// not search for components. It is rebuilt only after the hierarchy changed.
+/// not search for components. Only the branches that have changed since are gathered again.
 class CanvasTree {
  public:
   /// Must come before each use: the list holds plain pointers, which are good until the hierarchy changes.
@@ -38,6 +38,11 @@ class CanvasTree {
   };
   struct Node {
     int parent = -1;
+    /// One past its last descendant.
+    int end = 0;
+    /// Only compared, never followed: what it was gathered from, and that branch's version then.
+    const SceneObject* object = nullptr;
+    uint64_t version = 0;
     Canvas* canvas = nullptr;
     UiRaycaster* raycaster = nullptr;
     CanvasGroup* group = nullptr;
@@ -49,11 +54,13 @@ class CanvasTree {
     Context forChildren;
   };
 
-  void Add(const SceneObject& object, int parent);
+  /// With the node that it had in the last list, if any.
+  void Add(const SceneObject& object, int parent, int last);
   void ResolveContexts();
   static bool IsOutside(const Graphic& graphic, const Rect& area);
 
   std::vector<Node> _nodes;
+  std::vector<Node> _lastNodes;
   std::optional<uint64_t> _version;
   bool _needsCulling = false;
   std::vector<Ref<Graphic>> _culledChanges;

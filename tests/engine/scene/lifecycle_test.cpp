@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "engine/scene/branch_version.h"
 #include "support/app_test.h"
 
 namespace {
@@ -227,3 +228,57 @@ TEST_F(LifecycleTest, SearchesGoDepthFirstAndSkipInactiveObjectsUnlessAsked) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, AChangeMovesTheBranchVersionsAboveItAndNoOthers) {
+  SceneObject& left = SceneObject::Create("Left");
+  SceneObject& leftChild = SceneObject::Create("LeftChild", left);
+  SceneObject& leaf = SceneObject::Create("Leaf", leftChild);
+  SceneObject& right = SceneObject::Create("Right");
+  SceneObject& rightChild = SceneObject::Create("RightChild", right);
+  SceneObject::Create("Other", right);
+  SceneObject::Create("Second", leftChild);
+  HookProbe& probe = AddProbe("Probe", leaf);
+  SceneObject& probed = probe.GetObject();
+  Step();
+
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"deactivate", [&] { leaf.SetActive(false); }},
+      {"activate", [&] { leaf.SetActive(true); }},
+      {"disable", [&] { probe.SetEnabled(false); }},
+      {"add a component", [&] { leaf.AddComponent<HookProbe>(); }},
+      {"destroy a component",
+       [&] {
+         probe.Destroy();
+         Step();
+       }},
+      {"reorder", [&] { leaf.SetAsLastSibling(); }},
+      {"destroy",
+       [&] {
+         leftChild.GetChild(0).Destroy();
+         Step();
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const uint64_t leftBefore = GetBranchVersion(left);
+    const uint64_t rightBefore = GetBranchVersion(right);
+    change();
+    EXPECT_GT(GetBranchVersion(left), leftBefore);
+    EXPECT_GT(GetBranchVersion(leftChild), leftBefore);
+    EXPECT_EQ(GetBranchVersion(right), rightBefore);
+  }
+
+  // What goes to sleep with its parent counts for its own branch too.
+  const uint64_t probedBefore = GetBranchVersion(probed);
+  leaf.SetActive(false);
+  EXPECT_GT(GetBranchVersion(probed), probedBefore);
+
+  // Both ends of a move: the branch it leaves and the one it joins.
+  const uint64_t leftBefore = GetBranchVersion(left);
+  const uint64_t otherBefore = GetBranchVersion(right.GetChild(1));
+  leaf.SetParent(rightChild);
+  EXPECT_GT(GetBranchVersion(left), leftBefore);
+  EXPECT_GT(GetBranchVersion(right), leftBefore);
+  EXPECT_GT(GetBranchVersion(rightChild), leftBefore);
+  EXPECT_EQ(GetBranchVersion(right.GetChild(1)), otherBefore);
+}

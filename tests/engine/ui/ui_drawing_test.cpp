@@ -1,4 +1,5 @@
 #include "engine/render/graphics.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "support/pixel_test.h"
 #include "ui_test.h"
@@ -173,6 +174,54 @@ TEST_F(UiDrawingTest, ATextIsInkedWhereItIsAlignedAndFollowsAChange) {
   text->SetAlignment(TextAlignment::LowerRight);
   EXPECT_EQ(redIn(upperLeft), 0);
   EXPECT_GT(redIn(lowerRight), 300);
+}
+
+// Each canvas gathers again only when its own branch changes; what moves between canvases leaves the one and joins the
+// other.
+TEST_F(UiDrawingTest, ACanvasFollowsChangesToItsOwnBranchAndMovesBetweenCanvases) {
+  SceneObject& red = Add(R"({"rect": {"size": [100, 100], "position": [-200, 0]}, "image": "#f00"})");
+  SceneObject& front = Spawn(R"({"canvas": {"sortingOrder": 1, "referenceSize": [1000, 500]}})");
+  SceneObject& green = Spawn(R"({"rect": [100, 100], "image": "#0f0"})", {.parent = &front});
+  SceneObject& blue =
+      Spawn(R"({"rect": {"size": [100, 100], "position": [200, 0]}, "image": "#00f"})", {.parent = &front});
+  SceneObject& row = Spawn(R"({"rect": {"size": [400, 100], "position": [0, 150]}, "children": [
+    {"name": "Left", "rect": {"size": [100, 100], "position": [-100, 0]}, "image": "#f00"},
+    {"name": "Right", "rect": {"size": [100, 100], "position": [100, 0]}, "image": "#00f"}]})",
+                           {.parent = &front});
+  EXPECT_THAT(At(-200), IsColor(kRed));
+  EXPECT_THAT(At(0), IsColor(kGreen));
+  EXPECT_THAT(At(200), IsColor(kBlue));
+  EXPECT_THAT(At(-100, 150), IsColor(kRed));
+
+  // A change deep in one branch, its siblings kept as they were gathered.
+  row.GetChild(0).SetActive(false);
+  EXPECT_THAT(At(-100, 150), IsColor(kBlack));
+  EXPECT_THAT(At(100, 150), IsColor(kBlue));
+  EXPECT_THAT(At(0), IsColor(kGreen));
+  row.GetChild(1).AddComponent<CanvasGroup>().SetAlpha(0);
+  EXPECT_THAT(At(100, 150), IsColor(kBlack));
+  row.GetChild(0).SetActive(true);
+  EXPECT_THAT(At(-100, 150), IsColor(kRed));
+
+  red.SetActive(false);
+  EXPECT_THAT(At(-200), IsColor(kBlack));
+  EXPECT_THAT(At(200), IsColor(kBlue));
+
+  green.SetParent(_canvas, false);
+  EXPECT_THAT(At(0), IsColor(kGreen));
+  _canvas->SetActive(false);
+  EXPECT_THAT(At(0), IsColor(kBlack));
+  EXPECT_THAT(At(200), IsColor(kBlue));
+  _canvas->SetActive(true);
+
+  blue.SetAsFirstSibling();
+  Spawn(R"({"rect": {"size": [100, 100], "position": [200, 0]}, "image": "#fff"})", {.parent = &front});
+  blue.SetAsLastSibling();
+  EXPECT_THAT(At(200), IsColor(kBlue));
+  blue.Destroy();
+  Step();
+  EXPECT_THAT(At(200), IsColor(Color::White()));
+  EXPECT_THAT(At(0), IsColor(kGreen));
 }
 
 }  // namespace
