@@ -1,5 +1,7 @@
 #include "features/end_session/end_session_canvas.h"
 
+#include "engine/tween/tween.h"
+#include "engine/ui/graphic.h"
 #include "features/end_session/end_session_cards_controller.h"
 #include "features/end_session/end_session_layout.h"
 #include "framework/app/settings_manager.h"
@@ -8,13 +10,25 @@
 
 namespace mivo {
 
-REGISTER_COMPONENT(EndSessionCanvas, SceneButtonsCanvasBase, ShowCardsClose);
+REGISTER_COMPONENT(EndSessionCanvas, SceneButtonsCanvasBase, _shade, ShowCardsClose);
 
 void EndSessionCanvas::OnCreate() {
   _useNewEndSession = SettingsManager::ExtraSettings().useNewEndSession;
   SceneButtonsCanvasBase::OnCreate();
   if (_useNewEndSession) InstantiateCardsController();
   FitCanvasScalerToScreen(!_useNewEndSession);
+  // The cards wait for what the service suggests before they come; a shade over nothing would only hold the scene up.
+  if (_useNewEndSession && _shade) {
+    _shadeAlpha = _shade->GetColor().a;
+    _shade->GetObject().SetActive(false);
+  }
+}
+
+void EndSessionCanvas::ShowShade(float seconds) {
+  if (!_shade || _shade->GetObject().IsActiveSelf()) return;
+  _shade->SetAlpha(0);
+  _shade->GetObject().SetActive(true);
+  Tween::Fade(_shade, _shadeAlpha, seconds);
 }
 
 void EndSessionCanvas::InstantiateCardsController() {

@@ -2,6 +2,10 @@
 
 #include "framework/ui/layout/scene_buttons_canvas_base.h"
 
+namespace engine {
+class Graphic;
+}
+
 namespace mivo {
 
 class EndSessionCardsController;
@@ -22,12 +26,16 @@ class EndSessionCanvas : public SceneButtonsCanvasBase {
   void ClearBottomLeft() { DestroyButtonIfExists(_moreGamesButton); }
   /// Hides the cards' close button while a popup over them has a close button of its own.
   void ShowCardsClose(bool isShown);
+  /// Fades the shade in over the scene as the cards slide in. Until then the scene under it still answers a tap.
+  void ShowShade(float seconds);
 
  private:
   void OnCreate() override;
   void OnStart() override;
 
   Ref<SceneObject> _moreGamesButton;
+  Ref<Graphic> _shade;
+  float _shadeAlpha = 0;
   bool _useNewEndSession = false;
 };
 
