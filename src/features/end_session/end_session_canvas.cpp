@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/tween/tween.h"
+#include "engine/ui/graphic.h"
 #include "features/end_session/end_session_cards_controller.h"
 #include "features/end_session/end_session_layout.h"
 #include "features/kit/actions/afc_app_event_sources.h"
@@ -12,7 +14,7 @@
 
 namespace mivo {
 
-REGISTER_COMPONENT(EndSessionCanvas, SceneButtonsCanvasBase, ShowCardsClose);
+REGISTER_COMPONENT(EndSessionCanvas, SceneButtonsCanvasBase, _shade, ShowCardsClose);
 
 void EndSessionCanvas::OnCreate() {
   _useNewEndSession = SettingsManager::ExtraSettings().useNewEndSession;
@@ -21,6 +23,11 @@ void EndSessionCanvas::OnCreate() {
   FitCanvasScalerToScreen(!_useNewEndSession);
   GlobalEvents::OnCoreSceneOpen.Add(this, &EndSessionCanvas::OnScreenOpen);
   GlobalEvents::OnCoreSceneClose.Add(this, &EndSessionCanvas::OnScreenClose);
+  // The cards wait for what the service suggests before they come; a shade over nothing would only hold the scene up.
+  if (_useNewEndSession && _shade) {
+    _shadeAlpha = _shade->GetColor().a;
+    _shade->GetObject().SetActive(false);
+  }
 }
 
 // Every back handler answers the key in turn, so one under a screen that takes the key would act as well: the cards
@@ -44,6 +51,13 @@ void EndSessionCanvas::OnScreenClose(const std::string& sceneName) {
   for (const Ref<AFCAndroidBackButtonHandler>& handler : std::exchange(_pausedBackHandlers, {})) {
     if (handler) handler->SetEnabled(true);
   }
+}
+
+void EndSessionCanvas::ShowShade(float seconds) {
+  if (!_shade || _shade->GetObject().IsActiveSelf()) return;
+  _shade->SetAlpha(0);
+  _shade->GetObject().SetActive(true);
+  Tween::Fade(_shade, _shadeAlpha, seconds);
 }
 
 void EndSessionCanvas::InstantiateCardsController() {

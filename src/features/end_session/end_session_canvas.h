@@ -2,6 +2,10 @@
 
 #include "framework/ui/layout/scene_buttons_canvas_base.h"
 
+namespace engine {
+class Graphic;
+}
+
 namespace mivo {
 
 class AFCAndroidBackButtonHandler;
@@ -24,6 +28,8 @@ class EndSessionCanvas : public SceneButtonsCanvasBase {
   void ClearBottomLeft() { DestroyButtonIfExists(_moreGamesButton); }
   /// Hides the cards' close button while a popup over them has a close button of its own.
   void ShowCardsClose(bool isShown);
+  /// Fades the shade in over the scene as the cards slide in. Until then the scene under it still answers a tap.
+  void ShowShade(float seconds);
 
  private:
   void OnCreate() override;
@@ -32,6 +38,8 @@ class EndSessionCanvas : public SceneButtonsCanvasBase {
   void OnScreenClose(const std::string& sceneName);
 
   Ref<SceneObject> _moreGamesButton;
+  Ref<Graphic> _shade;
+  float _shadeAlpha = 0;
   bool _useNewEndSession = false;
   /// The framework's screens open over this one.
   std::vector<std::string> _coveringScreens;

@@ -14,6 +14,7 @@
 #include "features/carousel/list_position_ctrl.h"
 #include "features/end_session/data/end_session_data_manager.h"
 #include "features/end_session/data/end_session_response.h"
+#include "features/end_session/end_session_canvas.h"
 #include "features/end_session/end_session_card.h"
 #include "features/end_session/end_session_cards_dots.h"
 #include "features/end_session/end_session_layout.h"
@@ -60,6 +61,8 @@ Routine EndSessionCardsController::SlideIn() {
   co_await Until([this] { return _isInited; });
   co_await Seconds(SLIDE_IN_DELAY);
   co_await Until([] { return *AllowVisible; });
+  if (const Ref<EndSessionCanvas> canvas = GetComponentInParent<EndSessionCanvas>())
+    canvas->ShowShade(SLIDE_IN_SECONDS);
   Tween::MoveLocal(GetObject(), GetObject().GetLocalPosition() - _animateInOffset, SLIDE_IN_SECONDS);
   co_await NextFrame();
   co_await Seconds(AFTER_SLIDE_IN_SECONDS);

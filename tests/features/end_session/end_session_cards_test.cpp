@@ -9,6 +9,7 @@
 #include "engine/scene/templates.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -153,6 +154,19 @@ TEST_F(EndSessionCardsTest, OnEveryLandscapeScreenTheEmptyBannerWaitsBelowTheEdg
     Step(2);
   }
   Screen::SetSize({1280, 720});
+}
+
+TEST_F(EndSessionCardsTest, TheShadeFadesInWithTheCardsSoThatTheSceneAnswersWhileTheyWait) {
+  ShowTheScreen();
+  const Ref<SceneObject> shade = Find("Shade");
+  Advance(3s);
+  EXPECT_FALSE(shade->IsActiveSelf()) << "no card has come yet";
+  Advance(0.5s + 0.6s);
+  ASSERT_TRUE(shade->IsActiveSelf());
+  EXPECT_GT(shade->GetComponent<Graphic>()->GetColor().a, 0.1f);
+  EXPECT_LT(shade->GetComponent<Graphic>()->GetColor().a, 0.6f) << "halfway through the slide";
+  Advance(1s);
+  EXPECT_NEAR(shade->GetComponent<Graphic>()->GetColor().a, 0xb0 / 255.f, 0.01f);
 }
 
 TEST_F(EndSessionCardsTest, OnEveryLandscapeScreenTheNextGamesCatStandsOnTheScreenClearOfTheTrailer) {
