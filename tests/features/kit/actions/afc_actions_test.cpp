@@ -24,7 +24,15 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class KitActionsTest : public GameTest {};
+class KitActionsTest : public GameTest {
+ protected:
+  /// A shown object whose back handler records `hit` as it takes the key.
+  SceneObject& SpawnBackHandler(std::string_view name, std::string_view hit) {
+    return Spawn(fmt::format(R"({{"name": "{}", "components": {{"KitProbe": {{}},
+      "AFCAndroidBackButtonHandler": {{"_onClickEvent": [{{"call": "KitProbe.Hit", "with": "{}"}}]}}}}}})",
+                             name, hit));
+  }
+};
 
 TEST_F(KitActionsTest, TheStoredSettingWriterKeepsToTheTemplatesKeys) {
   SceneObject& writer = Spawn(R"({"name": "Writer", "components": {
@@ -118,8 +126,7 @@ TEST_F(KitActionsTest, ATimerStartsOverWhenItActsAgain) {
 
 TEST_F(KitActionsTest, TheBackKeyGoesToAShownHandlerOnly) {
   WindowManager::instance->AddNameBackScene({{std::string(kEmptyScene), {"Home"}}});
-  SceneObject& screen = Spawn(R"({"name": "Screen", "components": {"KitProbe": {},
-    "AFCAndroidBackButtonHandler": {"_onClickEvent": [{"call": "KitProbe.Hit", "with": "back"}]}}})");
+  SceneObject& screen = SpawnBackHandler("Screen", "back");
   Step();
   Back();
   Step();
@@ -135,12 +142,9 @@ TEST_F(KitActionsTest, TheBackKeyGoesToAShownHandlerOnly) {
 
 TEST_F(KitActionsTest, AHiddenBackHandlerDoesNotOverrideAShownOne) {
   WindowManager::instance->AddNameBackScene({{std::string(kEmptyScene), {"Home"}}});
-  SceneObject& popup = Spawn(R"({"name": "Popup", "components": {"KitProbe": {},
-    "AFCAndroidBackButtonHandler": {"_onClickEvent": [{"call": "KitProbe.Hit", "with": "popup"}]}}})");
-  Spawn(R"({"name": "Cards", "components": {"KitProbe": {},
-    "AFCAndroidBackButtonHandler": {"_onClickEvent": [{"call": "KitProbe.Hit", "with": "cards"}]}}})");
-  SceneObject& later = Spawn(R"({"name": "Later", "components": {"KitProbe": {},
-    "AFCAndroidBackButtonHandler": {"_onClickEvent": [{"call": "KitProbe.Hit", "with": "later"}]}}})");
+  SceneObject& popup = SpawnBackHandler("Popup", "popup");
+  SpawnBackHandler("Cards", "cards");
+  SceneObject& later = SpawnBackHandler("Later", "later");
   popup.SetActive(false);
   later.SetActive(false);
   Step();
