@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "framework/storage/file_manager.h"
 #include "game/core/persistence/pd_scene_object.h"
+#include "game/core/persistence/persistent_data_manager.h"
 #include "game/maker/items/level_maker_item_with_area.h"
 #include "game/world/deliveries/delivery_system_package.h"
 #include "game/world/phone/contacts/contacts_content.h"
@@ -156,6 +158,8 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
     std::string_view name;
     /// Where the game plays as it is killed.
     std::string_view scene;
+    /// Whether a world reset, which a monkey reaches from the map, deletes it: the set-up then runs again.
+    bool forgottenOnReset;
     /// Played to its end first, from that scene, and then quit, which saves.
     std::string setUp;
     /// What the killed game goes on with.
@@ -184,7 +188,7 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
   };
 
   const std::vector<SaveKind> kinds = {
-      {"Hunt", "a hunt under way", "Level_Treetop_Z2B3L1", "wait 1\nshow HuntTree\ntap StartButton\nwait 2.6",
+      {"Hunt", "a hunt under way", "Level_Treetop_Z2B3L1", true, "wait 1\nshow HuntTree\ntap StartButton\nwait 2.6",
        playAndSave,
        [&] {
          const Json hunt = readHunt();
@@ -199,7 +203,7 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
          GoTo("Level_Treetop_Z2B3L1");
        }},
       // The package waits for the return to the shop that ordered it, while the game plays in a room.
-      {"Delivery", "a package on its way", kRoom,
+      {"Delivery", "a package on its way", kRoom, false,
        fmt::format("scene {}\nwait 1\ntap PhoneButton\nuntil DeliveryIcon\nwait 1\n"
                    "tap DeliveryIcon\nwait 1\ntap ToyShop\nwait 0.5\n"
                    "tap Dinosaur\ntap OrderNow\nwait 0.5\nscene {}\nwait 0.5",
@@ -214,7 +218,7 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
          GoTo(kRoom);
        }},
       // A house stands on one plot, while one is built and pulled down on the other again and again.
-      {"Street", "the street", "World", onPlot(1) + "tap B2\nwait 0.6\ntap B2\nwait 3.5",
+      {"Street", "the street", "World", false, onPlot(1) + "tap B2\nwait 0.6\ntap B2\nwait 3.5",
        Repeated(onPlot(2) +
                     "tap B1\nwait 3.5\npause\nresume\ntap Delete\nwait 0.6\ntap Yes\nwait 1.5\nuntil-scene Street\n"
                     "pause\nresume\nback\nuntil-scene World\nwait 0.5\n",
@@ -232,7 +236,7 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
          }
          GoTo("World");
        }},
-      {"MakerRoom", "a maker room", HouseRoomTest::kLivingRoom,
+      {"MakerRoom", "a maker room", HouseRoomTest::kLivingRoom, false,
        "wait 1\ntap EditButton\nwait 1\ntap CollapseTab\nwait 1\ndrag Table TrashBin\nwait 1\ntap VTab\nwait 2",
        playAndSave, [] {},
        [&] {
@@ -247,10 +251,21 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
   ASSERT_NE(found, kinds.end());
   const SaveKind& kind = *found;
   SCOPED_TRACE(kind.name);
-  const pid_t setUp = StartProgram("wait 0.5", kind.setUp, 1, kind.scene);
-  ASSERT_EQ(EndProgram(setUp, 0), 0) << ReadFile(GetProfile() / "log");
-  Relaunch();
-  kind.remember();
+  // The game writes nothing of this name, and a world reset deletes the folder of the places' saves that holds it.
+  fs::path resetMarker;
+  const auto setUp = [&] {
+    const pid_t pid = StartProgram("wait 0.5", kind.setUp, 1, kind.scene);
+    ASSERT_EQ(EndProgram(pid, 0), 0) << ReadFile(GetProfile() / "log");
+    Relaunch();
+    kind.remember();
+    const Folder places = mivo::FileManager::instance->GetFolder()
+                              .Subfolder(game::PersistentDataManager::FOLDER_BASE)
+                              .Subfolder(game::PersistentDataManager::REGULR_FOLDER);
+    resetMarker = fs::path(places.GetPath()) / "reset.marker";
+    fs::create_directories(resetMarker.parent_path());
+    std::ofstream(resetMarker) << "set up\n";
+  };
+  setUp();
   if (HasFailure()) return;
 
   for (int round = 0; round < Rounds(3, 100) && !HasFailure(); ++round) {
@@ -259,9 +274,17 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
     std::this_thread::sleep_for(_random.Range(0, 1'500'000) * 1us);
     const int status = EndProgram(pid, SIGKILL);
     ASSERT_TRUE(WIFSIGNALED(status)) << ReadFile(GetProfile() / "log");
+    const bool reset = !fs::exists(resetMarker);
 
     ExpectWholeSaves();
     Relaunch();
+    if (reset && kind.forgottenOnReset) {
+      // What the killed game kept of it after the reset is fresh, whatever it is; the next rounds need it again.
+      GoTo(kind.scene);
+      EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+      setUp();
+      continue;
+    }
     kind.expect();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
