@@ -159,10 +159,12 @@ TEST_F(EndSessionCardsTest, OnEveryLandscapeScreenTheEmptyBannerWaitsBelowTheEdg
 TEST_F(EndSessionCardsTest, TheShadeFadesInWithTheCardsSoThatTheSceneAnswersWhileTheyWait) {
   ShowTheScreen();
   const Ref<SceneObject> shade = Find("Shade");
-  Advance(3s);
   EXPECT_FALSE(shade->IsActiveSelf()) << "no card has come yet";
-  Advance(0.5s + 0.6s);
-  ASSERT_TRUE(shade->IsActiveSelf());
+  // The card comes when the service has answered, or after three seconds without an answer, and waits a little.
+  ASSERT_TRUE(AdvanceUntil([] { return Cards() == 1; }, 3.5s));
+  EXPECT_FALSE(shade->IsActiveSelf()) << "the card waits below the edge";
+  ASSERT_TRUE(AdvanceUntil([&] { return shade->IsActiveSelf(); }, 1s));
+  Advance(0.6s);
   EXPECT_GT(shade->GetComponent<Graphic>()->GetColor().a, 0.1f);
   EXPECT_LT(shade->GetComponent<Graphic>()->GetColor().a, 0.6f) << "halfway through the slide";
   Advance(1s);
