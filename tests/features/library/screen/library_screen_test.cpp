@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <ranges>
+
 #include <nlohmann/json.hpp>
 
 #include "cloud/analytics/analytics_context.h"
@@ -259,6 +263,44 @@ TEST_F(LibraryScreenTest, BadgeWordsAreDrawnInReadingOrderInEveryLanguage) {
       << "and so on the game's page";
 }
 
+// A game of the top ten that is new or our pick wears both badges: in every look of a row, the top ten's leaves the
+// other's word in sight.
+TEST_F(LibraryScreenTest, TheTopTensBadgeLeavesTheOtherBadgesWordInSight) {
+  _newGame = 1;
+  _choiceGame = 2;
+  const auto corners = [](const SceneObject& item, std::string_view path) {
+    return item.Find(path)->GetComponent<RectTransform>()->GetWorldCorners();
+  };
+  // Two boxes, each perhaps turned, overlap unless a side of one has the whole of the other beyond it.
+  const auto overlap = [](const std::array<Vector2, 4>& a, const std::array<Vector2, 4>& b) {
+    for (const std::array<Vector2, 4>* box : {&a, &b}) {
+      for (size_t i = 0; i < 4; ++i) {
+        const Vector2 side = (*box)[(i + 1) % 4] - (*box)[i];
+        const Vector2 normal{-side.y, side.x};
+        const auto extent = [&](const std::array<Vector2, 4>& corners) {
+          const auto [low, high] =
+              std::ranges::minmax(corners | std::views::transform([&](Vector2 corner) { return Dot(corner, normal); }));
+          return std::pair{low, high};
+        };
+        const auto [lowA, highA] = extent(a);
+        const auto [lowB, highB] = extent(b);
+        if (highA < lowB || highB < lowA) return false;
+      }
+    }
+    return true;
+  };
+  for (const std::string_view look :
+       {"Regular", "Round", "Numbered", "RegularBig", "RoundBig", "NumberedBig", "CoverPhoto", "CoverPhotoBig"}) {
+    Open(Json::array({Section(1, "None", look, {1, 2}), Section(2, "Top10", "Regular", {})}));
+    for (const Ref<SceneObject>& item : Rows().at(0)->ScrollRect()->GetContent().GetObject().GetChildren()) {
+      ASSERT_TRUE(item->Find("Badge")->IsActiveSelf() && item->Find("Top10")->IsActiveSelf()) << look;
+      EXPECT_FALSE(overlap(corners(*item, "Top10"), corners(*item, "Badge/Text")))
+          << look << ": the word of game " << item->GetComponent<LibraryGameItem>()->GetGame()->id;
+    }
+    CloseIfOpen();
+  }
+}
+
 // However long its text, the button of a game's page shows it whole, and its icon beside it, after it in the order of
 // reading: on the right, or on the left in Hebrew. Both keep clear of the button's round ends.
 TEST_F(LibraryScreenTest, TheButtonsIconStandsAfterItsTextInsideTheButton) {
@@ -339,7 +381,7 @@ TEST_F(LibraryScreenTest, ARowStartsOnTheSideWhereItsLanguageIsReadFrom) {
       }
     }
     EXPECT_THAT(ShownIds(*Rows().at(0)), ElementsAre(1, 2, 3)) << "in their order among the strip's children";
-    // The rank stands before its game in the order of reading, and the top-ten badge on the picture's corner.
+    // The rank stands before its game in the order of reading, and the top-ten badge at the picture's left.
     const SceneObject& ranked = itemOf(*Rows().at(1), 1);
     const float number = centreX(*ranked.Find("Number"));
     const Ref<RectTransform> picture = ranked.Find("Picture")->GetComponent<RectTransform>();
@@ -349,7 +391,7 @@ TEST_F(LibraryScreenTest, ARowStartsOnTheSideWhereItsLanguageIsReadFrom) {
       EXPECT_LT(number, picture->GetWorldBounds().GetMin().x);
     }
     const float top10 = ranked.Find("Top10")->GetComponent<RectTransform>()->GetAnchoredPosition().x;
-    EXPECT_FLOAT_EQ(top10 - picture->GetOffsetMin().x, 44) << "at the upper left corner";
+    EXPECT_FLOAT_EQ(top10 - picture->GetOffsetMin().x, 44) << "at the picture's left";
     CloseIfOpen();
   }
 }
