@@ -97,9 +97,13 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     return saved;
   }
 
-  /// Taken once the level has settled in, but before anything has had a frame to swim or roll away.
   Standings LaunchAndReturn() {
     Relaunch();
+    return OpenLevel();
+  }
+
+  /// Gives what stands in the level once it has settled in, but before anything has had a frame to swim or roll away.
+  Standings OpenLevel() {
     Standings loaded;
     Object listener;
     LevelManager::OnPostInitAction.Add(&listener, [&] { loaded = ListStandings(); });
@@ -135,6 +139,9 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
     std::map<std::string, int> newAtPoint;
     for (const auto& [guid, now] : loaded) {
       if (saved.contains(guid) || _usedUp.contains(guid) || restockedCarriers.contains(now.carrier)) continue;
+      // What the level took away as it opened is the level's own again at the next opening, where it first stood.
+      const auto designed = _designed.find(guid);
+      if (_restocked.contains(guid) && designed != _designed.end() && designed->second.path == now.path) continue;
       // What the level brings of its own as it opens, a delivery or new stock, comes after the save is put back.
       EXPECT_FALSE(_restored.contains(guid)) << now.path << " has appeared";
       const auto point =
@@ -180,12 +187,15 @@ class LevelRoundTripStressTest : public StressTest, public testing::WithParamInt
   std::set<std::string> _restocked;
   /// What the save put back, before the level added anything of its own.
   Standings _restored;
+  /// What the level holds as it first opens, before it adds anything of its own.
+  Standings _designed;
   /// The paths of the places where the level puts new stock as it opens, each ending in "/".
   std::set<std::string> _stockPoints;
 };
 
 TEST_P(LevelRoundTripStressTest, WhatWildPlayLeavesLoadsBackTheSame) {
-  GoTo(GetParam());
+  OpenLevel();
+  _designed = _restored;
   for (int visit = 0; visit < Rounds(1, 6) && !HasFailure(); ++visit) {
     PlayWildly();
     const Standings saved = LeaveAndQuit();
