@@ -259,6 +259,37 @@ TEST_F(LibraryScreenTest, BadgeWordsAreDrawnInReadingOrderInEveryLanguage) {
       << "and so on the game's page";
 }
 
+// In every kind of row, a game of the top ten that is also new or the makers' pick shows both badges whole: the top
+// ten's crown inside the strip that clips the row, and its badge clear of the other badge's word.
+TEST_F(LibraryScreenTest, EveryRowShowsBothBadgesOfAGameWholeAndApart) {
+  _newGame = 1;
+  _choiceGame = 2;
+  // A game is of the top ten when such a row holds it.
+  Json sections = Json::array({Section(1, "Top10", "Numbered", {})});
+  int id = 1;
+  for (const std::string_view look :
+       {"Regular", "Round", "Numbered", "RegularBig", "RoundBig", "NumberedBig", "CoverPhoto", "CoverPhotoBig"}) {
+    sections.push_back(Section(++id, "None", look, {1, 2, 3}));
+  }
+  Open(sections);
+  ASSERT_EQ(Rows().size(), 9u);
+  for (const Ref<LibraryGamesScroll>& row : Rows()) {
+    const Bounds strip = row->ScrollRect()->GetComponent<RectTransform>()->GetWorldBounds();
+    for (const Ref<SceneObject>& item : row->ScrollRect()->GetContent().GetObject().GetChildren()) {
+      const std::string where =
+          fmt::format("{}, game {}", row->GetObject().GetName(), item->GetComponent<LibraryGameItem>()->GetGame()->id);
+      const Ref<SceneObject> top10 = item->Find("Top10");
+      ASSERT_TRUE(top10 && top10->IsActiveSelf()) << where;
+      const Bounds crown = top10->GetComponent<RectTransform>()->GetWorldBounds();
+      EXPECT_LE(crown.GetMax().y, strip.GetMax().y + 0.01f) << where;
+      const Ref<SceneObject> badge = item->Find("Badge");
+      if (!badge->IsActiveSelf()) continue;
+      const Bounds word = badge->Find("Text")->GetComponent<RectTransform>()->GetWorldBounds();
+      EXPECT_FALSE(word.Intersects(crown)) << where;
+    }
+  }
+}
+
 // However long its text, the button of a game's page shows it whole, and its icon beside it, after it in the order of
 // reading: on the right, or on the left in Hebrew. Both keep clear of the button's round ends.
 TEST_F(LibraryScreenTest, TheButtonsIconStandsAfterItsTextInsideTheButton) {
