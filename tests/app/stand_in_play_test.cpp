@@ -163,7 +163,10 @@ TEST_F(StandInPlayTest, TheFirstDayAndTheNextWithTheCloud) {
     constexpr std::string_view kNoRating = "expect-not RateUs_Landscape";
     if (name == "first-day.txt") {
       ASSERT_NE(script.find(kNoRating), std::string::npos) << "where the rating is asked for";
-      script = ReplaceAll(script, kNoRating, "expect RateUs_Landscape\ntap RateUs_Landscape/Panel/Close\nwait 1");
+      script = ReplaceAll(
+          script, kNoRating,
+          fmt::format("expect RateUs_Landscape\nshot {}/rate-us.png\ntap RateUs_Landscape/Panel/Close\nwait 1",
+                      pictures.string()));
     }
     const std::filesystem::path file = GetProfile() / std::filesystem::path(name).filename();
     std::ofstream(file) << script;

@@ -212,14 +212,18 @@ TEST_F(EndSessionCardsTest, TheMakersGamesDriftLeftAlongTheBottomAndComeBackAtTh
   EXPECT_LT(Find("Strip/Row/Game101")->GetLocalPosition().x, first.GetLocalPosition().x);
 }
 
-TEST_F(EndSessionCardsTest, TheScreensOfTheHubCoverTheCardsAndTheHubsTrayStaysAboveThem) {
-  const int cards = Templates::Load<Canvas>("MivoCore/EndSession/EndSessionCanvas")->GetSortingOrder();
+TEST_F(EndSessionCardsTest, TheScreensOfTheHubCoverTheCardsTheHubsTrayStaysAboveThemAndTheNextGamePopupAboveIt) {
+  const Ref<Canvas> canvas = Templates::Load<Canvas>("MivoCore/EndSession/EndSessionCanvas");
+  const int cards = canvas->GetSortingOrder();
   EXPECT_GT(cards, Templates::Load<Canvas>("MivoCore/Prefabs/HomeButtonsCanvas")->GetSortingOrder());
   for (const std::string_view screen : {"Library/Fallback_LibraryView_Landscape",
                                         "MyGames/Fallback_MyGamesView_Landscape", "Feed/Fallback_FeedView_Landscape"}) {
     EXPECT_GT(Templates::Load<Canvas>(fmt::format("MivoCore/AF/{}", screen))->GetSortingOrder(), cards) << screen;
   }
-  EXPECT_LT(cards, Templates::Load<Canvas>("MivoCore/AF/ActionBar/Fallback_HubCanvas_Landscape")->GetSortingOrder());
+  const int hub = Templates::Load<Canvas>("MivoCore/AF/ActionBar/Fallback_HubCanvas_Landscape")->GetSortingOrder();
+  EXPECT_LT(cards, hub);
+  // The popup shades the whole screen, the hub's tray and banners as well.
+  EXPECT_GT(canvas->GetObject().Find("NextGame/NextGamePopup")->GetComponent<Canvas>()->GetSortingOrder(), hub);
 }
 
 TEST_F(EndSessionCardsTest, TwoCardsBecomeFourBoxesWithTwoDotsThatTakeTurns) {

@@ -9,6 +9,7 @@
 #include "game/world/deliveries/delivery_system_drone.h"
 #include "game/world/deliveries/delivery_system_manager.h"
 #include "game/world/phone/contacts/contacts_content.h"
+#include "game/world/phone/delivery/delivery_business_thumb.h"
 #include "game/world/phone/delivery/delivery_content.h"
 #include "support/level_test.h"
 
@@ -158,6 +159,23 @@ TEST_F(DeliveryTest, TheBasketShowsItsTotalsAndLosesThemWithTheSelection) {
   Advance(0.5s);
   EXPECT_EQ(Shown("Bar/Price"), "0");
   EXPECT_EQ(Shown("Bar/Amount"), "0");
+}
+
+TEST_F(DeliveryTest, EachShopsNameKeepsClearOfTheRoundedEdgeOfItsCard) {
+  Enter();
+  Tap("PhoneButton");
+  Advance(1s);
+  Tap("DeliveryIcon");
+  Advance(1s);
+  const std::vector<Ref<DeliveryBusinessThumb>> shops = Scenes::FindAll<DeliveryBusinessThumb>();
+  ASSERT_EQ(shops.size(), 4);
+  // The card's white face is 14 narrower than the card, and its corners round in beside the name.
+  constexpr float kClearance = 2 * (7 + 12);
+  for (const Ref<DeliveryBusinessThumb>& shop : shops) {
+    const Ref<Text> name = shop->GetObject().Find("Name")->GetComponent<Text>();
+    const float card = shop->GetComponent<RectTransform>()->GetWidth();
+    EXPECT_LE(name->GetLayout().GetExtent().width, card - kClearance) << name->GetText();
+  }
 }
 
 TEST_F(DeliveryTest, TheDroneLowersTheBoxThreeSecondsAfterTheOrder) {

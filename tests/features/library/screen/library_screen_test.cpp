@@ -263,9 +263,9 @@ TEST_F(LibraryScreenTest, BadgeWordsAreDrawnInReadingOrderInEveryLanguage) {
       << "and so on the game's page";
 }
 
-// A game of the top ten that is new or our pick wears both badges: in every look of a row, the top ten's leaves the
-// other's word in sight.
-TEST_F(LibraryScreenTest, TheTopTensBadgeLeavesTheOtherBadgesWordInSight) {
+// In every kind of row, a game of the top ten that is also new or our pick shows both badges whole: the top ten's
+// crown inside the strip that clips the row, and its badge clear of the other badge's word.
+TEST_F(LibraryScreenTest, EveryRowShowsBothBadgesOfAGameWholeAndApart) {
   _newGame = 1;
   _choiceGame = 2;
   const auto corners = [](const SceneObject& item, std::string_view path) {
@@ -289,15 +289,26 @@ TEST_F(LibraryScreenTest, TheTopTensBadgeLeavesTheOtherBadgesWordInSight) {
     }
     return true;
   };
+  // A game is of the top ten when such a row holds it.
+  Json sections = Json::array({Section(1, "Top10", "Numbered", {})});
+  int id = 1;
   for (const std::string_view look :
        {"Regular", "Round", "Numbered", "RegularBig", "RoundBig", "NumberedBig", "CoverPhoto", "CoverPhotoBig"}) {
-    Open(Json::array({Section(1, "None", look, {1, 2}), Section(2, "Top10", "Regular", {})}));
-    for (const Ref<SceneObject>& item : Rows().at(0)->ScrollRect()->GetContent().GetObject().GetChildren()) {
-      ASSERT_TRUE(item->Find("Badge")->IsActiveSelf() && item->Find("Top10")->IsActiveSelf()) << look;
-      EXPECT_FALSE(overlap(corners(*item, "Top10"), corners(*item, "Badge/Text")))
-          << look << ": the word of game " << item->GetComponent<LibraryGameItem>()->GetGame()->id;
+    sections.push_back(Section(++id, "None", look, {1, 2, 3}));
+  }
+  Open(sections);
+  ASSERT_EQ(Rows().size(), 9u);
+  for (const Ref<LibraryGamesScroll>& row : Rows()) {
+    const Bounds strip = row->ScrollRect()->GetComponent<RectTransform>()->GetWorldBounds();
+    for (const Ref<SceneObject>& item : row->ScrollRect()->GetContent().GetObject().GetChildren()) {
+      const std::string where =
+          fmt::format("{}, game {}", row->GetObject().GetName(), item->GetComponent<LibraryGameItem>()->GetGame()->id);
+      const Ref<SceneObject> top10 = item->Find("Top10");
+      ASSERT_TRUE(top10 && top10->IsActiveSelf()) << where;
+      EXPECT_LE(top10->GetComponent<RectTransform>()->GetWorldBounds().GetMax().y, strip.GetMax().y + 0.01f) << where;
+      if (!item->Find("Badge")->IsActiveSelf()) continue;
+      EXPECT_FALSE(overlap(corners(*item, "Top10"), corners(*item, "Badge/Text"))) << where;
     }
-    CloseIfOpen();
   }
 }
 
