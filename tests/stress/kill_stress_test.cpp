@@ -3,6 +3,8 @@
 #include "framework/storage/file_manager.h"
 #include "game/core/persistence/pd_scene_object.h"
 #include "game/core/persistence/persistent_data_manager.h"
+#include "game/core/persistence/prefab_guid_paths.h"
+#include "game/core/persistence/scene_save.h"
 #include "game/maker/items/level_maker_item_with_area.h"
 #include "game/world/deliveries/delivery_system_package.h"
 #include "game/world/phone/contacts/contacts_content.h"
@@ -168,10 +170,14 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
     std::function<void()> remember;
     /// After a kill and a relaunch.
     std::function<void()> expect;
+    /// Whether the killed game's play ended what the set-up made, as a child may, rather than lost it: the set-up then
+    /// runs again.
+    std::function<bool()> ended = [] { return false; };
   };
 
   int huntGame = 0;
   std::optional<game::DeliverySystemPackage> package;
+  int shopBoxes = 0;
   std::vector<std::string> houses;
   const auto readHunt = [this] {
     const fs::path file = FindStored("ScavengerHunt_Treetop_State");
@@ -182,6 +188,14 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
     const game::DeliverySystemState state = game::DeliverySystemState::FromText(file.empty() ? "" : ReadFile(file));
     const game::DeliverySystemPackage* found = state.Find(kShop);
     return found ? std::optional(*found) : std::nullopt;
+  };
+  // The delivery boxes that stand in the shop's save, where the drone leaves each that it brings.
+  const auto countShopBoxes = [this] {
+    const fs::path file = FindStored(kShop);
+    if (file.empty()) return 0;
+    const game::SceneSave save = game::SceneSave::Parse(ReadFile(file));
+    const std::vector<std::string>* boxes = save.prefabs.Find(game::PrefabGuidPaths::GuidOf("Deliveries/DeliveryBox"));
+    return boxes ? Count(*boxes) : 0;
   };
   const auto onPlot = [](int plot) {
     return fmt::format("show Plot{0}\ntap Plot{0}\nuntil-scene Street\nwait 1.5\n", plot);
@@ -202,8 +216,9 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
          EXPECT_GE(hunt.at("gameNumber").get<int>(), huntGame);
          GoTo("Level_Treetop_Z2B3L1");
        }},
-      // The package waits for the return to the shop that ordered it, while the game plays in a room.
-      {"Delivery", "a package on its way", kRoom, false,
+      // The package waits for the return to the shop that ordered it, while the game plays in a room. Its state lies
+      // among the places' saves, which a reset deletes.
+      {"Delivery", "a package on its way", kRoom, true,
        fmt::format("scene {}\nwait 1\ntap PhoneButton\nuntil DeliveryIcon\nwait 1\n"
                    "tap DeliveryIcon\nwait 1\ntap ToyShop\nwait 0.5\n"
                    "tap Dinosaur\ntap OrderNow\nwait 0.5\nscene {}\nwait 0.5",
@@ -212,10 +227,17 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
        [&] {
          package = readPackage();
          ASSERT_TRUE(package);
+         shopBoxes = countShopBoxes();
        },
        [&] {
-         EXPECT_EQ(readPackage(), package);
+         EXPECT_EQ(readPackage(), package) << "the package was lost";
          GoTo(kRoom);
+       },
+       // The monkey went to the shop, where the drone brought the package, or ordered there again.
+       [&] {
+         const std::optional<game::DeliverySystemPackage> waiting = readPackage();
+         return waiting != package &&
+                (waiting ? waiting->orderTime > package->orderTime : countShopBoxes() > shopBoxes);
        }},
       // A house stands on one plot, while one is built and pulled down on the other again and again.
       {"Street", "the street", "World", false, onPlot(1) + "tap B2\nwait 0.6\ntap B2\nwait 3.5",
@@ -278,8 +300,9 @@ TEST_P(SaveKindKillStressTest, ComesBackWholeAfterKillsDuringItsSaves) {
 
     ExpectWholeSaves();
     Relaunch();
-    if (reset && kind.forgottenOnReset) {
-      // What the killed game kept of it after the reset is fresh, whatever it is; the next rounds need it again.
+    if ((reset && kind.forgottenOnReset) || kind.ended()) {
+      // What the killed game kept of it after the reset or the end is fresh, whatever it is; the next rounds need it
+      // again.
       GoTo(kind.scene);
       EXPECT_THAT(TakeErrors(), testing::IsEmpty());
       setUp();

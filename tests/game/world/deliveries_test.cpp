@@ -5,6 +5,7 @@
 #include "game/core/camera/game_camera.h"
 #include "game/core/flow/game_scene_manager.h"
 #include "game/core/persistence/pd_prefab.h"
+#include "game/core/persistence/persistent_data_manager.h"
 #include "game/level/items/level_item.h"
 #include "game/world/deliveries/delivery_system_drone.h"
 #include "game/world/deliveries/delivery_system_manager.h"
@@ -87,6 +88,9 @@ class DeliveryTest : public LevelTest {
   }
 
   static std::string Shown(std::string_view path) { return Find<Text>(path)->GetText(); }
+  static std::string StateFile() {
+    return fmt::format("{}{}", DeliverySystemManager::FILE_DIRECTORY, DeliverySystemManager::STATE_KEY);
+  }
   static std::vector<Ref<DeliverySystemDrone>> Drones() { return Scenes::FindAll<DeliverySystemDrone>(); }
   static std::vector<Ref<LevelBox>> Boxes() { return Scenes::FindAll<LevelBox>(); }
   static std::string TemplateOf(const LevelItem& item) { return item.GetComponent<PDPrefab>()->GetObject().GetName(); }
@@ -319,9 +323,35 @@ TEST_F(DeliveryTest, AnOrderIsWrittenWithTheSceneAndSurvivesACrashAfterThat) {
   Relaunch();
   GoTo(kLevel);
   EXPECT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(FileManager::instance->TryLoadTextFile(
-                fmt::format("{}{}", DeliverySystemManager::FILE_DIRECTORY, DeliverySystemManager::STATE_KEY)),
-            R"({"_items":[]})");
+  EXPECT_EQ(FileManager::instance->TryLoadTextFile(StateFile()), R"({"_items":[]})");
+}
+
+TEST_F(DeliveryTest, AKillAsThePlaceIsWrittenLeavesTheBoxThatCameOrItsOrder) {
+  Enter();
+  const std::string placeFile = PersistentDataManager::GetCurrentSceneFileName();
+  Order();
+  Pause();
+  Resume();
+  Advance(6s);
+  ASSERT_EQ(Boxes().size(), 1u);
+  // The files as the save leaves them just before it writes the place's own, which then holds the box.
+  std::optional<std::string> state;
+  std::optional<std::string> place;
+  PersistentDataManager::OnPreSaveProgressAction.Add(TheRun(), [&] {
+    state = FileManager::instance->TryLoadTextFile(StateFile());
+    place = FileManager::instance->TryLoadTextFile(placeFile);
+  });
+  Pause();
+  Resume();
+  LoadScene(kEmptyScene);
+  ASSERT_TRUE(state && place);
+  ASSERT_TRUE(FileManager::instance->SaveTextFile(StateFile(), *state));
+  ASSERT_TRUE(FileManager::instance->SaveTextFile(placeFile, *place));
+
+  Relaunch();
+  GoTo(kLevel);
+  Advance(3s);
+  EXPECT_EQ(Boxes().size(), 1u);
 }
 
 TEST_F(DeliveryTest, AnOrderThatWasNotSavedIsLostWithACrash) {

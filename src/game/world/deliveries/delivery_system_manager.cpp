@@ -33,7 +33,9 @@ void DeliverySystemManager::OnCreate() {
   if (!BecomeTheInstance(*this, Instance)) return;
   LoadState();
   Scenes::OnLoaded.Add(this, &DeliverySystemManager::OnSceneLoaded);
-  PersistentDataManager::OnPreSaveProgressAction.Add(this, &DeliverySystemManager::SaveStateIfNeeded);
+  // After the place's own file: a box that came is in it before the state forgets its order, so that a game killed
+  // in between has the order come again rather than lose it.
+  PersistentDataManager::OnPostSaveProgressAction.Add(this, &DeliverySystemManager::SaveStateIfNeeded);
 }
 
 void DeliverySystemManager::LoadState() {

@@ -8,7 +8,7 @@ namespace game {
 class LevelItem;
 
 /// Brings what the phone orders: a drone lowers a box with it into the place that ordered, as soon as it is due or on
-/// the next visit there. Pending orders are written only when a scene is saved.
+/// the next visit there. Pending orders are written only when a scene is saved, after the scene's own file.
 class DeliverySystemManager : public Component {
   ENGINE_TYPE(DeliverySystemManager);
 
