@@ -1,6 +1,8 @@
 #include "engine/core/screen.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/animations/menu/level_contextual_animation_menu.h"
 #include "game/content/media/level_music_record.h"
@@ -44,6 +46,13 @@ constexpr std::string_view kPlaces[] = {
     "Level_DEPRECATED_Maker_Attick",
     "Level_MiniBarbershop_Z1B5L1",
 };
+
+// A control of the screen, in the world that the view shows under it.
+Bounds WorldBoundsOf(std::string_view path) {
+  const Bounds screen = testing_support::GameTest::Find<RectTransform>(path)->GetWorldBounds();
+  const Camera& camera = *Camera::GetMain();
+  return Bounds::FromMinMax(camera.ScreenToWorld(screen.GetMin()), camera.ScreenToWorld(screen.GetMax()));
+}
 
 // About 3 pixels of a 720-pixel screen: an edge that close to a button does not hide under it.
 constexpr float kFewPixels = 0.05f;
@@ -91,11 +100,6 @@ TEST_F(PlacesLayoutTest, NeitherTheSunNorAnythingToPickUpStartsUnderTheButtonsNo
 // A string of flags or lights along the top of a wall shows whole beside the back arrow and the phone where the view
 // stops at either end, on a 4:3, a 16:9 and a 20:9 screen.
 TEST_F(PlacesLayoutTest, TheBuntingAndGarlandsKeepClearOfTheCornerButtonsWhereTheViewStops) {
-  const auto WorldBoundsOf = [](std::string_view path) {
-    const Bounds screen = Find<RectTransform>(path)->GetWorldBounds();
-    const Camera& camera = *Camera::GetMain();
-    return Bounds::FromMinMax(camera.ScreenToWorld(screen.GetMin()), camera.ScreenToWorld(screen.GetMax()));
-  };
   const auto IsHanging = [](const SceneObject& object) {
     const std::string& name = object.GetName();
     return name.ends_with("Bunting") || name.ends_with("FairyLights");
@@ -124,6 +128,70 @@ TEST_F(PlacesLayoutTest, TheBuntingAndGarlandsKeepClearOfTheCornerButtonsWhereTh
     }
   }
   EXPECT_GT(strings, 0);
+}
+
+// The box of the texels that are not wholly clear, in the world: the art's own margin is not part of what shows.
+Bounds PaintedBounds(const SpriteRenderer& renderer) {
+  const Shared<Sprite>& sprite = renderer.GetSprite();
+  const Atlas::Entry* entry = sprite ? Atlas::Find(sprite->GetPath()) : nullptr;
+  if (!entry || entry->ink.empty() || renderer.GetDrawMode() != SpriteDrawMode::Simple) return renderer.GetBounds();
+  const Vector2 texels(static_cast<float>(entry->texels.width), static_cast<float>(entry->texels.height));
+  const Rect area = sprite->GetArea();
+  const Vector2 flip(renderer.IsFlippedX() ? -1.0f : 1.0f, renderer.IsFlippedY() ? -1.0f : 1.0f);
+  const auto At = [&](float x, float y) { return (area.GetMin() + Vector2(x, y) / texels * area.GetSize()) * flip; };
+  Bounds painted = Bounds::FromMinMax(Min(At(entry->ink[0], entry->ink[2]), At(entry->ink[1], entry->ink[3])),
+                                      Max(At(entry->ink[0], entry->ink[2]), At(entry->ink[1], entry->ink[3])));
+  return painted.Transformed(renderer.GetObject().GetWorldMatrix());
+}
+
+// The sun, and by night the moon, shows whole and clear of the back arrow and the phone where the view stops at either
+// end, or stays wholly out of view there, on a 4:3, a 16:9 and a 20:9 screen.
+TEST_F(PlacesLayoutTest, TheSunAndTheMoonShowWholeBesideTheCornerButtonsOrNotAtAllWhereTheViewStops) {
+  // Mended on another branch: their suns move there.
+  constexpr std::string_view kMendedOnAnotherBranch[] = {"Level_GirlsLivingRoom_Z1B1L1", "Level_MiniBasketball_Z1B3L1"};
+  for (const Vector2Int screen : {Vector2Int{1280, 960}, {1920, 1080}, {2400, 1080}}) {
+    Screen::SetSize(screen);
+    for (const std::string_view place : kPlaces) {
+      if (std::ranges::find(kMendedOnAnotherBranch, place) != std::end(kMendedOnAnotherBranch)) continue;
+      LoadScene(place);
+      Advance(1s);
+      BackgroundPlanet& planet = *Find<BackgroundPlanet>("Planet");
+      GameCamera& camera = *GameCamera::Current;
+      for (const bool isDay : {true, false}) {
+        planet.ShowAs(isDay);
+        for (const float stop : {camera.GetXLeftLimit(), camera.GetXRightLimit()}) {
+          camera.FocusOnXPosition(stop);
+          Step();
+          const Camera& view = *Camera::GetMain();
+          const Bounds shown = Bounds::FromMinMax(view.ScreenToWorld({0, 0}), view.ScreenToWorld(Vector2(screen)));
+          std::optional<Bounds> body;
+          for (const Ref<SpriteRenderer>& renderer : planet.GetComponentsInChildren<SpriteRenderer>()) {
+            if (!renderer->GetObject().IsActiveInHierarchy() || !renderer->GetSprite()) continue;
+            const Bounds painted = PaintedBounds(*renderer);
+            if (!body) body = painted;
+            body->Encapsulate(painted);
+          }
+          ASSERT_TRUE(body) << place;
+          const std::string where = fmt::format("{} at {}x{} by {}, the view at {}", place, screen.x, screen.y,
+                                                isDay ? "day" : "night", stop);
+          const Vector2 min = body->GetMin();
+          const Vector2 max = body->GetMax();
+          const bool isOut = max.x <= shown.GetMin().x || min.x >= shown.GetMax().x || max.y <= shown.GetMin().y ||
+                             min.y >= shown.GetMax().y;
+          if (isOut) continue;
+          EXPECT_TRUE(min.x >= shown.GetMin().x && max.x <= shown.GetMax().x && min.y >= shown.GetMin().y &&
+                      max.y <= shown.GetMax().y)
+              << where
+              << fmt::format(": cut by the edge of the screen, ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", min.x, min.y,
+                             max.x, max.y);
+          for (const std::string_view button : {"BackButton", "PhoneButton"}) {
+            EXPECT_FALSE(body->Intersects(WorldBoundsOf(button))) << where << ": under the " << button;
+          }
+        }
+      }
+      planet.ShowAs(BackgroundPlanet::IsDay());
+    }
+  }
 }
 
 }  // namespace
