@@ -147,12 +147,9 @@ Bounds PaintedBounds(const SpriteRenderer& renderer) {
 // The sun, and by night the moon, shows whole and clear of the back arrow and the phone where the view stops at either
 // end, or stays wholly out of view there, on a 4:3, a 16:9 and a 20:9 screen.
 TEST_F(PlacesLayoutTest, TheSunAndTheMoonShowWholeBesideTheCornerButtonsOrNotAtAllWhereTheViewStops) {
-  // Mended on another branch: their suns move there.
-  constexpr std::string_view kMendedOnAnotherBranch[] = {"Level_GirlsLivingRoom_Z1B1L1", "Level_MiniBasketball_Z1B3L1"};
   for (const Vector2Int screen : {Vector2Int{1280, 960}, {1920, 1080}, {2400, 1080}}) {
     Screen::SetSize(screen);
     for (const std::string_view place : kPlaces) {
-      if (std::ranges::find(kMendedOnAnotherBranch, place) != std::end(kMendedOnAnotherBranch)) continue;
       LoadScene(place);
       Advance(1s);
       BackgroundPlanet& planet = *Find<BackgroundPlanet>("Planet");
