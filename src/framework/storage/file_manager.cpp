@@ -203,9 +203,8 @@ Routine FileManager::SaveTextureInBackground(std::string textureName, std::strin
   }
   FileStore store = isShared ? SharedFiles("SaveSharedTexture") : PrivateFiles("SaveTexture");
   std::string file = TextureFileOf(textureName);
-  // One lane for the folder keeps the writes to a file in order, and a single thread at it: a thread each would hold
-  // memory of its own.
-  std::string lane = store.DescribePath("");
+  // A single thread at the folder's lane: a thread each would hold memory of its own.
+  std::string lane = store.GetWriteLane();
   const auto result = MakeShared<std::atomic<int>>(kWriting);
   BackgroundWork::Run(std::move(lane),
                       [store = std::move(store), file = std::move(file), bytes = std::move(textureBytes), result] {

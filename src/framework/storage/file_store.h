@@ -18,6 +18,8 @@ class FileStore {
 
   /// For messages.
   std::string DescribePath(std::string_view name) const;
+  /// The key of the background work that writes here: one lane for the folder keeps the writes to a file in order.
+  std::string GetWriteLane() const { return DescribePath(""); }
 
   bool Has(std::string_view name) const;
   /// The path of a file that exists.

@@ -1,3 +1,6 @@
+#include <future>
+
+#include "engine/storage/background_work.h"
 #include "framework/storage/remote_assets_manager.h"
 #include "storage_test.h"
 #include "support/loopback_server.h"
@@ -7,6 +10,26 @@ namespace {
 
 using ::testing::ElementsAre;
 using Result = RemoteAssetsManager::ResultType;
+
+/// While it stands, nothing is written into the folder: the writes queue behind it on the folder's lane.
+class HeldWrites {
+ public:
+  explicit HeldWrites(const Folder& folder) {
+    BackgroundWork::Run(FileStore(folder, "HeldWrites").GetWriteLane(),
+                        [gate = _gate.get_future().share()] { gate.wait(); });
+  }
+  HeldWrites(const HeldWrites&) = delete;
+  HeldWrites& operator=(const HeldWrites&) = delete;
+  ~HeldWrites() { Release(); }
+
+  void Release() {
+    if (!std::exchange(_isReleased, true)) _gate.set_value();
+  }
+
+ private:
+  std::promise<void> _gate;
+  bool _isReleased = false;
+};
 
 class ShippedMediaTest : public StorageTest {
  protected:
@@ -41,11 +64,16 @@ TEST_F(ShippedMediaTest, AShippedPictureIsWrittenWhileFramesGoOnAndIsListedOrFai
   AddFile("media/library/moon.png", Png(9));
   // A folder stands where the moon's file would go.
   Disk().Subfolder(Remote().GetTextureNameForUrl("media/library/moon.png") + ".png").Create();
+  // Held until the repeat has been asked: a write that is quick enough would end the download inside the first call.
+  HeldWrites held(Disk());
   const std::string sun = Remote().DownloadTextureIfNeeded("media/library/sun.png", Note());
   Remote().DownloadTextureIfNeeded("media/library/moon.png", Note());
   // Asked again while its file is written, it is the same download.
   Remote().DownloadTextureIfNeeded("media/library/sun.png", Note());
+  Step(3);
   EXPECT_THAT(_results, ElementsAre(Result::AlreadyInProgress));
+  EXPECT_FALSE(Disk().HasFile(TextureFileOf(sun)));
+  held.Release();
   WaitUntil([&] { return _results.size() == 3; });
   EXPECT_THAT(_results, ::testing::UnorderedElementsAre(Result::AlreadyInProgress, Result::Success, Result::Failure));
   EXPECT_TRUE(Files().TextureExists(sun));
