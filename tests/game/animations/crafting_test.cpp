@@ -1,5 +1,6 @@
 #include "animation_test.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/background_work.h"
 #include "game/animations/hints/level_hint_bubble_state.h"
 #include "support/full_disk.h"
 
@@ -85,6 +86,8 @@ TEST_F(CraftingTest, ChangingOnesMindStartsTheBrushingAgain) {
 
 TEST_F(CraftingTest, AUsedHintThatFoundTheDiskFullIsSavedTheNextTime) {
   LevelHintBubbleState::MarkAsUsed(LevelHintBubbleType::Crafting, 1, 2);
+  // What the launch left to write in the background lands first, so that only this save meets the full disk.
+  BackgroundWork::Join();
   {
     const testing_support::FullDisk full(0);
     LevelHintBubbleState::SaveDirtyData();
