@@ -111,7 +111,7 @@ TEST_F(HomeOverlayTest, WithoutACloudServiceTheShippedCatalogueBringsTheButtonAt
   EXPECT_TRUE(Scenes::FindObject("MoreGamesButton", Include::Inactive)) << "no three seconds' wait";
   Advance(1s);
   EXPECT_TRUE(IsMoreGamesButtonShown());
-  ASSERT_TRUE(AdvanceUntil([] { return !Scenes::FindFirst<MoreGamesButton>()->GetUsedTextureName().empty(); }));
+  ASSERT_TRUE(WaitUntil([] { return !Scenes::FindFirst<MoreGamesButton>()->GetUsedTextureName().empty(); }));
   EXPECT_FALSE(WasLogged("HomeLayout: safeTimer > MAX_TIME_TO_WAIT"));
 }
 
