@@ -97,12 +97,12 @@ TEST_F(PlacesLayoutTest, NeitherTheSunNorAnythingToPickUpStartsUnderTheButtonsNo
   }
 }
 
-// A string of flags or lights along the top of a wall shows whole beside the back arrow and the phone where the view
-// stops at either end, on a 4:3, a 16:9 and a 20:9 screen.
+// A string of flags or lights along the top of a wall, or the drape along the top of a stage, shows whole beside the
+// back arrow and the phone where the view stops at either end, on a 4:3, a 16:9 and a 20:9 screen.
 TEST_F(PlacesLayoutTest, TheBuntingAndGarlandsKeepClearOfTheCornerButtonsWhereTheViewStops) {
   const auto IsHanging = [](const SceneObject& object) {
     const std::string& name = object.GetName();
-    return name.ends_with("Bunting") || name.ends_with("FairyLights");
+    return name.ends_with("Bunting") || name.ends_with("FairyLights") || name == "Valance";
   };
   int strings = 0;
   for (const Vector2Int screen : {Vector2Int{1024, 768}, {1280, 720}, {2400, 1080}}) {
